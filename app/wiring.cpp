@@ -1,0 +1,19 @@
+#include "app/wiring.h"
+
+#include "app/wiring/features.h"
+
+namespace pondero {
+
+void WireBeforeFirstScene() {
+  // The platform: stand-ins and local services.
+
+  // Libraries, remote values, the backend and the SDKs.
+
+  // The game's features, lowest folder first.
+}
+
+void WireAfterFirstScene() {
+  // Objects that outlive scenes, and services that need a scene to start.
+}
+
+}  // namespace pondero

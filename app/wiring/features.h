@@ -1,0 +1,11 @@
+#pragma once
+
+// One function for each file of this folder. app/wiring.cpp calls them in order. Nothing needs
+// unwiring: seams, boot steps and services are globals, which end when the application does.
+namespace pondero {
+
+// Before the first scene.
+
+// After the first scene.
+
+}  // namespace pondero
