@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/base/list.h"
+#include "engine/base/math.h"
+#include "engine/input/input_event.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// One finger in one frame. The mouse is a finger too while its left button is down.
+struct Touch {
+  int fingerId = kMouseFinger;
+  TouchPhase phase = TouchPhase::Began;
+  Vec2 position;  // On the screen.
+  Vec2 delta;     // Since the last frame.
+
+  bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Cancelled; }
+  Vec2 WorldPosition() const;
+};
+
+// A key going down or repeating, or a piece of text.
+using Keystroke = std::variant<Key, std::string>;
+
+// The state of the input devices in this frame. "The pointer" is the mouse, or the finger that
+// touched an empty screen.
+class Input {
+ public:
+  // Queues an event for the next frame. A finger or key changes state at most once a frame, so a
+  // press and its release are both seen however close they came.
+  static void Push(InputEvent event);
+  static bool HasQueuedEvents();
+
+  static Vec2 PointerPosition();
+  static Vec2 PointerWorldPosition();
+  static bool IsPointerDown();
+  static bool PointerWentDown();
+  static bool PointerWentUp();
+  static bool IsPointerOverUi();
+
+  // In the order they began. An ended touch is listed for one last frame.
+  static const List<Touch>& Touches();
+  static Vec2 Wheel();
+
+  static bool IsKeyDown(Key key);
+  static bool KeyWentDown(Key key);
+  static const List<Keystroke>& Keystrokes();
+
+  static Vec3 Acceleration();
+  // Empty without a gyroscope.
+  static std::optional<input::Attitude> Attitude();
+
+  // Once a frame, before the updates: reads the queue and sends the pointer messages.
+  static void Update();
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/base/list.h"
+#include "engine/base/math.h"
+#include "engine/base/ref.h"
+
+namespace engine {
+
+class Object;
+
+struct Hit {
+  Ref<Object> object;
+  bool isUi = false;
+};
+
+// What a press at a screen point would land on: the top UI element that takes hits, else the top
+// collider, else no object.
+Hit Pick(Vec2 screenPoint);
+
+// The UI elements that take hits at a screen point, top first.
+List<Ref<Object>> PickUi(Vec2 screenPoint);
+
+// The object of the top collider at a screen point, whatever UI lies over it.
+Ref<Object> PickWorld(Vec2 screenPoint);
+
+// How the UI, which is built on this module, answers PickUi.
+class IUiPicker {
+ public:
+  virtual ~IUiPicker() = default;
+  virtual List<Ref<Object>> ElementsAt(Vec2 /*screenPoint*/) { return {}; }
+};
+
+}  // namespace engine

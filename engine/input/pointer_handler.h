@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/base/math.h"
+#include "engine/input/input_event.h"
+
+namespace engine {
+
+// The pointer or finger that a message is about. Positions are screen points.
+struct Pointer {
+  int fingerId = kMouseFinger;
+  Vec2 position;
+  Vec2 delta;
+  Vec2 pressPosition;
+
+  Vec2 WorldPosition() const;
+};
+
+// A component that derives from one of these interfaces gets its messages while it is enabled and
+// shown. In the world they go to every handler on the object of the top collider; in the UI, to
+// those on the nearest object that has any, from the element that was hit upwards.
+
+class IPointerHandler {
+ public:
+  virtual void OnPointerEnter(const Pointer&) {}
+  virtual void OnPointerExit(const Pointer&) {}
+  virtual void OnPointerDown(const Pointer&) {}
+  // Every frame after the press until the release, moving or not.
+  virtual void OnPointerHeld(const Pointer&) {}
+  // The press ended over the object it began on. Comes just before OnPointerUp.
+  virtual void OnPointerClick(const Pointer&) {}
+  virtual void OnPointerUp(const Pointer&) {}
+
+  // Otherwise only the pointer is heard, not the fingers that came after it.
+  virtual bool HearsEveryFinger() const { return false; }
+
+ protected:
+  ~IPointerHandler() = default;
+};
+
+// For any finger, once it has travelled a little from its press. A drag that belongs to an object
+// above the pressed one (a list around a button) ends that press without a click.
+class IDragHandler {
+ public:
+  virtual void OnBeginDrag(const Pointer&) {}
+  // Only in frames in which the finger moved.
+  virtual void OnDrag(const Pointer&) {}
+  virtual void OnEndDrag(const Pointer&) {}
+
+  // False leaves a drag that sets off along `travel` to a handler further up.
+  virtual bool TakesDrag(Vec2 /*travel*/) const { return true; }
+
+ protected:
+  ~IDragHandler() = default;
+};
+
+class IWheelHandler {
+ public:
+  virtual void OnWheel(Vec2 notches) = 0;
+
+ protected:
+  ~IWheelHandler() = default;
+};
+
+}  // namespace engine
