@@ -1,0 +1,14 @@
+#include "engine/base/owner.h"
+
+namespace engine {
+
+Owner::Owner() : _life(new Life::State) {}
+
+Owner::~Owner() {
+  EndLife();
+  _life._state->freed = true;
+}
+
+void Owner::EndLife() { _life._state->alive = false; }
+
+}  // namespace engine
