@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Makes the data folder (mode 0700) and keeps other games out of it for as long as it lives. The
+// system lets go of the lock when the process dies, however it dies.
+class DataFolderLock {
+ public:
+  // Throws IoError if another game holds the folder. A folder that cannot be made or opened is only
+  // logged: the game can be played without saving.
+  explicit DataFolderLock(const std::filesystem::path& folder);
+  DataFolderLock(const DataFolderLock&) = delete;
+  DataFolderLock& operator=(const DataFolderLock&) = delete;
+  ~DataFolderLock();
+
+ private:
+  int _descriptor = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/storage/database.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+struct Binder {
+  int operator()(std::nullptr_t) const { return sqlite3_bind_null(statement, index); }
+  int operator()(int64_t value) const { return sqlite3_bind_int64(statement, index, value); }
+  int operator()(double value) const { return sqlite3_bind_double(statement, index, value); }
+  int operator()(const std::string& text) const {
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC,
+                               SQLITE_UTF8);
+  }
+
+  sqlite3_stmt* statement;
+  int index;
+};
+
+Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL:
+      return nullptr;
+    case SQLITE_INTEGER:
+      return static_cast<int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    default:
+      const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+      return bytes ? std::string(bytes, sqlite3_column_bytes(statement, column)) : std::string();
+  }
+}
+
+// SQLite would make the file readable by everyone. Its journal takes the mode of the file.
+void CreatePrivately(const std::filesystem::path& file) {
+  const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (descriptor >= 0) close(descriptor);
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file)
+    : _name(file.string()), _connection(nullptr, sqlite3_close) {
+  if (file != ":memory:") CreatePrivately(file);
+  sqlite3* connection = nullptr;
+  const int status = sqlite3_open(file.c_str(), &connection);
+  _connection.reset(connection);
+  Check(status);
+}
+
+std::vector<Database::Row> Database::Run(std::string_view sql,
+                                         const std::vector<Value>& parameters) {
+  sqlite3_stmt* statement = nullptr;
+  Check(sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement,
+                           nullptr));
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  int index = 0;
+  for (const Value& parameter : parameters) Check(std::visit(Binder{statement, ++index}, parameter));
+
+  std::vector<Row> rows;
+  int status;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    Row& row = rows.emplace_back();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      row.values.push_back(ReadColumn(statement, column));
+    }
+  }
+  Check(status);
+  return rows;
+}
+
+void Database::RunScript(const std::string& sql) {
+  Check(sqlite3_exec(_connection.get(), sql.c_str(), nullptr, nullptr, nullptr));
+}
+
+void Database::Transaction(const std::function<void()>& work) {
+  Run("BEGIN IMMEDIATE");
+  try {
+    work();
+    Run("COMMIT");
+  } catch (...) {
+    // Unchecked: after some errors SQLite has already rolled back.
+    sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+}
+
+int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }
+
+std::string Database::Snapshot() {
+  sqlite3_int64 size = 0;
+  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
+      sqlite3_serialize(_connection.get(), "main", &size, 0), sqlite3_free);
+  if (!bytes) throw DatabaseError(fmt::format("{}: cannot be copied", _name), false);
+  return std::string(reinterpret_cast<const char*>(bytes.get()), size);
+}
+
+void Database::Check(int status) const {
+  if (status == SQLITE_OK || status == SQLITE_DONE) return;
+  throw DatabaseError(fmt::format("{}: {}", _name, sqlite3_errmsg(_connection.get())),
+                      status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
+}
+
+}  // namespace engine

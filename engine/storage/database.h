@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/base/error.h"
+
+struct sqlite3;
+
+namespace engine {
+
+class DatabaseError : public Error {
+ public:
+  DatabaseError(const std::string& message, bool isDamage) : Error(message), isDamage(isDamage) {}
+  std::string_view TypeName() const override { return "DatabaseError"; }
+
+  bool isDamage;  // The file's content is bad, as opposed to the disk being full or read-only.
+};
+
+// An SQLite file that only its owner can read. Values always travel as "?" parameters. For one
+// thread at a time. Failures throw DatabaseError.
+//
+//   for (auto& row : db.Run("SELECT name FROM users WHERE id = ?", {id})) Greet(row.Text(0));
+class Database {
+ public:
+  using Value = std::variant<std::nullptr_t, int64_t, double, std::string>;
+
+  struct Row {
+    bool IsNull(size_t column) const { return values.at(column).index() == 0; }
+    int64_t Int(size_t column) const { return std::get<int64_t>(values.at(column)); }
+    double Real(size_t column) const { return std::get<double>(values.at(column)); }
+    const std::string& Text(size_t column) const { return std::get<std::string>(values.at(column)); }
+
+    std::vector<Value> values;
+  };
+
+  explicit Database(const std::filesystem::path& file);  // Or ":memory:".
+
+  // One statement, and the rows it gives.
+  std::vector<Row> Run(std::string_view sql, const std::vector<Value>& parameters = {});
+  // Several statements without parameters, such as a schema.
+  void RunScript(const std::string& sql);
+  // Commits all that `work` does or, if it throws, none of it.
+  void Transaction(const std::function<void()>& work);
+  int ChangedRows() const;  // By the last statement.
+
+  std::string Snapshot();  // The bytes of a file with the same content.
+
+ private:
+  void Check(int status) const;
+
+  std::string _name;
+  std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#include "engine/storage/settings.h"
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/paths.h"
+#include "engine/storage/settings_file.h"
+
+namespace engine {
+namespace {
+
+struct Store {
+  SettingsFile file{DataPath("settings.db")};
+  SettingsFile::Values values = file.Load();
+  std::set<std::string> changedKeys;
+};
+
+template <class T>
+const T* Find(std::string_view key) {
+  const auto& values = Global<Store>().values;
+  const auto found = values.find(key);
+  return found == values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+void Put(std::string_view key, Database::Value value) {
+  Store& store = Global<Store>();
+  Database::Value& stored = store.values[std::string(key)];
+  if (stored == value) return;
+  stored = std::move(value);
+  store.changedKeys.emplace(key);
+}
+
+}  // namespace
+
+int Settings::GetInt(std::string_view key, int fallback) {
+  const auto* value = Find<int64_t>(key);
+  return value ? static_cast<int>(*value) : fallback;
+}
+
+float Settings::GetFloat(std::string_view key, float fallback) {
+  const auto* value = Find<double>(key);
+  return value ? static_cast<float>(*value) : fallback;
+}
+
+std::string Settings::GetString(std::string_view key, std::string_view fallback) {
+  const auto* value = Find<std::string>(key);
+  return value ? *value : std::string(fallback);
+}
+
+bool Settings::GetBool(std::string_view key, bool fallback) {
+  return GetInt(key, fallback ? 1 : 0) == 1;
+}
+
+void Settings::SetInt(std::string_view key, int value) { Put(key, int64_t{value}); }
+void Settings::SetFloat(std::string_view key, float value) { Put(key, double{value}); }
+void Settings::SetString(std::string_view key, std::string_view value) {
+  Put(key, std::string(value));
+}
+
+bool Settings::Has(std::string_view key) { return Global<Store>().values.contains(key); }
+
+void Settings::Delete(std::string_view key) {
+  Store& store = Global<Store>();
+  if (store.values.erase(std::string(key)) > 0) store.changedKeys.emplace(key);
+}
+
+void Settings::DeleteAll() {
+  for (const std::string& key : Keys()) Delete(key);
+}
+
+bool Settings::Flush() {
+  Store& store = Global<Store>();
+  if (store.changedKeys.empty()) return true;
+  try {
+    store.file.Save(store.values, store.changedKeys);
+  } catch (const Error& error) {
+    Log::Error("The settings were not saved: {}", error.what());
+    return false;
+  }
+  store.changedKeys.clear();
+  return true;
+}
+
+std::vector<std::string> Settings::Keys() {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : Global<Store>().values) keys.push_back(key);
+  return keys;
+}
+
+std::string Settings::GetAsText(std::string_view key) {
+  if (Find<int64_t>(key)) return std::to_string(GetInt(key));
+  if (Find<double>(key)) return fmt::format("{}", GetFloat(key));
+  return GetString(key);
+}
+
+}  // namespace engine

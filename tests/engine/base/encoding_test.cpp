@@ -1,0 +1,43 @@
+#include "engine/base/encoding.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/base/crypto.h"
+
+namespace engine {
+namespace {
+
+TEST(Encoding, Base64AndPercent) {
+  EXPECT_EQ(ToBase64("\xfb\xff"), "+/8=");
+  EXPECT_EQ(ToBase64Url("\xfb\xff"), "-_8");
+  for (std::string bytes; bytes.size() < 8; bytes += static_cast<char>(bytes.size() * 41)) {
+    EXPECT_EQ(FromBase64(ToBase64(bytes)), bytes);
+    EXPECT_EQ(FromBase64Url(ToBase64Url(bytes)), bytes);
+    EXPECT_EQ(PercentDecode(PercentEncode(bytes)), bytes);
+  }
+  for (const char* text : {"QQ", "Q===", "QQ=Q", "-_8="}) EXPECT_FALSE(FromBase64(text)) << text;
+  EXPECT_EQ(PercentEncode("a b/é~"), "a%20b%2F%C3%A9~");
+  EXPECT_FALSE(PercentDecode("%4"));
+}
+
+TEST(Encoding, GunzipRefusesCutAndOversizedData) {
+  const std::string text(200'000, 'x'), packed = Gzip(text);
+  EXPECT_EQ(Gunzip(packed), text);
+  EXPECT_EQ(Gunzip(Gzip("")), "");
+  EXPECT_FALSE(Gunzip(packed.substr(0, packed.size() - 1)));
+  EXPECT_FALSE(Gunzip(packed, text.size() - 1));
+}
+
+TEST(Crypto, MatchesPublishedVectors) {
+  EXPECT_EQ(ToHex(Sha256("abc")),
+            "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+  EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
+  const std::string zeros(16, '\0'), cipher = AesEncrypt(zeros, zeros, zeros);
+  EXPECT_EQ(ToHex(cipher.substr(0, 16)), "66e94bd4ef8a2c3b884cfa59ca342b2e");
+  EXPECT_EQ(AesDecrypt(zeros, zeros, cipher), zeros);
+  EXPECT_THROW(AesDecrypt(zeros, zeros, cipher.substr(1)), CryptoError);
+}
+
+}  // namespace
+}  // namespace engine
