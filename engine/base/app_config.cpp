@@ -41,7 +41,8 @@ void LoadConfigText(std::string_view text, std::string_view source) {
       if (Sections().contains(section.name)) continue;
       std::string known;
       for (const auto& [name, read] : Sections()) known += fmt::format(" {}", name);
-      throw JsonError(fmt::format("unknown section {} (known:{})", Json(section.name).Dump(), known));
+      throw JsonError(
+          fmt::format("unknown section {} (known:{})", Json(section.name).Dump(), known));
     }
     ReadSections(document, /*apply=*/false);
     ReadSections(document, /*apply=*/true);

@@ -131,7 +131,9 @@ TimeSpan DateTime::UtcOffset() const {
   return TimeSpan(LocalOffsetAt(_ticks - LocalOffsetAt(_ticks)));
 }
 
-DateTime DateTime::ToUtc() const { return Clamped(_ticks - UtcOffset().Ticks(), DateTimeKind::Utc); }
+DateTime DateTime::ToUtc() const {
+  return Clamped(_ticks - UtcOffset().Ticks(), DateTimeKind::Utc);
+}
 
 DateTime DateTime::ToLocal() const {
   if (_kind == DateTimeKind::Local) return *this;
@@ -149,7 +151,7 @@ std::string DateTime::Format(std::string_view pattern) const {
     size_t run = std::min(pattern.find_first_not_of(letter), pattern.size());
     auto number = [&](int value) { text += fmt::format("{:0{}}", value, run); };
     switch (letter) {
-      // clang-format off
+        // clang-format off
       case 'y': number(run <= 2 ? Year() % 100 : Year()); break;
       case 'M': number(Month()); break;
       case 'd': number(Day()); break;
@@ -164,7 +166,8 @@ std::string DateTime::Format(std::string_view pattern) const {
         break;
       case 'f':
       case 'F': {
-        std::string digits = fmt::format("{:07}", _ticks % TimeSpan::kTicksPerSecond).substr(0, run);
+        std::string digits =
+            fmt::format("{:07}", _ticks % TimeSpan::kTicksPerSecond).substr(0, run);
         if (letter == 'F') digits.erase(digits.find_last_not_of('0') + 1);
         if (digits.empty() && text.ends_with('.')) text.pop_back();
         text += digits;

@@ -54,8 +54,8 @@ class DateTime {
   int64_t UnixMilliseconds() const;
 
   DateTime WithKind(DateTimeKind kind) const { return DateTime(_ticks, kind); }
-  DateTime ToUtc() const;    // An unspecified time counts as local.
-  DateTime ToLocal() const;  // An unspecified time counts as UTC.
+  DateTime ToUtc() const;      // An unspecified time counts as local.
+  DateTime ToLocal() const;    // An unspecified time counts as UTC.
   TimeSpan UtcOffset() const;  // Zero for a UTC time, else the local zone's at this time.
 
   DateTime AddMilliseconds(double n) const { return *this + TimeSpan::FromMilliseconds(n); }

@@ -10,7 +10,7 @@ namespace engine {
 std::string ToHex(std::string_view bytes);  // Lower case.
 
 std::string ToBase64(std::string_view bytes);
-std::string ToBase64Url(std::string_view bytes);                // "-" and "_", no padding.
+std::string ToBase64Url(std::string_view bytes);               // "-" and "_", no padding.
 std::optional<std::string> FromBase64(std::string_view text);  // White space is skipped.
 std::optional<std::string> FromBase64Url(std::string_view text);
 

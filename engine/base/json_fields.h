@@ -37,9 +37,9 @@
 #define JSON_PASCAL_FIELDS(...) ENGINE_JSON_FIELDS(Pascal, #__VA_ARGS__, __VA_ARGS__)
 
 // A template, so that only the files that read or write a struct pay for compiling it.
-#define ENGINE_JSON_FIELDS(naming, names, ...)                       \
-  template <class JsonVisitor>                                       \
-  void VisitJsonFields(JsonVisitor& jsonVisitor) {                   \
+#define ENGINE_JSON_FIELDS(naming, names, ...)                           \
+  template <class JsonVisitor>                                           \
+  void VisitJsonFields(JsonVisitor& jsonVisitor) {                       \
     jsonVisitor.Visit(::engine::JsonNaming::naming, names, __VA_ARGS__); \
   }
 
@@ -89,8 +89,9 @@ concept JsonOptional = std::same_as<T, std::optional<typename T::value_type>>;
 template <class T>
 concept JsonMap = requires { typename T::mapped_type; };
 template <class T>
-concept JsonSequence = !std::convertible_to<T, std::string_view> &&
-                       requires(T list, typename T::value_type item) { list.insert(list.end(), item); };
+concept JsonSequence =
+    !std::convertible_to<T, std::string_view> &&
+    requires(T list, typename T::value_type item) { list.insert(list.end(), item); };
 
 template <class T>
 JsonField MakeJsonField(T& value);
@@ -111,94 +112,103 @@ class JsonReader {
   void Read(const Json& json, T& value) {
     if constexpr (detail::JsonStruct<T>) {
       if (json.IsNull() && !_strict) return;
-      StructVisitor visitor{*this, json, requires { requires T::kNullMeansAbsent; }};
-      value.VisitJsonFields(visitor);
-      if constexpr (requires { value.AfterRead(); }) value.AfterRead();
-    } else if constexpr (requires { T::FromJson(json); }) {
-      value = T::FromJson(json);
-    } else if constexpr (detail::JsonOptional<T>) {
-      value.reset();
-      if (!json.IsNull()) Read(json, value.emplace());
-    } else if constexpr (detail::JsonMap<T>) {
-      Require(json.IsObject() || (json.IsNull() && !_strict), "an object", json);
-      value.clear();
-      for (const JsonMember& member : json.Members()) {
-        typename T::key_type key{};
-        JsonReader().Read(member.name, key);
-        Within(member.name, [&] { Read(member.value, value[key]); });
-      }
-    } else if constexpr (detail::JsonSequence<T>) {
-      Require(json.IsArray() || (json.IsNull() && !_strict), "a list", json);
-      value.clear();
-      for (size_t i = 0; i < json.Size(); ++i) {
-        typename T::value_type item{};
-        Within(i, [&] { Read(json[i], item); });
-        value.insert(value.end(), std::move(item));
-      }
-    } else if constexpr (std::is_enum_v<T>) {
-      value = ReadEnum<T>(json);
-    } else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
-      value = ReadWhole<T>(json);
-    } else {
-      ReadScalar(json, value);
+      StructVisitor visitor{*this, json, requires {requires T::kNullMeansAbsent;
     }
-  }
-
-  // Puts a member's name or an item's index in front of whatever error `read` throws.
-  void Within(const auto& place, auto read) {
-    try {
-      read();
-    } catch (const JsonError& error) {
-      RethrowWithin(place, error);
-    }
-  }
-
-  static void Require(bool holds, std::string_view expected, const Json& found);
-
- private:
-  struct StructVisitor {
-    void Visit(JsonNaming naming, std::string_view names, auto&&... members) {
-      reader.ReadFields(*this, naming, names, {detail::MakeJsonField(members)...});
-    }
-    JsonReader& reader;
-    const Json& json;
-    bool nullMeansAbsent;
   };
-
-  template <class T>
-  T ReadWhole(const Json& json) const {
-    const int64_t whole = AsNumber(json).AsLong();
-    Require(std::in_range<T>(whole), "a number in range", json);
-    return static_cast<T>(whole);
+  value.VisitJsonFields(visitor);
+  if constexpr (requires { value.AfterRead(); }) value.AfterRead();
+} else if constexpr (requires { T::FromJson(json); }) {
+  value = T::FromJson(json);
+}
+else if constexpr (detail::JsonOptional<T>) {
+  value.reset();
+  if (!json.IsNull()) Read(json, value.emplace());
+}
+else if constexpr (detail::JsonMap<T>) {
+  Require(json.IsObject() || (json.IsNull() && !_strict), "an object", json);
+  value.clear();
+  for (const JsonMember& member : json.Members()) {
+    typename T::key_type key{};
+    JsonReader().Read(member.name, key);
+    Within(member.name, [&] { Read(member.value, value[key]); });
   }
-
-  template <class T>
-  T ReadEnum(const Json& json) const {
-    if constexpr (NamedEnum<T>) {
-      if (const auto named = ReadEnumName(json, EnumTableOf(T{}))) return static_cast<T>(*named);
-    }
-    return static_cast<T>(ReadWhole<std::underlying_type_t<T>>(json));
+}
+else if constexpr (detail::JsonSequence<T>) {
+  Require(json.IsArray() || (json.IsNull() && !_strict), "a list", json);
+  value.clear();
+  for (size_t i = 0; i < json.Size(); ++i) {
+    typename T::value_type item{};
+    Within(i, [&] { Read(json[i], item); });
+    value.insert(value.end(), std::move(item));
   }
+}
+else if constexpr (std::is_enum_v<T>) {
+  value = ReadEnum<T>(json);
+}
+else if constexpr (std::integral<T> && !std::same_as<T, bool>) {
+  value = ReadWhole<T>(json);
+}
+else {
+  ReadScalar(json, value);
+}
+}  // namespace engine
 
-  std::optional<int64_t> ReadEnumName(const Json& json, const EnumTable& table) const;
+// Puts a member's name or an item's index in front of whatever error `read` throws.
+void Within(const auto& place, auto read) {
+  try {
+    read();
+  } catch (const JsonError& error) {
+    RethrowWithin(place, error);
+  }
+}
 
-  void ReadFields(const StructVisitor& source, JsonNaming naming, std::string_view names,
-                  std::initializer_list<detail::JsonField> fields);
-  Json AsNumber(const Json& json) const;
-  void ReadScalar(const Json& json, bool& value) const;
-  void ReadScalar(const Json& json, float& value) const;
-  void ReadScalar(const Json& json, double& value) const;
-  void ReadScalar(const Json& json, std::string& value) const;
-  void ReadScalar(const Json& json, DateTime& value) const;
-  void ReadScalar(const Json& json, TimeSpan& value) const;
-  void ReadScalar(const Json& json, Guid& value) const;
-  void ReadScalar(const Json& json, Json& value) const { value = json; }
-  [[noreturn]] void RethrowWithin(std::string_view name, const JsonError& error);
-  [[noreturn]] void RethrowWithin(size_t index, const JsonError& error);
+static void Require(bool holds, std::string_view expected, const Json& found);
 
-  bool _strict;
-  bool _errorHasPath = false;
+private:
+struct StructVisitor {
+  void Visit(JsonNaming naming, std::string_view names, auto&&... members) {
+    reader.ReadFields(*this, naming, names, {detail::MakeJsonField(members)...});
+  }
+  JsonReader& reader;
+  const Json& json;
+  bool nullMeansAbsent;
 };
+
+template <class T>
+T ReadWhole(const Json& json) const {
+  const int64_t whole = AsNumber(json).AsLong();
+  Require(std::in_range<T>(whole), "a number in range", json);
+  return static_cast<T>(whole);
+}
+
+template <class T>
+T ReadEnum(const Json& json) const {
+  if constexpr (NamedEnum<T>) {
+    if (const auto named = ReadEnumName(json, EnumTableOf(T{}))) return static_cast<T>(*named);
+  }
+  return static_cast<T>(ReadWhole<std::underlying_type_t<T>>(json));
+}
+
+std::optional<int64_t> ReadEnumName(const Json& json, const EnumTable& table) const;
+
+void ReadFields(const StructVisitor& source, JsonNaming naming, std::string_view names,
+                std::initializer_list<detail::JsonField> fields);
+Json AsNumber(const Json& json) const;
+void ReadScalar(const Json& json, bool& value) const;
+void ReadScalar(const Json& json, float& value) const;
+void ReadScalar(const Json& json, double& value) const;
+void ReadScalar(const Json& json, std::string& value) const;
+void ReadScalar(const Json& json, DateTime& value) const;
+void ReadScalar(const Json& json, TimeSpan& value) const;
+void ReadScalar(const Json& json, Guid& value) const;
+void ReadScalar(const Json& json, Json& value) const { value = json; }
+[[noreturn]] void RethrowWithin(std::string_view name, const JsonError& error);
+[[noreturn]] void RethrowWithin(size_t index, const JsonError& error);
+
+bool _strict;
+bool _errorHasPath = false;
+}
+;
 
 struct JsonWriteOptions {
   bool omitNulls = false;

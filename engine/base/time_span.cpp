@@ -26,9 +26,10 @@ TimeSpan TimeSpan::operator-(TimeSpan other) const {
 std::string TimeSpan::ToString() const {
   std::string text = _ticks < 0 ? "-" : "";
   if (Days() != 0) text += fmt::format("{}.", std::abs(Days()));
-  text += fmt::format("{:02}:{:02}:{:02}", std::abs(Hours()), std::abs(Minutes()),
-                      std::abs(Seconds()));
-  if (int64_t fraction = _ticks % kTicksPerSecond) text += fmt::format(".{:07}", std::abs(fraction));
+  text +=
+      fmt::format("{:02}:{:02}:{:02}", std::abs(Hours()), std::abs(Minutes()), std::abs(Seconds()));
+  if (int64_t fraction = _ticks % kTicksPerSecond)
+    text += fmt::format(".{:07}", std::abs(fraction));
   return text;
 }
 

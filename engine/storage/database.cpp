@@ -59,7 +59,8 @@ std::vector<Database::Row> Database::Run(std::string_view sql,
                            nullptr));
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
   int index = 0;
-  for (const Value& parameter : parameters) Check(std::visit(Binder{statement, ++index}, parameter));
+  for (const Value& parameter : parameters)
+    Check(std::visit(Binder{statement, ++index}, parameter));
 
   std::vector<Row> rows;
   int status;
@@ -101,8 +102,9 @@ std::string Database::Snapshot() {
 
 void Database::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
-  throw DatabaseError(fmt::format("{}: {}", _name, sqlite3_errmsg(_connection.get())),
-                      status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
+  throw DatabaseError(
+      fmt::format("{}: {}", _name, sqlite3_errmsg(_connection.get())),
+      status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
 }
 
 }  // namespace engine

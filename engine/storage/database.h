@@ -35,7 +35,9 @@ class Database {
     bool IsNull(size_t column) const { return values.at(column).index() == 0; }
     int64_t Int(size_t column) const { return std::get<int64_t>(values.at(column)); }
     double Real(size_t column) const { return std::get<double>(values.at(column)); }
-    const std::string& Text(size_t column) const { return std::get<std::string>(values.at(column)); }
+    const std::string& Text(size_t column) const {
+      return std::get<std::string>(values.at(column));
+    }
 
     std::vector<Value> values;
   };

@@ -67,10 +67,12 @@ TEST(Json, RefusesWhatIsMalformedOrTooDeep) {
 }
 
 TEST(JsonFields, WritesAndReadsOneList) {
-  const Chest chest{"old", DateTime::Utc(2024, 2, 29), {{7, Tier::Gold}}, {{Tier::Gold, true}}, 0.5};
+  const Chest chest{
+      "old", DateTime::Utc(2024, 2, 29), {{7, Tier::Gold}}, {{Tier::Gold, true}}, 0.5};
   const std::string text = ToJsonText(chest);
-  EXPECT_EQ(text, R"({"a, (b":"old","opened":"2024-02-29T00:00:00Z",)"
-                  R"("prizes":[{"amount":7,"tier":"Gold"}],"seen":{"Gold":true},"odds_of_gold":0.5})");
+  EXPECT_EQ(text,
+            R"({"a, (b":"old","opened":"2024-02-29T00:00:00Z",)"
+            R"("prizes":[{"amount":7,"tier":"Gold"}],"seen":{"Gold":true},"odds_of_gold":0.5})");
   EXPECT_EQ(ToJsonText(ParseJson<Chest>(text)), text);
   EXPECT_FALSE(ToJson(Chest{}, {.omitNulls = true}).Has("opened"));
 }
@@ -82,8 +84,9 @@ TEST(JsonFields, ForgivesSpellingButNamesThePlaceOfAWrongValue) {
   EXPECT_EQ(ParseJson<Chest>("{}").prizes.Count(), 1);
   EXPECT_FALSE(TryParseJson<Chest>("null"));
   for (const char* amount : {"null", "1.5", "3000000000", "\"x\"", "[]"}) {
-    EXPECT_THAT([&] { ParseJson<Chest>(fmt::format(R"({{"prizes":[{{}},{{"amount":{}}}]}})", amount)); },
-                ThrowsMessage<JsonError>(testing::StartsWith("prizes[1].amount: ")));
+    EXPECT_THAT(
+        [&] { ParseJson<Chest>(fmt::format(R"({{"prizes":[{{}},{{"amount":{}}}]}})", amount)); },
+        ThrowsMessage<JsonError>(testing::StartsWith("prizes[1].amount: ")));
   }
 }
 
