@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "engine/async/task_source.h"
+#include "engine/tween/curve.h"
+#include "engine/tween/tween.h"
+
+namespace engine {
+
+// What a Tween handle points at: the clock of one animation, with its delay, loops, ease and
+// callbacks. Subclasses say what one loop shows.
+class TweenNode {
+ public:
+  struct Timing {
+    float delay = 0;
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::OutQuad;
+    float overshoot = kDefaultOvershoot;
+    bool unscaled = false;
+    std::unique_ptr<AnimationCurve> curve;  // in place of the ease
+  };
+  struct Callbacks {
+    Tween::Callback onStart, onUpdate, onLoop, onComplete, onKill;
+  };
+
+  explicit TweenNode(Ref<Owner> owner) : _owner(std::move(owner)) {}
+  virtual ~TweenNode() = default;
+
+  // `target` is `object` itself or one of its components.
+  void SetTarget(Ref<Owner> target, Ref<Object> object);
+  const Ref<Object>& TargetObject() const { return _object; }
+
+  bool IsAlive() const { return !_killed && _owner && (!_hasTarget || _target); }
+  bool IsComplete() const { return _complete; }
+  bool HasStarted() const { return _started; }
+  double Elapsed() const { return _elapsed; }
+  float Length() const;
+
+  // Shows the state at `time` and runs the callbacks on the way there.
+  void Seek(double time);
+  // Both go back to before the start; Rewind also puts back what the tween has changed.
+  void Rewind();
+  void Reset();
+  void Kill();
+  Task<> Finished();
+
+  // Lets go of the callbacks, which may hold handles to this very tween. Not for use in one.
+  virtual void Release();
+  bool IsReleased() const { return _released; }
+
+  Timing timing;
+  bool paused = false;
+  bool reusable = false;
+  bool nested = false;  // a sequence drives it
+  Callbacks callbacks;
+  std::string id;
+
+ protected:
+  struct Moment {
+    int loop = 0;
+    double seconds = 0;  // into the loop, counting down while a yoyo runs back
+    bool returning = false;
+  };
+
+  virtual float LoopLength() const = 0;
+  virtual void Begin() {}
+  virtual void BeginNextLoop() {}
+  virtual void Show(Moment moment) = 0;
+  // Puts back what was there at Begin.
+  virtual void Undo() = 0;
+  virtual void OnReset() {}
+  virtual void OnKilled() {}
+
+  float Progress(double seconds) const;
+
+  // A callback may kill or rewind the tween that runs it. Then this is false, and the caller stops.
+  bool Fire(const Tween::Callback& callback);
+  unsigned Generation() const { return _generation; }
+  bool IsStill(unsigned generation) const { return generation == _generation && IsAlive(); }
+
+  // Frame times do not add up exactly; this much short of a moment counts as having reached it.
+  static constexpr double kTolerance = 1e-5;
+
+ private:
+  Moment MomentAt(int loop, double seconds) const;
+  void WakeWaiters();
+
+  Ref<Owner> _owner;
+  Ref<Owner> _target;
+  double _elapsed = 0;
+  int _loop = 0;
+  unsigned _generation = 0;
+  bool _hasTarget = false;
+  bool _started = false;
+  bool _complete = false;
+  bool _killed = false;
+  bool _released = false;
+  Ref<Object> _object;
+  std::optional<TaskSource<>> _waiters;
+};
+
+// Hands a new node to the frame loop.
+void StartTween(std::shared_ptr<TweenNode> node);
+
+}  // namespace engine
