@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace pondero {
+
+// How a language writes numbers, dates and capitals. Digits are 0 to 9 in every language, to match
+// the numbers in the pictures.
+class Culture {
+ public:
+  explicit Culture(std::string code) : _code(std::move(code)) {}
+
+  // The two-letter language of the player's system; "en" when it names none.
+  static std::string SystemLanguageCode();
+
+  const std::string& Code() const { return _code; }
+
+  std::string ToUpper(std::string_view text) const;
+  // With group separators: "1,500".
+  std::string FormatNumber(int64_t value) const;
+  // Without group separators: "4.99".
+  std::string FormatDecimal(double value, int decimals) const;
+  // "May 22".
+  std::string FormatMonthAndDay(int month, int day) const;
+
+  bool operator==(const Culture&) const = default;
+
+ private:
+  std::string _code;
+};
+
+}  // namespace pondero
