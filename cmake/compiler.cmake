@@ -19,3 +19,6 @@ if(PONDERO_CHECK)
   add_compile_options(-fno-sanitize=null,alignment,vptr,function)
   add_link_options(${sanitizers})
 endif()
+
+# This standard library's own stable_sort uses a function that it has deprecated.
+add_compile_options(-Wno-deprecated-declarations)

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/scene/scene_item.h"
+
+namespace engine {
+
+// A node of the scene tree: a name, a pose, children and components. Its parent owns it; everyone
+// else holds a Ref. Most of what it can do is declared in SceneItem.
+class Object final : public SceneItem {
+ public:
+  // A shown, empty object at its parent's origin. Without a parent it joins the active scene.
+  static Ref<Object> Create(std::string name, const Ref<Object>& parent = {});
+
+  // For parts that a component builds for itself: a clone leaves them out, and builds its own.
+  void MarkAsGenerated() { _generated = true; }
+  bool IsGenerated() const { return _generated; }
+
+  // For engine code that walks the tree every frame. The tree must not change during the walk.
+  std::span<const std::shared_ptr<Object>> ChildObjects() const { return _children; }
+  std::span<const std::shared_ptr<Component>> Components() const { return _components; }
+  // Differs whenever the pose in the world may have changed since it was last asked for.
+  uint32_t PoseVersion() const;
+
+ private:
+  friend class SceneItem;
+  friend class World;
+
+  Object() { _object = this; }
+  void InvalidatePose();
+  // Takes this out of its parent, or out of the list of roots.
+  std::shared_ptr<Object> Detach();
+  std::vector<std::shared_ptr<Object>>& Siblings() const;
+
+  std::string _name, _tag;
+  int _layer = 0;
+  bool _activeSelf = true, _activeInHierarchy = false, _generated = false;
+
+  Vec3 _position, _angles, _scale = Vec3::All(1);
+  mutable Affine _localToWorld;
+  mutable bool _poseIsStale = true;
+  mutable uint32_t _poseVersion = 0;
+
+  Object* _parent = nullptr;
+  std::vector<std::shared_ptr<Object>> _children;
+  std::vector<std::shared_ptr<Component>> _components;
+};
+
+// Destruction waits for the end of the frame. An empty reference is ignored.
+void Destroy(const Ref<Object>& object);
+void DestroyComponent(const Ref<Component>& component);
+void DestroyNow(const Ref<Object>& object);
+
+// A deep copy with the same local pose, under the given parent or else beside the original. Only
+// scene-set fields are copied; references to things inside the original point into the copy.
+Ref<Object> Clone(const Ref<Object>& original, const Ref<Object>& parent = {});
+// The same, but hidden, so that none of its hooks has run yet.
+Ref<Object> CloneHidden(const Ref<Object>& original, const Ref<Object>& parent = {});
+
+// Clones a component's object and returns the copy's component.
+template <class T>
+  requires(!kHostsComponents<T>)
+Ref<T> Clone(const Ref<T>& original, const Ref<Object>& parent = {}) {
+  return Clone(original->GetObject(), parent)->template Get<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+
+// Owns the scenes, and calls their components' hooks. Only the engine itself talks to it.
+class World {
+ public:
+  static World& Get();
+
+  // The frame, in this order.
+  void RunStarts();
+  void RunFixedUpdates();
+  void RunUpdates();
+  void RunLateUpdates();
+  void RunEndOfFrame();
+  void DestroyDoomed();
+
+  // Calls a hook on every created component of a shown object.
+  void Broadcast(const std::function<void(Component&)>& hook);
+  void DestroyEverything();
+
+  // A new object whose own switch is on, but which counts as hidden until it is refreshed: its
+  // maker can finish it before any hook runs. Without a parent it is a root.
+  Object& NewObject(std::string name, Object* parent);
+  // Attaches a component without running a hook.
+  Component& Attach(Object& object, const ComponentType& type, bool enabled = true);
+  // Sets an object's switch without running a hook.
+  static void SetSwitch(Object& object, bool active) { object._activeSelf = active; }
+  // Brings a subtree's hooks up to date with its switches.
+  void Refresh(Object& object);
+  void Refresh(Component& component);
+
+  void DestroyLater(Ref<SceneItem> item) { _doomed.push_back(std::move(item)); }
+  void DestroyNow(Object& object);
+
+  std::vector<std::shared_ptr<Object>> roots;
+  Ref<Object> activeScene, persistentScene;
+
+ private:
+  using Components = std::vector<std::shared_ptr<Component>>;
+
+  static void Propagate(Object& object, bool parentIsShown, Components& changed);
+  static void Gather(Object& object, Components& components, std::vector<Object*>* objects);
+  void Create(Component& component);
+  void Switch(Component& component);
+  void Retire(Component& component);
+  void DestroyNow(Component& component);
+  void AdmitNewcomers();
+  void RunHook(bool ComponentType::* has, void (Component::*hook)());
+
+  std::vector<Ref<Component>> _unstarted, _newcomers;
+  std::vector<Ref<Component>> _ticking;  // started, with a per-frame hook; in execution order
+  std::vector<Ref<SceneItem>> _doomed;
+  // What was destroyed stays in memory to the end of the frame: its code may still be running.
+  std::vector<std::shared_ptr<Owner>> _graveyard;
+};
+
+}  // namespace engine
