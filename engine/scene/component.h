@@ -64,7 +64,7 @@ class Component : public SceneItem {
   RoutineHandle Launch(Routine routine, std::shared_ptr<const void> kept);
 
   const ComponentType* _type = nullptr;
-  bool _enabled = true, _created = false, _running = false, _started = false, _listed = false;
+  bool _enabled = true, _created = false, _running = false, _started = false;
   bool _dying = false;
   std::vector<RoutineHandle> _routines;
   std::optional<CancellationSource> _destroyed;

@@ -111,6 +111,9 @@ int64_t ReadEnum(const DataNode& node, const EnumTable& table);
 // The scene-set fields of one component or record.
 class Fields {
  public:
+  // As a key, stands for whichever field is the first.
+  static constexpr std::string_view kFirstField = "=";
+
   template <class Described>
   static Fields Of(Described& described) {
     Fields fields;

@@ -28,7 +28,7 @@ class World {
   // maker can finish it before any hook runs. Without a parent it is a root.
   Object& NewObject(std::string name, Object* parent);
   // Attaches a component without running a hook.
-  Component& Attach(Object& object, const ComponentType& type, bool enabled = true);
+  Component& Attach(Object& object, const ComponentType& type);
   // Sets an object's switch without running a hook.
   static void SetSwitch(Object& object, bool active) { object._activeSelf = active; }
   // Brings a subtree's hooks up to date with its switches.

@@ -1,0 +1,58 @@
+#include "engine/runtime/engine.h"
+
+#include "engine/async/scheduler.h"
+#include "engine/base/global.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Engine::~Engine() {
+  World::Get().DestroyEverything();
+  Scheduler::Shutdown();
+  ResetGlobals();
+  // The globals' destructors may have left coroutines behind, and those in turn globals.
+  Scheduler::Shutdown();
+  ResetGlobals();
+}
+
+void Engine::Step(double elapsedSeconds) {
+  World& world = World::Get();
+  Time::BeginFrame(elapsedSeconds);
+  Scheduler::RunPosted();
+  world.RunStarts();
+
+  RunFixedSteps();
+
+  // input
+
+  world.RunUpdates();
+  Scheduler::RunTimers();
+
+  // tweens, animation, particles, audio
+
+  world.RunLateUpdates();
+
+  // ui layout
+
+  if (present) Guarded(present);
+
+  world.RunEndOfFrame();
+  Scheduler::RunEndOfFrame();
+  world.DestroyDoomed();
+  Scheduler::Sweep();
+}
+
+void Engine::RunFixedSteps() {
+  _unsimulated += Time::Delta();
+  Time::SetInFixedStep(true);
+  for (; _unsimulated >= Time::kFixedStep; _unsimulated -= Time::kFixedStep) {
+    World::Get().RunFixedUpdates();
+
+    // physics
+
+    Scheduler::RunFixedStepWaits();
+  }
+  Time::SetInFixedStep(false);
+}
+
+}  // namespace engine

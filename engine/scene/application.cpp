@@ -1,0 +1,49 @@
+#include "engine/scene/application.h"
+
+#include "engine/base/global.h"
+#include "engine/scene/world.h"
+#include "engine/storage/settings.h"
+
+namespace engine::Application {
+namespace {
+
+struct State {
+  bool hasFocus = true, paused = false, quitRequested = false;
+  IsolatedEvent<bool> focusChanged, pauseChanged;
+  IsolatedEvent<> quitting;
+};
+
+void FlushSettings() { Guarded(Settings::Flush); }
+
+}  // namespace
+
+bool HasFocus() { return Global<State>().hasFocus; }
+bool IsPaused() { return Global<State>().paused; }
+void RequestQuit() { Global<State>().quitRequested = true; }
+bool IsQuitRequested() { return Global<State>().quitRequested; }
+
+IsolatedEvent<bool>& OnFocusChanged() { return Global<State>().focusChanged; }
+IsolatedEvent<bool>& OnPauseChanged() { return Global<State>().pauseChanged; }
+IsolatedEvent<>& OnQuitting() { return Global<State>().quitting; }
+
+void SetFocus(bool hasFocus) {
+  if (std::exchange(Global<State>().hasFocus, hasFocus) == hasFocus) return;
+  World::Get().Broadcast([&](Component& component) { component.OnFocus(hasFocus); });
+  OnFocusChanged()(hasFocus);
+  if (!hasFocus) FlushSettings();
+}
+
+void SetPaused(bool paused) {
+  if (std::exchange(Global<State>().paused, paused) == paused) return;
+  World::Get().Broadcast([&](Component& component) { component.OnPause(paused); });
+  OnPauseChanged()(paused);
+  if (paused) FlushSettings();
+}
+
+void AnnounceQuit() {
+  World::Get().Broadcast(&Component::OnQuit);
+  OnQuitting()();
+  FlushSettings();
+}
+
+}  // namespace engine::Application

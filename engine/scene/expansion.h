@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/base/data_node.h"
+
+namespace engine {
+
+// Turns an object's description into one without `use` and `with`: templates merged in, their
+// parameters filled, and keys that begin with a dot (places to define aliases) dropped.
+DataNode ExpandObject(const DataNode& description);
+// The same for a whole file.
+DataNode ExpandFile(const std::filesystem::path& file);
+// The file that a template's name stands for.
+std::filesystem::path TemplateFile(const DataNode& name);
+
+}  // namespace engine

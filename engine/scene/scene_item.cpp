@@ -1,0 +1,144 @@
+#include "engine/scene/scene_item.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/scene.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+Object& SceneItem::Self() const {
+  if (!_object || !IsAlive()) detail::ThrowMissingReference(typeid(*this), !IsAlive());
+  return *_object;
+}
+
+Ref<Object> SceneItem::GetObject() const { return &Self(); }
+
+const std::string& SceneItem::Name() const { return Self()._name; }
+void SceneItem::SetName(std::string name) { Self()._name = std::move(name); }
+const std::string& SceneItem::Tag() const { return Self()._tag; }
+void SceneItem::SetTag(std::string tag) { Self()._tag = std::move(tag); }
+int SceneItem::Layer() const { return Self()._layer; }
+
+void SceneItem::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) throw ArgumentError("A layer is a number from 0 to 31.");
+  Self()._layer = layer;
+}
+
+std::string SceneItem::Path() const {
+  return Self()._parent ? Self()._parent->Path() + '/' + Name() : Name();
+}
+
+bool SceneItem::IsActiveSelf() const { return Self()._activeSelf; }
+bool SceneItem::IsActiveInHierarchy() const { return Self()._activeInHierarchy; }
+
+void SceneItem::SetActive(bool active) {
+  Object& self = Self();
+  if (std::exchange(self._activeSelf, active) != active) World::Get().Refresh(self);
+}
+
+Ref<Object> SceneItem::Parent() const { return Self()._parent; }
+Ref<Object> SceneItem::Root() const {
+  return Self()._parent ? Self()._parent->Root() : GetObject();
+}
+
+bool SceneItem::IsInside(const Ref<Object>& ancestor) const {
+  for (const Object* object = &Self(); object; object = object->_parent) {
+    if (object == ancestor.Peek()) return true;
+  }
+  return false;
+}
+
+void SceneItem::SetParent(const Ref<Object>& parent, Keep keep) {
+  Object& self = Self();
+  Object& target = parent ? *parent : *Root();
+  if (&target == self._parent || (!parent && &target == &self)) return;
+  if (target.IsInside(&self)) {
+    throw ArgumentError(fmt::format("{} cannot be put inside itself.", Path()));
+  }
+
+  const Vec3 position = Position(), angles = Angles(), scale = WorldScale();
+  target._children.push_back(self.Detach());
+  self._parent = &target;
+  self.InvalidatePose();
+  if (keep == Keep::WorldPose) {
+    const Vec3 by = target.WorldScale();
+    const auto divide = [](float world, float divisor, float fallback) {
+      return divisor != 0 ? world / divisor : fallback;
+    };
+    SetScale({divide(scale.x, by.x, self._scale.x), divide(scale.y, by.y, self._scale.y),
+              divide(scale.z, by.z, self._scale.z)});
+    SetAngles(angles);
+    SetPosition(position);
+  }
+  World::Get().Refresh(self);
+}
+
+int SceneItem::ChildCount() const { return static_cast<int>(Self()._children.size()); }
+
+Ref<Object> SceneItem::Child(int index) const {
+  if (index < 0 || index >= ChildCount()) {
+    throw OutOfRangeError(fmt::format("{} has no child {}.", Path(), index));
+  }
+  return Self()._children[static_cast<size_t>(index)].get();
+}
+
+List<Ref<Object>> SceneItem::Children() const {
+  List<Ref<Object>> children;
+  for (const auto& child : Self()._children) children.emplace_back(child.get());
+  return children;
+}
+
+int SceneItem::SiblingIndex() const {
+  const auto& siblings = Self().Siblings();
+  const auto own = std::ranges::find(siblings, _object, &std::shared_ptr<Object>::get);
+  return static_cast<int>(own - siblings.begin());
+}
+
+void SceneItem::SetSiblingIndex(int index) {
+  auto& siblings = Self().Siblings();
+  std::shared_ptr<Object> self = Self().Detach();
+  siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())),
+                  std::move(self));
+}
+
+void SceneItem::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Self().Siblings().size())); }
+
+Ref<Object> SceneItem::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  std::vector<Object*> queue{&Self()};
+  for (size_t next = 0; next < queue.size(); ++next) {
+    for (const auto& child : queue[next]->_children) {
+      queue.push_back(child.get());
+      if (child->_name != name) continue;
+      if (slash == std::string_view::npos) return child.get();
+      if (Ref<Object> found = child->Find(path.substr(slash + 1))) return found;
+    }
+  }
+  return {};
+}
+
+bool SceneItem::VisitComponents(Search search, Visitor visit, void* result) const {
+  const Object& self = Self();
+  for (const auto& component : self._components) {
+    if (visit(*component, result)) return true;
+  }
+  if (search == Search::Own) return false;
+  if (search == Search::Ancestors) {
+    return self._parent && self._parent->VisitComponents(search, visit, result);
+  }
+  for (const auto& child : self._children) {
+    const bool included = search == Search::AllDescendants || child->_activeSelf;
+    if (included && child->VisitComponents(search, visit, result)) return true;
+  }
+  return false;
+}
+
+Ref<Component> SceneItem::AddComponent(const ComponentType& type) {
+  Component& component = World::Get().Attach(Self(), type);
+  World::Get().Refresh(component);
+  return &component;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/scene/scene.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Probe : Component {
+  void OnCreate() override { seen.push_back("create"); }
+  void OnEnable() override { seen.push_back("enable"); }
+  void OnStart() override { seen.push_back("start"); }
+  void OnDisable() override { seen.push_back("disable"); }
+  void OnDestroy() override { destroyed(seen); }
+
+  Routine Count(int& ticks) {
+    for (;;) co_await Tick(ticks);
+  }
+  Routine Tick(int& ticks) {
+    co_await NextFrame();
+    ++ticks;
+  }
+  Task<size_t> UnloadOwnScene() {
+    Destroy(Root());
+    co_await Delay(1);
+    co_return seen.size();
+  }
+
+  std::vector<std::string> seen;
+  Event<std::vector<std::string>> destroyed;
+  Event<> poked;
+
+ private:
+  void Update() override { seen.push_back("update"); }
+};
+REGISTER_COMPONENT(Probe);
+
+class ObjectTest : public EngineTest {};
+
+TEST_F(ObjectTest, HooksBeginWhenFirstShownAndDestructionWaitsForTheFrame) {
+  const auto probe = Build("/a: {active: false, Probe: }")->GetInChildren<Probe>(Inactive::Include);
+  std::vector<std::string> last;
+  probe->destroyed.Subscribe([&](const auto& seen) { last = seen; });
+  Step();
+  probe->Show();
+  Destroy(probe);
+  EXPECT_TRUE(probe);
+  Step();
+  EXPECT_THAT(last, ElementsAre("create", "enable", "start", "update", "disable"));
+  EXPECT_FALSE(probe);
+  EXPECT_THROW(probe->Show(), MissingReferenceError);
+}
+
+TEST_F(ObjectTest, RoutinesEndForGoodWhenHidden) {
+  const auto probe = Build("Probe:")->Get<Probe>();
+  int ticks = 0;
+  const RoutineHandle handle = probe->StartRoutine(probe->Count(ticks));
+  probe->SetEnabled(false);
+  Step(2);
+  probe->Hide();
+  probe->Show();
+  Step(2);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(ObjectTest, ATaskGoesOnAfterUnloadingItsOwnScene) {
+  const auto probe = Build("/a: {Probe: }")->GetInChildren<Probe>();
+  EXPECT_EQ(Await(probe->UnloadOwnScene()), 5U);
+  EXPECT_TRUE(SceneRoots().empty());
+}
+
+TEST_F(ObjectTest, AnEventReachesAllEvenIfAListenerDestroysItsSource) {
+  const auto source = Build("Probe:")->Get<Probe>();
+  const auto other = Build("Probe:")->Get<Probe>();
+  std::string calls;
+  Subscription second;
+  source->On(source->poked, [&] {
+    calls += '1';
+    second.Cancel();
+    DestroyNow(source);
+  });
+  second = other->On(source->poked, [&] { calls += '2'; });
+  source->On(source->poked, [&] { calls += "never: its owner is gone"; });
+  other->On(source->poked, [&, mark = std::string(30, '3')]() -> Task<> {
+    co_await Delay(0.1);
+    calls += mark.back();
+  });
+  source->poked();
+  Advance(0.2);
+  EXPECT_EQ(calls, "123");
+}
+
+TEST_F(ObjectTest, ReparentingKeepsTheWorldPose) {
+  const auto scene = Build(R"(
+/mirror: {at: [1, 0], angle: 90, scale: [-2, 2]}
+/flipped: {angle: [0, 180, 30]}
+/flat: {scale: 0}
+/thing: {at: [3, 4], angle: 20, scale: 0.5}
+)");
+  const auto thing = scene->Find("thing");
+  const Vec3 corner = thing->ToWorld({1, 1});
+  for (const char* parent : {"mirror", "flipped"}) {
+    thing->SetParent(scene->Find(parent));
+    EXPECT_LT(Distance(thing->ToWorld({1, 1}), corner), 1e-4) << parent;
+    EXPECT_NEAR(thing->Angle(), 20, 1e-2) << parent;
+  }
+  thing->SetParent(scene->Find("flat"));
+  EXPECT_TRUE(std::isfinite(thing->Position().x));
+  EXPECT_THROW(scene->SetParent(thing), ArgumentError);
+}
+
+TEST_F(ObjectTest, QuarterTurnsAddUpExactly) {
+  const auto tip =
+      Build("{angle: 90, /arm: {angle: -180, /tip: {at: [1, 0], angle: 450}}}")->Find("tip");
+  EXPECT_EQ(tip->Angle(), 0);
+  EXPECT_EQ(tip->Position(), Vec3(0, -1));
+}
+
+}  // namespace
+}  // namespace engine
