@@ -1,0 +1,91 @@
+#include "engine/assets/picture.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "engine/assets/cairo_canvas.h"
+#include "engine/assets/picture_source.h"
+#include "engine/assets/sheet.h"
+#include "engine/assets/stock.h"
+#include "engine/base/data_node.h"
+#include "engine/base/error.h"
+#include "engine/base/global.h"
+#include "engine/base/paths.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kStockPrefix = "stock/";
+constexpr std::string_view kDefaultSheet = "art";
+
+class OpenSheets {
+ public:
+  Sheet& Get(const std::filesystem::path& file) {
+    const std::string path = AssetPath(file).lexically_normal();
+    if (!_sheets.contains(path) && !std::filesystem::is_regular_file(path)) {
+      throw ArgumentError(fmt::format("there is no sheet {}", ShortAssetPath(path)));
+    }
+    return _sheets.try_emplace(path, path).first->second;
+  }
+
+ private:
+  std::map<std::string, Sheet> _sheets;
+};
+
+class BitmapSource : public PictureSource {
+ public:
+  explicit BitmapSource(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
+
+  Bitmap Rasterize(const RasterRequest& request) const override {
+    Bitmap result = request.BlankBitmap();
+    const CairoContext cairo = DrawOn(result);
+    cairo_translate(cairo.get(), request.margin, request.margin);
+    cairo_scale(cairo.get(), 1.0 * request.width / _bitmap.Width(),
+                1.0 * request.height / _bitmap.Height());
+    cairo_set_source_surface(cairo.get(), SurfaceOf(_bitmap).get(), 0, 0);
+    cairo_paint(cairo.get());
+    return result;
+  }
+
+ private:
+  Bitmap _bitmap;
+};
+
+}  // namespace
+
+Picture Picture::Load(std::string_view name, const std::filesystem::path& folder) {
+  if (name.starts_with(kStockPrefix)) return Global<Stock>().Get(name.substr(kStockPrefix.size()));
+  const size_t hash = name.find('#');
+  std::string sheet(hash == name.npos ? kDefaultSheet : name.substr(0, hash));
+  if (!sheet.ends_with(".svg")) sheet += ".svg";
+  const bool isFromRoot = sheet.starts_with("content/") || sheet.starts_with("levels/");
+  return Global<OpenSheets>()
+      .Get(isFromRoot ? std::filesystem::path(sheet) : folder / sheet)
+      .Get(hash == name.npos ? name : name.substr(hash + 1));
+}
+
+std::vector<Picture> Picture::LoadSheet(const std::filesystem::path& file) {
+  return Global<OpenSheets>().Get(file).All();
+}
+
+Picture Picture::FromBitmap(Bitmap bitmap, Vec2 size) {
+  auto source = std::make_shared<BitmapSource>(std::move(bitmap));
+  source->bounds = Box::Around({}, size);
+  return Picture(std::move(source));
+}
+
+std::string_view Picture::Name() const { return _source ? _source->name : std::string_view(); }
+Box Picture::Bounds() const { return _source ? _source->bounds : Box(); }
+Insets Picture::Slice() const { return _source ? _source->slice : Insets(); }
+
+Picture ReadPicture(const DataNode& name) {
+  if (name.IsNull()) return {};
+  try {
+    return Picture::Load(name.AsString(), name.Folder());
+  } catch (const ArgumentError& error) {
+    name.Fail(error.what());
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <compare>
+
+#include "engine/assets/bitmap.h"
+#include "engine/assets/picture.h"
+
+namespace engine {
+
+// One way of turning a picture into pixels.
+struct RasterRequest {
+  int width = 0, height = 0;  // The pixels that the picture's bounds cover.
+  int margin = 0;             // More pixels on every side.
+  float lineWeight = 1;       // A factor on the width of its outlines.
+
+  Bitmap BlankBitmap() const { return {width + 2 * margin, height + 2 * margin}; }
+  // What the bitmap shows, margin included, of a picture with these bounds.
+  Box Area(const Box& bounds) const {
+    const Vec2 extra{bounds.Width() * margin / width, bounds.Height() * margin / height};
+    return {bounds.min - extra, bounds.max + extra};
+  }
+  auto operator<=>(const RasterRequest&) const = default;
+};
+
+// What stands behind a Picture. It never changes, so its pixels can be cached.
+class PictureSource {
+ public:
+  virtual ~PictureSource() = default;
+  virtual Bitmap Rasterize(const RasterRequest& request) const = 0;
+
+  std::string name;
+  Box bounds;
+  Insets slice;
+  float outlineWidth = 0;  // In the units of the bounds; zero if it has none to adjust.
+};
+
+}  // namespace engine

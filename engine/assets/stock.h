@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/assets/picture.h"
+
+namespace engine {
+
+// The stock pictures, by names such as "red-apple". Each is cropped to its ink and pivots on its
+// middle.
+class Stock {
+ public:
+  Stock();
+
+  // Throws an ArgumentError that suggests similar names when there is none.
+  Picture Get(std::string_view name);
+
+ private:
+  struct Entry {
+    std::string code;
+    Picture picture;  // Made on first use.
+  };
+
+  std::string Suggestions(std::string_view name) const;
+
+  std::map<std::string, Entry, std::less<>> _entries;
+};
+
+}  // namespace engine

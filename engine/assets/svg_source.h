@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/assets/picture_source.h"
+#include "engine/assets/xml.h"
+
+namespace engine {
+
+// A picture drawn from SVG elements. Boxes here are in SVG units, in which y points down.
+class SvgSource : public PictureSource {
+ public:
+  struct Scale {
+    float unitsPerWorldUnit;
+    float outlineWidth;
+  };
+
+  SvgSource(XmlNode content, std::string file, Scale scale);
+
+  // The box around the shapes and their strokes, painted or not.
+  Box MeasureShapes() const;
+  // The box around what is painted within `area`.
+  Box MeasureInk(const Box& area) const;
+  // Sets the bounds: the picture is what lies in `box`.
+  void Crop(const Box& box, Vec2 pivot);
+
+  Bitmap Rasterize(const RasterRequest& request) const override;
+
+ private:
+  Bitmap Render(const Box& box, const RasterRequest& request) const;
+  std::string Elements(float lineWeight) const;
+
+  XmlNode _content;
+  std::string _file;
+  Scale _scale;
+  Box _box;
+};
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/display.h"
+
+#include "engine/render/painter.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kSmallestWindow = Screen::kSize / 6;
+constexpr Vec2 kFallbackWindow = Screen::kSize / 2;
+constexpr float kShareOfDesktop = 0.9f;
+
+class VideoSystem {
+ public:
+  explicit VideoSystem(bool needsDesktop) {
+    // A screenshot then looks the same with and without a desktop.
+    if (!needsDesktop) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (!needsDesktop) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    RequireSdl(started, "start the video system");
+  }
+  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  VideoSystem(const VideoSystem&) = delete;
+  VideoSystem& operator=(const VideoSystem&) = delete;
+};
+
+Vec2 SizeForDesktop() {
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallbackWindow;
+  return Screen::Letterbox(Vec2(desktop.w, desktop.h) * kShareOfDesktop).Size();
+}
+
+}  // namespace
+
+struct Display::Device {
+  Device(const Options& options, bool isShown) : video(isShown) {
+    const Vec2 size = options.size == Vec2() ? SizeForDesktop() : options.size;
+    window.reset(SDL_CreateWindow(
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        SDL_WINDOW_OPENGL |
+            (isShown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN)));
+    RequireSdl(window != nullptr, "open a window");
+    if (isShown) SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    gpu.reset(SDL_CreateRenderer(window.get(), -1,
+                                 SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                     (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+    RequireSdl(gpu != nullptr, "start OpenGL");
+    painter.emplace(*gpu);
+  }
+
+  VideoSystem video;
+  CHandle<SDL_Window, SDL_DestroyWindow> window;
+  CHandle<SDL_Renderer, SDL_DestroyRenderer> gpu;
+  std::optional<Painter> painter;
+};
+
+Display::Display() = default;
+Display::~Display() = default;
+
+void Display::OpenWindow(const Options& options) {
+  _hasWindow = false;
+  _device.reset();
+  _device = std::make_unique<Device>(options, true);
+  _hasWindow = true;
+}
+
+bool Display::IsMinimized() const {
+  return _hasWindow && (SDL_GetWindowFlags(_device->window.get()) & SDL_WINDOW_MINIMIZED);
+}
+
+Vec2 Display::WindowSize() const {
+  int width = 0, height = 0;
+  if (_hasWindow) SDL_GetWindowSize(_device->window.get(), &width, &height);
+  return Vec2(width, height);
+}
+
+Vec2 Display::WindowPixels() const {
+  int width = 0, height = 0;
+  if (_hasWindow) SDL_GetRendererOutputSize(_device->gpu.get(), &width, &height);
+  return Vec2(width, height);
+}
+
+void Display::Present(const Frame& frame) {
+  if (!_hasWindow) return;
+  _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min);
+  SDL_RenderPresent(_device->gpu.get());
+}
+
+Bitmap Display::Capture(const Frame& frame) {
+  if (!_device) _device = std::make_unique<Device>(Options{.size = {1, 1}, .vsync = false}, false);
+  SDL_Renderer& gpu = *_device->gpu;
+  Bitmap bitmap(frame.size.x, frame.size.y);
+  const SdlTexture target =
+      NewTexture(gpu, SDL_TEXTUREACCESS_TARGET, bitmap.Width(), bitmap.Height());
+  _device->painter->Paint(frame, target.get(), {});
+  const int status = SDL_RenderReadPixels(&gpu, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels(),
+                                          bitmap.Pitch());
+  SDL_SetRenderTarget(&gpu, nullptr);
+  RequireSdl(status == 0, "read the picture back");
+  return bitmap;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/assets/bitmap.h"
+#include "engine/base/math.h"
+
+namespace engine {
+
+struct Frame;
+
+// The window and the GPU behind it: Global<Display>(). Neither exists until one is asked for.
+class Display {
+ public:
+  struct Options {
+    std::string title;
+    Vec2 size;  // Zero for as large as suits the desktop.
+    bool vsync = true;
+  };
+
+  Display();
+  ~Display();
+
+  // Throws a GraphicsError when there is no way to show a window.
+  void OpenWindow(const Options& options);
+  bool HasWindow() const { return _hasWindow; }
+  bool IsMinimized() const;
+  Vec2 WindowSize() const;
+  // More than the window's size on a high-DPI screen.
+  Vec2 WindowPixels() const;
+  // Shows the frame in the middle of the window.
+  void Present(const Frame& frame);
+
+  // Works with no window and no desktop too.
+  Bitmap Capture(const Frame& frame);
+
+ private:
+  struct Device;
+
+  std::unique_ptr<Device> _device;
+  bool _hasWindow = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/base/error.h"
+#include "engine/render/quad_layout.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kPlanesPerClip = 4;
+// Light is worked out at the corners of cells of about this size, in world units.
+constexpr float kLightCell = 0.15f;
+constexpr int kMostLightCells = 64;
+// A vertex colour stops at 1, so brighter light is added by drawing the polygon again.
+constexpr int kMostLightLayers = 4;
+
+uint8_t ToByte(float channel) {
+  return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0);
+}
+
+int LightCells(float worldLength) {
+  return static_cast<int>(Clamp(std::ceil(worldLength / kLightCell), 1, kMostLightCells));
+}
+
+Vec2 AxisLengths(const Affine& map) { return {map.x.XY().Length(), map.y.XY().Length()}; }
+
+}  // namespace
+
+DrawList::DrawList(Vec2 pixels, const Affine& worldToScreen, Color background)
+    : _frame{.size = pixels, .background = background} {
+  const Affine screenToPixels{.x = {pixels.x / Screen::kWidth, 0, 0},
+                              .y = {0, -pixels.y / Screen::kHeight, 0},
+                              .origin = {0, pixels.y, 0}};
+  _worldToPixels = screenToPixels * worldToScreen;
+}
+
+void DrawList::PushClip(const Box& box, const Affine& transform) {
+  const Vec2 corners[] = {transform.Point(box.min), transform.Point({box.max.x, box.min.y}),
+                          transform.Point(box.max), transform.Point({box.min.x, box.max.y})};
+  const float winding = box.IsEmpty() ? 0 : Cross(transform.x, transform.y);
+  for (size_t i = 0; i < kPlanesPerClip; ++i) {
+    const Vec2 edge = corners[(i + 1) % kPlanesPerClip] - corners[i];
+    const Vec2 inward = Vec2(-edge.y, edge.x) * (winding < 0 ? -1 : 1);
+    _clips.push_back(winding == 0 ? HalfPlane{{}, -1}
+                                  : HalfPlane{inward, -Dot(inward, corners[i])});
+  }
+}
+
+void DrawList::PopClip() {
+  if (_clips.empty()) throw InvalidOperationError("PopClip without PushClip.");
+  _clips.resize(_clips.size() - kPlanesPerClip);
+}
+
+void DrawList::BeginMasks(bool keepInside) {
+  const bool hasContent = !_frame.batches.empty() && _frame.batches.back().role == _role;
+  _role = keepInside ? Frame::Role::KeepInside : Frame::Role::KeepOutside;
+  // Masked content is followed by a batch of masks even if none of them is in view.
+  if (hasContent)
+    _frame.batches.push_back({{}, _role, static_cast<int>(_frame.vertices.size()), 0});
+}
+
+void DrawList::Add(const Quad& quad) {
+  if (quad.color.a <= 0 || quad.rect.IsEmpty() || (quad.visible && quad.visible->IsEmpty())) return;
+  Job job{quad, _worldToPixels * quad.transform};
+  const float area = Cross(job.toPixels.x, job.toPixels.y) * quad.rect.Width() * quad.rect.Height();
+  if (!std::isnormal(area) || !job.toPixels.Bounds(quad.rect).Overlaps({{}, _frame.size})) return;
+  job.raster = ChooseRaster(quad, AxisLengths(job.toPixels));
+
+  const Affine& toWorld = quad.transform;
+  for (const auto& [normal, offset] : _clips) {
+    job.cuts.push_back(
+        {{Dot(normal, toWorld.x), Dot(normal, toWorld.y)}, offset + Dot(normal, toWorld.origin)});
+  }
+  if (!quad.radial || quad.radial->amount >= 1) return AddPatches(job);
+
+  // Two half-planes make a wedge of up to half a turn.
+  const float sweep = 360 * Clamp01(quad.radial->amount);
+  const float start = quad.radial->startAngle - (quad.radial->clockwise ? sweep : 0);
+  for (float done = 0; done < sweep; done += 180) {
+    const float end = std::min(done + 180, sweep);
+    for (const float inward : {start + done + 90, start + end - 90}) {
+      const Vec2 normal = Vec2(1, 0).Rotated(inward);
+      job.cuts.push_back({normal, -Dot(normal, quad.rect.Center())});
+    }
+    AddPatches(job);
+    job.cuts.resize(_clips.size());
+  }
+}
+
+void DrawList::AddPatches(const Job& job) {
+  const std::vector<Strip> columns = StripsOf(job.quad, job.raster.request, &Vec2::x);
+  for (const Strip& row : StripsOf(job.quad, job.raster.request, &Vec2::y)) {
+    for (const Strip& column : columns) {
+      // Textures count their rows from the top.
+      AddPatch(job, {{{column.from, row.from}, {column.to, row.to}},
+                     {{column.uvFrom, 1 - row.uvFrom}, {column.uvTo, 1 - row.uvTo}}});
+    }
+  }
+}
+
+void DrawList::AddPatch(const Job& job, const Patch& patch) {
+  const Quad& quad = job.quad;
+  const Box shown = quad.visible ? patch.rect.Intersection(*quad.visible) : patch.rect;
+  if (shown.IsEmpty()) return;
+  if (!_lighting || _lighting->IsEvenOver(quad.transform.Bounds(shown))) {
+    return AddCell(job, patch, shown);
+  }
+  const Vec2 worldSize = shown.Size() * AxisLengths(quad.transform);
+  const int columns = LightCells(worldSize.x), rows = LightCells(worldSize.y);
+  const Vec2 cell{shown.Width() / columns, shown.Height() / rows};
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      AddCell(job, patch, {shown.min + cell * Vec2(x, y), shown.min + cell * Vec2(x + 1, y + 1)});
+    }
+  }
+}
+
+void DrawList::AddCell(const Job& job, const Patch& patch, const Box& cell) {
+  _polygon = {cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
+  for (const HalfPlane& plane : job.cuts) CutPolygon(plane);
+  if (_polygon.size() < 3) return;
+  for (int layer = 0; layer < kMostLightLayers; ++layer) {
+    if (!AddPolygon(job, patch, layer)) break;
+  }
+}
+
+void DrawList::CutPolygon(const HalfPlane& plane) {
+  _cutPolygon.clear();
+  for (size_t i = 0; i < _polygon.size(); ++i) {
+    const Vec2 a = _polygon[i], b = _polygon[(i + 1) % _polygon.size()];
+    const float depthA = Dot(plane.normal, a) + plane.offset;
+    const float depthB = Dot(plane.normal, b) + plane.offset;
+    if (depthA >= 0) _cutPolygon.push_back(a);
+    if ((depthA >= 0) != (depthB >= 0))
+      _cutPolygon.push_back(Lerp(a, b, depthA / (depthA - depthB)));
+  }
+  _polygon.swap(_cutPolygon);
+}
+
+bool DrawList::AddPolygon(const Job& job, const Patch& patch, int lightLayer) {
+  const Color color = job.quad.color;
+  const float opacity = Clamp01(color.a);
+  // Premultiplied colour without alpha is added to what lies beneath.
+  const float cover = job.quad.additive || lightLayer > 0 ? 0 : opacity;
+  bool isBrighter = false;
+  const auto vertexAt = [&](Vec2 point) -> Frame::Vertex {
+    const Color lit = _lighting ? color * _lighting->At(job.quad.transform.Point(point)) : color;
+    isBrighter |= std::max({lit.r, lit.g, lit.b}) > lightLayer + 1;
+    const auto channel = [&](float value) { return ToByte(Clamp01(value - lightLayer) * opacity); };
+    const Vec2 share{(point.x - patch.rect.min.x) / patch.rect.Width(),
+                     (point.y - patch.rect.min.y) / patch.rect.Height()};
+    const Vec2 uv = patch.uv.min + patch.uv.Size() * share;
+    return {job.toPixels.Point(point),
+            {channel(lit.r), channel(lit.g), channel(lit.b), ToByte(cover)},
+            {Clamp01(uv.x), Clamp01(uv.y)}};
+  };
+
+  auto& [size, background, vertices, batches] = _frame;
+  if (batches.empty() || batches.back().role != _role || batches.back().raster != job.raster) {
+    batches.push_back({job.raster, _role, static_cast<int>(vertices.size()), 0});
+  }
+  const Frame::Vertex first = vertexAt(_polygon[0]);
+  Frame::Vertex previous = vertexAt(_polygon[1]);
+  for (size_t i = 2; i < _polygon.size(); ++i) {
+    const Frame::Vertex next = vertexAt(_polygon[i]);
+    vertices.insert(vertices.end(), {first, previous, next});
+    batches.back().vertexCount += 3;
+    previous = next;
+  }
+  return isBrighter;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/render/light.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Light2D);
+
+}  // namespace engine

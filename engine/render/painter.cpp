@@ -1,0 +1,111 @@
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+using Role = Frame::Role;
+
+SDL_Rect ToSdl(const Box& box) {
+  const int left = std::floor(box.min.x), top = std::floor(box.min.y);
+  return {left, top, static_cast<int>(std::ceil(box.max.x)) - left,
+          static_cast<int>(std::ceil(box.max.y)) - top};
+}
+
+// Takes off the leading batches that have this role.
+std::span<const Frame::Batch> Take(std::span<const Frame::Batch>& batches, Role role) {
+  const auto end =
+      std::ranges::find_if(batches, [&](const auto& batch) { return batch.role != role; });
+  const std::span taken(batches.begin(), end);
+  batches = {end, batches.end()};
+  return taken;
+}
+
+Box BoundsOf(const Frame& frame, std::span<const Frame::Batch> batches) {
+  const int first = batches.front().firstVertex;
+  const int end = batches.back().firstVertex + batches.back().vertexCount;
+  Box bounds{frame.vertices[first].position, frame.vertices[first].position};
+  for (int i = first; i < end; ++i) bounds = bounds.Including(frame.vertices[i].position);
+  return bounds.Intersection({{}, frame.size});
+}
+
+}  // namespace
+
+void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner) {
+  const SDL_Rect view = ToSdl({corner, corner + frame.size});
+  const auto aim = [&] {
+    SDL_SetRenderTarget(&_gpu, target);
+    SDL_RenderSetViewport(&_gpu, &view);
+  };
+  aim();
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(&_gpu, &width, &height);
+  if (width != view.w || height != view.h) {
+    Fill(nullptr, Color::Black());
+    const SDL_Rect whole = ToSdl({{}, frame.size});
+    Fill(&whole, frame.background);
+  } else {
+    Fill(nullptr, frame.background);
+  }
+
+  for (Batches rest = frame.batches; !rest.empty();) {
+    Draw(frame, Take(rest, Role::Plain));
+    const Batches content = Take(rest, Role::Masked);
+    if (rest.empty()) break;
+    const Batches masks = Take(rest, rest.front().role);
+    if (content.empty()) continue;
+    const SDL_Rect area = DrawMasked(frame, content, masks);
+    aim();
+    SDL_RenderCopy(&_gpu, _layer.get(), &area, &area);
+  }
+  _textures.EndFrame();
+}
+
+void Painter::Draw(const Frame& frame, Batches batches) {
+  SDL_SetRenderDrawBlendMode(&_gpu, BlendOver());
+  constexpr int kStride = sizeof(Frame::Vertex);
+  for (const Frame::Batch& batch : batches) {
+    if (batch.vertexCount == 0) continue;
+    const Frame::Vertex& first = frame.vertices[batch.firstVertex];
+    SDL_RenderGeometryRaw(&_gpu, batch.raster.source ? &_textures.Get(batch.raster) : nullptr,
+                          &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride,
+                          &first.uv.x, kStride, batch.vertexCount, nullptr, 0, 0);
+  }
+}
+
+SDL_Rect Painter::DrawMasked(const Frame& frame, Batches content, Batches masks) {
+  if (std::exchange(_layerSize, frame.size) != frame.size) {
+    for (SdlTexture* layer : {&_layer, &_maskLayer}) {
+      *layer = NewTexture(_gpu, SDL_TEXTUREACCESS_TARGET, frame.size.x, frame.size.y);
+    }
+  }
+  const SDL_Rect area = ToSdl(BoundsOf(frame, content));
+  DrawAside(_maskLayer, frame, masks, area);
+  DrawAside(_layer, frame, content, area);
+  const bool keepInside = masks.front().role == Role::KeepInside;
+  SDL_SetTextureBlendMode(
+      _maskLayer.get(),
+      Blend(SDL_BLENDFACTOR_ZERO,
+            keepInside ? SDL_BLENDFACTOR_SRC_ALPHA : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA));
+  SDL_RenderCopy(&_gpu, _maskLayer.get(), &area, &area);
+  return area;
+}
+
+void Painter::DrawAside(SdlTexture& layer, const Frame& frame, Batches batches,
+                        const SDL_Rect& area) {
+  SDL_SetRenderTarget(&_gpu, layer.get());
+  Fill(&area, Color::Clear());
+  Draw(frame, batches);
+}
+
+// Without an area it clears the whole target, whatever the viewport.
+void Painter::Fill(const SDL_Rect* area, Color color) {
+  const auto byte = [](float channel) {
+    return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255));
+  };
+  SDL_SetRenderDrawBlendMode(&_gpu, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(&_gpu, byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+  area ? SDL_RenderFillRect(&_gpu, area) : SDL_RenderClear(&_gpu);
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <span>
+
+#include "engine/render/frame.h"
+#include "engine/render/texture_cache.h"
+
+namespace engine {
+
+// Draws frames with an SDL renderer.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer& gpu) : _gpu(gpu), _textures(gpu) {}
+
+  // Onto `target`, or the window when it is null, with the frame's top left corner at `corner`.
+  void Paint(const Frame& frame, SDL_Texture* target, Vec2 corner);
+
+ private:
+  using Batches = std::span<const Frame::Batch>;
+
+  void Draw(const Frame& frame, Batches batches);
+  // Leaves the masked batches in `_layer`, and returns the pixels that they cover.
+  SDL_Rect DrawMasked(const Frame& frame, Batches content, Batches masks);
+  void DrawAside(SdlTexture& layer, const Frame& frame, Batches batches, const SDL_Rect& area);
+  void Fill(const SDL_Rect* area, Color color);
+
+  SDL_Renderer& _gpu;
+  TextureCache _textures;
+  SdlTexture _layer, _maskLayer;
+  Vec2 _layerSize;
+};
+
+}  // namespace engine

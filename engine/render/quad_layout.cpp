@@ -1,0 +1,102 @@
+#include "engine/render/quad_layout.h"
+
+namespace engine {
+namespace {
+
+constexpr float kStepsPerDoubling = 2;
+// A raster that is a little too large stays sharp wherever it falls between the screen's pixels.
+constexpr float kOversampling = 1.25f;
+constexpr float kLargestOversampled = 600;
+constexpr int kSmallestRaster = 4;
+constexpr int kLargestRaster = 3072;
+constexpr int kMostTiles = 256;
+
+// Outlines follow the standard width most of the way: beyond these limits small pictures clog up
+// and large ones show gaps between their colours.
+constexpr float kLineWeightPull = 0.85f;
+constexpr float kLightestLine = 0.3f;
+constexpr float kHeaviestLine = 1.4f;
+constexpr float kLineWeightSteps = 20;
+
+int RasterPixels(float onScreen) {
+  const float wanted = onScreen < kLargestOversampled ? onScreen * kOversampling : onScreen;
+  const float stepped =
+      std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling) / kStepsPerDoubling);
+  return static_cast<int>(Clamp(std::ceil(stepped), kSmallestRaster, kLargestRaster));
+}
+
+float LineWeight(Vec2 natural, Vec2 drawn) {
+  const float shrinkage = std::sqrt(natural.x * natural.y / (drawn.x * drawn.y));
+  const float weight = Clamp(std::pow(shrinkage, kLineWeightPull), kLightestLine, kHeaviestLine);
+  return std::round(weight * kLineWeightSteps) / kLineWeightSteps;
+}
+
+bool IsSliced(const Quad& quad) {
+  const Insets slice = quad.picture.Slice();
+  return quad.mode == DrawMode::Sliced && slice.left + slice.right + slice.top + slice.bottom > 0;
+}
+
+}  // namespace
+
+Box FractionOf(const Box& box, float fraction, Side from) {
+  const Vec2 cut = box.Size() * (1 - Clamp01(fraction));
+  Box part = box;
+  if (from == Side::Left) part.max.x -= cut.x;
+  if (from == Side::Right) part.min.x += cut.x;
+  if (from == Side::Bottom) part.max.y -= cut.y;
+  if (from == Side::Top) part.min.y += cut.y;
+  return part;
+}
+
+Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit) {
+  if (!quad.picture) return {};
+  const PictureSource& source = *quad.picture.Source();
+  const Vec2 natural = source.bounds.Size() * quad.unit;
+  const bool isTiled = quad.mode == DrawMode::Tiled;
+  const Vec2 drawn = isTiled || IsSliced(quad) ? natural : quad.rect.Size();
+
+  RasterRequest request{.width = RasterPixels(drawn.x * pixelsPerUnit.x),
+                        .height = RasterPixels(drawn.y * pixelsPerUnit.y),
+                        .margin = isTiled ? 0 : 1};
+  if (source.outlineWidth > 0) request.lineWeight = LineWeight(natural, drawn);
+  if (request.lineWeight > 1) {
+    const float density =
+        std::max(request.width / source.bounds.Width(), request.height / source.bounds.Height());
+    const float growth = (request.lineWeight - 1) * source.outlineWidth / 2 * density;
+    request.margin += static_cast<int>(std::ceil(std::min<float>(growth, kLargestRaster / 16)));
+  }
+  return {quad.picture.Source(), request};
+}
+
+std::vector<Strip> StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis) {
+  const float from = quad.rect.min.*axis, to = quad.rect.max.*axis;
+  if (!quad.picture) return {{from, to, 0, 1}};
+  const float natural = quad.picture.Size().*axis * quad.unit;
+
+  if (quad.mode == DrawMode::Tiled) {
+    const float tile = std::max(natural, (to - from) / kMostTiles);
+    std::vector<Strip> strips;
+    for (int i = 0; i < kMostTiles && from + i * tile < to; ++i) {
+      const float start = from + i * tile, end = std::min(from + (i + 1) * tile, to);
+      strips.push_back({start, end, 0, (end - start) / tile});
+    }
+    return strips;
+  }
+
+  const bool isX = axis == &Vec2::x;
+  const float margin = static_cast<float>(raster.margin) / (isX ? raster.width : raster.height);
+  const Insets slice = IsSliced(quad) ? quad.picture.Slice() : Insets();
+  const float low = (isX ? slice.left : slice.bottom) * quad.unit;
+  const float high = (isX ? slice.right : slice.top) * quad.unit;
+  if (low + high <= 0) return {{from - margin * (to - from), to + margin * (to - from), 0, 1}};
+
+  // Borders that do not fit shrink together.
+  const float fit = std::min(1.f, (to - from) / (low + high));
+  const float uvLow = (margin + low / natural) / (1 + 2 * margin);
+  const float uvHigh = 1 - (margin + high / natural) / (1 + 2 * margin);
+  return {{from - margin * natural * fit, from + low * fit, 0, uvLow},
+          {from + low * fit, to - high * fit, uvLow, uvHigh},
+          {to - high * fit, to + margin * natural * fit, uvHigh, 1}};
+}
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/frame.h"
+#include "engine/render/quad.h"
+
+namespace engine {
+
+// The size at which to rasterise a quad's picture, given the pixels that a unit of its box covers.
+// Sizes come in steps, so that a picture which grows or shrinks is rasterised only now and then.
+Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit);
+
+// Along one axis, a stretch of a quad's box and the share of the texture that it shows.
+struct Strip {
+  float from, to;
+  float uvFrom, uvTo;
+};
+
+// One strip for a simple quad, three for a sliced one, one for each tile. `axis` is &Vec2::x or y.
+std::vector<Strip> StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis);
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/c_handle.h"
+#include "engine/base/error.h"
+
+namespace engine {
+
+DECLARE_ERROR(GraphicsError, Error);
+
+using SdlTexture = CHandle<SDL_Texture, SDL_DestroyTexture>;
+
+// Throws SDL's last error unless the call worked.
+inline void RequireSdl(bool worked, std::string_view what) {
+  if (!worked) throw GraphicsError(fmt::format("Cannot {}: {}", what, SDL_GetError()));
+}
+
+// result = source * sourceFactor + destination * destinationFactor, for colour and alpha alike.
+inline SDL_BlendMode Blend(SDL_BlendFactor sourceFactor, SDL_BlendFactor destinationFactor) {
+  return SDL_ComposeCustomBlendMode(sourceFactor, destinationFactor, SDL_BLENDOPERATION_ADD,
+                                    sourceFactor, destinationFactor, SDL_BLENDOPERATION_ADD);
+}
+
+// For premultiplied colour.
+inline SDL_BlendMode BlendOver() {
+  return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
+}
+
+inline SdlTexture NewTexture(SDL_Renderer& gpu, SDL_TextureAccess access, int width, int height) {
+  SdlTexture texture(SDL_CreateTexture(&gpu, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+  RequireSdl(texture && SDL_SetTextureBlendMode(texture.get(), BlendOver()) == 0, "make a texture");
+  return texture;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/base/log.h"
+
+namespace engine {
+namespace {
+
+// What a texture costs beyond its pixels. It also bounds how many small ones pile up.
+constexpr size_t kOverhead = 64 << 10;
+
+}  // namespace
+
+SDL_Texture& TextureCache::Get(const Raster& raster) {
+  auto found = _entries.find(raster);
+  if (found == _entries.end()) {
+    Bitmap bitmap(1, 1);
+    Guarded([&] { bitmap = raster.source->Rasterize(raster.request); });
+    SdlTexture texture =
+        NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
+    const size_t bytes = static_cast<size_t>(bitmap.Pitch()) * bitmap.Height() + kOverhead;
+    found = _entries.emplace(raster, Entry{std::move(texture), bytes}).first;
+    _bytes += bytes;
+  }
+  found->second.lastUsed = _frame;
+  return *found->second.texture;
+}
+
+void TextureCache::EndFrame() {
+  while (_bytes > _budget) {
+    const auto oldest = std::ranges::min_element(
+        _entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (oldest->second.lastUsed == _frame) break;
+    _bytes -= oldest->second.bytes;
+    _entries.erase(oldest);
+  }
+  ++_frame;
+}
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/runtime/window.h"
+
+#include <SDL.h>
+
+#include <atomic>
+
+#include "engine/base/global.h"
+#include "engine/render/display.h"
+#include "engine/render/scene_frame.h"
+#include "engine/render/screen.h"
+
+namespace engine::Window {
+namespace {
+
+// What the window shows at present.
+class Shown {
+ public:
+  Shown() { SDL_AddEventWatch(Watch, this); }
+  ~Shown() { SDL_DelEventWatch(Watch, this); }
+  Shown(const Shown&) = delete;
+  Shown& operator=(const Shown&) = delete;
+
+  Frame frame;
+  // The window was uncovered, resized or the like, and has lost its picture.
+  std::atomic<bool> isDamaged = true;
+
+ private:
+  static int Watch(void* self, SDL_Event* event) {
+    if (event->type == SDL_WINDOWEVENT) static_cast<Shown*>(self)->isDamaged = true;
+    return 0;
+  }
+};
+
+}  // namespace
+
+void Open(const std::string& title, Vec2 size, bool vsync) {
+  Display& display = Global<Display>();
+  display.OpenWindow({title, size, vsync});
+  Screen::SetWindowSize(display.WindowSize());
+  Global<Shown>().isDamaged = true;
+}
+
+bool IsOpen() { return Global<Display>().HasWindow(); }
+
+bool Draw() {
+  Display& display = Global<Display>();
+  if (!display.HasWindow() || display.IsMinimized()) return false;
+  Screen::SetWindowSize(display.WindowSize());
+
+  Shown& shown = Global<Shown>();
+  Frame frame = BuildFrame(Screen::Letterbox(display.WindowPixels()).Size());
+  if (!shown.isDamaged.exchange(false) && frame == shown.frame) return false;
+  shown.frame = std::move(frame);
+  display.Present(shown.frame);
+  return true;
+}
+
+}  // namespace engine::Window

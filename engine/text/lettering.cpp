@@ -1,0 +1,80 @@
+#include "engine/text/lettering.h"
+
+#include "engine/assets/cairo_canvas.h"
+#include "engine/assets/picture_source.h"
+#include "engine/base/log.h"
+#include "engine/text/paragraph.h"
+
+namespace engine {
+namespace {
+
+// The house font is bold already, so <b> thickens its letters by this much of the font size.
+constexpr float kBoldGrowth = 0.018f;
+
+class LetterSource : public PictureSource {
+ public:
+  // With an outline, all the letters grown by it; without, those of one colour.
+  LetterSource(std::shared_ptr<const Paragraph> paragraph, float outline,
+               std::optional<Color> color)
+      : _paragraph(std::move(paragraph)), _outline(outline), _color(color) {
+    bounds = _paragraph->InkBounds().Grown(outline + kBoldGrowth);
+  }
+
+  Bitmap Rasterize(const RasterRequest& request) const override {
+    Bitmap bitmap = request.BlankBitmap();
+    const CairoContext context = DrawOn(bitmap);
+    cairo_t* const cairo = context.get();
+    const Box area = request.Area(bounds);
+    cairo_scale(cairo, bitmap.Width() / area.Width(), -bitmap.Height() / area.Height());
+    cairo_translate(cairo, -area.min.x, -area.max.y);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+    _paragraph->ForEachPiece([&](const Paragraph::Piece& piece) {
+      const TextFormat& format = piece.run.format;
+      if (!piece.run.icon.empty() || (_outline == 0 && format.color != _color)) return;
+      Paragraph::Trace(piece, cairo);
+      cairo_fill_preserve(cairo);
+      cairo_set_line_width(cairo, 2 * (_outline + (format.bold ? kBoldGrowth : 0)));
+      cairo_stroke(cairo);
+    });
+    return bitmap;
+  }
+
+ private:
+  std::shared_ptr<const Paragraph> _paragraph;
+  float _outline;
+  std::optional<Color> _color;
+};
+
+Lettering IconOf(const Paragraph::Piece& piece) {
+  const Picture icon = Picture::Load(piece.run.icon);
+  const Box room = Paragraph::IconBox(piece);
+  const Vec2 size = icon.Size() * (room.Width() / std::max(icon.Size().x, icon.Size().y));
+  return {Lettering::Kind::Icon, icon, Box::Around(room.Center(), size)};
+}
+
+}  // namespace
+
+std::vector<Lettering> LetteringOf(std::shared_ptr<const Paragraph> paragraph, float outline) {
+  std::vector<Lettering> layers;
+  if (paragraph->InkBounds().IsEmpty()) return layers;
+  const auto add = [&](Lettering::Kind kind, float growth, std::optional<Color> color) {
+    const Picture picture(std::make_shared<LetterSource>(paragraph, growth, color));
+    layers.push_back({kind, picture, picture.Bounds(), color});
+  };
+  if (outline > 0) add(Lettering::Kind::Outline, outline, std::nullopt);
+  paragraph->ForEachPiece([&](const Paragraph::Piece& piece) {
+    const std::optional<Color> color = piece.run.format.color;
+    const auto hasThatColor = [&](const Lettering& layer) {
+      return layer.kind == Lettering::Kind::Letters && layer.color == color;
+    };
+    if (!piece.run.icon.empty()) {
+      Guarded([&] { layers.push_back(IconOf(piece)); });
+    } else if (std::ranges::none_of(layers, hasThatColor)) {
+      add(Lettering::Kind::Letters, 0, color);
+    }
+  });
+  return layers;
+}
+
+}  // namespace engine

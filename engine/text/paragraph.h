@@ -1,0 +1,56 @@
+#pragma once
+
+#include <pango/pangocairo.h>
+
+#include <functional>
+#include <vector>
+
+#include "engine/base/c_handle.h"
+#include "engine/text/markup.h"
+#include "engine/text/text_layout.h"
+
+namespace engine {
+
+// Text as Pango shapes it. Lengths are in font sizes and y points up, so one paragraph serves for
+// any size. For this module only.
+class Paragraph {
+ public:
+  // Shaped text of one run on one line.
+  struct Piece {
+    const TextRun& run;
+    const PangoGlyphItem& glyphs;
+    Vec2 origin;  // The left end of its baseline.
+    float width;
+  };
+
+  Paragraph(std::string_view text, const TextStyle& style);
+
+  // Unless `splitWords`, a word that is too long sticks out.
+  void Wrap(float width, bool splitWords);
+
+  Box Bounds() const;
+  Box InkBounds() const;
+  int LineCount() const;
+  bool IsRightToLeft() const { return _isRightToLeft; }
+  // Where lines are aligned, from 0 at the left to 1 at the right.
+  float Anchor() const;
+  const std::vector<TextRun>& Runs() const { return _runs; }
+  // Those of one run.
+  std::vector<TextLayout::Character> Characters(size_t run) const;
+  void ForEachPiece(const std::function<void(const Piece&)>& visit) const;
+
+  // Where the icon of a piece goes.
+  static Box IconBox(const Piece& piece);
+  // Makes the piece's letters the current path.
+  static void Trace(const Piece& piece, cairo_t* cairo);
+
+ private:
+  void ApplyFormats(const TextStyle& style);
+
+  std::vector<TextRun> _runs;
+  std::vector<int> _runStarts;  // In bytes.
+  bool _isRightToLeft = false;
+  CHandle<PangoLayout, g_object_unref> _layout;
+};
+
+}  // namespace engine

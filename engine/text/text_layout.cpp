@@ -1,0 +1,141 @@
+#include "engine/text/text_layout.h"
+
+#include "engine/base/strings.h"
+#include "engine/render/draw_list.h"
+#include "engine/text/lettering.h"
+#include "engine/text/paragraph.h"
+
+namespace engine {
+namespace {
+
+constexpr int kShrinkSteps = 7;
+// In font sizes. A box made to the measure of its text must hold it in spite of rounding.
+constexpr float kSlack = 0.01f;
+constexpr float kSmallestFont = 1e-4f;
+
+// Lays the paragraph out for the largest size that fits, and returns that size.
+float FitFontSize(Paragraph& paragraph, const TextStyle& style, Vec2 room) {
+  const auto wrap = [&](float size, bool splitWords) {
+    if (style.wrap && room.x > 0) paragraph.Wrap(room.x / size + kSlack, splitWords);
+  };
+  const auto fits = [&](float size) {
+    wrap(size, false);
+    const Vec2 needed = paragraph.Bounds().Size();
+    return (room.x <= 0 || needed.x <= room.x / size + kSlack) &&
+           (room.y <= 0 || needed.y <= room.y / size + kSlack);
+  };
+  float size = std::max(style.fontSize, kSmallestFont);
+  if (style.minFontSize > 0 && style.minFontSize < size && !fits(size)) {
+    float tooLarge = std::exchange(size, style.minFontSize);
+    for (int step = 0; step < kShrinkSteps; ++step) {
+      const float middle = (size + tooLarge) / 2;
+      (fits(middle) ? size : tooLarge) = middle;
+    }
+  }
+  wrap(size, true);
+  return size;
+}
+
+float AnchorOf(VerticalAlign align) {
+  return align == VerticalAlign::Middle ? 0.5f : align == VerticalAlign::Top ? 1 : 0;
+}
+
+}  // namespace
+
+struct TextLayout::Fitted {
+  std::shared_ptr<const Paragraph> paragraph;
+  float fontSize;
+  Box bounds;
+  std::optional<std::vector<Lettering>> lettering;  // Made when first drawn.
+};
+
+void TextLayout::Set(std::string_view text, const TextStyle& style, const Box& box) {
+  const bool isResized =
+      !Approximately(box.Width(), _box.Width()) || !Approximately(box.Height(), _box.Height());
+  _box = box;
+  if (!isResized && text == _text && style == _style) return;
+  _text = text;
+  _style = style;
+  _fitted.reset();
+}
+
+TextLayout::Fitted& TextLayout::Fit() const {
+  if (!_fitted) {
+    auto paragraph = std::make_shared<Paragraph>(_text, _style);
+    const float fontSize = FitFontSize(*paragraph, _style, _box.Size());
+    _fitted = std::make_shared<Fitted>(Fitted{paragraph, fontSize, paragraph->Bounds()});
+  }
+  return *_fitted;
+}
+
+Affine TextLayout::Placement() const {
+  const Fitted& fitted = Fit();
+  const Vec2 anchor{fitted.paragraph->Anchor(), AnchorOf(_style.verticalAlign)};
+  const Vec2 inText = fitted.bounds.min + fitted.bounds.Size() * anchor;
+  const Vec2 inBox = _box.min + _box.Size() * anchor;
+  return Affine::Pose(inBox - inText * fitted.fontSize, {}, Vec3::All(fitted.fontSize));
+}
+
+Box TextLayout::Bounds() const { return Placement().Bounds(Fit().bounds); }
+float TextLayout::FontSize() const { return Fit().fontSize; }
+int TextLayout::LineCount() const { return Fit().paragraph->LineCount(); }
+bool TextLayout::IsRightToLeft() const { return Fit().paragraph->IsRightToLeft(); }
+
+List<TextLayout::Character> TextLayout::Characters() const {
+  const Paragraph& paragraph = *Fit().paragraph;
+  const Affine placement = Placement();
+  List<Character> characters;
+  for (size_t run = 0; run < paragraph.Runs().size(); ++run) {
+    for (const auto& [text, box, line] : paragraph.Characters(run)) {
+      characters.push_back({text, placement.Bounds(box), line});
+    }
+  }
+  return characters;
+}
+
+List<TextLayout::Span> TextLayout::Spans(std::string_view style) const {
+  const Paragraph& paragraph = *Fit().paragraph;
+  const Affine placement = Placement();
+  List<Span> spans;
+  int lastMark = 0;
+  for (size_t run = 0; run < paragraph.Runs().size(); ++run) {
+    const TextFormat& format = paragraph.Runs()[run].format;
+    if (!EqualsIgnoreCase(format.style, style)) continue;
+    for (const Character& character : paragraph.Characters(run)) {
+      const Box box = placement.Bounds(character.box);
+      if (std::exchange(lastMark, format.styleNumber) != format.styleNumber || spans.empty()) {
+        spans.push_back({"", box});
+      }
+      spans.back().text += character.text;
+      spans.back().box = spans.back().box.Including(box);
+    }
+  }
+  return spans;
+}
+
+void TextLayout::Draw(DrawList& list, const Affine& transform, Color color) const {
+  if (_text.empty() || color.a <= 0) return;
+  Fitted& fitted = Fit();
+  if (!fitted.lettering) {
+    fitted.lettering = LetteringOf(fitted.paragraph, _style.outline / fitted.fontSize);
+  }
+  const Affine toWorld = transform * Placement();
+  for (const Lettering& layer : *fitted.lettering) {
+    Color tint = layer.color.value_or(color.WithAlpha(1));
+    if (layer.kind == Lettering::Kind::Outline) tint = _style.outlineColor;
+    if (layer.kind == Lettering::Kind::Icon) tint = Color::White();
+    list.Add({.picture = layer.picture,
+              .transform = toWorld,
+              .rect = layer.box,
+              .color = tint.WithAlpha(tint.a * color.a)});
+  }
+}
+
+Vec2 TextLayout::Measure(std::string_view text, TextStyle style, float width) {
+  style.minFontSize = 0;
+  TextLayout layout;
+  layout.Set(text, style, {{}, {width, 0}});
+  return layout.Size();
+}
+
+}  // namespace engine
