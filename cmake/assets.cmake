@@ -6,4 +6,14 @@ file(CREATE_LINK ${PROJECT_SOURCE_DIR}/content ${PONDERO_ASSET_DIR}/content SYMB
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/levels ${PONDERO_ASSET_DIR}/levels SYMBOLIC)
 file(CREATE_LINK ${PROJECT_SOURCE_DIR}/.deps/openmoji ${PONDERO_ASSET_DIR}/stock SYMBOLIC)
 
-add_custom_target(assets ALL)
+# Sounds are cooked from their recipes; the script redoes only those that changed.
+file(GLOB recipes CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/content/sounds/*.sox ${PROJECT_SOURCE_DIR}/levels/*/*.sox)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/sounds.stamp
+  COMMAND ${PROJECT_SOURCE_DIR}/tools/make-sounds.sh ${PONDERO_ASSET_DIR}/sounds ${recipes}
+  COMMAND ${CMAKE_COMMAND} -E touch ${PROJECT_BINARY_DIR}/sounds.stamp
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/make-sounds.sh ${recipes}
+  COMMENT "Making sounds")
+
+add_custom_target(assets ALL DEPENDS ${PROJECT_BINARY_DIR}/sounds.stamp)

@@ -83,7 +83,22 @@ class YamlReader final : public YAML::EventHandler {
   void Ascend() {
     Open closed = std::move(_open.back());
     _open.pop_back();
+    MergeInherited(closed.value.entries);
     Add(DataNode(std::move(closed.value)), closed.anchor);
+  }
+
+  // `<<: *other` stands for those entries of `other` that the mapping does not give itself.
+  static void MergeInherited(std::vector<DataNode::Entry>& entries) {
+    const auto find = [&](std::string_view key) {
+      return std::ranges::find(entries, key, &DataNode::Entry::key);
+    };
+    auto place = find("<<");
+    if (place == entries.end()) return;
+    const DataNode other = place->value;
+    place = entries.erase(place);
+    for (const auto& entry : other.Entries()) {
+      if (find(entry.key) == entries.end()) place = entries.insert(place, entry) + 1;
+    }
   }
 
   void Add(const DataNode& node, YAML::anchor_t anchor) {

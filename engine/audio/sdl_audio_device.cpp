@@ -1,0 +1,77 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_device.h"
+#include "engine/base/log.h"
+#include "engine/base/seam.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kChannels = 32;
+// Long enough that a sound cut off in mid-wave does not click.
+constexpr int kStopMilliseconds = 30;
+
+class SdlAudioDevice : public IAudioDevice {
+ public:
+  ~SdlAudioDevice() override {
+    Mix_HaltChannel(-1);
+    _chunks.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  void Start(int voice, const std::filesystem::path& wav, float volume, bool loop) override {
+    Mix_Chunk* chunk = Load(wav);
+    const int channel = Mix_GroupAvailable(-1);
+    if (!chunk || channel < 0) return;
+    _voices[channel] = voice;
+    SetVolume(voice, volume);
+    Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+  }
+
+  void SetVolume(int voice, float volume) override {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (_voices[channel] == voice) Mix_Volume(channel, int(volume * MIX_MAX_VOLUME));
+    }
+  }
+
+  void Stop(int voice) override {
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (_voices[channel] == voice) Mix_FadeOutChannel(channel, kStopMilliseconds);
+    }
+  }
+
+ private:
+  Mix_Chunk* Load(const std::filesystem::path& wav) {
+    auto [entry, isNew] = _chunks.try_emplace(wav, nullptr, Mix_FreeChunk);
+    if (isNew) {
+      entry->second.reset(Mix_LoadWAV(wav.c_str()));
+      if (!entry->second) Log::Warning("Cannot play {}: {}", wav.string(), Mix_GetError());
+    }
+    return entry->second.get();
+  }
+
+  std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _chunks;
+  std::array<int, kChannels> _voices{};  // The voice that each mixer channel was last given.
+};
+
+}  // namespace
+
+void OpenAudioDevice() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Info("Playing without sound: {}", SDL_GetError());
+    return;
+  }
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    Log::Info("Playing without sound: {}", Mix_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  Wire<IAudioDevice, SdlAudioDevice>();
+}
+
+}  // namespace engine
