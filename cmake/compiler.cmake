@@ -6,8 +6,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 include_directories(${PROJECT_SOURCE_DIR})
 add_compile_options(-Wall -Wextra -Wno-unused-parameter -Wno-missing-field-initializers)
 add_link_options(-Wl,--as-needed)
-# Some libraries ask for it, and a precompiled header must have been made with the same.
-add_compile_options(-pthread)
 
 # Keeps the precompiled header, and so everything built on it, reusable by ccache.
 add_compile_options("SHELL:-Xclang -fno-pch-timestamp")

@@ -14,4 +14,4 @@ pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 
 # GLib asks for -pthread, which glibc no longer needs and the shared precompiled header lacks.
-set_property(TARGET PkgConfig::Pango PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set_property(TARGET PkgConfig::Mixer PkgConfig::Pango PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")
