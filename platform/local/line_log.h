@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/base/json.h"
+
+namespace platform {
+
+// A file of one JSON object a line. When it is full it becomes FILE.1, replacing the one before,
+// so the two together stay bounded. A disk that fails is logged once and otherwise ignored.
+class LineLog {
+ public:
+  LineLog(std::filesystem::path file, uintmax_t maxBytes);
+
+  void Append(const engine::Json& record);
+  void Erase();
+
+ private:
+  std::filesystem::path Older() const { return _file.string() + ".1"; }
+
+  std::filesystem::path _file;
+  uintmax_t _maxBytes;
+  bool _hasFailed = false;
+};
+
+}  // namespace platform
