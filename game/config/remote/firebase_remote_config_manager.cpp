@@ -1,6 +1,6 @@
 #include "game/config/remote/firebase_remote_config_manager.h"
 
-#include "engine/async/wait.h"
+#include "engine/async/task_source.h"
 #include "engine/base/seam.h"
 #include "game/config/remote/remote_config_refetcher.h"
 #include "game/config/sdk/tarvo_firebase_service.h"

@@ -1,5 +1,6 @@
 #include "game/config/sdk/tarvo_firebase_service.h"
 
+#include "engine/async/task_source.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"
 #include "game/config/sdk/firebase_analytics_adapter.h"
@@ -129,10 +130,10 @@ Task<bool> TarvoFirebaseService::FetchRemoteConfigAsync() {
 Task<bool> TarvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeoutMs) {
   if (IsRemoteConfigReady() || HasCachedRemoteConfig()) co_return true;
 
-  TaskSource<> ready;
   // Deferred, so that the waiter never goes on from inside the raise.
+  const TaskSource<> ready(Resume::Deferred);
   const Subscription subscription =
-      OnRemoteConfigReady().Subscribe([ready]() mutable { ready.TrySetResultDeferred(); });
+      OnRemoteConfigReady().Subscribe([ready] { ready.TrySetResult(); });
   const bool arrived =
       co_await TaskWait::AtMostAsync(ready.GetTask(), TimeSpan::FromMilliseconds(timeoutMs));
   subscription.Cancel();

@@ -1,0 +1,175 @@
+#include "engine/net/http_transfer.h"
+
+#include <curl/curl.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/base/scope_exit.h"
+#include "engine/base/strings.h"
+
+namespace engine {
+namespace {
+
+constexpr long kMaxRedirects = 10;
+constexpr size_t kMaxHeaderBytes = 256 << 10;
+constexpr double kMaxTimeoutMs = 2e9;
+
+bool IsToken(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](unsigned char c) {
+    return std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(c) != std::string_view::npos;
+  });
+}
+
+bool IsOneLine(std::string_view text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+// A line break in any of these would let a value write a header, or a request, of its own.
+void Validate(const HttpRequest& request) {
+  if (!IsToken(request.method) || !IsOneLine(request.url)) {
+    throw ArgumentError("The request line is malformed.");
+  }
+  for (const auto& [name, value] : request.headers) {
+    if (!IsToken(name)) throw ArgumentError("A header name is malformed.");
+    if (!IsOneLine(value)) throw ArgumentError(fmt::format("The header {} is malformed.", name));
+  }
+}
+
+class Transfer {
+ public:
+  explicit Transfer(const HttpRequest& request) : _request(request) {
+    if (!_easy || !_multi) throw std::bad_alloc();
+    SetRoute();
+    SetMethodAndBody();
+    SetHeaders();
+    Set(CURLOPT_HEADERFUNCTION, &Receive<&Transfer::TakeHeader>);
+    Set(CURLOPT_HEADERDATA, this);
+    Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeBody>);
+    Set(CURLOPT_WRITEDATA, this);
+  }
+
+  HttpResponse Run(const ShouldStop& shouldStop) {
+    curl_multi_add_handle(_multi.get(), _easy.get());
+    const ScopeExit detach([this] { curl_multi_remove_handle(_multi.get(), _easy.get()); });
+    for (int running = 1; running > 0;) {
+      if (shouldStop()) throw CancelledError();
+      if (curl_multi_perform(_multi.get(), &running) != CURLM_OK) break;
+      if (running > 0) curl_multi_poll(_multi.get(), nullptr, 0, kNetworkPollMs, nullptr);
+    }
+    int queued = 0;
+    const CURLMsg* outcome = curl_multi_info_read(_multi.get(), &queued);
+    Check(outcome ? outcome->data.result : CURLE_FAILED_INIT);
+    return std::move(_response);
+  }
+
+ private:
+  void Set(CURLoption option, auto value) { Check(curl_easy_setopt(_easy.get(), option, value)); }
+
+  void Check(CURLcode code) const {
+    if (code == CURLE_OK) return;
+    if (code == CURLE_OPERATION_TIMEDOUT) throw TimeoutError("The request timed out.");
+    if (_isOversized) throw NetworkError("The reply is too large.");
+    throw NetworkError(curl_easy_strerror(code));
+  }
+
+  void SetRoute() {
+    Set(CURLOPT_URL, _request.url.c_str());
+    Set(CURLOPT_PROTOCOLS_STR, "http,https");
+    Set(CURLOPT_REDIR_PROTOCOLS_STR,
+        ToLower(_request.url).starts_with("https:") ? "https" : "http,https");
+    Set(CURLOPT_FOLLOWLOCATION, long{_request.followRedirects});
+    Set(CURLOPT_MAXREDIRS, kMaxRedirects);
+    Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
+    Set(CURLOPT_NOSIGNAL, 1L);
+    Set(CURLOPT_TIMEOUT_MS,
+        std::lround(std::clamp(std::ceil(_request.timeoutSeconds * 1000), 0.0, kMaxTimeoutMs)));
+    if (!_request.clientCertificateFile.empty()) {
+      Set(CURLOPT_SSLCERT, _request.clientCertificateFile.c_str());
+    }
+    if (!_request.proxy.empty()) {
+      Set(CURLOPT_PROXY, _request.proxy.c_str());
+      Set(CURLOPT_NOPROXY, "");
+    } else {
+      // The system's proxy, if there is one, cannot reach the services inside this process.
+      const char* direct = std::getenv("no_proxy");
+      Set(CURLOPT_NOPROXY, fmt::format("127.0.0.1,localhost,{}", direct ? direct : "").c_str());
+    }
+  }
+
+  void SetMethodAndBody() {
+    const std::string& method = _request.method;
+    if (!_request.body.empty() || method == "POST" || method == "PUT" || method == "PATCH") {
+      Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
+      Set(CURLOPT_POSTFIELDS, _request.body.data());
+    }
+    if (method == "HEAD") Set(CURLOPT_NOBODY, 1L);
+    // A POST is left to libcurl, which turns it into a GET where a redirect asks for that.
+    if (method != "POST") Set(CURLOPT_CUSTOMREQUEST, method.c_str());
+  }
+
+  // To libcurl "Name;" is an empty header, and "Name:" is "do not add your own".
+  void SetHeaders() {
+    auto add = [this](const std::string& line) {
+      _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+    };
+    for (const auto& [name, value] : _request.headers) {
+      add(IsBlank(value) ? name + ";" : name + ": " + value);
+    }
+    for (const char* unwanted : {"Accept:", "Content-Type:", "Expect:"}) add(unwanted);
+    Set(CURLOPT_HTTPHEADER, _headers.get());
+  }
+
+  template <bool (Transfer::*Take)(std::string_view)>
+  static size_t Receive(char* bytes, size_t, size_t count, void* self) noexcept {
+    auto& transfer = *static_cast<Transfer*>(self);
+    transfer._isOversized = !(transfer.*Take)({bytes, count});
+    return transfer._isOversized ? 0 : count;
+  }
+
+  bool TakeHeader(std::string_view line) {
+    if (line.starts_with("HTTP/")) {
+      // "HTTP/1.1 404 Not Found". Each redirect starts the reply anew.
+      const std::string_view rest = Trim(line.substr(std::min(line.find(' '), line.size())));
+      _response = {.status = ParseInt(rest.substr(0, 3)).value_or(0),
+                   .reason = std::string(Trim(rest.substr(std::min<size_t>(3, rest.size()))))};
+    } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+      _response.headers.push_back(
+          {std::string(line.substr(0, colon)), std::string(Trim(line.substr(colon + 1)))});
+    }
+    return (_headerBytes += line.size()) <= kMaxHeaderBytes;
+  }
+
+  bool TakeBody(std::string_view bytes) {
+    if (_response.body.size() + bytes.size() > _request.maxBodyBytes) return false;
+    _response.body += bytes;
+    if (_request.progress) {
+      curl_off_t total = 0;
+      curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+      _request.progress->totalBytes = std::max<curl_off_t>(total, 0);
+      _request.progress->receivedBytes = static_cast<int64_t>(_response.body.size());
+    }
+    return true;
+  }
+
+  const HttpRequest& _request;
+  HttpResponse _response;
+  size_t _headerBytes = 0;
+  bool _isOversized = false;
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
+  std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};
+  std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{curl_multi_init(), curl_multi_cleanup};
+};
+
+}  // namespace
+
+HttpResponse RunHttpTransfer(const HttpRequest& request, const ShouldStop& shouldStop) {
+  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
+  Validate(request);
+  return Transfer(request).Run(shouldStop);
+}
+
+}  // namespace engine
