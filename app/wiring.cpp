@@ -6,8 +6,10 @@ namespace pondero {
 
 void WireBeforeFirstScene() {
   // The platform: stand-ins and local services.
+  WireAppServices();
 
   // Libraries, remote values, the backend and the SDKs.
+  StartAppServices();
 
   // The game's features, lowest folder first.
 }

@@ -5,6 +5,8 @@
 namespace pondero {
 
 // Before the first scene.
+void WireAppServices();
+void StartAppServices();
 
 // After the first scene.
 

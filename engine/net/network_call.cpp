@@ -36,16 +36,17 @@ void detail::StartNetworkCall(std::function<void(const ShouldStop&)> job,
   Global<CallsInFlight>().calls.push_back(call);
   std::optional<BackgroundWork> work;
   if (holdsDrivenClock) work.emplace();
-  call->thread = std::jthread([job = std::move(job), token = std::move(token), work = std::move(work),
-                               self = std::weak_ptr(call)](const std::stop_token& shutdown) {
-    job([&] { return shutdown.stop_requested() || token.IsCancelled(); });
-    const auto finish = [self] { Deliver(self); };
-    if (work) {
-      work->Finish(finish);
-    } else if (!shutdown.stop_requested()) {
-      PostToMain(finish);
-    }
-  });
+  call->thread =
+      std::jthread([job = std::move(job), token = std::move(token), work = std::move(work),
+                    self = std::weak_ptr(call)](const std::stop_token& shutdown) {
+        job([&] { return shutdown.stop_requested() || token.IsCancelled(); });
+        const auto finish = [self] { Deliver(self); };
+        if (work) {
+          work->Finish(finish);
+        } else if (!shutdown.stop_requested()) {
+          PostToMain(finish);
+        }
+      });
 }
 
 }  // namespace engine

@@ -67,7 +67,8 @@ std::string Exchange(const std::string& server, int port, TimeSpan timeout,
 Task<std::string> ExchangePacketsAsync(std::string server, int port, TimeSpan timeout,
                                        const CancellationToken& token) {
   return RunNetworkCall<std::string>(
-      [=](const ShouldStop& shouldStop) { return Exchange(server, port, timeout, shouldStop); }, token);
+      [=](const ShouldStop& shouldStop) { return Exchange(server, port, timeout, shouldStop); },
+      token);
 }
 
 std::optional<DateTime> ReadTransmitTime(std::string_view packet) {
@@ -82,7 +83,8 @@ std::optional<DateTime> ReadTransmitTime(std::string_view packet) {
 }
 
 std::optional<std::string> MakeReply(std::string_view request, DateTime utcNow) {
-  if (request.size() < kPacketLength || (request[0] & kModeMask) != kModeClient) return std::nullopt;
+  if (request.size() < kPacketLength || (request[0] & kModeMask) != kModeClient)
+    return std::nullopt;
   std::string reply(kPacketLength, '\0');
   reply[0] = static_cast<char>((request[0] & kVersionMask) | kModeServer);
   reply[1] = 1;

@@ -22,7 +22,8 @@ LocalAnalytics::LocalAnalytics() : _log(DataPath("analytics.jsonl"), kMaxFileByt
 
 void LocalAnalytics::LogEvent(const std::string& name, const AnalyticsParameters& parameters) {
   Json values = Json::Object();
-  for (const AnalyticsParameter& parameter : parameters) values.Set(parameter.name, parameter.value);
+  for (const AnalyticsParameter& parameter : parameters)
+    values.Set(parameter.name, parameter.value);
   Record(Stamped().Set("event", name).Set("params", std::move(values)));
 }
 
@@ -30,7 +31,9 @@ void LocalAnalytics::SetUserProperty(const std::string& name, const std::string&
   Record(Stamped().Set("user_property", name).Set("value", value));
 }
 
-void LocalAnalytics::SetConsent(const ConsentMode& consent) { _mayStore = consent.analyticsStorage; }
+void LocalAnalytics::SetConsent(const ConsentMode& consent) {
+  _mayStore = consent.analyticsStorage;
+}
 
 void LocalAnalytics::SetCollectionEnabled(bool enabled) {
   _isCollecting = enabled;

@@ -47,9 +47,8 @@ Task<> LocalRemoteConfig::SetDefaultsAsync(Json defaults) {
 
 Task<> LocalRemoteConfig::FetchAsync(TimeSpan cacheExpiration) {
   const RemoteSettings& settings = Config<RemoteSettings>();
-  const std::filesystem::path file = settings.file.empty()
-                                         ? AssetPath("content/remote_config.json")
-                                         : std::filesystem::path(settings.file);
+  const std::filesystem::path file = settings.file.empty() ? AssetPath("content/remote_config.json")
+                                                           : std::filesystem::path(settings.file);
   try {
     _fetched = TextsOf(Json::Parse(ReadFile(file)));
   } catch (const Error& error) {

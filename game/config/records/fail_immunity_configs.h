@@ -15,6 +15,7 @@ struct FailImmunityConfig {
 };
 
 struct FailImmunityConfigs
-    : RemoteRecord<FailImmunityConfigs, FRCController::FailImmunityConfigJson, FailImmunityConfig> {};
+    : RemoteRecord<FailImmunityConfigs, FRCController::FailImmunityConfigJson, FailImmunityConfig> {
+};
 
 }  // namespace pondero

@@ -30,7 +30,12 @@ struct IAPPackConfig {
   int pack17Bulb = 5000;
   int pack17EternalLifeMinutes = 360;
 
-  JSON_SNAKE_FIELDS(pack1Bulb, pack2Bulb, pack3Bulb, pack4Bulb, pack6Bulb, pack10Bulb, pack11Bulb, pack12Bulb, JsonName("fpo1_bulb", packFpo1Bulb), pack13Bulb, pack13EternalLifeMinutes, pack13SuperHint, pack14Bulb, pack14EternalLifeMinutes, pack14SuperHint, pack15Bulb, pack15EternalLifeMinutes, pack15SuperHint, JsonName("fpo2_bulb", packFpo2Bulb), pack16Bulb, pack16EternalLifeMinutes, pack17Bulb, pack17EternalLifeMinutes)
+  JSON_SNAKE_FIELDS(pack1Bulb, pack2Bulb, pack3Bulb, pack4Bulb, pack6Bulb, pack10Bulb, pack11Bulb,
+                    pack12Bulb, JsonName("fpo1_bulb", packFpo1Bulb), pack13Bulb,
+                    pack13EternalLifeMinutes, pack13SuperHint, pack14Bulb, pack14EternalLifeMinutes,
+                    pack14SuperHint, pack15Bulb, pack15EternalLifeMinutes, pack15SuperHint,
+                    JsonName("fpo2_bulb", packFpo2Bulb), pack16Bulb, pack16EternalLifeMinutes,
+                    pack17Bulb, pack17EternalLifeMinutes)
   void AfterRead();
 };
 

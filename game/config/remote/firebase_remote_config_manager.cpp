@@ -32,7 +32,8 @@ Task<> RefetchUntilInitializedAsync() {
         Manager::FetchDataAsync, TaskWait::DelayAsync);
     co_await refetcher.RunAsync({});
   } catch (const std::exception& error) {
-    Log::Error("FirebaseRemoteConfigManager --> RefetchUntilInitializedAsync() --> {}", error.what());
+    Log::Error("FirebaseRemoteConfigManager --> RefetchUntilInitializedAsync() --> {}",
+               error.what());
   }
 }
 
@@ -81,11 +82,13 @@ Task<> FirebaseRemoteConfigManager::WaitForFirstFetchAsync() {
 }
 
 Task<> FirebaseRemoteConfigManager::FetchDataAsync() {
-  if (TarvoFirebaseService::IsInitialized()) co_await TarvoFirebaseService::FetchRemoteConfigAsync();
+  if (TarvoFirebaseService::IsInitialized())
+    co_await TarvoFirebaseService::FetchRemoteConfigAsync();
 }
 
 Task<> FirebaseRemoteConfigManager::InitAsync() {
-  if (!IsInitialized()) co_await TaskWait::AtMostAsync(LogFailureAsync(FetchDataAsync()), kInitWait);
+  if (!IsInitialized())
+    co_await TaskWait::AtMostAsync(LogFailureAsync(FetchDataAsync()), kInitWait);
 }
 
 }  // namespace pondero

@@ -5,8 +5,8 @@
 
 namespace pondero {
 
-// Every remote setting of the game, as in FRCController::ZibboTokenCount.Value(). An empty JSON text
-// stands for the defaults of the record that is read from it.
+// Every remote setting of the game, as in FRCController::ZibboTokenCount.Value(). An empty JSON
+// text stands for the defaults of the record that is read from it.
 class FRCController {
   using Flag = ParameterInfo<bool>;
   using Number = ParameterInfo<int>;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 
 namespace pondero {
@@ -52,7 +53,8 @@ Task<> RemoteConfigRefetcher::AttemptAsync() const {
   try {
     co_await _fetchAsync();
   } catch (const std::exception& error) {
-    Log::Error("RemoteConfigRefetcher --> RunAsync() --> fetch attempt failed --> {}", error.what());
+    Log::Error("RemoteConfigRefetcher --> RunAsync() --> fetch attempt failed --> {}",
+               error.what());
   }
 }
 

@@ -57,7 +57,8 @@ class RemoteRecord {
 
  private:
   struct Cache : RemoteJsonConfig<Payload, Result> {
-    Cache() : RemoteJsonConfig<Payload, Result>(TypeName<Holder>(), [] { return kSource.Value(); }) {}
+    Cache()
+        : RemoteJsonConfig<Payload, Result>(TypeName<Holder>(), [] { return kSource.Value(); }) {}
   };
 };
 

@@ -67,8 +67,8 @@ void FirebaseAnalyticsAdapter::SetConsent(const platform::ConsentMode& consent) 
 
 void FirebaseAnalyticsAdapter::SetCollectionEnabled(bool enabled) {
   Suite().SetCollectionEnabled(enabled);
-  TarvoLogger::Log(
-      fmt::format("[TarvoSdkCheck] Firebase analytics collection: enabled={}", TrueOrFalse(enabled)));
+  TarvoLogger::Log(fmt::format("[TarvoSdkCheck] Firebase analytics collection: enabled={}",
+                               TrueOrFalse(enabled)));
 }
 
 platform::AnalyticsParameter FirebaseAnalyticsAdapter::CreateParameter(const std::string& key,
@@ -78,7 +78,8 @@ platform::AnalyticsParameter FirebaseAnalyticsAdapter::CreateParameter(const std
   return {key, value};
 }
 
-std::string FirebaseAnalyticsAdapter::SafeParamValue(const platform::AnalyticsParameter& parameter) {
+std::string FirebaseAnalyticsAdapter::SafeParamValue(
+    const platform::AnalyticsParameter& parameter) {
   if (parameter.value.IsNull()) return "?";
   return parameter.value.IsString() ? parameter.value.Text() : parameter.value.Dump();
 }

@@ -54,14 +54,15 @@ Task<> FirebaseRemoteConfigAdapter::InitializeAsync() {
 
 void FirebaseRemoteConfigAdapter::MergeAdditionalParameters(Json& defaults) const {
   for (const auto& [key, value] : additionalParameters.Members()) {
-    if (IsBlank(key)) throw ArgumentError("An additional Remote Config parameter has an empty key.");
+    if (IsBlank(key))
+      throw ArgumentError("An additional Remote Config parameter has an empty key.");
     if (value.IsNull()) {
       throw ArgumentError(
           fmt::format("Additional Remote Config parameter '{}' has a null default value.", key));
     }
     if (defaults.Has(key)) {
-      Log::Warning("[RemoteConfigService] Additional parameter '{}' overrides an SDK default value.",
-                   key);
+      Log::Warning(
+          "[RemoteConfigService] Additional parameter '{}' overrides an SDK default value.", key);
     }
     defaults.Set(key, ConvertToFirebaseDefaultValue(value));
   }

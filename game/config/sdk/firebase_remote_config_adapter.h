@@ -10,7 +10,7 @@ namespace pondero {
 // Registers the SDK's defaults with the suite, and tells how its fetches went.
 class FirebaseRemoteConfigAdapter {
  public:
-  Task<> InitializeAsync();                       // Logs a failure and passes it on.
+  Task<> InitializeAsync();                         // Logs a failure and passes it on.
   Task<bool> FetchAsync(TimeSpan cacheExpiration);  // Fetches and activates; never throws.
   bool IsInitialized() const { return _isInitialized; }
   void Dispose() { _isInitialized = false; }

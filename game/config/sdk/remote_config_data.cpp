@@ -10,13 +10,13 @@ namespace {
 
 using Data = RemoteConfigData;
 
-constexpr auto kParameters = std::tie(
-    Data::IsUserPropertySet, Data::AdBlockDeviceListJson, Data::AdBlockRamListJson,
-    Data::AdRevenueEventConfig, Data::AppOpenAdEnabled, Data::AppOpenAdOnStartEnabled,
-    Data::AppOpenAdOnResumeEnabled, Data::AppOpenAdOnStartShowIntervalInHours,
-    Data::AppOpenAdOnResumeShowIntervalInSeconds, Data::AppOpenAdSafeExitIntervalInSeconds,
-    Data::PrivacyDeleteAccountEnabled, Data::IsCloudXActive, Data::NeftaConfig, Data::TestIntValue,
-    Data::TestStringValue, Data::TestBoolValue);
+constexpr auto kParameters =
+    std::tie(Data::IsUserPropertySet, Data::AdBlockDeviceListJson, Data::AdBlockRamListJson,
+             Data::AdRevenueEventConfig, Data::AppOpenAdEnabled, Data::AppOpenAdOnStartEnabled,
+             Data::AppOpenAdOnResumeEnabled, Data::AppOpenAdOnStartShowIntervalInHours,
+             Data::AppOpenAdOnResumeShowIntervalInSeconds, Data::AppOpenAdSafeExitIntervalInSeconds,
+             Data::PrivacyDeleteAccountEnabled, Data::IsCloudXActive, Data::NeftaConfig,
+             Data::TestIntValue, Data::TestStringValue, Data::TestBoolValue);
 
 void ForEachParameter(auto visit) {
   std::apply([&](const auto&... parameter) { (visit(parameter), ...); }, kParameters);
@@ -43,7 +43,8 @@ Json RemoteConfigData::GetDefaultValues() {
 
 Json RemoteConfigData::GetAllParameters() {
   Json values = Json::Object();
-  ForEachParameter([&](const auto& parameter) { values.Set(parameter.Key(), ToJson(parameter.Value())); });
+  ForEachParameter(
+      [&](const auto& parameter) { values.Set(parameter.Key(), ToJson(parameter.Value())); });
   return values;
 }
 

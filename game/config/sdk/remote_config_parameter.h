@@ -41,7 +41,8 @@ class RemoteConfigParameter {
                                            bool useDefault = false)
       : _entry{key, std::move(defaultValue), useDefault} {}
   // The game counts as Android everywhere.
-  constexpr RemoteConfigParameter(Entry android, const Entry& /*ios*/) : _entry(std::move(android)) {}
+  constexpr RemoteConfigParameter(Entry android, const Entry& /*ios*/)
+      : _entry(std::move(android)) {}
 
   std::string_view Key() const { return _entry.key; }
   T DefaultValue() const { return T(_entry.defaultValue); }

@@ -140,8 +140,9 @@ Task<bool> TarvoFirebaseService::WaitForFirstRemoteConfigAsync(int timeoutMs) {
   if (arrived) {
     Log::Info("[FirebaseCore] Remote Config arrived before the startup wait elapsed.");
   } else {
-    Log::Info("[FirebaseCore] Remote Config did not arrive within {}ms. Continuing with default values.",
-              timeoutMs);
+    Log::Info(
+        "[FirebaseCore] Remote Config did not arrive within {}ms. Continuing with default values.",
+        timeoutMs);
   }
   co_return arrived;
 }
@@ -212,7 +213,9 @@ const FirebaseConfig& TarvoFirebaseService::Config() { return Self().config; }
 FirebaseRemoteConfigAdapter& TarvoFirebaseService::RemoteConfigAdapter() {
   return Self().remoteConfig;
 }
-Json& TarvoFirebaseService::AdditionalParameters() { return Self().remoteConfig.additionalParameters; }
+Json& TarvoFirebaseService::AdditionalParameters() {
+  return Self().remoteConfig.additionalParameters;
+}
 
 std::map<std::string, std::any>& TarvoFirebaseService::CachedRemoteConfigValues() {
   return Self().cachedValues;

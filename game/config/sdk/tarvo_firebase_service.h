@@ -27,7 +27,7 @@ class TarvoFirebaseService {
   static Task<bool> WaitForFirstRemoteConfigAsync(int timeoutMs);
 
   static bool IsInitialized();
-  static bool IsRemoteConfigReady();  // A fetch has succeeded in this run.
+  static bool IsRemoteConfigReady();    // A fetch has succeeded in this run.
   static bool HasCachedRemoteConfig();  // Or in any run.
   static void MarkRemoteConfigAsCached();
 
