@@ -2,11 +2,9 @@
 
 #include "engine/base/list.h"
 #include "engine/base/math.h"
-#include "engine/base/ref.h"
+#include "engine/scene/forward.h"
 
 namespace engine {
-
-class Object;
 
 struct Hit {
   Ref<Object> object;
@@ -20,7 +18,8 @@ Hit Pick(Vec2 screenPoint);
 // The UI elements that take hits at a screen point, top first.
 List<Ref<Object>> PickUi(Vec2 screenPoint);
 
-// The object of the top collider at a screen point, whatever UI lies over it.
+// The object of the top collider at a screen point, whatever UI lies over it: the lowest z, then
+// the one drawn last. A collider whose object has no pointer or drag handler does not count.
 Ref<Object> PickWorld(Vec2 screenPoint);
 
 // How the UI, which is built on this module, answers PickUi.

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "engine/input/input.h"
+#include "engine/input/picking.h"
+#include "engine/input/pointer_handler.h"
+
+namespace engine {
+
+// Turns the fingers' movements into messages to the handlers under them.
+class PointerRouter {
+ public:
+  void Hover(Vec2 position, bool isOnScreen);
+  void Follow(const Touch& touch, bool isPointer);
+  void Scroll(Vec2 position, Vec2 notches);
+
+ private:
+  // One finger, from its press to its release.
+  struct Press {
+    Pointer pointer;
+    bool isPointer = false;
+    Hit hit;
+    Ref<Object> pressed;
+    Ref<Object> dragged;
+    bool hasTravelled = false;
+
+    void Begin();
+    void Move();
+    void End(bool mayClick);
+    void Tell(void (IPointerHandler::*message)(const Pointer&)) const;
+  };
+
+  std::map<int, Press> _presses;
+  Ref<Object> _hovered;
+};
+
+}  // namespace engine

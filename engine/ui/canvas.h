@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/renderer.h"
+#include "engine/ui/widget.h"
+
+namespace engine {
+
+// Draws the widgets on and beneath its object in the order of the tree, as one thing among the
+// sprites. An outermost canvas is 1080 by 1920 units and keeps itself in front of the camera, so
+// the position of a UI object is a point in the world like any other.
+//
+// A canvas inside another lifts its subtree to its own layer and order, for hits too. Disabled, it
+// is part of the outer one again; a disabled outermost canvas shows nothing.
+class Canvas final : public Renderer {
+ public:
+  Canvas() { sortingLayer = "UI"; }
+
+  bool inWorld = false;  // Leaves its pose and size alone.
+  void DescribeFields(Fields& fields) override {
+    Renderer::DescribeFields(fields);
+    fields.Add("inWorld", inWorld);
+  }
+
+  bool IsOutermost() const;
+  // Its elements that take hits at a screen point, top first.
+  List<Ref<Object>> ElementsAt(Vec2 screenPoint) const;
+
+  void Draw(DrawList& list) const override;
+  Box LocalBounds() const override { return Rect::Of(GetObject())->LocalBox(); }
+
+  void OnLoaded(const DataNode&) override { TakeScreenSize(); }
+  void OnEnable() override;
+
+ private:
+  friend void UpdateUi();
+  bool FollowsCamera() const { return !inWorld && IsOutermost(); }
+  bool IsOnScreen() const;
+  void TakeScreenSize();
+  void FaceCamera();
+};
+
+// Moves the canvases with the camera and lays them out. The frame loop calls it before drawing;
+// call it to have every rect settled at once.
+void UpdateUi();
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/ui/rect.h"
+
+namespace engine {
+
+// Something that knows how much room it would like: a label, a row, a grid.
+class IPreferredSize {
+ public:
+  // Widths are settled before heights are asked for.
+  virtual float PreferredSize(Axis axis) = 0;
+
+ protected:
+  ~IPreferredSize() = default;
+};
+
+// Sizes or places rects. Every shown canvas is laid out once a frame, first across and then down,
+// so nothing is ever marked dirty. A layout must not add, remove or hide objects.
+class Layout : public Component {
+ public:
+  // Children come before their parents.
+  virtual void Measure(Axis) {}
+  // Parents come before their children.
+  virtual void Arrange(Axis) {}
+};
+
+// Lays out an object and all that is shown beneath it now, for code that needs the result.
+void RebuildLayout(const Ref<Object>& root);
+
+// What its label or layout asks for, or else the size it has.
+float PreferredSizeOf(const Ref<Object>& object, Axis axis);
+
+// How a row, column or grid treats this child.
+class LayoutItem final : public Component {
+ public:
+  bool ignore = false;
+  // Above zero, the child's length is this share of what the others leave over.
+  float grow = 0;
+  FIELDS(Component, ignore, grow)
+};
+
+// The base of the layouts that place the shown children of their object.
+class LayoutGroup : public Layout, public IPreferredSize {
+ public:
+  Vec2 spacing;
+  Margins padding;
+  Spot align;
+  FIELDS(Layout, spacing, padding, align)
+
+ protected:
+  List<Ref<Rect>> Items() const;
+  Box InnerBox() const { return padding.Inside(Rect::Of(GetObject())->LocalBox()); }
+  // Where the left or bottom edge of a block of this length lies once it is aligned.
+  float AlignedStart(Axis axis, float length) const;
+  // The length of `count` cells and the gaps between them.
+  float SpanOf(Axis axis, int count, float cell) const;
+};
+
+}  // namespace engine
