@@ -58,6 +58,13 @@ void ExpandTube(XmlNode& node) {
   node = std::move(group);
 }
 
+std::string ColorNames() {
+  std::string names;
+  for (const PaletteColor& color : kPalette)
+    names += fmt::format("{}{}", names.empty() ? "" : ", ", color.name);
+  return names;
+}
+
 void StyleText(XmlNode& node) {
   node.attributes.insert({{"font-family", "Comic Neue"},
                           {"font-weight", "bold"},
@@ -75,7 +82,8 @@ void ExpandHouseStyle(XmlNode& root, const std::set<std::string>& ownClasses,
     std::istringstream classes{std::string(node.Attribute("class"))};
     for (std::string name; classes >> name;) {
       if (ownClasses.contains(name) || ApplyClass(node, name)) continue;
-      throw ContentError(file, node.line, fmt::format("unknown class '{}'", name));
+      throw ContentError(file, node.line,
+                         fmt::format("unknown class '{}'; the colours are {}", name, ColorNames()));
     }
     if (node.tag == "text") StyleText(node);
     if (node.attributes.contains("tube")) ExpandTube(node);

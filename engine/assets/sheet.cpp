@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "engine/assets/house_style.h"
+#include "engine/assets/path_check.h"
 #include "engine/assets/svg_source.h"
 #include "engine/base/error.h"
 #include "engine/base/paths.h"
@@ -64,7 +65,7 @@ Sheet::Sheet(std::string file) : _file(std::move(file)) {
   }
   const std::set<std::string> ownClasses = ClassesOf(_styles);
   for (size_t entry = 0; entry < _entries.size(); ++entry) {
-    Index(entry);
+    CheckAndIndex(entry);
     ExpandHouseStyle(_entries[entry].node, ownClasses, _file);
   }
 }
@@ -89,12 +90,15 @@ std::vector<Picture> Sheet::All() {
   return pictures;
 }
 
-void Sheet::Index(size_t entry) {
+void Sheet::CheckAndIndex(size_t entry) {
   _entries[entry].node.ForEach([&](const XmlNode& node) {
     const std::string_view id = node.Attribute("id");
     if (!id.empty() && !_entryOfId.emplace(id, entry).second) {
       throw ContentError(_file, node.line, fmt::format("the id '{}' is used twice", id));
     }
+    if (node.tag != "path") return;
+    if (const auto fault = FindPathFault(node.Attribute("d")))
+      throw ContentError(_file, node.line, *fault);
   });
 }
 
@@ -128,9 +132,9 @@ Picture Sheet::Cut(size_t entry) {
                                             SvgSource::Scale{kSheetUnits, kOutlineWidth});
   source->name = node.Attribute("id");
   const std::vector<float> box = Numbers(node, "bounds");
-  source->Crop(box.empty() ? source->MeasureShapes()
-                           : Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}},
-               {});
+  source->Crop(
+      box.empty() ? source->Measure() : Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}},
+      {});
   if (const std::vector<float> slice = Numbers(node, "slice"); !slice.empty()) {
     source->slice = {slice[0] / kSheetUnits, slice[1] / kSheetUnits, slice[2] / kSheetUnits,
                      slice[3] / kSheetUnits};

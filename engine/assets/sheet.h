@@ -26,7 +26,7 @@ class Sheet {
     Picture picture;  // Made on first use.
   };
 
-  void Index(size_t entry);
+  void CheckAndIndex(size_t entry);
   // Adds the entries that `entry` refers to, directly or not.
   void FindNeeds(size_t entry, std::set<size_t>& needs);
   Picture Cut(size_t entry);

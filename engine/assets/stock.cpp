@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kMaxSuggestions = 8;
 // At this scale their outlines are as wide as those of our own sheets.
-constexpr SvgSource::Scale kScale{.unitsPerWorldUnit = 50, .outlineWidth = 2};
+constexpr SvgSource::Scale kScale{
+    .unitsPerWorldUnit = 50, .outlineWidth = 2, .hasInsetFills = true};
 constexpr Box kCanvas{{0, 0}, {72, 72}};
 
 // Takes the first field off a line of comma-separated values.

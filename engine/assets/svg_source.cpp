@@ -47,6 +47,23 @@ bool IsBlackOrInherited(std::string_view stroke) {
   return stroke.empty() || Color::Parse(stroke) == Color::Black();
 }
 
+// librsvg boxes a turned shape by its turned box, and a clipped one as if it were whole.
+bool IsMeasuredLoosely(std::string_view elements) {
+  constexpr std::string_view kSigns[] = {"rotate(", "matrix(", "skew", "clip-path=", "mask="};
+  return std::ranges::any_of(kSigns,
+                             [&](std::string_view sign) { return Contains(elements, sign); });
+}
+
+void SpreadFill(XmlNode& node, float strokeWidth) {
+  const std::string fill(node.Attribute("fill"));
+  const std::string_view stroke = node.Attribute("stroke");
+  if (node.tag == "g" || !fill.starts_with('#') || IsBlackOrInherited(fill)) return;
+  if (!stroke.empty() && stroke != "none") return;
+  node.attributes["stroke"] = fill;
+  node.attributes["stroke-width"] = fmt::format("{}", strokeWidth);
+  node.attributes["stroke-linejoin"] = "round";
+}
+
 }  // namespace
 
 SvgSource::SvgSource(XmlNode content, std::string file, Scale scale)
@@ -54,14 +71,16 @@ SvgSource::SvgSource(XmlNode content, std::string file, Scale scale)
   outlineWidth = scale.outlineWidth / scale.unitsPerWorldUnit;
 }
 
-Box SvgSource::MeasureShapes() const {
+Box SvgSource::Measure() const {
   Failure failure(_file, _content.line);
-  const SvgHandle svg = Parse(R"(width="1" height="1")", Elements(1), failure);
+  const std::string elements = Elements(1);
+  const SvgHandle svg = Parse(R"(width="1" height="1")", elements, failure);
   const RsvgRectangle viewport{0, 0, 1, 1};
   RsvgRectangle ink{};
   rsvg_handle_get_geometry_for_layer(svg.get(), nullptr, &viewport, &ink, nullptr, failure.Slot());
   failure.ThrowIfAny();
-  return {Vec2(ink.x, ink.y), Vec2(ink.x + ink.width, ink.y + ink.height)};
+  const Box shapes{Vec2(ink.x, ink.y), Vec2(ink.x + ink.width, ink.y + ink.height)};
+  return !shapes.IsEmpty() && IsMeasuredLoosely(elements) ? MeasureInk(shapes) : shapes;
 }
 
 Box SvgSource::MeasureInk(const Box& area) const {
@@ -114,6 +133,10 @@ std::string SvgSource::Elements(float lineWeight) const {
     if (width && *width <= kWidestOutline * _scale.outlineWidth &&
         IsBlackOrInherited(node.Attribute("stroke"))) {
       node.attributes["stroke-width"] = fmt::format("{}", *width * lineWeight);
+    }
+    if (_scale.hasInsetFills && lineWeight < 1) {
+      // Into the gap that a thinner line leaves, but not out on its far side.
+      SpreadFill(node, _scale.outlineWidth * std::min(1 - lineWeight, lineWeight));
     }
   });
   return weighted.ToString();

@@ -11,12 +11,14 @@ class SvgSource : public PictureSource {
   struct Scale {
     float unitsPerWorldUnit;
     float outlineWidth;
+    // Colours may end at the edge of an outline instead of under its middle.
+    bool hasInsetFills = false;
   };
 
   SvgSource(XmlNode content, std::string file, Scale scale);
 
-  // The box around the shapes and their strokes, painted or not.
-  Box MeasureShapes() const;
+  // The box around the shapes and their strokes.
+  Box Measure() const;
   // The box around what is painted within `area`.
   Box MeasureInk(const Box& area) const;
   // Sets the bounds: the picture is what lies in `box`.

@@ -1,5 +1,6 @@
 #include "engine/render/display.h"
 
+#include "engine/assets/library_leaks.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
 
@@ -37,6 +38,7 @@ Vec2 SizeForDesktop() {
 
 struct Display::Device {
   Device(const Options& options, bool isShown) : video(isShown) {
+    const IgnoreLeaks ofTheDriver;
     const Vec2 size = options.size == Vec2() ? SizeForDesktop() : options.size;
     window.reset(SDL_CreateWindow(
         options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
@@ -85,12 +87,14 @@ Vec2 Display::WindowPixels() const {
 
 void Display::Present(const Frame& frame) {
   if (!_hasWindow) return;
+  const IgnoreLeaks ofTheDriver;
   _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min);
   SDL_RenderPresent(_device->gpu.get());
 }
 
 Bitmap Display::Capture(const Frame& frame) {
   if (!_device) _device = std::make_unique<Device>(Options{.size = {1, 1}, .vsync = false}, false);
+  const IgnoreLeaks ofTheDriver;
   SDL_Renderer& gpu = *_device->gpu;
   Bitmap bitmap(frame.size.x, frame.size.y);
   const SdlTexture target =

@@ -14,7 +14,7 @@ constexpr int kMostTiles = 256;
 // Outlines follow the standard width most of the way: beyond these limits small pictures clog up
 // and large ones show gaps between their colours.
 constexpr float kLineWeightPull = 0.85f;
-constexpr float kLightestLine = 0.3f;
+constexpr float kLightestLine = 0.4f;
 constexpr float kHeaviestLine = 1.4f;
 constexpr float kLineWeightSteps = 20;
 

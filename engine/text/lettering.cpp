@@ -8,8 +8,15 @@
 namespace engine {
 namespace {
 
-// The house font is bold already, so <b> thickens its letters by this much of the font size.
-constexpr float kBoldGrowth = 0.018f;
+// Letters are thickened by so much of the font size: Latin ones to match the Arabic font and the
+// art, and any in <b>, since the fonts are at their boldest already.
+constexpr float kLatinGrowth = 0.011f;
+constexpr float kBoldGrowth = 0.015f;
+
+float GrowthOf(const Paragraph::Piece& piece) {
+  const bool isArabic = piece.glyphs.item->analysis.script == PANGO_SCRIPT_ARABIC;
+  return (isArabic ? 0 : kLatinGrowth) + (piece.run.format.bold ? kBoldGrowth : 0);
+}
 
 class LetterSource : public PictureSource {
  public:
@@ -17,7 +24,7 @@ class LetterSource : public PictureSource {
   LetterSource(std::shared_ptr<const Paragraph> paragraph, float outline,
                std::optional<Color> color)
       : _paragraph(std::move(paragraph)), _outline(outline), _color(color) {
-    bounds = _paragraph->InkBounds().Grown(outline + kBoldGrowth);
+    bounds = _paragraph->InkBounds().Grown(outline + kLatinGrowth + kBoldGrowth);
   }
 
   Bitmap Rasterize(const RasterRequest& request) const override {
@@ -34,7 +41,7 @@ class LetterSource : public PictureSource {
       if (!piece.run.icon.empty() || (_outline == 0 && format.color != _color)) return;
       Paragraph::Trace(piece, cairo);
       cairo_fill_preserve(cairo);
-      cairo_set_line_width(cairo, 2 * (_outline + (format.bold ? kBoldGrowth : 0)));
+      cairo_set_line_width(cairo, 2 * (_outline + GrowthOf(piece)));
       cairo_stroke(cairo);
     });
     return bitmap;

@@ -1,0 +1,170 @@
+#include "engine/base/strings.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/scene_frame.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed = Color::Rgb(0xFF0000), kGreen = Color::Rgb(0x00FF00),
+                kBlue = Color::Rgb(0x0000FF);
+
+MATCHER_P(Looks, color, "") {
+  *result_listener << "is " << arg.r << ' ' << arg.g << ' ' << arg.b;
+  const Color off = arg - color;
+  return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.04f;
+}
+
+// Draws whatever a test tells it to.
+class Sketch : public Renderer {
+ public:
+  std::function<void(DrawList&)> draw;
+  void Draw(DrawList& list) const override { draw(list); }
+};
+
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { Camera::Main()->background = Color::Black(); }
+
+  // SQUARE, RED, GREEN and BLUE stand for those fields of a sprite.
+  Ref<Object> Scene(std::string_view yaml) {
+    std::string text = ReplaceAll(yaml, "SQUARE", "image: 'content/art/shapes#square'");
+    text = ReplaceAll(ReplaceAll(text, "RED", "color: '#f00'"), "GREEN", "color: '#0f0'");
+    return Build(ReplaceAll(text, "BLUE", "color: '#00f'"));
+  }
+
+  static Color ColorAt(Vec2 worldPoint) {
+    constexpr int kShrink = 8;
+    const Vec2 point = Camera::Main()->WorldToScreen(worldPoint) / kShrink;
+    const Bitmap view = Screenshot(Screen::kWidth / kShrink);
+    return view.At(point.x, view.Height() - point.y);
+  }
+};
+
+TEST_F(DrawingTest, SortsByLayerOrderAndTreeWithGroupsAsOne) {
+  const Ref<Object> scene = Scene(R"(
+    /group:
+      SortingGroup:
+      /red: {Sprite: {SQUARE, RED, order: 50}}
+    /green: {Sprite: {SQUARE, GREEN}}
+    /blue: {Sprite: {SQUARE, BLUE, order: 99, sortingLayer: BeforeDefault}})");
+  const auto expectOnTop = [&](const char* name, Color color) {
+    EXPECT_THAT(ColorAt({}), Looks(color)) << name;
+    for (const char* other : {"red", "green", "blue"}) {
+      EXPECT_GE(DrawRank(scene->Find(name)), DrawRank(scene->Find(other))) << name << other;
+    }
+  };
+  expectOnTop("green", kGreen);
+  scene->Find("group")->SetAsLastSibling();
+  expectOnTop("red", kRed);
+  scene->Find("green")->Get<Sprite>()->order = 1;
+  expectOnTop("green", kGreen);
+  scene->Find("group")->Get<SortingGroup>()->SetEnabled(false);
+  expectOnTop("red", kRed);
+  scene->Find("blue")->Get<Sprite>()->sortingLayer = "UI";
+  expectOnTop("blue", kBlue);
+  scene->Find("blue")->Get<Sprite>()->forcedOff = true;
+  scene->Find("group")->Hide();
+  EXPECT_THAT(ColorAt({}), Looks(kGreen));
+  EXPECT_THROW(Build("Sprite: {sortingLayer: Nowhere}"), ContentError);
+}
+
+TEST_F(DrawingTest, MasksShowInsideOrOutsideAndStayInTheirGroup) {
+  const Ref<Object> scene = Scene(R"(
+    /group:
+      SortingGroup:
+      /inside: {Sprite: {SQUARE, RED, size: 3, mask: inside}}
+      /outside: {Sprite: {SQUARE, GREEN, size: 3, mask: outside}}
+      /mask: {at: [1, 1], SpriteMask: {SQUARE}}
+    /stranger: {Sprite: {SQUARE, BLUE, size: 3, mask: inside}}
+    /plain: {at: [0, 3], Sprite: {SQUARE, BLUE}})");
+  EXPECT_THAT(ColorAt({1, 1}), Looks(kRed));
+  EXPECT_THAT(ColorAt({1, -1}), Looks(kGreen));
+  EXPECT_THAT(ColorAt({0, 3}), Looks(kBlue));
+  scene->GetInChildren<SpriteMask>()->SetEnabled(false);
+  EXPECT_THAT(ColorAt({1, 1}), Looks(kGreen));
+  scene->Find("outside")->SetX(100);
+  scene->GetInChildren<SpriteMask>()->SetEnabled(true);
+  EXPECT_THAT(ColorAt({1, 1}), Looks(kRed));
+}
+
+TEST_F(DrawingTest, LightsReachOnlyTheirOwnRoom) {
+  const Ref<Object> scene = Scene(R"(
+    /room:
+      /light: {Light2D: {intensity: 0.25}}
+      /lamp: {at: [-2, 0], Light2D: {type: point, color: '#f00', innerRadius: 0.5, outerRadius: 1}}
+      /wall: {Sprite: {SQUARE, size: [5, 2]}}
+      /sign: {at: [2, 0], Sprite: {SQUARE, unlit: true}}
+    /outdoors: {at: [0, 3], Sprite: {SQUARE}}
+    /storm: {at: [0, -3], Light2D: {intensity: 2}, /cloud: {Sprite: {SQUARE, color: [0.2, 0.2, 0.2]}}})");
+  EXPECT_THAT(ColorAt({0, 0}), Looks(Color{0.25, 0.25, 0.25}));
+  EXPECT_THAT(ColorAt({-2, 0}), Looks(Color{1, 0.25, 0.25}));
+  EXPECT_THAT(ColorAt({2, 0}), Looks(Color::White()));
+  EXPECT_THAT(ColorAt({0, 3}), Looks(Color::White()));
+  EXPECT_THAT(ColorAt({0, -3}), Looks(Color{0.4, 0.4, 0.4}));
+}
+
+TEST_F(DrawingTest, SpritesAreSizedPivotedFlippedFilledAndSliced) {
+  const Ref<Object> scene = Scene(R"(
+    /bar: {Sprite: {SQUARE, size: [2, 1], pivot: [0, 0], flipX: true, fill: 0.5, fillFrom: left}}
+    /candle: {at: [0, 3], Sprite: {image: stock/candle, size: 2}}
+    /panel: {at: [0, -3], Sprite: {image: 'content/art/shapes#rounded', size: [5, 3], mode: sliced}})");
+  EXPECT_EQ(scene->Find("bar")->Get<Sprite>()->Bounds(), (Box{{-2, 0}, {0, 1}}));
+  EXPECT_THAT(ColorAt({-0.5, 0.5}), Looks(Color::White()));
+  EXPECT_THAT(ColorAt({-1.5, 0.5}), Looks(Color::Black()));
+  EXPECT_FLOAT_EQ(scene->Find("candle")->Get<Sprite>()->Size().y, 2);
+  EXPECT_THAT(ColorAt({2.38, -1.62}), Looks(Color::White())) << "the corner must not stretch";
+}
+
+TEST_F(DrawingTest, ClipsNestAndCombineWithRadialFills) {
+  Object::Create("sketch")->Add<Sketch>()->draw = [](DrawList& list) {
+    list.PushClip(Box::Around({}, {4, 9}), Affine::Pose({}, {}, {-1, 1, 1}));
+    list.PushClip(Box::Around({}, {3, 9}), Affine::Rotation({0, 0, 90}));
+    list.Add({.rect = Box::Around({}, {9, 9}), .color = kRed, .radial = RadialFill{0.75f}});
+    list.PopClip();
+    list.Add({.rect = Box::Around({0, 4}, {9, 1}), .color = kGreen});
+  };
+  for (const Vec2 point : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1)}) {
+    EXPECT_THAT(ColorAt(point), Looks(kRed));
+  }
+  for (const Vec2 point : {Vec2(-1, 1), Vec2(1, 2), Vec2(2.5, -1), Vec2(2.5, 4)}) {
+    EXPECT_THAT(ColorAt(point), Looks(Color::Black()));
+  }
+  EXPECT_THAT(ColorAt({0, 4}), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, TheCameraMovesTurnsAndZooms) {
+  EXPECT_NEAR(Distance(Camera::Main()->ScreenToWorld(Screen::kSize), {2.8125, 5}), 0, 1e-4);
+  const Ref<Object> scene = Scene(R"(
+    /camera: {at: [10, 0], angle: 90, Camera: 10}
+    /mark: {at: [2, 0], Sprite: {SQUARE, RED}})");
+  EXPECT_NEAR(Distance(Camera::Main()->ScreenToWorld({540, 1920}), {0, 0}), 0, 1e-4);
+  EXPECT_THAT(ColorAt({2, 0}), Looks(kRed));
+  scene->Hide();
+  EXPECT_EQ(Camera::Main()->size, Camera::kRestingSize);
+}
+
+TEST_F(DrawingTest, WindowPointsMapIntoTheLetterbox) {
+  Screen::SetWindowSize({1000, 960});
+  EXPECT_EQ(Screen::FromWindow({230, 960}), Vec2(0, 0));
+  EXPECT_EQ(Screen::FromWindow({770, 0}), Screen::kSize);
+}
+
+TEST_F(DrawingTest, RastersFollowTheSizeOnScreenAndDegenerateSpritesAreSkipped) {
+  const Ref<Object> apple = Scene("Sprite: {image: stock/red-apple, size: [1, 1]}");
+  for (const float scale : {0.25f, 1.f, 3.f}) {
+    const int pixels = BuildFrame(Screen::kSize * scale).batches.at(0).raster.request.width;
+    EXPECT_GE(pixels, Screen::kUnitsPerWorldUnit * scale);
+    EXPECT_LE(pixels, Screen::kUnitsPerWorldUnit * scale * 2);
+  }
+  for (const float scale : {0.f, NAN, INFINITY}) {
+    apple->SetScale(scale);
+    EXPECT_TRUE(BuildFrame(Screen::kSize).batches.empty());
+  }
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/screenshot.h"
+#include "engine/text/markup.h"
+#include "engine/text/world_text.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using TextTest = EngineTest;
+
+TextLayout LayOut(std::string_view text, const TextStyle& style = {}, Vec2 box = {}) {
+  TextLayout layout;
+  layout.Set(text, style, {{}, box});
+  return layout;
+}
+
+TEST_F(TextTest, WhatIsNoTagStaysAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"<b>a<i>b</b>c</i>", "abc"},
+      {"1 < 2 <B>and</B> 3 > 2", "1 < 2 and 3 > 2"},
+      {"<color=nope>a</color>", "<color=nope>a</color>"},
+      {"<size=1e30%>a<", "<size=1e30%>a<"},
+      {"a<br>b<>", "a\nb<>"},
+      {"5<sprite=\"Icons\" index=1>", "5"}};
+  for (const auto& [markup, letters] : cases) {
+    EXPECT_EQ(StripMarkup(markup), letters);
+    EXPECT_EQ(StripMarkup(EscapeMarkup(markup)), markup);
+  }
+}
+
+TEST_F(TextTest, WrapsAndAligns) {
+  const char* text = "one two three four";
+  const Vec2 size = TextLayout::Measure(text, {});
+  EXPECT_EQ(LayOut(text, {}, size).LineCount(), 1);
+  EXPECT_EQ(LayOut(text, {}, size * 0.7f).LineCount(), 2);
+  EXPECT_EQ(LayOut(text, {.wrap = false}, size * 0.7f).LineCount(), 1);
+  const TextStyle corner{.align = TextAlign::Right, .verticalAlign = VerticalAlign::Top};
+  EXPECT_NEAR(Distance(LayOut(text, corner, {5, 9}).Bounds().max, {5, 9}), 0, 1e-3);
+}
+
+TEST_F(TextTest, ShrinksRatherThanSplittingAWord) {
+  const TextStyle style{.fontSize = 2, .minFontSize = 0.2f};
+  const TextLayout word = LayOut("Extraordinary", style, {3, 9});
+  EXPECT_EQ(word.LineCount(), 1);
+  EXPECT_NEAR(word.Size().x, 2.95, 0.06);
+  EXPECT_LE(LayOut("a b c d e f g h i j k l", style, {3, 1}).Size().y, 1.01);
+  EXPECT_EQ(LayOut("a", style, {9, 9}).FontSize(), 2);
+  EXPECT_EQ(LayOut("Extraordinary", style, {0.5, 0.1}).FontSize(), 0.2f);
+}
+
+TEST_F(TextTest, MarkedWordsAreFoundBehindOtherMarkup) {
+  const TextLayout layout = LayOut(
+      R"(<b>Tap</b> <icon=stock/sun> <style="tricky">t<i>h</i>is</style><style="tricky">é</style>)");
+  const auto spans = layout.Spans("tricky");
+  const auto characters = layout.Characters();
+  ASSERT_EQ(spans.Count(), 2);
+  ASSERT_EQ(characters.Count(), 11);
+  EXPECT_EQ(spans[0].text, "this");
+  EXPECT_EQ(spans[0].box, characters[6].box.Including(characters[9].box));
+  EXPECT_GT(characters[4].box.Width(), 1) << "the icon takes room";
+}
+
+TEST_F(TextTest, ArabicRunsFromTheRightAndJoinsAcrossColours) {
+  const TextLayout layout = LayOut("مرحبا 12", {.align = TextAlign::Start}, {20, 2});
+  const auto characters = layout.Characters();
+  EXPECT_NEAR(characters[0].box.max.x, 20, 0.01);
+  EXPECT_LT(characters[1].box.min.x, characters[0].box.min.x);
+  EXPECT_LT(characters[6].box.min.x, characters[7].box.min.x) << "numbers still read left to right";
+  EXPECT_NEAR(LayOut("ع<color=red>ع</color>ع").Size().x, LayOut("ععع").Size().x, 0.01);
+}
+
+TEST_F(TextTest, DrawsItsColoursAndSurvivesBadText) {
+  const auto text = Build(R"(WorldText: {text: 'I<color=#00ff00>I', fontSize: 3, color: '#f00',
+                                         outline: 0.2, outlineColor: '#00f'})")
+                        ->Get<WorldText>();
+  const Bitmap view = Screenshot(135);
+  const std::set<uint32_t> colors(view.Pixels(), view.Pixels() + view.Width() * view.Height());
+  EXPECT_THAT(colors, testing::IsSupersetOf({0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
+
+  for (const char* bad : {"", " ", "\n", "<b></b>", "a\xFF\xC3", "<icon=stock/no-such-thing>"}) {
+    text->SetText(bad);
+    Screenshot(9);
+    text->Layout().Characters();
+  }
+  EXPECT_TRUE(Logged("no-such-thing"));
+}
+
+}  // namespace
+}  // namespace engine
