@@ -2,7 +2,9 @@
 
 #include "engine/async/scheduler.h"
 #include "engine/base/global.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 
@@ -28,7 +30,8 @@ void Engine::Step(double elapsedSeconds) {
   world.RunUpdates();
   Scheduler::RunTimers();
 
-  // tweens, animation, particles, audio
+  UpdateTweens();
+  // animation, particles, audio
 
   world.RunLateUpdates();
 
@@ -48,7 +51,7 @@ void Engine::RunFixedSteps() {
   for (; _unsimulated >= Time::kFixedStep; _unsimulated -= Time::kFixedStep) {
     World::Get().RunFixedUpdates();
 
-    // physics
+    Physics::Step(Time::kFixedStep);
 
     Scheduler::RunFixedStepWaits();
   }

@@ -154,6 +154,9 @@ void World::DestroyNow(Component& component) {
 void World::DestroyNow(Object& object) {
   Components components;
   std::vector<Object*> objects;
+  // All of it counts as hidden from the first hook on, so no part reacts to the going of another.
+  Propagate(object, false, components);
+  components.clear();
   // The last hooks may add to the subtree or take from it, so look until nothing is left to do.
   const auto isDying = [](const auto& component) { return component->_dying; };
   do {

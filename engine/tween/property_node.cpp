@@ -1,0 +1,73 @@
+#include "engine/tween/property_node.h"
+
+namespace engine {
+namespace {
+
+Channels NearestTurn(Channels from, Channels to) {
+  auto nearest = [](float start, float end) {
+    return end - 360 * std::ceil((end - start - 180) / 360);
+  };
+  return {nearest(from.x, to.x), nearest(from.y, to.y), nearest(from.z, to.z), 0};
+}
+
+}  // namespace
+
+PropertyNode::PropertyNode(Ref<Owner> owner, TweenProperty property, Channels end, float duration)
+    : TweenNode(std::move(owner)),
+      _property(std::move(property)),
+      _end(end),
+      _duration(std::max(duration, 0.f)) {}
+
+void PropertyNode::SetSpeedBased() {
+  if (!_speed) _speed = _duration;
+  ReadEnds();
+}
+
+void PropertyNode::StartFromEnd() {
+  const Channels present = _property.get();
+  FixEnds(_relative ? present + _end : _end, present);
+}
+
+void PropertyNode::StartFrom(Channels start) { FixEnds(start, _relative ? start + _end : _end); }
+
+void PropertyNode::FixEnds(Channels from, Channels to) {
+  _endsFixed = true;
+  SetEnds(from, to);
+  _property.set(from);
+}
+
+void PropertyNode::ReadEnds() {
+  if (_endsFixed) return SetEnds(_from, _to);
+  const Channels present = _property.get();
+  SetEnds(present, _relative ? present + _end : _end);
+}
+
+void PropertyNode::SetEnds(Channels from, Channels to) {
+  _from = from;
+  _to = _property.shortestTurn && !_relative ? NearestTurn(from, to) : to;
+  const float distance = Plan(_from, _to);
+  // A sequence has laid out its steps by the length they had when they were added.
+  if (_speed && !nested)
+    _duration = *_speed > 0 ? distance / *_speed : std::numeric_limits<float>::infinity();
+}
+
+void PropertyNode::Begin() {
+  ReadEnds();
+  _written = _from;
+  _drift = {};
+}
+
+void PropertyNode::Show(Moment moment) {
+  Channels value = ValueAt(_from, _to, Progress(moment.seconds));
+  if (timing.loopType == LoopType::Incremental)
+    value = value + (_to - _from) * static_cast<float>(moment.loop);
+  if (!_relative || _endsFixed) return _property.set(value);
+
+  _drift = _drift + (_property.get() - _written);
+  _property.set(value + _drift);
+  if (IsAlive()) _written = _property.get();
+}
+
+void PropertyNode::Undo() { _property.set(_from); }
+
+}  // namespace engine

@@ -1,0 +1,122 @@
+#include "engine/tween/tween_node.h"
+
+#include <limits>
+
+#include "engine/base/log.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+
+void TweenNode::SetTarget(Ref<Owner> target, Ref<Object> object) {
+  _target = std::move(target);
+  _object = std::move(object);
+  _hasTarget = true;
+}
+
+float TweenNode::Length() const {
+  if (timing.loops == kForever) return std::numeric_limits<float>::infinity();
+  return timing.delay + LoopLength() * static_cast<float>(timing.loops);
+}
+
+void TweenNode::Seek(double time) {
+  if (!IsAlive()) return;
+  const unsigned generation = _generation;
+  _elapsed = time;
+  if (!_started) {
+    if (time + kTolerance < timing.delay) return;
+    _started = true;
+    Begin();
+    if (!Fire(callbacks.onStart)) return;
+  }
+
+  const double loopLength = LoopLength();
+  const bool ends = time + kTolerance >= Length();
+  double seconds = std::max(time - timing.delay, 0.0);
+  int loop = 0;
+  if (ends) {
+    loop = timing.loops - 1;
+    seconds = loopLength;
+  } else if (loopLength > 0 && seconds >= loopLength) {
+    loop = static_cast<int>(seconds / loopLength);
+    if (timing.loops != kForever) loop = std::min(loop, timing.loops - 1);
+    seconds -= loop * loopLength;
+  }
+
+  for (; _loop < loop; ++_loop) {
+    Show(MomentAt(_loop, loopLength));
+    if (!IsStill(generation) || !Fire(callbacks.onLoop)) return;
+    BeginNextLoop();
+  }
+  _loop = loop;
+  Show(MomentAt(loop, seconds));
+  if (generation != _generation || !Fire(callbacks.onUpdate)) return;
+
+  const bool wasComplete = std::exchange(_complete, ends);
+  if (!ends || wasComplete) return;
+  if (!Fire(callbacks.onLoop) || !Fire(callbacks.onComplete)) return;
+  if (reusable || nested) {
+    WakeWaiters();
+  } else {
+    Kill();
+  }
+}
+
+void TweenNode::Rewind() {
+  if (!IsAlive()) return;
+  if (_started) Undo();
+  Reset();
+}
+
+void TweenNode::Reset() {
+  ++_generation;
+  OnReset();
+  _started = _complete = false;
+  _elapsed = 0;
+  _loop = 0;
+}
+
+void TweenNode::Kill() {
+  if (_killed) return;
+  const bool orphaned = !IsAlive();
+  _killed = true;
+  ++_generation;
+  OnKilled();
+  if (!orphaned && callbacks.onKill) Guarded(callbacks.onKill);
+  WakeWaiters();
+}
+
+Task<> TweenNode::Finished() {
+  if (_complete || !IsAlive()) return CompletedTask();
+  if (!_waiters) _waiters.emplace();
+  return _waiters->GetTask();
+}
+
+void TweenNode::Release() {
+  _killed = _released = true;
+  callbacks = {};
+}
+
+float TweenNode::Progress(double seconds) const {
+  const float length = LoopLength();
+  const float t = length > 0 ? static_cast<float>(seconds / length) : 1;
+  return timing.curve ? timing.curve->Evaluate(t) : Eased(timing.ease, t, timing.overshoot);
+}
+
+bool TweenNode::Fire(const Tween::Callback& callback) {
+  if (!callback) return !_killed;
+  if (!IsAlive()) return false;
+  const unsigned generation = _generation;
+  Guarded(Tween::Callback(callback));  // a copy, since it may replace itself
+  return IsStill(generation);
+}
+
+TweenNode::Moment TweenNode::MomentAt(int loop, double seconds) const {
+  const bool returning = timing.loopType == LoopType::Yoyo && loop % 2 == 1;
+  return {loop, returning ? LoopLength() - seconds : seconds, returning};
+}
+
+void TweenNode::WakeWaiters() {
+  if (auto waiters = std::exchange(_waiters, std::nullopt)) waiters->TrySetResult();
+}
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+// The list of running tweens: advances them, finds them and buries them.
+
+#include <vector>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/time.h"
+#include "engine/scene/object.h"
+#include "engine/tween/tween_node.h"
+
+namespace engine {
+namespace {
+
+struct Running {
+  ~Running() {
+    for (auto& node : nodes) node->Release();
+  }
+
+  std::vector<std::shared_ptr<TweenNode>> nodes;  // oldest first, so the later of two wins
+};
+
+void Advance(TweenNode& node, float seconds) {
+  try {
+    node.Seek(node.Elapsed() + seconds);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+    node.Kill();
+  }
+}
+
+template <class Predicate>
+std::vector<Tween> Find(Predicate matches) {
+  std::vector<Tween> found;
+  for (const auto& node : Global<Running>().nodes)
+    if (!node->nested && matches(*node)) found.emplace_back(node);
+  return found;
+}
+
+std::vector<Tween> TweensOn(const Ref<Object>& target) {
+  return Find([&](const TweenNode& node) { return target && node.TargetObject() == target; });
+}
+
+std::vector<Tween> TweensNamed(const std::string& id) {
+  return Find([&](const TweenNode& node) { return !id.empty() && node.id == id; });
+}
+
+}  // namespace
+
+void StartTween(std::shared_ptr<TweenNode> node) {
+  Global<Running>().nodes.push_back(std::move(node));
+}
+
+void UpdateTweens() {
+  auto& nodes = Global<Running>().nodes;
+  const float scaled = Time::Delta();
+  const float unscaled = Time::UnscaledDelta();
+  bool anyLeft = false;
+
+  // By index, because callbacks add to the list. What they add starts in the next frame.
+  for (size_t i = 0, count = nodes.size(); i < count; ++i) {
+    TweenNode& node = *nodes[i];
+    if (node.nested) {
+      anyLeft = true;
+    } else if (!node.IsAlive()) {
+      node.Kill();
+      node.Release();
+      anyLeft = true;
+    } else if (!node.paused && !node.IsComplete()) {
+      const float seconds = node.timing.unscaled ? unscaled : scaled;
+      if (seconds > 0) Advance(node, seconds);
+    }
+  }
+  if (anyLeft)
+    std::erase_if(nodes, [](const auto& node) { return node->nested || node->IsReleased(); });
+}
+
+void KillTweens(Ref<Object> target) {
+  for (const Tween& tween : TweensOn(target)) tween.Kill();
+}
+
+void KillTweensById(const std::string& id) {
+  for (const Tween& tween : TweensNamed(id)) tween.Kill();
+}
+
+void CompleteTweens(Ref<Object> target) {
+  for (const Tween& tween : TweensOn(target)) tween.Complete();
+}
+
+void CompleteTweensById(const std::string& id) {
+  for (const Tween& tween : TweensNamed(id)) tween.Complete();
+}
+
+bool IsTweening(Ref<Object> target) {
+  return std::ranges::any_of(TweensOn(target), &Tween::IsPlaying);
+}
+
+}  // namespace engine

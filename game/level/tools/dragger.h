@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/input/pointer_handler.h"
+#include "engine/physics/collider.h"
+#include "game/level/tools/tool.h"
+
+namespace pondero {
+
+// Lets the player move its object, which by default slides home when it is let go.
+class Dragger : public ColliderTool, public IPointerHandler {
+ public:
+  enum class Space { World, Local };
+
+  bool autoResetPositionOnRelease = true;
+  Space autoResetSpace = Space::Local;
+  float autoResetDuration = 0.5f;
+  bool isHorizontal = true;
+  bool isVertical = true;
+  bool isBoundDrag = true;
+  OptionalRef<Collider> dragBoundsCollider;  // keeps the object's pivot inside its bounds
+  bool useFingerOffset = false;
+  Vec3 fingerOffset{0, 1};
+  bool playPickUpSound = true;
+  bool playResetSlideSound = true;
+  bool useRigidbody2D = false;  // moves as a dynamic body, so that solid colliders stop it
+  FIELDS(ColliderTool, autoResetPositionOnRelease, autoResetSpace, autoResetDuration, isHorizontal,
+         isVertical, isBoundDrag, dragBoundsCollider, useFingerOffset, fingerOffset,
+         playPickUpSound, playResetSlideSound, useRigidbody2D)
+
+  Event<> onDragStarted;
+  Event<> onDrag;  // every frame while held, moving or not
+  Event<> onDragEnded;
+  Event<> onPositionReset;  // it is home again
+
+  bool IsDragging() const { return _isDragging; }
+  // Home, in the `autoResetSpace`.
+  Vec3 InitialPosition() const { return _initialPosition; }
+
+  // Reads the bounds again, from the given collider or else the present one.
+  void UpdateDragBounds(Ref<Collider> newDragBoundsCollider = {});
+  // Home is now the given position, or else where the object stands.
+  void UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition = {});
+  void ResetPosition(bool useAnimation = true, bool callPositionResetCallback = true);
+  void CancelResetPositionAnimation(bool callPositionResetCallback = false);
+  // Ends a drag as a release does.
+  void CancelDrag(bool canResetPosition = false);
+  // Ends a drag, and leaves the object where it is.
+  void Deactivate() override;
+
+  void OnCreate() override;
+  void OnDisable() override { _isDragging = false; }
+  void OnPointerDown(const Pointer&) override { StartDrag(GetMousePosition()); }
+  void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
+  void OnPointerUp(const Pointer&) override { CancelDrag(true); }
+
+ protected:
+  void StartDrag(Vec2 pointer);
+  void DragTo(Vec2 pointer);
+
+ private:
+  Vec2 OnFreeAxes(Vec2 pointer) const;
+
+  bool _isDragging = false;
+  Vec3 _initialPosition;
+  Vec3 _grabOffset;
+  Box _dragBounds;
+  Tween _return;
+};
+ENUM_NAMES(Dragger::Space, World, Local)
+
+// Whether the player is dragging this, or something that it is a part of.
+bool IsDragged(const Ref<Object>& object);
+
+}  // namespace pondero

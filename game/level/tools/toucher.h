@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/input/pointer_handler.h"
+#include "game/level/tools/tool.h"
+
+namespace pondero {
+
+// The everyday tap target.
+class Toucher : public ColliderTool, public IPointerHandler {
+ public:
+  Event<> onPress;
+  Event<> onRelease;  // wherever the press ends
+  Event<> onClick;    // after onRelease, if it ended over the object
+  Event<> onEnter, onExit;
+
+  bool IsPressing() const { return _isPressing; }
+
+  void OnPointerDown(const Pointer&) override;
+  void OnPointerClick(const Pointer&) override;
+  void OnPointerUp(const Pointer&) override { Release(); }
+  void OnPointerEnter(const Pointer&) override;
+  void OnPointerExit(const Pointer&) override;
+
+ private:
+  bool Release();
+
+  bool _isPressing = false;
+};
+
+// A switch that each click flips.
+class Toggler : public Toucher {
+ public:
+  bool isOn = false;
+  FIELDS(Toucher, isOn)
+
+  Event<bool> onValueChanged;
+
+  void OnCreate() override;
+};
+
+// Makes the object swell and shrink back when its Toucher is clicked.
+class BounceOnTouch : public ToolBase {
+ public:
+  Vec2 bounceAmount{0.2f, 0.2f};
+  float bounceDuration = 0.1f;
+  FIELDS(ToolBase, bounceAmount, bounceDuration)
+
+  void OnLoaded(const DataNode& source) override { Require<Toucher>(*this, source); }
+  void OnStart() override;
+
+ private:
+  Tween _bounce;
+};
+
+}  // namespace pondero

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/physics/collider.h"
+#include "engine/physics/contact_listener.h"
+#include "game/level/tools/tool.h"
+
+namespace pondero {
+
+// Tells a stage what touches its object. Each event gives the other collider.
+class TriggerEmitter : public ColliderTool, public IContactListener {
+ public:
+  Event<Ref<Collider>> onTriggerEnter2D, onTriggerStay2D, onTriggerExit2D;
+  // Between solid colliders.
+  Event<Collision> onCollisionEnter2D, onCollisionStay2D, onCollisionExit2D;
+
+  void OnTriggerEnter(Ref<Collider> other) override;
+  void OnTriggerStay(Ref<Collider> other) override;
+  void OnTriggerExit(Ref<Collider> other) override;
+  void OnCollisionEnter(const Collision& collision) override;
+  void OnCollisionStay(const Collision& collision) override;
+  void OnCollisionExit(const Collision& collision) override;
+
+ private:
+  bool ReportsExits() const;
+};
+
+// What vanishes with its level does not "leave" anything. Unwired, no scene is ever unloading.
+class ISceneTeardown {
+ public:
+  virtual ~ISceneTeardown() = default;
+  virtual bool IsUnloadingScene() { return false; }
+};
+
+}  // namespace pondero

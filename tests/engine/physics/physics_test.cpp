@@ -1,0 +1,183 @@
+#include "engine/physics/physics.h"
+
+#include "engine/base/global.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/contact_listener.h"
+#include "engine/physics/rigidbody.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Notes = std::vector<std::string>;
+
+// Notes "a+b" when b enters a, and "a-b" when it leaves.
+class Witness : public Component, public IContactListener {
+ public:
+  std::function<void()> onEnter;
+  int stays = 0;
+
+  void OnTriggerEnter(Ref<Collider> other) override {
+    Note("+", other);
+    if (onEnter) onEnter();
+  }
+  void OnTriggerStay(Ref<Collider>) override { ++stays; }
+  void OnTriggerExit(Ref<Collider> other) override { Note("-", other); }
+  void OnCollisionEnter(const Collision& collision) override {
+    Note(collision.normal.y > 0 ? " lands on " : " bears ", collision.collider);
+  }
+
+ private:
+  void Note(const char* what, const Ref<Collider>& other) {
+    Global<Notes>().push_back(Name() + what + other->Name());
+  }
+};
+REGISTER_COMPONENT(Witness);
+
+class PhysicsTest : public EngineTest {
+ protected:
+  Ref<Object> The(std::string_view name) { return scene->Find(name); }
+  // What one more physics step brings.
+  Notes Heard() {
+    Physics::Step(Time::kFixedStep);
+    return std::exchange(Global<Notes>(), {});
+  }
+  void BuildPair() {
+    scene = Build("/a: {BoxCollider: 1, Witness: }\n/b: {CircleCollider: 0.5, Witness: }\n/shelf:");
+  }
+
+  Ref<Object> scene;
+};
+
+TEST_F(PhysicsTest, EntersStaysAndExits) {
+  BuildPair();
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  The("b")->SetParent(The("shelf"));
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_EQ(The("a")->Get<Witness>()->stays, 1);
+  The("b")->SetPosition({0.9f, 0.9f});  // the boxes around them still overlap
+  EXPECT_THAT(Heard(), ElementsAre("a-b", "b-a"));
+}
+
+TEST_F(PhysicsTest, VanishingGivesAnExitToTheSideStillThere) {
+  BuildPair();
+  Heard();
+  The("b")->Hide();
+  EXPECT_THAT(Heard(), ElementsAre("a-b"));
+  The("b")->Show();
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  The("b")->SetScale(0);
+  EXPECT_THAT(Heard(), ElementsAre("a-b", "b-a"));
+  The("b")->SetScale(-1);
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  DestroyNow(The("b"));
+  EXPECT_THAT(Heard(), ElementsAre("a-b"));
+}
+
+TEST_F(PhysicsTest, BothSidesHearAnEnterWhateverTheFirstDoes) {
+  BuildPair();
+  The("a")->Get<Witness>()->onEnter = [&] { The("a")->Hide(); };
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a", "b-a"));
+
+  The("a")->Get<Witness>()->onEnter = [&] { DestroyNow(scene); };
+  The("a")->Show();
+  EXPECT_THAT(Heard(), ElementsAre("b+a", "a+b"));
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, DestroyingBothSidesAtOnceTellsNeither) {
+  BuildPair();
+  Heard();
+  DestroyNow(scene);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, AFastMoverTouchesWhatItPassesButOnePutElsewhereDoesNot) {
+  scene = Build(R"(
+/wire: {EdgeCollider: [[0, -1], [0, 1]], Witness: }
+/dart: {at: [-0.5, 0], CircleCollider: 0.05})");
+  Heard();
+  The("dart")->SetX(0.5f);
+  EXPECT_THAT(Heard(), ElementsAre("wire+dart"));
+  EXPECT_THAT(Heard(), ElementsAre("wire-dart"));
+  The("dart")->SetX(-3);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
+TEST_F(PhysicsTest, LayersAndBodiesKeepCollidersApart) {
+  scene = Build(R"(
+/bat: {Rigidbody: , Witness: , /grip: {BoxCollider: }, /tip: {at: [0.9, 0], BoxCollider: }}
+/ball: {at: [1.5, 0], layer: 8, BoxCollider: })");
+  Physics::SetLayersTouch(8, 0, false);
+  EXPECT_THAT(Heard(), IsEmpty());
+  Physics::ResetSettings();
+  EXPECT_THAT(Heard(), ElementsAre("bat+ball"));
+}
+
+TEST_F(PhysicsTest, ShapesFollowThePoseAndQueriesSeeItAtOnce) {
+  scene = Build(R"(
+/cup: {PolygonCollider: [[0, 0], [0, 3], [1, 3], [1, 1], [2, 1], [2, 3], [3, 3], [3, 0]]}
+/pill: {at: [9, 9], CapsuleCollider: [1, 4]}
+/ghost: {layer: 2, BoxCollider: 20})");
+  The("pill")->SetPosition({-5, 0});
+  The("pill")->SetAngle(90);
+  const std::pair<Vec2, std::string> probes[] = {{{0.5f, 2.5f}, "cup"}, {{1.5f, 2}, ""},
+                                                 {{1.5f, 0.5f}, "cup"}, {{-6.9f, 0}, "pill"},
+                                                 {{-6.95f, 0.45f}, ""}, {{-5, 1}, ""}};
+  for (const auto& [point, name] : probes) {
+    const auto found = Physics::OverlapPoint(point);
+    EXPECT_EQ(found.empty() ? "" : found[0]->Name(), name) << point.x << "," << point.y;
+  }
+}
+
+TEST_F(PhysicsTest, ACastFindsWhatLiesAheadButNotWhatItLeaves) {
+  scene = Build(R"(
+/man: {BoxCollider: 1}
+/far: {at: [6, 0], BoxCollider: 1}
+/near: {at: [3, 0.8], BoxCollider: 1}
+/behind: {at: [-1.005, 0], BoxCollider: 1})");
+  const auto man = The("man")->Get<Collider>();
+  const auto hits = Physics::Cast(man, {1, 0}, 10);
+  ASSERT_EQ(hits.Count(), 2);
+  EXPECT_EQ(hits[0].collider->Name(), "near");
+  EXPECT_NEAR(hits[0].distance, 2, 0.03);
+  EXPECT_EQ(Physics::Cast(man, {-1, 0}, 10)[0].collider->Name(), "behind");
+  EXPECT_EQ(Physics::Raycast({}, {1, 0}, 10)[0].collider->Name(), "far");
+}
+
+TEST_F(PhysicsTest, AColliderWithoutASizeFitsThePicturesBeneathIt) {
+  scene = Build(R"(
+/man:
+  scale: 0
+  BoxCollider:
+  /body: {Sprite: {image: "content/art/shapes#square", size: [1, 2]}}
+  /head: {at: [0, 1.5], scale: 0.5, Sprite: {image: "content/art/shapes#square", size: [2, 2]}}
+  /halo: {at: [0, 9], active: false, Sprite: "content/art/shapes#square"})");
+  const auto box = The("man")->Get<BoxCollider>();
+  EXPECT_EQ(box->Size(), Vec2(1, 3));
+  EXPECT_EQ(box->offset, Vec2(0, 0.5f));
+}
+
+TEST_F(PhysicsTest, ADynamicBodyFallsOntoWhatIsSolidAndAKinematicOneKeepsGoing) {
+  scene = Build(R"(
+/floor: {at: [0, -2.5], BoxCollider: {size: [9, 1], isTrigger: false}, Witness: }
+/ball: {Rigidbody: {type: Dynamic, mass: 3}, CapsuleCollider: {size: [2, 1], isTrigger: false}, Witness: }
+/cloud: {at: [0, 3], Rigidbody: {velocity: [1, 0]}}
+/stone: {at: [3, 0], Rigidbody: Dynamic, BoxCollider: })");
+  Advance(2);
+  EXPECT_THAT(Global<Notes>(), testing::IsSupersetOf({"floor bears ball", "ball lands on floor"}));
+  EXPECT_NEAR(The("ball")->Position().y, -1.5, 0.03);
+  EXPECT_NEAR(The("cloud")->Position().x, 2, 0.03);
+  EXPECT_LT(The("stone")->Position().y, -10);
+
+  const auto ball = The("ball")->Get<Rigidbody>();
+  ball->SetPosition({0, -1});
+  ball->MovePosition({0, -2.9f});
+  Heard();
+  EXPECT_GT(ball->Position().y, -1.6f);
+}
+
+}  // namespace
+}  // namespace engine
