@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with sanitizers and runs every test and check. Arguments go to
-# ctest: `./test.sh -R levels/012` plays one level, `./test.sh -L lint` runs the checks alone.
+# ctest: `./test.sh -R levels/012` plays one level, `./test.sh -R lint` runs the checks alone.
 set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")"
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/command_line.h"
+#include "engine/runtime/engine.h"
+#include "engine/runtime/frame_pacer.h"
+#include "engine/storage/data_folder_lock.h"
+#include "game/libs/prelude.h"
+
+namespace pondero {
+
+// One run of the game, from its options to its last flush.
+class App {
+ public:
+  static std::string_view Version();
+
+  // Reads the config file and takes the data folder. Throws if the one is bad or the other in use.
+  explicit App(const LaunchOptions& options);
+  // Tells the game that it is quitting, and saves.
+  ~App();
+
+  // Also opens the speakers. Without this the game is silent and draws nothing.
+  void OpenWindow();
+  // Wires the game together and loads the splash scene, which loads the rest.
+  void Start();
+
+  // Runs frames in real time until the game is closed.
+  void RunUntilQuit();
+  // One frame of a driven clock; with a window it also takes that long.
+  void StepDriven();
+
+ private:
+  std::optional<DataFolderLock> _lock;  // Let go only after the engine has closed its files.
+  Engine _engine;
+  FramePacer _pacer;
+};
+
+}  // namespace pondero

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// What the desktop tells the game through its window, and what the game asks of the desktop.
+namespace engine::Desktop {
+
+// Hands the waiting events to Input and Application. SIGINT and SIGTERM are requests to quit.
+void PumpEvents();
+// Goes on pumping, asleep between events, for as long as the window is minimised.
+void WaitWhileMinimized();
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+void KeepScreenAwake();
+
+// Opens the address with no shell in between. If that takes the focus, the game is paused until it
+// has the focus back. False if it could not be done, or there is no window.
+bool OpenUrl(const std::string& url);
+
+}  // namespace engine::Desktop
