@@ -4,8 +4,11 @@
 
 #include <sanitizer/lsan_interface.h>
 
-// Fontconfig holds on to its caches by offsets, which the checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+// Fontconfig holds on to its caches by offsets, which the checker cannot follow, and SDL never
+// shuts D-Bus down.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\nleak:libdbus\n";
+}
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 engine::IgnoreLeaks::IgnoreLeaks() { __lsan_disable(); }

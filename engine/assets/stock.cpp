@@ -42,8 +42,8 @@ std::string Slug(std::string_view annotation) {
 
 Picture Read(std::string_view name, const std::string& file) {
   XmlNode root = LoadXml(file);
-  auto source = std::make_shared<SvgSource>(
-      XmlNode{.tag = "g", .children = std::move(root.children), .line = root.line}, file, kScale);
+  root.tag = "g";
+  auto source = std::make_shared<SvgSource>(std::move(root), file, kScale);
   source->name = name;
   const Box ink = source->MeasureInk(kCanvas);
   source->Crop(ink, ink.Center());
