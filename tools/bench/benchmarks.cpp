@@ -5,6 +5,7 @@
 #include "engine/base/scope_exit.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics.h"
+#include "engine/render/quad_layout.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_handles.h"
 #include "engine/render/sprite.h"
@@ -22,7 +23,7 @@ constexpr char kTitle[] = "pondero-bench";
 constexpr char kPicture[] = "stock/red-apple";
 constexpr Vec2 kWindow = Screen::kSize / 2;
 constexpr float kPixelsPerUnit = Screen::kUnitsPerWorldUnit / 2;
-constexpr int kSpritePixels = 64;
+constexpr Vec2 kSpriteSize = Vec2(64, 64) / kPixelsPerUnit;
 constexpr Box kView = Box::Around({}, kWindow / kPixelsPerUnit);
 
 Ref<Object> Tweened(const Route& route) {
@@ -41,7 +42,7 @@ double Sprites(Load load) {
   for (const Route& route : MakeRoutes(load.count, kView)) {
     const Ref<Sprite> sprite = Tweened(route)->Add<Sprite>();
     sprite->image = Picture::Load(kPicture);
-    sprite->SetSize(Vec2(kSpritePixels, kSpritePixels) / kPixelsPerUnit);
+    sprite->SetSize(kSpriteSize);
   }
   return TimeFrames(load.frames, [&](int) {
     SDL_PumpEvents();
@@ -51,7 +52,12 @@ double Sprites(Load load) {
 
 double Bare(Load load) {
   const Engine forThePicture;
-  const Bitmap bitmap = Picture::Load(kPicture).Source()->Rasterize({kSpritePixels, kSpritePixels});
+  // The very texture and quad that a sprite gets, with the clear margin around its ink.
+  const Box sprite = Box::Around({}, kSpriteSize);
+  const Raster raster = ChooseRaster({.picture = Picture::Load(kPicture), .rect = sprite},
+                                     {kPixelsPerUnit, kPixelsPerUnit});
+  const Bitmap bitmap = raster.source->Rasterize(raster.request);
+  const Vec2 size = raster.request.Area(sprite).Size() * kPixelsPerUnit;
 
   const IgnoreLeaks ofTheDriver;
   RequireSdl(SDL_Init(SDL_INIT_VIDEO) == 0, "start the video system");
@@ -63,7 +69,7 @@ double Bare(Load load) {
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
   RequireSdl(gpu != nullptr, "open a window");
   const SdlTexture texture =
-      NewTexture(*gpu, SDL_TEXTUREACCESS_STATIC, kSpritePixels, kSpritePixels);
+      NewTexture(*gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
 
@@ -74,8 +80,7 @@ double Bare(Load load) {
     for (const Route& route : routes) {
       const Vec2 center =
           kWindow / 2 + route.At(frame * Time::kFrameStep) * Vec2(1, -1) * kPixelsPerUnit;
-      const SDL_FRect quad{center.x - kSpritePixels / 2.f, center.y - kSpritePixels / 2.f,
-                           kSpritePixels, kSpritePixels};
+      const SDL_FRect quad{center.x - size.x / 2, center.y - size.y / 2, size.x, size.y};
       SDL_RenderCopyF(gpu.get(), texture.get(), nullptr, &quad);
     }
     SDL_RenderPresent(gpu.get());
