@@ -1,0 +1,102 @@
+#include "engine/base/crypto.h"
+#include "engine/base/encoding.h"
+#include "platform/services/backend/routes.h"
+
+namespace platform::services {
+namespace {
+
+using engine::Json;
+
+// A way into an account: a device, or an identity at a social provider.
+struct Login {
+  std::string game, provider, subject;
+};
+
+std::optional<std::string> FindUser(Store& store, const Login& login) {
+  const auto rows = store.Db().Run("SELECT user FROM logins WHERE game = ? AND provider = ? AND subject = ?",
+                                   {login.game, login.provider, login.subject});
+  return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
+}
+
+void Attach(Store& store, const Login& login, const std::string& user) {
+  store.Db().Run("INSERT INTO logins VALUES(?, ?, ?, ?)", {login.game, login.provider, login.subject, user});
+}
+
+std::string CreateUser(Store& store, const Login& login, const Json& device) {
+  const std::string id = NewId();
+  const Json record = Json::Object({{"id", id}, {"username", "player-" + id.substr(0, 8)},
+                                    {"deviceId", device["deviceId"].Text()}});
+  store.Db().Run("INSERT INTO users VALUES(?, ?)", {id, record.Dump()});
+  Attach(store, login, id);
+  return id;
+}
+
+Json UserRecord(Store& store, const std::string& user) {
+  return Json::Parse(store.Db().Run("SELECT record FROM users WHERE id = ?", {user}).at(0).Text(0));
+}
+
+ServerReply SignedIn(Store& store, const Account& account, const char* result) {
+  return Reply(Json::Object({{"result", result}, {"user", UserRecord(store, account.user)},
+                             {"token", store.Tokens().IssuePair(account)}}));
+}
+
+ServerReply Register(Call& call) {
+  const Json device = call.Object();
+  const Login login{call.Header("x-game-id"), "DEVICE", RequiredText(device, "deviceId")};
+  if (login.game.empty()) throw Refusal(400, "X-GAME-ID is required.");
+  if (const auto user = FindUser(call.store, login)) return SignedIn(call.store, {*user, login.game}, "EXISTING");
+  return SignedIn(call.store, {CreateUser(call.store, login, device), login.game}, "CREATED");
+}
+
+ServerReply Refresh(Call& call) {
+  const std::string token = call.Query(call.request.query.contains("refreshToken") ? "refreshToken" : "refresh_token");
+  return Reply(call.store.Tokens().IssuePair(Authenticate(call.store, token, TokenSigner::Use::Refresh)));
+}
+
+// There is no provider to ask here, so the token itself is the identity. Only its hash is kept.
+Login SocialLogin(const Call& call) {
+  const Json body = call.Object();
+  const std::string& provider = RequiredText(body, "provider");
+  if (provider != "GOOGLE" && provider != "FACEBOOK" && provider != "APPLE") {
+    throw Refusal(400, "The provider is unknown.");
+  }
+  return {call.account.game, provider, engine::ToHex(engine::Sha256(RequiredText(body, "token")))};
+}
+
+ServerReply IsLinked(Call& call) { return Reply(FindUser(call.store, SocialLogin(call)).has_value()); }
+
+ServerReply Link(Call& call) {
+  Store& store = call.store;
+  const Login login = SocialLogin(call);
+  if (const auto owner = FindUser(store, login)) {
+    return SignedIn(store, {*owner, login.game},
+                    *owner == call.account.user ? "ALREADY_ATTACHED" : "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT");
+  }
+  if (!store.Db().Run("SELECT 1 FROM logins WHERE user = ? AND provider = ?", {call.account.user, login.provider}).empty()) {
+    const std::string user = CreateUser(store, login, UserRecord(store, call.account.user));
+    return SignedIn(store, {user, login.game}, "CONFLICT_CREATED_NEW_ACCOUNT");
+  }
+  Attach(store, login, call.account.user);
+  return SignedIn(store, call.account, "ATTACHED");
+}
+
+// The user's logins and documents go with it.
+ServerReply DeleteUser(Call& call) {
+  call.store.Db().Run("DELETE FROM users WHERE id = ?", {call.account.user});
+  return Reply(Json::Object({{"id", NewId()}}));
+}
+
+constexpr Route kRoutes[] = {
+    {"POST", "/v1/users", Register, Route::Access::Open},
+    {"POST", "/v1/users/without-ad-ids", Register, Route::Access::Open},
+    {"POST", "/token/refresh", Refresh, Route::Access::Open},
+    {"POST", "/v1/social/is-linked", IsLinked},
+    {"POST", "/v1/social/link-user", Link},
+    {"POST", "/v1/deletion-requests", DeleteUser},
+};
+
+}  // namespace
+
+std::span<const Route> AccountRoutes() { return kRoutes; }
+
+}  // namespace platform::services

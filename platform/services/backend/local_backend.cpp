@@ -1,0 +1,68 @@
+#include "platform/services/backend/local_backend.h"
+#include "engine/base/encoding.h"
+#include "engine/base/log.h"
+#include "platform/services/backend/routes.h"
+
+namespace platform::services {
+namespace {
+
+using engine::Json;
+
+bool Matches(const Route& route, Call& call) {
+  const std::string& path = call.request.path;
+  if (route.method != call.request.method) return false;
+  if (!route.path.ends_with('*')) return route.path == path;
+  const size_t stem = route.path.size() - 1;
+  if (!path.starts_with(route.path.substr(0, stem)) || path.find('/', stem) != path.npos) return false;
+  const std::optional<std::string> argument = engine::PercentDecode(path.substr(stem));
+  call.argument = argument.value_or("");
+  return argument.has_value();
+}
+
+Account Caller(const Call& call) {
+  constexpr std::string_view kScheme = "Bearer ";
+  const std::string header = call.Header("authorization");
+  const std::string token = header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
+  const Account account = Authenticate(call.store, token, TokenSigner::Use::Access);
+  if (call.Header("x-game-id") != account.game) throw Refusal(403, "The token is for another game.");
+  return account;
+}
+
+ServerReply Dispatch(Call call) {
+  for (const auto routes : {AccountRoutes(), PlayerDataRoutes(), LogRoutes()}) {
+    for (const Route& route : routes) {
+      if (!Matches(route, call)) continue;
+      if (route.access == Route::Access::Player) call.account = Caller(call);
+      return route.handle(call);
+    }
+  }
+  throw Refusal(404, "The local backend does not serve this.");
+}
+
+ServerReply ErrorReply(int status, const char* message) {
+  return {status, Json::Object({{"status", status}, {"message", message}}).Dump()};
+}
+
+}  // namespace
+
+LocalBackend::LocalBackend(std::filesystem::path databaseFile)
+    : _file(std::move(databaseFile)), _server([this](const ServerRequest& request) { return Serve(request); }) {}
+
+LocalBackend::~LocalBackend() = default;
+
+ServerReply LocalBackend::Serve(const ServerRequest& request) {
+  const std::lock_guard lock(_mutex);
+  try {
+    if (!_store) _store = std::make_unique<Store>(_file);
+    ServerReply reply;
+    _store->Db().Transaction([&] { reply = Dispatch({request, *_store}); });
+    return reply;
+  } catch (const Refusal& refusal) {
+    return ErrorReply(refusal.status, refusal.what());
+  } catch (const std::exception& error) {
+    engine::Log::Warning("The local backend failed on {} {}: {}", request.method, request.path, error.what());
+    return ErrorReply(500, "The local backend failed.");
+  }
+}
+
+}  // namespace platform::services

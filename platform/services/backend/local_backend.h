@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include "platform/services/loopback_server.h"
+
+namespace platform::services {
+
+class Store;
+
+// Stands in for every backend service that the game calls, over real HTTP on 127.0.0.1. The
+// database is opened by the first request, on the server's thread, so starting takes no time.
+class LocalBackend {
+ public:
+  explicit LocalBackend(std::filesystem::path databaseFile);
+  ~LocalBackend();
+
+  const std::string& Address() const { return _server.Address(); }
+
+ private:
+  ServerReply Serve(const ServerRequest& request);
+
+  std::filesystem::path _file;
+  std::mutex _mutex;  // calls take turns, each in one transaction
+  std::unique_ptr<Store> _store;
+  LoopbackServer _server;  // last, so that it stops first
+};
+
+}  // namespace platform::services

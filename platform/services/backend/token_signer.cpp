@@ -1,0 +1,51 @@
+#include "platform/services/backend/token_signer.h"
+#include "engine/base/crypto.h"
+#include "engine/base/date_time.h"
+#include "engine/base/encoding.h"
+#include "engine/base/strings.h"
+
+namespace platform::services {
+namespace {
+
+using engine::DateTime;
+using engine::Json;
+
+// The game's clients keep the token they were made with, so it must outlast any session.
+constexpr int kAccessDays = 365;
+constexpr int kRefreshDays = 3650;
+
+const char* NameOf(TokenSigner::Use use) { return use == TokenSigner::Use::Access ? "access" : "refresh"; }
+
+}  // namespace
+
+Json TokenSigner::IssuePair(const Account& account) const {
+  return Json::Object({{"access_token", Issue(account, Use::Access, kAccessDays)},
+                       {"refresh_token", Issue(account, Use::Refresh, kRefreshDays)}});
+}
+
+std::optional<Account> TokenSigner::Check(std::string_view token, Use use) const {
+  const std::vector<std::string> parts = engine::Split(token, '.');
+  if (parts.size() != 3 || !engine::SecretsEqual(parts[2], Signature(parts[0] + "." + parts[1]))) {
+    return std::nullopt;
+  }
+  // Only what we signed ourselves gets this far.
+  const Json claims = Json::Parse(engine::FromBase64Url(parts[1]).value());
+  if (claims["use"].Text() != NameOf(use) || claims["exp"].AsLong() <= DateTime::UtcNow().UnixSeconds()) {
+    return std::nullopt;
+  }
+  return Account{claims["sub"].Text(), claims["aud"].Text()};
+}
+
+std::string TokenSigner::Issue(const Account& account, Use use, int days) const {
+  const DateTime now = DateTime::UtcNow();
+  const Json claims = Json::Object({{"sub", account.user}, {"aud", account.game}, {"use", NameOf(use)},
+                                    {"iat", now.UnixSeconds()}, {"exp", now.AddDays(days).UnixSeconds()}});
+  const std::string signedPart = engine::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + engine::ToBase64Url(claims.Dump());
+  return signedPart + "." + Signature(signedPart);
+}
+
+std::string TokenSigner::Signature(std::string_view signedPart) const {
+  return engine::ToBase64Url(engine::HmacSha256(_key, signedPart));
+}
+
+}  // namespace platform::services
