@@ -9,6 +9,7 @@ void WireBeforeFirstScene() {
   WireAppServices();
 
   // Libraries, remote values, the backend and the SDKs.
+  WireBackend();
   StartAppServices();
 
   // The game's features, lowest folder first.

@@ -6,6 +6,7 @@ namespace pondero {
 
 // Before the first scene.
 void WireAppServices();
+void WireBackend();
 void StartAppServices();
 
 // After the first scene.

@@ -43,7 +43,7 @@ Configuration ForPlayer(Service service) {
 
 Configuration ApiUtil::GameApiConfiguration() { return ForPlayer(Service::Game); }
 
-#define PLAYER_API(Factory, Class) \
+#define PLAYER_API(Factory, Class)                                       \
   Class ApiUtil::Factory() { return Class(ForPlayer(Class::kService)); } \
   static_assert(true)
 
@@ -79,7 +79,9 @@ config_api::GameConfigRestControllerApi ApiUtil::GameConfigApi() {
   return config_api::GameConfigRestControllerApi(WithGameId(Service::Config));
 }
 
-config_api::LibraryVersionRestControllerApi ApiUtil::LibraryVersionApi() { return config_api::LibraryVersionRestControllerApi(); }
+config_api::LibraryVersionRestControllerApi ApiUtil::LibraryVersionApi() {
+  return config_api::LibraryVersionRestControllerApi();
+}
 
 game_api::GameSettingsApi ApiUtil::GameSettingsApi(std::string_view buildKey) {
   if (IsBlank(buildKey)) throw ArgumentError("A build key is required for the Game Settings API.");

@@ -1,5 +1,7 @@
 #include "game/backend/api_util.h"
+
 #include <fmt/format.h>
+
 #include "engine/base/global.h"
 #include "game/backend/auth/authentication.h"
 #include "game/backend/offers/ip_check_service.h"
@@ -17,7 +19,8 @@ struct Registry {
 
 }  // namespace
 
-void ApiUtil::Init(const std::string& gameId, const std::filesystem::path& dataDirectory, std::shared_ptr<backend::ILogger> logger) {
+void ApiUtil::Init(const std::string& gameId, const std::filesystem::path& dataDirectory,
+                   std::shared_ptr<backend::ILogger> logger) {
   if (gameId.empty()) throw ArgumentError("gameId cannot be null or empty");
   if (dataDirectory.empty()) throw ArgumentError("dataDirectory cannot be null or empty");
   GameId() = gameId;
@@ -30,13 +33,16 @@ std::string& ApiUtil::GameId() { return Global<Registry>().gameId; }
 
 std::shared_ptr<backend::ILogger>& ApiUtil::Logger() { return Global<Registry>().logger; }
 
-std::shared_ptr<backend::Authentication> ApiUtil::Authentication() { return backend::Authentication::Instance(); }
+std::shared_ptr<backend::Authentication> ApiUtil::Authentication() {
+  return backend::Authentication::Instance();
+}
 
 backend::IpCheckService& ApiUtil::IpCheckApi() { return backend::IpCheckService::Instance(); }
 
 std::string ApiUtil::TournamentApiWebSocketUrl() {
-  return fmt::format("wss://{}/{}/ws?token={}&gameId={}", backend::ServiceHost(backend::kNotificationService),
-                     kTournamentNotificationApiVersion, backend::Authentication::TokenProvider()(), GameId());
+  return fmt::format(
+      "wss://{}/{}/ws?token={}&gameId={}", backend::ServiceHost(backend::kNotificationService),
+      kTournamentNotificationApiVersion, backend::Authentication::TokenProvider()(), GameId());
 }
 
 }  // namespace pondero

@@ -26,7 +26,8 @@ struct OfferClaimSummary;
 class ApiUtil {
  public:
   // Without a logger the present one stays, which at first writes to the console.
-  static void Init(const std::string& gameId, const std::filesystem::path& dataDirectory, std::shared_ptr<backend::ILogger> logger = {});
+  static void Init(const std::string& gameId, const std::filesystem::path& dataDirectory,
+                   std::shared_ptr<backend::ILogger> logger = {});
   static std::string& GameId();
   static std::shared_ptr<backend::ILogger>& Logger();
   // Null before Init.
@@ -73,8 +74,10 @@ class ApiUtil {
   static std::string GetClaimOfferUrl();
   static Task<bool> PartnerOfferExistsAsync(std::string gameId = {});
   static Task<std::vector<backend::OfferClaimSummary>> GetOfferClaimSummaryAsync();
-  static Task<std::vector<backend::OfferClaimSummary>> GetOfferClaimSummaryAsync(std::string offerSpecId);
-  static Task<std::optional<Guid>> GetOfferIdByAppAndDeviceAsync(std::string appId, std::string deviceId);
+  static Task<std::vector<backend::OfferClaimSummary>> GetOfferClaimSummaryAsync(
+      std::string offerSpecId);
+  static Task<std::optional<Guid>> GetOfferIdByAppAndDeviceAsync(std::string appId,
+                                                                 std::string deviceId);
 
   // Holds the access token: keep it out of logs.
   static std::string TournamentApiWebSocketUrl();

@@ -1,6 +1,9 @@
 #include "platform/services/loopback_server.h"
+
 #include <httplib.h>
+
 #include <atomic>
+
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 
@@ -11,8 +14,11 @@ constexpr size_t kThreads = 2;
 
 void Answer(const LoopbackServer::Handler& handler, const httplib::Request& in, std::string body,
             httplib::Response& out) {
-  ServerRequest request{in.method, in.target.substr(0, in.target.find('?')),
-                        {in.params.begin(), in.params.end()}, {}, std::move(body)};
+  ServerRequest request{in.method,
+                        in.target.substr(0, in.target.find('?')),
+                        {in.params.begin(), in.params.end()},
+                        {},
+                        std::move(body)};
   for (const auto& [name, value] : in.headers) request.headers[engine::ToLower(name)] = value;
   const ServerReply reply = handler(request);
   out.status = reply.status;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "game/backend/rest/configuration.h"
 
 namespace pondero::backend {

@@ -1,17 +1,20 @@
 #pragma once
 
 #include <variant>
+
 #include "engine/base/error.h"
 #include "game/backend/auth/user_manager.h"
 
 namespace pondero::backend {
 
-using RegistrationRequest = std::variant<auth_api::UserRegistrationRequest, auth_api::UserRegistrationWithoutAdIdsRequest>;
+using RegistrationRequest =
+    std::variant<auth_api::UserRegistrationRequest, auth_api::UserRegistrationWithoutAdIdsRequest>;
 
 // The server accepted a registration but sent no user.
 class UserCreationException : public Error {
  public:
-  UserCreationException(const std::string& message, RegistrationRequest request) : Error(message), request(std::move(request)) {}
+  UserCreationException(const std::string& message, RegistrationRequest request)
+      : Error(message), request(std::move(request)) {}
   std::string_view TypeName() const override { return "UserCreationException"; }
 
   RegistrationRequest request;
@@ -20,7 +23,8 @@ class UserCreationException : public Error {
 // A linked account's sign-in has expired; only the player can renew it.
 class SocialLoginStateException : public Error {
  public:
-  SocialLoginStateException(SocialProvider provider, const std::string& message) : Error(message), provider(provider) {}
+  SocialLoginStateException(SocialProvider provider, const std::string& message)
+      : Error(message), provider(provider) {}
   std::string_view TypeName() const override { return "SocialLoginStateException"; }
 
   SocialProvider provider;

@@ -1,5 +1,7 @@
 #include "game/backend/auth/authentication.h"
+
 #include <fmt/format.h>
+
 #include "engine/async/wait.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
@@ -20,13 +22,15 @@ const Authentication& RequiredInstance() {
 
 }  // namespace
 
-void Authentication::Init(const std::string& gameId, const std::filesystem::path& dataDirectory, std::shared_ptr<ILogger> logger) {
+void Authentication::Init(const std::string& gameId, const std::filesystem::path& dataDirectory,
+                          std::shared_ptr<ILogger> logger) {
   if (IsBlank(gameId)) throw ArgumentError("Game ID cannot be null or empty.");
   // Linking runs on a worker, which may read these shared values but not be the first to ask.
   GlobalConfiguration::Instance(Service::Auth);
   RetryConfiguration::Of(Service::Auth);
   OmitNullMembers(true);
-  Global<Current>().instance = std::make_shared<Authentication>(gameId, dataDirectory, std::move(logger));
+  Global<Current>().instance =
+      std::make_shared<Authentication>(gameId, dataDirectory, std::move(logger));
 }
 
 std::shared_ptr<Authentication> Authentication::Instance() { return Global<Current>().instance; }
@@ -35,9 +39,13 @@ std::function<std::string()> Authentication::TokenProvider() {
   return [] { return RequiredInstance().AccessToken(); };
 }
 
-TextMap Authentication::GetApiKeyPrefix() { return RequiredInstance()._apiClientFactory.GetApiKeyPrefix(); }
+TextMap Authentication::GetApiKeyPrefix() {
+  return RequiredInstance()._apiClientFactory.GetApiKeyPrefix();
+}
 
-Authentication::Authentication(const std::string& gameId, const std::filesystem::path& dataDirectory, std::shared_ptr<ILogger> logger)
+Authentication::Authentication(const std::string& gameId,
+                               const std::filesystem::path& dataDirectory,
+                               std::shared_ptr<ILogger> logger)
     : _logger(logger ? std::move(logger) : std::make_shared<ConsoleLogger>()),
       _fileStorage(dataDirectory, _logger),
       _tokenManager(_fileStorage, _logger, [] { return auth_api::TokenControllerApi(); }),
@@ -45,11 +53,13 @@ Authentication::Authentication(const std::string& gameId, const std::filesystem:
       _apiClientFactory(gameId, [this] { return AccessToken(); }),
       _authenticationService(*_logger, _tokenManager, _userManager, _apiClientFactory) {}
 
-Task<> Authentication::EnsureAuthenticated(RegistrationRequest request, AuthenticationCallbacks callbacks) const {
+Task<> Authentication::EnsureAuthenticated(RegistrationRequest request,
+                                           AuthenticationCallbacks callbacks) const {
   co_await _authenticationService.EnsureAuthenticated(std::move(request), std::move(callbacks));
 }
 
-Task<> Authentication::EnsureAuthenticatedWithRetry(RegistrationRequest request, int maxRetries, int initialDelayMs,
+Task<> Authentication::EnsureAuthenticatedWithRetry(RegistrationRequest request, int maxRetries,
+                                                    int initialDelayMs,
                                                     AuthenticationCallbacks callbacks) const {
   if (maxRetries < 1) throw ArgumentError("Max retries must be greater than 0");
   if (initialDelayMs < 1) throw ArgumentError("Initial delay must be greater than 0");
@@ -63,10 +73,14 @@ Task<> Authentication::EnsureAuthenticatedWithRetry(RegistrationRequest request,
       throw;
     } catch (const std::exception& error) {
       if (attempt == maxRetries) {
-        _logger->LogError(fmt::format("EnsureAuthenticated failed after {0} attempts. Last error: {1}", maxRetries, error.what()));
+        _logger->LogError(
+            fmt::format("EnsureAuthenticated failed after {0} attempts. Last error: {1}",
+                        maxRetries, error.what()));
         throw;
       }
-      _logger->LogWarning(fmt::format("EnsureAuthenticated attempt {0} failed. Retrying in {1}ms. Error: {2}", attempt, delayMs, error.what()));
+      _logger->LogWarning(
+          fmt::format("EnsureAuthenticated attempt {0} failed. Retrying in {1}ms. Error: {2}",
+                      attempt, delayMs, error.what()));
     }
     co_await DelayRealtime(delayMs / 1000);
   }
@@ -82,7 +96,8 @@ bool Authentication::isUserLinked(const auth_api::SocialLoginRequest& socialLogi
   return _authenticationService.IsUserLinked(socialLoginRequest);
 }
 
-auth_api::User Authentication::LinkSocialUser(const auth_api::SocialLoginRequest& socialLoginRequest) const {
+auth_api::User Authentication::LinkSocialUser(
+    const auth_api::SocialLoginRequest& socialLoginRequest) const {
   BackupCredentials();
   return _authenticationService.LinkSocialUser(socialLoginRequest);
 }

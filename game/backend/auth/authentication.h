@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+
 #include "engine/base/owner.h"
 #include "game/backend/auth/authentication_service.h"
 
@@ -12,23 +13,27 @@ namespace pondero::backend {
 class Authentication : public Owner {
  public:
   // Makes the instance, or replaces it. Without a logger it writes to the console.
-  static void Init(const std::string& gameId, const std::filesystem::path& dataDirectory, std::shared_ptr<ILogger> logger = {});
+  static void Init(const std::string& gameId, const std::filesystem::path& dataDirectory,
+                   std::shared_ptr<ILogger> logger = {});
   // Null before Init.
   static std::shared_ptr<Authentication> Instance();
   // These two follow the instance, and throw InvalidOperationError while there is none.
   static std::function<std::string()> TokenProvider();
   static TextMap GetApiKeyPrefix();
 
-  Authentication(const std::string& gameId, const std::filesystem::path& dataDirectory, std::shared_ptr<ILogger> logger);
+  Authentication(const std::string& gameId, const std::filesystem::path& dataDirectory,
+                 std::shared_ptr<ILogger> logger);
 
   bool HasUser() const { return _userManager.HasUser(); }
   bool Authenticated() const { return _tokenManager.IsAuthenticated(); }
   std::string AccessToken() const { return _tokenManager.AccessToken(); }
   auth_api::User User() const { return _userManager.CurrentUser(); }
 
-  Task<> EnsureAuthenticated(RegistrationRequest request, AuthenticationCallbacks callbacks = {}) const;
+  Task<> EnsureAuthenticated(RegistrationRequest request,
+                             AuthenticationCallbacks callbacks = {}) const;
   // Repeats a failed attempt, waiting twice as long each time.
-  Task<> EnsureAuthenticatedWithRetry(RegistrationRequest request, int maxRetries = 5, int initialDelayMs = 1000,
+  Task<> EnsureAuthenticatedWithRetry(RegistrationRequest request, int maxRetries = 5,
+                                      int initialDelayMs = 1000,
                                       AuthenticationCallbacks callbacks = {}) const;
   Task<> RegisterAnonymously(RegistrationRequest request) const;
   Task<> EnsureValidToken() const;

@@ -1,5 +1,7 @@
 #include "game/backend/auth/file_storage.h"
+
 #include <fmt/format.h>
+
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "game/libs/prelude.h"
@@ -8,7 +10,8 @@ namespace pondero::backend {
 
 FileStorage::FileStorage(std::filesystem::path dataDirectory, std::shared_ptr<ILogger> logger)
     : _dataDirectory(std::move(dataDirectory)), _logger(std::move(logger)) {
-  if (IsBlank(_dataDirectory.native())) throw ArgumentError("Data directory cannot be null or empty.");
+  if (IsBlank(_dataDirectory.native()))
+    throw ArgumentError("Data directory cannot be null or empty.");
   if (!std::filesystem::is_directory(_dataDirectory)) {
     throw IoError("The specified data directory does not exist: " + _dataDirectory.string());
   }
@@ -31,7 +34,8 @@ void FileStorage::WriteData(const std::string& fileName, std::string_view data) 
 void FileStorage::DeleteFile(const std::string& fileName) const {
   std::error_code error;
   std::filesystem::remove(_dataDirectory / fileName, error);
-  if (error) _logger->LogError(fmt::format("Error deleting file {}: {}", fileName, error.message()));
+  if (error)
+    _logger->LogError(fmt::format("Error deleting file {}: {}", fileName, error.message()));
 }
 
 void FileStorage::Copy(const std::string& source, const std::string& target) const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+
 #include "game/backend/auth/logger.h"
 
 namespace pondero::backend {

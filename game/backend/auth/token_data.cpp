@@ -1,5 +1,7 @@
 #include "game/backend/auth/token_data.h"
+
 #include <cmath>
+
 #include "engine/base/encoding.h"
 #include "engine/base/strings.h"
 #include "game/backend/services/auth_records.h"
@@ -20,10 +22,12 @@ bool TokenData::IsExpired(DateTime dateTime, std::string_view token) {
   const std::vector<std::string> parts = Split(token, '.');
   if (parts.size() != 3) return true;
   const Json claims = Json::TryParse(FromBase64Url(parts[1]).value_or("")).value_or(Json());
-  const std::optional<double> exp = claims["exp"].IsNumber() ? ParseDouble(claims["exp"].Text()) : std::nullopt;
+  const std::optional<double> exp =
+      claims["exp"].IsNumber() ? ParseDouble(claims["exp"].Text()) : std::nullopt;
   if (!exp) return true;
   const double seconds = std::nearbyint(*exp);
-  return seconds > static_cast<double>(DateTime::Max().UnixSeconds()) || static_cast<double>(dateTime.UnixSeconds()) >= seconds;
+  return seconds > static_cast<double>(DateTime::Max().UnixSeconds()) ||
+         static_cast<double>(dateTime.UnixSeconds()) >= seconds;
 }
 
 }  // namespace pondero::backend

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "engine/base/date_time.h"
 #include "game/libs/prelude.h"
 

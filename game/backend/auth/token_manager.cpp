@@ -1,11 +1,16 @@
 #include "game/backend/auth/token_manager.h"
+
 #include <fmt/format.h>
+
 #include "game/backend/services/auth.h"
 
 namespace pondero::backend {
 
-TokenManager::TokenManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger, TokenApiProvider tokenApiProvider)
-    : _fileStorage(std::move(fileStorage)), _logger(std::move(logger)), _tokenApiProvider(std::move(tokenApiProvider)) {}
+TokenManager::TokenManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger,
+                           TokenApiProvider tokenApiProvider)
+    : _fileStorage(std::move(fileStorage)),
+      _logger(std::move(logger)),
+      _tokenApiProvider(std::move(tokenApiProvider)) {}
 
 TokenData TokenManager::TokenData() const {
   const std::string json = TokenDataJsonString();
@@ -18,11 +23,13 @@ TokenData TokenManager::TokenData() const {
   }
 }
 
-void TokenManager::SaveTokenResponse(const std::optional<auth_api::TokenResponse>& tokenResponse) const {
+void TokenManager::SaveTokenResponse(
+    const std::optional<auth_api::TokenResponse>& tokenResponse) const {
   if (!tokenResponse || tokenResponse->accessToken.value_or("").empty()) {
     throw InvalidOperationError("The server's answer holds no access token.");
   }
-  const backend::TokenData pair{*tokenResponse->accessToken, tokenResponse->refreshToken.value_or("")};
+  const backend::TokenData pair{*tokenResponse->accessToken,
+                                tokenResponse->refreshToken.value_or("")};
   _fileStorage.WriteData(TokenDataFileName, pair.ToJson());
   _logger->Log("TokenData is persisted successfully.");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "engine/async/task.h"
 #include "game/backend/auth/file_storage.h"
 #include "game/backend/auth/token_data.h"
@@ -20,7 +21,8 @@ class TokenManager {
   static constexpr const char* TokenDataFileName = "tokenData.dat";
   static constexpr const char* BackupTokenDataFileName = "backupTokenData.dat";
 
-  TokenManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger, TokenApiProvider tokenApiProvider);
+  TokenManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger,
+               TokenApiProvider tokenApiProvider);
 
   backend::TokenData TokenData() const;
   std::string AccessToken() const { return TokenData().accessToken; }
@@ -28,8 +30,12 @@ class TokenManager {
   std::string TokenDataJsonString() const { return _fileStorage.ReadData(TokenDataFileName); }
 
   bool IsTokenExpired() const { return IsTokenExpired(DateTime::UtcNow(), AccessToken()); }
-  bool IsRefreshTokenExpired() const { return IsTokenExpired(DateTime::UtcNow(), TokenData().refreshToken); }
-  static bool IsTokenExpired(DateTime dateTime, std::string_view token) { return backend::TokenData::IsExpired(dateTime, token); }
+  bool IsRefreshTokenExpired() const {
+    return IsTokenExpired(DateTime::UtcNow(), TokenData().refreshToken);
+  }
+  static bool IsTokenExpired(DateTime dateTime, std::string_view token) {
+    return backend::TokenData::IsExpired(dateTime, token);
+  }
 
   void SaveTokenResponse(const std::optional<auth_api::TokenResponse>& tokenResponse) const;
   // These two delete the tokens when they fail, so that the next attempt registers anew.

@@ -1,5 +1,7 @@
 #include "game/backend/auth/user_manager.h"
+
 #include <fmt/format.h>
+
 #include "engine/base/strings.h"
 #include "game/backend/wire/codec.h"
 
@@ -10,18 +12,24 @@ using auth_api::User;
 UserManager::UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger)
     : _fileStorage(std::move(fileStorage)), _logger(std::move(logger)) {}
 
-User UserManager::CurrentUser() const { return DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName)); }
+User UserManager::CurrentUser() const {
+  return DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
+}
 
 std::optional<SocialProvider> UserManager::GetSocialProvider() const {
   const std::string name = _fileStorage.ReadData(SocialProviderFileName);
-  if (const auto number = WireEnumOf(SocialProvider()).ParseName(Trim(name))) return SocialProvider(*number);
+  if (const auto number = WireEnumOf(SocialProvider()).ParseName(Trim(name)))
+    return SocialProvider(*number);
   _logger->LogWarning("Unexpected error getting user data: no social provider is stored.");
   return std::nullopt;
 }
 
-void UserManager::SaveUser(const User& user) const { _fileStorage.WriteData(UserDataFileName, WriteValue(user).Dump()); }
+void UserManager::SaveUser(const User& user) const {
+  _fileStorage.WriteData(UserDataFileName, WriteValue(user).Dump());
+}
 
-void UserManager::SaveUserWithSocialProvider(const User& user, SocialProvider socialLoginProvider) const {
+void UserManager::SaveUserWithSocialProvider(const User& user,
+                                             SocialProvider socialLoginProvider) const {
   SaveUser(user);
   _fileStorage.WriteData(SocialProviderFileName, NameOf(socialLoginProvider));
 }

@@ -22,7 +22,8 @@ class UserManager {
   std::optional<SocialProvider> GetSocialProvider() const;
 
   void SaveUser(const auth_api::User& user) const;
-  void SaveUserWithSocialProvider(const auth_api::User& user, SocialProvider socialLoginProvider) const;
+  void SaveUserWithSocialProvider(const auth_api::User& user,
+                                  SocialProvider socialLoginProvider) const;
   void ClearUserData() const;
   void Backup() const { _fileStorage.Copy(UserDataFileName, BackupUserDataFileName); }
   void Restore() const { _fileStorage.Copy(BackupUserDataFileName, UserDataFileName); }

@@ -2,12 +2,26 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/base/enum_names.h"
 
 namespace pondero::backend {
 
-enum class IpOwnerType { Residential, Business, Wireless, Hosting, Vpn, Proxy, Tor, Scraper, Compromised, Anonymous, Unknown };
-ENUM_NAMES(IpOwnerType, Residential, Business, Wireless, Hosting, Vpn, Proxy, Tor, Scraper, Compromised, Anonymous, Unknown)
+enum class IpOwnerType {
+  Residential,
+  Business,
+  Wireless,
+  Hosting,
+  Vpn,
+  Proxy,
+  Tor,
+  Scraper,
+  Compromised,
+  Anonymous,
+  Unknown
+};
+ENUM_NAMES(IpOwnerType, Residential, Business, Wireless, Hosting, Vpn, Proxy, Tor, Scraper,
+           Compromised, Anonymous, Unknown)
 
 // Whether it is an ordinary consumer's connection.
 constexpr bool IsLegitimate(IpOwnerType type) { return type <= IpOwnerType::Wireless; }

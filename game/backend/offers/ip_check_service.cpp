@@ -1,5 +1,7 @@
 #include "game/backend/offers/ip_check_service.h"
+
 #include <arpa/inet.h>
+
 #include "engine/base/encoding.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
@@ -19,15 +21,16 @@ Task<HttpResponse> Get(const std::string& endpoint) {
 
 bool IsIpAddress(const std::string& text) {
   in6_addr parsed{};
-  return text.find('\0') == text.npos &&
-         (inet_pton(AF_INET, text.c_str(), &parsed) == 1 || inet_pton(AF_INET6, text.c_str(), &parsed) == 1);
+  return text.find('\0') == text.npos && (inet_pton(AF_INET, text.c_str(), &parsed) == 1 ||
+                                          inet_pton(AF_INET6, text.c_str(), &parsed) == 1);
 }
 
 IpOwnerType Classify(const ProxyCheckDetections& found, const std::string& networkType) {
   using enum IpOwnerType;
   const std::pair<bool, IpOwnerType> rules[] = {
-      {found.proxy, Proxy}, {found.vpn, Vpn}, {found.tor, Tor}, {found.hosting, Hosting},
-      {found.scraper, Scraper}, {found.compromised, Compromised}, {found.anonymous, Anonymous}};
+      {found.proxy, Proxy},        {found.vpn, Vpn},         {found.tor, Tor},
+      {found.hosting, Hosting},    {found.scraper, Scraper}, {found.compromised, Compromised},
+      {found.anonymous, Anonymous}};
   for (const auto& [holds, type] : rules) {
     if (holds) return type;
   }
@@ -38,19 +41,27 @@ IpOwnerType Classify(const ProxyCheckDetections& found, const std::string& netwo
 IpCheckResult ResultOf(const std::string& address, const ProxyCheckResponse& answer) {
   const ProxyCheckNetwork network = answer.network.value_or(ProxyCheckNetwork());
   const ProxyCheckDetections found = answer.detections.value_or(ProxyCheckDetections{.risk = 50});
-  return {.ipAddress = address, .type = Classify(found, network.type.value_or("")), .completed = true,
-          .provider = network.provider, .networkType = network.type, .risk = found.risk,
-          .confidence = found.confidence, .countryCode = answer.location ? answer.location->countryCode : Text()};
+  return {.ipAddress = address,
+          .type = Classify(found, network.type.value_or("")),
+          .completed = true,
+          .provider = network.provider,
+          .networkType = network.type,
+          .risk = found.risk,
+          .confidence = found.confidence,
+          .countryCode = answer.location ? answer.location->countryCode : Text()};
 }
 
 }  // namespace
 
 IpCheckService& IpCheckService::Instance() { return Global<IpCheckService>(); }
 
-IpCheckService::IpCheckService(Text apiKey, std::optional<TimeSpan> cacheTtl) { Configure(std::move(apiKey), cacheTtl); }
+IpCheckService::IpCheckService(Text apiKey, std::optional<TimeSpan> cacheTtl) {
+  Configure(std::move(apiKey), cacheTtl);
+}
 
 void IpCheckService::Configure(Text apiKey, std::optional<TimeSpan> cacheTtl) {
-  if (cacheTtl && *cacheTtl < TimeSpan::Zero()) throw OutOfRangeError("The cache TTL cannot be negative.");
+  if (cacheTtl && *cacheTtl < TimeSpan::Zero())
+    throw OutOfRangeError("The cache TTL cannot be negative.");
   if (apiKey) _apiKey = Trim(*apiKey);
   _cacheTtl = cacheTtl.value_or(_cacheTtl);
 }
@@ -59,7 +70,8 @@ Task<IpCheckResult> IpCheckService::CheckAsync(std::string ipAddress) {
   std::string address(Trim(ipAddress));
   if (address.empty()) {
     const Text found = co_await FindPublicAddress();
-    if (!found) co_return IpCheckResult::Unknown("", "The device's public IP address could not be resolved.");
+    if (!found)
+      co_return IpCheckResult::Unknown("", "The device's public IP address could not be resolved.");
     address = *found;
   } else if (!IsIpAddress(address)) {
     throw ArgumentError("'" + ipAddress + "' is not a valid IP address.");
@@ -85,13 +97,15 @@ Task<Text> IpCheckService::FindPublicAddress() {
     const HttpResponse reply = co_await Get("/v3/");
     const Text target = reply.Header("Location");
     if (!target) {
-      logger->LogWarning(fmt::format("Public IP lookup was not redirected: {0} {1}", reply.status, StatusName(reply.status)));
+      logger->LogWarning(fmt::format("Public IP lookup was not redirected: {0} {1}", reply.status,
+                                     StatusName(reply.status)));
       co_return std::nullopt;
     }
     const std::string path = target->substr(0, target->find('?'));
     const std::string address(Trim(PercentDecode(path.substr(path.rfind('/') + 1)).value_or("")));
     if (IsIpAddress(address)) co_return address;
-    logger->LogWarning(fmt::format("Public IP lookup redirected to '{0}', which names no address.", *target));
+    logger->LogWarning(
+        fmt::format("Public IP lookup redirected to '{0}', which names no address.", *target));
   } catch (const std::exception& error) {
     logger->LogWarning(fmt::format("Public IP lookup failed: {}", error.what()));
   }
@@ -102,17 +116,23 @@ Task<IpCheckResult> IpCheckService::Ask(std::string address) {
   const std::string key = _apiKey.empty() ? "" : "&key=" + PercentEncode(_apiKey);
   const HttpResponse reply = co_await Get("/v3/" + PercentEncode(address) + "?short=1" + key);
   const auto answer = IsBlank(reply.body) ? std::nullopt : ReadText<ProxyCheckResponse>(reply.body);
-  if (!answer) co_return NotAnswered(address, fmt::format("{} answered {} with no readable body.", kLabel, reply.status));
+  if (!answer)
+    co_return NotAnswered(
+        address, fmt::format("{} answered {} with no readable body.", kLabel, reply.status));
 
   const std::string status = answer->status.value_or(""), message = answer->message.value_or("");
   if (!EqualsIgnoreCase(status, "ok") && !EqualsIgnoreCase(status, "warning")) {
-    co_return NotAnswered(address, message.empty() ? fmt::format("{} answered {} with status '{}'.", kLabel, reply.status, status) : message);
+    co_return NotAnswered(address, message.empty() ? fmt::format("{} answered {} with status '{}'.",
+                                                                 kLabel, reply.status, status)
+                                                   : message);
   }
-  if (!message.empty()) logger->LogWarning(fmt::format("{} warning while checking {}: {}", kLabel, address, message));
+  if (!message.empty())
+    logger->LogWarning(fmt::format("{} warning while checking {}: {}", kLabel, address, message));
   co_return (_cache[address] = {DateTime::UtcNow() + _cacheTtl, ResultOf(address, *answer)}).result;
 }
 
-IpCheckResult IpCheckService::NotAnswered(const std::string& address, const std::string& reason) const {
+IpCheckResult IpCheckService::NotAnswered(const std::string& address,
+                                          const std::string& reason) const {
   logger->LogError(fmt::format("IP check for {} was not answered: {}", address, reason));
   return IpCheckResult::Unknown(address, reason);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+
 #include "engine/async/task.h"
 #include "engine/base/date_time.h"
 #include "game/backend/auth/logger.h"
@@ -16,7 +17,8 @@ class IpCheckService : public Owner {
  public:
   static IpCheckService& Instance();
 
-  explicit IpCheckService(std::optional<std::string> apiKey = {}, std::optional<TimeSpan> cacheTtl = {});
+  explicit IpCheckService(std::optional<std::string> apiKey = {},
+                          std::optional<TimeSpan> cacheTtl = {});
   // What is not given stays as it is.
   void Configure(std::optional<std::string> apiKey, std::optional<TimeSpan> cacheTtl);
 

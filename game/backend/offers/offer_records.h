@@ -17,7 +17,8 @@ struct OfferClaimSummary {
   bool redeemed{}, offerCreated{};
   std::optional<Guid> offerId;
   int taskCompletionRatioPercentage{};
-  PLAIN_RECORD(OfferClaimSummary, user, partnerUserId, redeemed, offerCreated, offerId, taskCompletionRatioPercentage);
+  PLAIN_RECORD(OfferClaimSummary, user, partnerUserId, redeemed, offerCreated, offerId,
+               taskCompletionRatioPercentage);
 };
 
 }  // namespace pondero::backend

@@ -20,8 +20,8 @@ struct ProxyCheckDetections {
   bool proxy{}, vpn{}, compromised{}, scraper{}, tor{}, hosting{}, anonymous{};
   int risk{}, confidence{};
   Text firstSeen, lastSeen;
-  PLAIN_RECORD(ProxyCheckDetections, proxy, vpn, compromised, scraper, tor, hosting, anonymous, risk,
-               confidence, Named(firstSeen, "first_seen"), Named(lastSeen, "last_seen"));
+  PLAIN_RECORD(ProxyCheckDetections, proxy, vpn, compromised, scraper, tor, hosting, anonymous,
+               risk, confidence, Named(firstSeen, "first_seen"), Named(lastSeen, "last_seen"));
 };
 
 struct ProxyCheckResponse {
@@ -30,7 +30,8 @@ struct ProxyCheckResponse {
   std::optional<ProxyCheckNetwork> network;
   std::optional<ProxyCheckDetections> detections;
   std::optional<double> queryTime;
-  PLAIN_RECORD(ProxyCheckResponse, status, message, address, location, network, detections, Named(queryTime, "query_time"));
+  PLAIN_RECORD(ProxyCheckResponse, status, message, address, location, network, detections,
+               Named(queryTime, "query_time"));
 };
 
 }  // namespace pondero::backend

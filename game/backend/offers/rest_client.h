@@ -34,25 +34,42 @@ std::string StatusName(int statusCode);
 // default of T for an empty body, so ask for a truth value, a number or an optional.
 class RestClient {
  public:
-  RestClient(std::string baseUrl, const std::string& token, const std::string& gameId, bool followRedirects = true);
+  RestClient(std::string baseUrl, const std::string& token, const std::string& gameId,
+             bool followRedirects = true);
 
   // The raw answer, whatever its status.
-  Task<HttpResponse> GetAsync(const std::string& endpoint) const { return Send("GET", endpoint, {}); }
+  Task<HttpResponse> GetAsync(const std::string& endpoint) const {
+    return Send("GET", endpoint, {});
+  }
 
   template <class T>
-  Task<T> GetAsync(const std::string& endpoint) const { return Typed<T>(GetAsync(endpoint)); }
+  Task<T> GetAsync(const std::string& endpoint) const {
+    return Typed<T>(GetAsync(endpoint));
+  }
   template <class T>
-  Task<T> PostAsync(const std::string& endpoint, const HttpContent& content) const { return Typed<T>(Send("POST", endpoint, content)); }
+  Task<T> PostAsync(const std::string& endpoint, const HttpContent& content) const {
+    return Typed<T>(Send("POST", endpoint, content));
+  }
   template <class T>
-  Task<T> PostJsonDataAsync(const std::string& endpoint, WireValue data) const { return PostAsync<T>(endpoint, JsonContent(WriteValue(data))); }
+  Task<T> PostJsonDataAsync(const std::string& endpoint, WireValue data) const {
+    return PostAsync<T>(endpoint, JsonContent(WriteValue(data)));
+  }
   template <class T>
-  Task<T> PostFormDataAsync(const std::string& endpoint, const TextMap& parameters) const { return PostAsync<T>(endpoint, FormContent(parameters)); }
+  Task<T> PostFormDataAsync(const std::string& endpoint, const TextMap& parameters) const {
+    return PostAsync<T>(endpoint, FormContent(parameters));
+  }
   template <class T>
-  Task<T> PutAsync(const std::string& endpoint, const HttpContent& content) const { return Typed<T>(Send("PUT", endpoint, content)); }
+  Task<T> PutAsync(const std::string& endpoint, const HttpContent& content) const {
+    return Typed<T>(Send("PUT", endpoint, content));
+  }
   template <class T>
-  Task<T> PutJsonDataAsync(const std::string& endpoint, WireValue data) const { return PutAsync<T>(endpoint, JsonContent(WriteValue(data))); }
+  Task<T> PutJsonDataAsync(const std::string& endpoint, WireValue data) const {
+    return PutAsync<T>(endpoint, JsonContent(WriteValue(data)));
+  }
   template <class T>
-  Task<T> PutFormDataAsync(const std::string& endpoint, const TextMap& data) const { return PutAsync<T>(endpoint, FormContent(data)); }
+  Task<T> PutFormDataAsync(const std::string& endpoint, const TextMap& data) const {
+    return PutAsync<T>(endpoint, FormContent(data));
+  }
 
  private:
   template <class T>
@@ -62,8 +79,10 @@ class RestClient {
     co_return result;
   }
 
-  static void HandleAnswer(const HttpResponse& answer, WireValue result, const std::string& typeName);
-  Task<HttpResponse> Send(std::string method, const std::string& endpoint, const std::optional<HttpContent>& content) const;
+  static void HandleAnswer(const HttpResponse& answer, WireValue result,
+                           const std::string& typeName);
+  Task<HttpResponse> Send(std::string method, const std::string& endpoint,
+                          const std::optional<HttpContent>& content) const;
 
   HttpRequest _prototype;
 };

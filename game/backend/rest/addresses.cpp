@@ -1,7 +1,10 @@
 #include "game/backend/rest/addresses.h"
+
 #include <fmt/format.h>
+
 #include <map>
 #include <set>
+
 #include "engine/base/app_config.h"
 #include "engine/base/seam.h"
 #include "game/backend/rest/service.h"
@@ -42,7 +45,8 @@ std::string ServiceAddress(std::string_view setting, std::string_view sharedHost
   const BackendSettings& settings = Config<BackendSettings>();
   const auto own = settings.services.find(std::string(setting));
   if (own != settings.services.end()) return WithoutLastSlash(own->second);
-  const std::string host = settings.address.empty() ? Seam<ILocalBackend>().Address() : settings.address;
+  const std::string host =
+      settings.address.empty() ? Seam<ILocalBackend>().Address() : settings.address;
   return WithoutLastSlash(host).append(sharedHostPath);
 }
 

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+
 #include "game/backend/rest/clients.h"
 #include "game/backend/rest/operation_macros.h"
 #include "game/backend/rest/route.h"
@@ -74,14 +75,16 @@ class Api {
 
  private:
   template <class R>
-  static Task<Held<R>> DataWhenFilled(Task<> filling, std::shared_ptr<ApiResponse<ResponseData<R>>> response) {
+  static Task<Held<R>> DataWhenFilled(Task<> filling,
+                                      std::shared_ptr<ApiResponse<ResponseData<R>>> response) {
     co_await filling;
     co_return static_cast<Held<R>>(std::move(response->data));
   }
 
   ApiCall Prepare(const Invocation& invocation) const;
   void Send(const Invocation& invocation, IApiResponse& response) const;
-  Task<> SendAsync(const Invocation& invocation, std::shared_ptr<IApiResponse> response, CancellationToken token) const;
+  Task<> SendAsync(const Invocation& invocation, std::shared_ptr<IApiResponse> response,
+                   CancellationToken token) const;
 
   Identity _identity;
 };

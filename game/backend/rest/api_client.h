@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "game/backend/rest/clients.h"
 #include "game/backend/rest/transport.h"
 
@@ -13,10 +14,12 @@ class ApiClient final : public ISynchronousClient, public IAsynchronousClient, p
   // With a transport and handler of its own; by default on the service's global base path.
   explicit ApiClient(Service service, const Text& basePath = {});
   // Without a handler there are no cookies, proxy or client certificates.
-  ApiClient(Service service, std::shared_ptr<HttpTransport> transport, std::string basePath, std::shared_ptr<HttpHandler> handler = {});
+  ApiClient(Service service, std::shared_ptr<HttpTransport> transport, std::string basePath,
+            std::shared_ptr<HttpHandler> handler = {});
 
   void Exec(const ApiCall& call, IApiResponse& response) override;
-  Task<> ExecAsync(ApiCall call, std::shared_ptr<IApiResponse> response, CancellationToken token) override;
+  Task<> ExecAsync(ApiCall call, std::shared_ptr<IApiResponse> response,
+                   CancellationToken token) override;
 
  private:
   ApiCall WithConfiguration(ApiCall call) const;

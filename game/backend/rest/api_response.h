@@ -3,6 +3,7 @@
 #include <exception>
 #include <functional>
 #include <typeinfo>
+
 #include "engine/base/error.h"
 #include "game/backend/rest/cookie_jar.h"
 #include "game/backend/rest/json_codec.h"
@@ -32,7 +33,9 @@ class ApiResponse final : public IApiResponse {
  public:
   const std::type_info& ResponseType() const override { return typeid(T); }
   const void* Content() const override { return &data; }
-  void Decode(const CustomJsonCodec& codec) override { codec.Deserialize({headers, rawContent}, data); }
+  void Decode(const CustomJsonCodec& codec) override {
+    codec.Deserialize({headers, rawContent}, data);
+  }
 
   T data{};  // stays empty unless the status is a success
 };
@@ -56,8 +59,10 @@ class ApiException : public Error {
 DECLARE_ERROR(RequestTimeoutError, CancelledError);
 
 // Decides whether an answer is a failure, and gives the error to throw if so.
-using ExceptionFactory = std::function<std::exception_ptr(std::string_view methodName, const IApiResponse&)>;
+using ExceptionFactory =
+    std::function<std::exception_ptr(std::string_view methodName, const IApiResponse&)>;
 // A status of 400 or above is one.
-std::exception_ptr DefaultExceptionFactory(std::string_view methodName, const IApiResponse& response);
+std::exception_ptr DefaultExceptionFactory(std::string_view methodName,
+                                           const IApiResponse& response);
 
 }  // namespace pondero::backend

@@ -12,7 +12,8 @@ namespace ClientUtils {
 std::string ParameterToString(WireValue value, const Configuration* configuration = nullptr);
 // The query pairs of one parameter. "multi" repeats the name for each item of a list;
 // "deepObject" writes a map's entries as name[key].
-Multimap<> ParameterToMultiMap(std::string_view collectionFormat, const std::string& name, WireValue value);
+Multimap<> ParameterToMultiMap(std::string_view collectionFormat, const std::string& name,
+                               WireValue value);
 // JSON in printable ASCII.
 std::string ParameterToJsonString(WireValue value);
 

@@ -1,9 +1,12 @@
 #include "game/backend/rest/configuration.h"
+
 #include <fmt/format.h>
 #include <sys/utsname.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+
 #include "engine/base/encoding.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
@@ -39,13 +42,18 @@ std::string SystemTempFolder() {
 
 std::string ServerUrl(const std::vector<ServerEntry>& servers, int index, const TextMap& given) {
   if (index < 0 || index >= std::ssize(servers)) {
-    throw InvalidOperationError(fmt::format("Invalid index {0} when selecting the server. Must be less than {1}.", index, servers.size()));
+    throw InvalidOperationError(
+        fmt::format("Invalid index {0} when selecting the server. Must be less than {1}.", index,
+                    servers.size()));
   }
   std::string url = servers[index].url;
   for (const auto& [name, defaultValue, allowed] : servers[index].variables) {
     const auto input = given.find(name);
-    if (input != given.end() && !allowed.empty() && std::ranges::count(allowed, input->second) == 0) {
-      throw InvalidOperationError(fmt::format("The variable `{0}` in the server URL has invalid value #{1}. Must be {2}", name, input->second, Join(allowed, ", ")));
+    if (input != given.end() && !allowed.empty() &&
+        std::ranges::count(allowed, input->second) == 0) {
+      throw InvalidOperationError(
+          fmt::format("The variable `{0}` in the server URL has invalid value #{1}. Must be {2}",
+                      name, input->second, Join(allowed, ", ")));
     }
     url = ReplaceAll(url, "{" + name + "}", input != given.end() ? input->second : defaultValue);
   }
@@ -60,14 +68,16 @@ Configuration::Configuration(Service service)
 Configuration::Configuration(Service service, std::string endpoint)
     : service(service), basePath(endpoint), _tempFolderPath(SystemTempFolder()) {
   const ServiceProfile& profile = ProfileOf(service);
-  userAgent = profile.generation == Generation::Older ? PercentEncode(kUserAgent) : std::string(kUserAgent);
+  userAgent =
+      profile.generation == Generation::Older ? PercentEncode(kUserAgent) : std::string(kUserAgent);
   servers.push_back({endpoint});
   if (!profile.secondServer.empty()) {
     servers.push_back({profile.secondServer == "=" ? endpoint : std::string(profile.secondServer)});
   }
 }
 
-Configuration::Configuration(Service service, TextMap defaultHeaders, TextMap apiKey, TextMap apiKeyPrefix, Text basePath)
+Configuration::Configuration(Service service, TextMap defaultHeaders, TextMap apiKey,
+                             TextMap apiKeyPrefix, Text basePath)
     : Configuration(service) {
   if (basePath && IsBlank(*basePath)) throw ArgumentError("The provided basePath is invalid.");
   if (basePath) this->basePath = std::move(basePath);
@@ -86,7 +96,8 @@ std::string Configuration::GetServerUrl(int index, const TextMap& inputVariables
   return ServerUrl(servers, index, inputVariables);
 }
 
-Text Configuration::GetOperationServerUrl(const std::string& operation, int index, const TextMap& inputVariables) const {
+Text Configuration::GetOperationServerUrl(const std::string& operation, int index,
+                                          const TextMap& inputVariables) const {
   const auto list = operationServers.find(operation);
   return list == operationServers.end() ? Text() : ServerUrl(list->second, index, inputVariables);
 }
@@ -111,17 +122,22 @@ std::string Configuration::ToDebugReport(Service service) {
       "    Compiler: {}\n"
       "    Version of the API: {}\n"
       "    SDK Package Version: {}\n",
-      ProfileOf(service).name, system.sysname, system.release, __VERSION__, ProfileOf(service).apiVersion, Version);
+      ProfileOf(service).name, system.sysname, system.release, __VERSION__,
+      ProfileOf(service).apiVersion, Version);
 }
 
-Configuration Configuration::MergeConfigurations(const Configuration& first, const Configuration& second) {
+Configuration Configuration::MergeConfigurations(const Configuration& first,
+                                                 const Configuration& second) {
   Configuration merged = second;
   merged.servers = Configuration(second.service).servers;
   merged.operationServers.clear();
-  for (const auto map : {&Configuration::apiKey, &Configuration::apiKeyPrefix, &Configuration::defaultHeaders}) {
+  for (const auto map :
+       {&Configuration::apiKey, &Configuration::apiKeyPrefix, &Configuration::defaultHeaders}) {
     (merged.*map).insert((first.*map).begin(), (first.*map).end());
   }
-  const auto inherit = [&](auto... members) { ((merged.*members = second.*members ? second.*members : first.*members), ...); };
+  const auto inherit = [&](auto... members) {
+    ((merged.*members = second.*members ? second.*members : first.*members), ...);
+  };
   inherit(&Configuration::basePath, &Configuration::proxy, &Configuration::userAgent,
           &Configuration::username, &Configuration::password, &Configuration::accessToken,
           &Configuration::clientCertificates, &Configuration::remoteCertificateValidationCallback);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/base/time_span.h"
 #include "game/backend/rest/service.h"
 
@@ -32,15 +33,19 @@ class Configuration {
   // The service's defaults.
   explicit Configuration(Service service);
   Configuration(Service service, std::string endpoint);
-  Configuration(Service service, TextMap defaultHeaders, TextMap apiKey, TextMap apiKeyPrefix, Text basePath = {});
+  Configuration(Service service, TextMap defaultHeaders, TextMap apiKey, TextMap apiKeyPrefix,
+                Text basePath = {});
 
   // The prefix, a blank and the key. The services expect that blank even when there is no key.
   Text GetApiKeyWithPrefix(const std::string& apiKeyIdentifier) const;
   void AddApiKey(const std::string& key, std::string value) { apiKey[key] = std::move(value); }
-  void AddApiKeyPrefix(const std::string& key, std::string value) { apiKeyPrefix[key] = std::move(value); }
+  void AddApiKeyPrefix(const std::string& key, std::string value) {
+    apiKeyPrefix[key] = std::move(value);
+  }
 
   std::string GetServerUrl(int index, const TextMap& inputVariables = {}) const;
-  Text GetOperationServerUrl(const std::string& operation, int index, const TextMap& inputVariables = {}) const;
+  Text GetOperationServerUrl(const std::string& operation, int index,
+                             const TextMap& inputVariables = {}) const;
 
   // Ends in a slash. Setting it makes the folder; empty means the system's.
   const std::string& TempFolderPath() const { return _tempFolderPath; }

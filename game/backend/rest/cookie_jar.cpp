@@ -1,5 +1,7 @@
 #include "game/backend/rest/cookie_jar.h"
+
 #include <algorithm>
+
 #include "engine/base/strings.h"
 #include "game/libs/prelude.h"
 
@@ -21,7 +23,8 @@ struct UrlParts {
 
 std::pair<std::string, std::string> SplitPair(std::string_view text) {
   const size_t equals = text.find('=');
-  return {std::string(Trim(text.substr(0, equals))), equals == text.npos ? "" : std::string(Trim(text.substr(equals + 1)))};
+  return {std::string(Trim(text.substr(0, equals))),
+          equals == text.npos ? "" : std::string(Trim(text.substr(equals + 1)))};
 }
 
 bool IsWithin(const std::string& path, const std::string& folder) {
@@ -41,7 +44,8 @@ void CookieJar::Receive(std::string_view header, std::string_view url) {
   const UrlParts from(url);
   const std::vector<std::string> parts = Split(header, ';');
   const auto [name, value] = SplitPair(parts[0]);
-  Cookie cookie{name, value, from.host, from.path.substr(0, std::max<size_t>(from.path.rfind('/'), 1))};
+  Cookie cookie{name, value, from.host,
+                from.path.substr(0, std::max<size_t>(from.path.rfind('/'), 1))};
   bool ended = false;
   for (size_t i = 1; i < parts.size(); ++i) {
     const auto [attribute, setting] = SplitPair(parts[i]);

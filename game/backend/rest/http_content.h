@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "game/backend/rest/configuration.h"
 
 namespace pondero::backend {

@@ -1,5 +1,7 @@
 #include "game/backend/rest/json_codec.h"
+
 #include <span>
+
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
@@ -40,7 +42,9 @@ void CustomJsonCodec::Deserialize(Body body, WireValue result) const {
   }
 }
 
-void CustomJsonCodec::Deserialize(Body body, Text& result) const { result = WithoutByteOrderMark(body.content); }
+void CustomJsonCodec::Deserialize(Body body, Text& result) const {
+  result = WithoutByteOrderMark(body.content);
+}
 
 void CustomJsonCodec::Deserialize(Body body, std::optional<Bytes>& result) const {
   const auto bytes = std::as_bytes(std::span(body.content));
@@ -56,11 +60,14 @@ void CustomJsonCodec::Deserialize(Body body, std::optional<Stream>& result) cons
   result = Stream{body.content};
   const Text name = FileNameIn(body.headers);
   if (!name) return;
-  if (name == "" || name == "." || name == "..") throw IoError("'" + *name + "' cannot name a download.");
+  if (name == "" || name == "." || name == "..")
+    throw IoError("'" + *name + "' cannot name a download.");
   // The server chooses the name, so the file must not lie where other users can prepare a trap.
   // Writing by rename replaces a link rather than following it.
-  const std::filesystem::path folder = _configuration->UsesSystemTempFolder()
-                                           ? DataPath("downloads") : std::filesystem::path(_configuration->TempFolderPath());
+  const std::filesystem::path folder =
+      _configuration->UsesSystemTempFolder()
+          ? DataPath("downloads")
+          : std::filesystem::path(_configuration->TempFolderPath());
   CreatePrivateFolder(folder);
   WriteFileAtomically(folder / *name, body.content);
   result->savedPath = folder / *name;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <vector>
+
 #include "game/backend/rest/configuration.h"
 #include "game/backend/rest/multimap.h"
 
@@ -25,7 +26,8 @@ class CustomJsonCodec {
   };
   static constexpr std::string_view ContentType = "application/json";
 
-  explicit CustomJsonCodec(IReadableConfiguration configuration) : _configuration(std::move(configuration)) {}
+  explicit CustomJsonCodec(IReadableConfiguration configuration)
+      : _configuration(std::move(configuration)) {}
 
   static std::string Serialize(WireValue value) { return WriteValue(value).Dump(); }
 

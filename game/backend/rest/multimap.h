@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "engine/base/error.h"
 #include "game/libs/prelude.h"
 

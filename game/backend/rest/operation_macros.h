@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <type_traits>
+
 #include "game/backend/wire/wire_value.h"
 
 namespace pondero::backend {
@@ -9,7 +10,8 @@ namespace pondero::backend {
 // How an argument or a result of type T is held: what is not a plain value may be absent.
 template <class T>
 struct Holder {
-  using Type = std::conditional_t<std::is_arithmetic_v<T> || std::is_void_v<T> || std::is_same_v<T, Guid> || std::is_same_v<T, Json>,
+  using Type = std::conditional_t<std::is_arithmetic_v<T> || std::is_void_v<T> ||
+                                      std::is_same_v<T, Guid> || std::is_same_v<T, Json>,
                                   T, std::optional<T>>;
 };
 template <class T>
@@ -26,11 +28,11 @@ using ResponseData = std::conditional_t<std::is_void_v<T>, Json, Held<T>>;
 }  // namespace pondero::backend
 
 // Opens the body of a class derived from Api, and gives it Api's constructors.
-#define API_CLASS(Name, service, security)                                              \
- public: \
-  static constexpr Service kService = service; \
-  template <class... Args>                                                              \
-    requires std::is_constructible_v<Api, Api::Identity, Args...>                       \
+#define API_CLASS(Name, service, security)                                                        \
+ public:                                                                                          \
+  static constexpr Service kService = service;                                                    \
+  template <class... Args>                                                                        \
+    requires std::is_constructible_v<Api, Api::Identity, Args...>                                 \
   explicit Name(Args&&... args) : Api({#Name, service, security}, std::forward<Args>(args)...) {} \
   static_assert(true)
 
@@ -42,23 +44,24 @@ using ResponseData = std::conditional_t<std::is_void_v<T>, Json, Held<T>>;
 // GetValueWithHttpInfoAsync(key, token). A parameter is Path, Query, OptionalQuery, Body or File of
 // a type and a name, then its wire name if that differs. The forms are templates, so that a file
 // compiles only those that it calls.
-#define OPERATION(Result, Name, route, ...)                                                       \
-  template <class R = Result>                                                                     \
-  Held<R> Name(API_LIST(API_PARAMETER_, __VA_ARGS__)) const {                                     \
-    return static_cast<Held<R>>(Call<R>(API_CALL(Name, route, __VA_ARGS__)).data);                \
-  }                                                                                               \
-  template <class R = Result>                                                                     \
-  ApiResponse<ResponseData<R>> Name##WithHttpInfo(API_LIST(API_PARAMETER_, __VA_ARGS__)) const {  \
-    return Call<R>(API_CALL(Name, route, __VA_ARGS__));                                           \
-  }                                                                                               \
-  template <class R = Result>                                                                     \
-  Task<Held<R>> Name##Async(API_ASYNC_PARAMETERS(__VA_ARGS__)) const {                            \
-    return DataAsync<R>(API_CALL(Name, route, __VA_ARGS__), cancellationToken);                   \
-  }                                                                                               \
-  template <class R = Result>                                                                     \
-  Task<ApiResponse<ResponseData<R>>> Name##WithHttpInfoAsync(API_ASYNC_PARAMETERS(__VA_ARGS__)) const { \
-    return CallAsync<R>(API_CALL(Name, route, __VA_ARGS__), cancellationToken);                   \
-  }                                                                                               \
+#define OPERATION(Result, Name, route, ...)                                                      \
+  template <class R = Result>                                                                    \
+  Held<R> Name(API_LIST(API_PARAMETER_, __VA_ARGS__)) const {                                    \
+    return static_cast<Held<R>>(Call<R>(API_CALL(Name, route, __VA_ARGS__)).data);               \
+  }                                                                                              \
+  template <class R = Result>                                                                    \
+  ApiResponse<ResponseData<R>> Name##WithHttpInfo(API_LIST(API_PARAMETER_, __VA_ARGS__)) const { \
+    return Call<R>(API_CALL(Name, route, __VA_ARGS__));                                          \
+  }                                                                                              \
+  template <class R = Result>                                                                    \
+  Task<Held<R>> Name##Async(API_ASYNC_PARAMETERS(__VA_ARGS__)) const {                           \
+    return DataAsync<R>(API_CALL(Name, route, __VA_ARGS__), cancellationToken);                  \
+  }                                                                                              \
+  template <class R = Result>                                                                    \
+  Task<ApiResponse<ResponseData<R>>> Name##WithHttpInfoAsync(API_ASYNC_PARAMETERS(__VA_ARGS__))  \
+      const {                                                                                    \
+    return CallAsync<R>(API_CALL(Name, route, __VA_ARGS__), cancellationToken);                  \
+  }                                                                                              \
   static_assert(true)
 
 // clang-format off

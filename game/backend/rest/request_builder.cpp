@@ -1,5 +1,7 @@
 #include "game/backend/rest/request_builder.h"
+
 #include <fmt/format.h>
+
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
 #include "engine/base/strings.h"
@@ -14,7 +16,8 @@ constexpr const char* kMultipart = "multipart/form-data";
 // The text itself stays out of the error: it may be a token.
 const std::string& OneLine(const std::string& text, std::string_view header) {
   if (text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos) return text;
-  throw ArgumentError(fmt::format("The header {} may hold no line break or NUL.", PercentEncode(header)));
+  throw ArgumentError(
+      fmt::format("The header {} may hold no line break or NUL.", PercentEncode(header)));
 }
 
 void AddHeader(HttpRequest& request, const std::string& name, const std::string& value) {
@@ -27,19 +30,25 @@ std::string Quoted(const std::string& text) {
 
 HttpContent PrepareMultipartFormDataContent(const RequestOptions& options) {
   // Not Guid::New: that is seeded, and belongs to the main thread.
-  const std::string boundary = "---------" + ToUpper(Guid::Parse(ToHex(RandomBytes(16)))->ToString());
+  const std::string boundary =
+      "---------" + ToUpper(Guid::Parse(ToHex(RandomBytes(16)))->ToString());
   std::string body;
-  const auto addPart = [&](const std::string& type, const std::string& names, const std::string& content) {
-    body += fmt::format("--{}\r\nContent-Type: {}\r\nContent-Disposition: form-data; {}\r\n\r\n{}\r\n",
-                        boundary, OneLine(type, "Content-Type"), names, content);
+  const auto addPart = [&](const std::string& type, const std::string& names,
+                           const std::string& content) {
+    body +=
+        fmt::format("--{}\r\nContent-Type: {}\r\nContent-Disposition: form-data; {}\r\n\r\n{}\r\n",
+                    boundary, OneLine(type, "Content-Type"), names, content);
   };
-  for (const auto& [name, value] : options.formParameters) addPart("text/plain; charset=utf-8", "name=" + Quoted(name), value);
+  for (const auto& [name, value] : options.formParameters)
+    addPart("text/plain; charset=utf-8", "name=" + Quoted(name), value);
   for (const auto& [name, files] : options.fileParameters) {
     for (const FileParameter& file : files) {
-      addPart(file.contentType, "name=" + Quoted(name) + "; filename=" + Quoted(file.name), file.content);
+      addPart(file.contentType, "name=" + Quoted(name) + "; filename=" + Quoted(file.name),
+              file.content);
     }
   }
-  return {fmt::format("{}; boundary=\"{}\"", kMultipart, boundary), body + "--" + boundary + "--\r\n"};
+  return {fmt::format("{}; boundary=\"{}\"", kMultipart, boundary),
+          body + "--" + boundary + "--\r\n"};
 }
 
 std::optional<HttpContent> ContentOf(const RequestOptions& options) {
@@ -47,7 +56,8 @@ std::optional<HttpContent> ContentOf(const RequestOptions& options) {
   const Text type = types ? Text(types->front()) : Text();
   if (type == kMultipart) return PrepareMultipartFormDataContent(options);
   if (type == kFormContentType) return FormContent(options.formParameters);
-  if (options.file) return HttpContent{type.value_or("application/octet-stream"), options.file->content};
+  if (options.file)
+    return HttpContent{type.value_or("application/octet-stream"), options.file->content};
   if (options.data) return JsonContent(*options.data);
   return std::nullopt;
 }
@@ -58,10 +68,13 @@ HttpRequest NewRequest(const std::string& baseUrl, const ApiCall& call) {
   WebRequestPathBuilder address(baseUrl, call.path);
   address.AddPathParameters(call.options.pathParameters);
   address.AddQueryParameters(call.options.queryParameters);
-  HttpRequest request{.method = call.method, .url = address.GetFullUri(), .maxBodyBytes = kMaxReplyBytes};
+  HttpRequest request{
+      .method = call.method, .url = address.GetFullUri(), .maxBodyBytes = kMaxReplyBytes};
 
-  if (const Text& userAgent = call.configuration->userAgent) AddHeader(request, "User-Agent", *userAgent);
-  for (const auto& [name, value] : call.configuration->defaultHeaders) AddHeader(request, name, value);
+  if (const Text& userAgent = call.configuration->userAgent)
+    AddHeader(request, "User-Agent", *userAgent);
+  for (const auto& [name, value] : call.configuration->defaultHeaders)
+    AddHeader(request, name, value);
   for (const auto& [name, values] : call.options.headerParameters) {
     if (EqualsIgnoreCase(name, "Content-Type")) continue;
     for (const std::string& value : values) AddHeader(request, name, value);

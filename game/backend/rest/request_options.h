@@ -21,7 +21,8 @@ struct RequestOptions {
 // Joins base address, path and query. Values are escaped; names are not.
 class WebRequestPathBuilder {
  public:
-  WebRequestPathBuilder(std::string baseUrl, std::string path) : _baseUrl(std::move(baseUrl)), _path(std::move(path)) {}
+  WebRequestPathBuilder(std::string baseUrl, std::string path)
+      : _baseUrl(std::move(baseUrl)), _path(std::move(path)) {}
 
   void AddPathParameters(const TextMap& parameters);
   void AddQueryParameters(const Multimap<>& parameters);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "game/backend/wire/wire_value.h"
 
 namespace pondero::backend {
@@ -28,7 +29,9 @@ struct Route {
   // In place of the security of its class.
   constexpr Route SecuredBy(Security own) const { return {method, path, own, alsoAccepted}; }
   // Besides JSON.
-  constexpr Route AlsoAccepting(std::string_view type) const { return {method, path, security, type}; }
+  constexpr Route AlsoAccepting(std::string_view type) const {
+    return {method, path, security, type};
+  }
 
   std::string_view method, path;
   std::optional<Security> security;

@@ -2,13 +2,24 @@
 
 #include <string>
 #include <string_view>
+
 #include "game/backend/wire/codec.h"
 
 namespace pondero::backend {
 
 enum class Service {
-  Auth, Game, Profile, Level, Tournament, Config, CrossPromotion, Leaderboard, Activity, AdEvent,
-  ExternalEvent, ProfanityCheck,
+  Auth,
+  Game,
+  Profile,
+  Level,
+  Tournament,
+  Config,
+  CrossPromotion,
+  Leaderboard,
+  Activity,
+  AdEvent,
+  ExternalEvent,
+  ProfanityCheck,
 };
 inline constexpr int kServiceCount = static_cast<int>(Service::ProfanityCheck) + 1;
 

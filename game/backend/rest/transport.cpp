@@ -1,5 +1,7 @@
 #include "game/backend/rest/transport.h"
+
 #include <array>
+
 #include "engine/base/global.h"
 
 namespace pondero::backend {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <mutex>
+
 #include "engine/net/http.h"
 #include "game/backend/rest/cookie_jar.h"
 #include "game/backend/rest/service.h"

@@ -23,7 +23,8 @@ class SocialLoginRestControllerApi : public Api {
 
 class TokenControllerApi : public Api {
   API_CLASS(TokenControllerApi, Service::Auth, kAnonymous);
-  OPERATION(TokenResponse, GrantToken, Post("/token"), Query(Text, clientId), Query(Text, deviceId));
+  OPERATION(TokenResponse, GrantToken, Post("/token"), Query(Text, clientId),
+            Query(Text, deviceId));
   OPERATION(TokenResponse, GrantToken1, Post("/realms/tarvo/protocol/openid-connect/token"),
             Query(Text, grantType, "grant_type"), Query(Text, clientId, "client_id"),
             OptionalQuery(Text, username), OptionalQuery(Text, password),

@@ -51,7 +51,8 @@ class BuildInfoRestControllerApi : public Api {
   API_CLASS(BuildInfoRestControllerApi, Service::Config, kPlayer);
   OPERATION(BuildInfo, Get, Get("/v1/buildinfo/{info}"), Path(BuildInfo, info));
   OPERATION(BuildInfo, Save2, Post("/v1/buildinfo"), Body(BuildInfo, buildInfo));
-  OPERATION(BuildInfo, Update, Put("/v1/buildinfo/{info}"), Path(BuildInfo, info), Body(BuildInfo, buildInfo));
+  OPERATION(BuildInfo, Update, Put("/v1/buildinfo/{info}"), Path(BuildInfo, info),
+            Body(BuildInfo, buildInfo));
 };
 
 class GameConfigRestControllerApi : public Api {
@@ -63,7 +64,8 @@ class GameConfigRestControllerApi : public Api {
 
 class LibraryVersionRestControllerApi : public Api {
   API_CLASS(LibraryVersionRestControllerApi, Service::Config, kAnonymous);
-  OPERATION(Array<LibraryVersion>, GetAllLibraryVersions, Get("/v1/library-version/{gameId}"), Path(Guid, gameId));
+  OPERATION(Array<LibraryVersion>, GetAllLibraryVersions, Get("/v1/library-version/{gameId}"),
+            Path(Guid, gameId));
 };
 
 class LocalizationDataRestControllerApi : public Api {

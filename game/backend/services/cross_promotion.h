@@ -25,7 +25,8 @@ struct User {
   std::optional<Profile> profile;
   JsonMap gameData;
   int shard{};
-  WIRE_RECORD(User, id, username, deviceId, vendorAdId, region, Optional(platform), game, profile, gameData, shard);
+  WIRE_RECORD(User, id, username, deviceId, vendorAdId, region, Optional(platform), game, profile,
+              gameData, shard);
 };
 
 struct CrossPromotion {
@@ -43,7 +44,8 @@ struct CrossPromotion {
 struct CrossPromotionInfo {
   using StatusEnum = CrossPromotion::StatusEnum;
   WIRE_ENUM(LanguageEnum,
-            (EN, ES, FR, IT, ZHHANS, ZH, PT, HI, AR, RU, DE, JA, NL, FA, HE, TR, KO, VI, ID, TH, ZHHANTTW, ZHHANTHK),
+            (EN, ES, FR, IT, ZHHANS, ZH, PT, HI, AR, RU, DE, JA, NL, FA, HE, TR, KO, VI, ID, TH,
+             ZHHANTTW, ZHHANTHK),
             "ZH_HANS", "ZH_HANT_TW", "ZH_HANT_HK");
   Guid id;
   std::optional<Game> source, game;
@@ -52,7 +54,8 @@ struct CrossPromotionInfo {
   Text displayName, iconUrl, trackerUrl;
   StatusEnum status{};
   Map<std::string> icons;
-  WIRE_RECORD(CrossPromotionInfo, id, source, game, language, platform, displayName, iconUrl, trackerUrl, status, icons);
+  WIRE_RECORD(CrossPromotionInfo, id, source, game, language, platform, displayName, iconUrl,
+              trackerUrl, status, icons);
 };
 
 struct SseEmitter {
@@ -68,8 +71,11 @@ class CrossPromotionRestControllerV2Api : public Api {
   OPERATION(void, Delete, Delete("/v2/cross-promotions"), Query(Guid, game));
   OPERATION(Array<CrossPromotion>, FindAll, Get("/v2/cross-promotions"));
   OPERATION(void, Launch, Put("/v2/cross-promotions/launch"));
-  OPERATION(Array<CrossPromotionInfo>, ListCrossPromotionInfos, Get("/v2/cross-promotions/promotions"));
-  OPERATION(SseEmitter, ListenEvents, Get("/v2/cross-promotions/listen/{deviceId}").AlsoAccepting("text/event-stream"), Path(Text, deviceId));
+  OPERATION(Array<CrossPromotionInfo>, ListCrossPromotionInfos,
+            Get("/v2/cross-promotions/promotions"));
+  OPERATION(SseEmitter, ListenEvents,
+            Get("/v2/cross-promotions/listen/{deviceId}").AlsoAccepting("text/event-stream"),
+            Path(Text, deviceId));
 };
 
 }  // namespace pondero::backend::cross_promotion_api

@@ -17,7 +17,8 @@ struct ExternalEventResponse {
   Guid gameId, userId;
   Text platform, externalPlatformName;
   JsonMap data;
-  WIRE_RECORD(ExternalEventResponse, id, createdAt, gameId, userId, platform, externalPlatformName, data);
+  WIRE_RECORD(ExternalEventResponse, id, createdAt, gameId, userId, platform, externalPlatformName,
+              data);
 };
 
 struct StatusResponse {
@@ -28,10 +29,12 @@ struct StatusResponse {
 
 class ExternalEventRestControllerApi : public Api {
   API_CLASS(ExternalEventRestControllerApi, Service::ExternalEvent, kPlayer);
-  OPERATION(Array<ExternalEventResponse>, FindExternalEvents, Get("/v1/events/{external-platform-name}"),
+  OPERATION(Array<ExternalEventResponse>, FindExternalEvents,
+            Get("/v1/events/{external-platform-name}"),
             Path(Text, externalPlatformName, "external-platform-name"));
   OPERATION(StatusResponse, Save, Post("/v1/events/{external-platform-name}").SecuredBy(kBasic),
-            Path(Text, externalPlatformName, "external-platform-name"), Body(ExternalEventRequest, externalEventRequest));
+            Path(Text, externalPlatformName, "external-platform-name"),
+            Body(ExternalEventRequest, externalEventRequest));
 };
 
 }  // namespace pondero::backend::external_event_api

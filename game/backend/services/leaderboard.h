@@ -19,7 +19,8 @@ struct Profile {
   Guid userId;
   Text displayName, avatarIconUrl;
   int avatarIconIndex{}, backgroundIndex{}, frameIndex{};
-  WIRE_RECORD(Profile, userId, displayName, avatarIconUrl, avatarIconIndex, backgroundIndex, frameIndex);
+  WIRE_RECORD(Profile, userId, displayName, avatarIconUrl, avatarIconIndex, backgroundIndex,
+              frameIndex);
 };
 
 struct Ranking {
@@ -43,17 +44,24 @@ struct EnumEntriesRegion {
 class LeaderboardRestControllerApi : public Api {
   API_CLASS(LeaderboardRestControllerApi, Service::Leaderboard, kPlayer);
   OPERATION(Array<Leaderboard>, AllLeaderboards, Get("/v1/leaderboards"));
-  OPERATION(Array<Leaderboard>, LeaderboardByPeriodAndRegion, Get("/v1/leaderboards/region/{region}/period/{period}"), Path(Text, period), Path(Text, region));
-  OPERATION(Array<Leaderboard>, LeaderboardsByPeriod, Get("/v1/leaderboards/period/{period}"), Path(Text, period));
-  OPERATION(Array<Leaderboard>, LeaderboardsByRegion, Get("/v1/leaderboards/region/{region}"), Path(Text, region));
+  OPERATION(Array<Leaderboard>, LeaderboardByPeriodAndRegion,
+            Get("/v1/leaderboards/region/{region}/period/{period}"), Path(Text, period),
+            Path(Text, region));
+  OPERATION(Array<Leaderboard>, LeaderboardsByPeriod, Get("/v1/leaderboards/period/{period}"),
+            Path(Text, period));
+  OPERATION(Array<Leaderboard>, LeaderboardsByRegion, Get("/v1/leaderboards/region/{region}"),
+            Path(Text, region));
   OPERATION(Array<std::string>, Regions, Get("/v1/leaderboards/regions"));
 };
 
 class RankingRestControllerApi : public Api {
   API_CLASS(RankingRestControllerApi, Service::Leaderboard, kPlayer);
-  OPERATION(Array<Ranking>, NeighborRankings, Post("/v1/rankings/neighbors"), Body(RankingRequest, rankingRequest));
-  OPERATION(Array<Ranking>, TopRankings, Post("/v1/rankings/top"), Body(RankingRequest, rankingRequest));
-  OPERATION(Array<Ranking>, UserNeighborRankings, Post("/v1/rankings/user-neighbors"), Body(RankingRequest, rankingRequest));
+  OPERATION(Array<Ranking>, NeighborRankings, Post("/v1/rankings/neighbors"),
+            Body(RankingRequest, rankingRequest));
+  OPERATION(Array<Ranking>, TopRankings, Post("/v1/rankings/top"),
+            Body(RankingRequest, rankingRequest));
+  OPERATION(Array<Ranking>, UserNeighborRankings, Post("/v1/rankings/user-neighbors"),
+            Body(RankingRequest, rankingRequest));
 };
 
 class ScoreRestControllerApi : public Api {

@@ -6,7 +6,8 @@
 namespace pondero::backend::level_api {
 
 struct ProgressLogRequest {
-  WIRE_ENUM(LevelTypeEnum, (TYPE1, TYPE2, TYPE3, TYPE4, TYPE5), "TYPE_1", "TYPE_2", "TYPE_3", "TYPE_4", "TYPE_5");
+  WIRE_ENUM(LevelTypeEnum, (TYPE1, TYPE2, TYPE3, TYPE4, TYPE5), "TYPE_1", "TYPE_2", "TYPE_3",
+            "TYPE_4", "TYPE_5");
   int level{};
   std::optional<LevelTypeEnum> levelType;
   std::optional<PlatformEnum> platform;
@@ -29,7 +30,8 @@ struct ProgressLogWithoutAdIdsRequest {
 
 class ProgressLogRestControllerV2Api : public Api {
   API_CLASS(ProgressLogRestControllerV2Api, Service::Level, kPlayer);
-  OPERATION(Text, SubmitProgress, Post("/v2/progress"), Body(ProgressLogRequest, progressLogRequest));
+  OPERATION(Text, SubmitProgress, Post("/v2/progress"),
+            Body(ProgressLogRequest, progressLogRequest));
   OPERATION(Text, SubmitProgressWithoutAdIds, Post("/v2/progress/without-ad-ids"),
             Body(ProgressLogWithoutAdIdsRequest, progressLogWithoutAdIdsRequest));
 };

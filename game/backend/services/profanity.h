@@ -28,10 +28,12 @@ struct ProfanityProbabilityResponse {
 
   ValidationResults CheckRules() const {
     if (probability > 1) {
-      return {{"Invalid value for Probability, must be a value less than or equal to 1.0.", "Probability"}};
+      return {{"Invalid value for Probability, must be a value less than or equal to 1.0.",
+               "Probability"}};
     }
     if (probability < 0) {
-      return {{"Invalid value for Probability, must be a value greater than or equal to 0.0.", "Probability"}};
+      return {{"Invalid value for Probability, must be a value greater than or equal to 0.0.",
+               "Probability"}};
     }
     return {};
   }
@@ -39,8 +41,10 @@ struct ProfanityProbabilityResponse {
 
 class ProfanityCheckApi : public Api {
   API_CLASS(ProfanityCheckApi, Service::ProfanityCheck, kAnonymous);
-  OPERATION(ProfanityCheckResponse, CheckProfanityCheckPost, Post("/check"), Body(ProfanityCheckRequest, profanityCheckRequest));
-  OPERATION(ProfanityProbabilityResponse, CheckProfanityProbabilityCheckProbabilityPost, Post("/check/probability"), Body(ProfanityCheckRequest, profanityCheckRequest));
+  OPERATION(ProfanityCheckResponse, CheckProfanityCheckPost, Post("/check"),
+            Body(ProfanityCheckRequest, profanityCheckRequest));
+  OPERATION(ProfanityProbabilityResponse, CheckProfanityProbabilityCheckProbabilityPost,
+            Post("/check/probability"), Body(ProfanityCheckRequest, profanityCheckRequest));
 };
 
 }  // namespace pondero::backend::profanity_api

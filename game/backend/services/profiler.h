@@ -29,7 +29,8 @@ struct ProfilerLog {
   DateTime profiledAt;
   Array<PerformanceLogEntry> profilerData;
   Array<EventDataLogEntry> eventData;
-  WIRE_RECORD(ProfilerLog, versionName, versionCode, platform, device, ram, profiledAt, profilerData, eventData);
+  WIRE_RECORD(ProfilerLog, versionName, versionCode, platform, device, ram, profiledAt,
+              profilerData, eventData);
 };
 
 class ProfilerLogRestControllerApi : public Api {

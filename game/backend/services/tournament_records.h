@@ -56,7 +56,8 @@ struct User {
   Text game;
   std::optional<Profile> profile;
   JsonMap gameData;
-  WIRE_RECORD(User, id, username, deviceId, vendorAdId, Optional(platform), region, game, profile, gameData);
+  WIRE_RECORD(User, id, username, deviceId, vendorAdId, Optional(platform), region, game, profile,
+              gameData);
 };
 
 // The caller's entry in a match.

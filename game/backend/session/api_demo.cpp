@@ -1,4 +1,5 @@
 #include "game/backend/session/api_demo.h"
+
 #include "game/backend/session/logger_service.h"
 #include "game/backend/session/profile_service.h"
 #include "game/backend/session/progress_service.h"
@@ -10,7 +11,9 @@ REGISTER_COMPONENT(ApiDemo);
 
 void ApiDemo::OnEnable() {
   On(TarvoApi::AuthenticationService().Authenticated, [] { Log::Info("Player authenticated!"); });
-  On(TarvoApi::ProfileService().ProfileUpdated, [](const ProfileService::Profile& profile) { Log::Info("Profile updated: {0}", profile.ToString()); });
+  On(TarvoApi::ProfileService().ProfileUpdated, [](const ProfileService::Profile& profile) {
+    Log::Info("Profile updated: {0}", profile.ToString());
+  });
 }
 
 void ApiDemo::OnDisable() {

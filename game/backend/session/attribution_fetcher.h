@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/async/task.h"
 #include "game/libs/prelude.h"
 

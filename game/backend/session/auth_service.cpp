@@ -1,4 +1,5 @@
 #include "game/backend/session/auth_service.h"
+
 #include "engine/async/wait.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"
@@ -16,8 +17,11 @@ namespace auth_api = backend::auth_api;
 template <class Request>
 Request ForThisDevice(backend::Text deviceId) {
   const platform::IDevice& device = Seam<platform::IDevice>();
-  return {.brand = device.Model(), .model = device.Model(), .osVersion = device.OperatingSystem(),
-          .deviceId = std::move(deviceId), .platform = backend::PlatformEnum::ANDROID};
+  return {.brand = device.Model(),
+          .model = device.Model(),
+          .osVersion = device.OperatingSystem(),
+          .deviceId = std::move(deviceId),
+          .platform = backend::PlatformEnum::ANDROID};
 }
 
 }  // namespace
@@ -34,17 +38,21 @@ Task<> AuthService::AuthenticateAsync() {
 
   const backend::Text deviceId = co_await fetcher->GetAdjustIdAsync();
   const bool registering = !authentication->HasUser();
-  if (!registering) TarvoLogger::Log("[TarvoSdkCheck] Backend request: name=registration skipped reason=user_exists");
+  if (!registering)
+    TarvoLogger::Log(
+        "[TarvoSdkCheck] Backend request: name=registration skipped reason=user_exists");
   backend::RegistrationRequest request;
   if (fetcher->AreAdIdsAllowed()) {
     auto withAdIds = ForThisDevice<auth_api::UserRegistrationRequest>(deviceId);
     withAdIds.vendorAdId = co_await fetcher->GetVendorIdAsync();
     withAdIds.idfv = co_await fetcher->GetAdjustIdfvAsync();
     request = withAdIds;
-    if (registering) TarvoLogger::Log("[TarvoSdkCheck] Backend request: name=registration adIds=included");
+    if (registering)
+      TarvoLogger::Log("[TarvoSdkCheck] Backend request: name=registration adIds=included");
   } else {
     request = ForThisDevice<auth_api::UserRegistrationWithoutAdIdsRequest>(deviceId);
-    if (registering) TarvoLogger::Log("[TarvoSdkCheck] Backend request: name=registration adIds=excluded");
+    if (registering)
+      TarvoLogger::Log("[TarvoSdkCheck] Backend request: name=registration adIds=excluded");
   }
 
   const auto onAuthenticated = [this, life = GetLife()] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "engine/base/error.h"
 #include "game/libs/prelude.h"
 
@@ -13,7 +14,8 @@ class KeptClient {
   void operator=(Client client) { _client.emplace(std::move(client)); }
 
   const Client* operator->() const {
-    if (!_client) throw InvalidOperationError("The backend session has not created its services yet.");
+    if (!_client)
+      throw InvalidOperationError("The backend session has not created its services yet.");
     return &*_client;
   }
 

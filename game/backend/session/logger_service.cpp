@@ -1,4 +1,5 @@
 #include "game/backend/session/logger_service.h"
+
 #include "game/backend/api_util.h"
 #include "game/backend/session/tarvo_api.h"
 
@@ -8,10 +9,14 @@ namespace {
 using backend::config_api::ProfilerLog;
 
 ProfilerLog ToProfilerLog(const PerformanceLogFile& capture) {
-  return {.versionName = capture.versionName, .versionCode = capture.versionCode,
-          .platform = ProfilerLog::PlatformEnum::ANDROID, .device = capture.deviceModel,
-          .ram = static_cast<double>(capture.deviceRam), .profiledAt = capture.createdAt,
-          .profilerData = capture.profilerDatas, .eventData = capture.eventDatas};
+  return {.versionName = capture.versionName,
+          .versionCode = capture.versionCode,
+          .platform = ProfilerLog::PlatformEnum::ANDROID,
+          .device = capture.deviceModel,
+          .ram = static_cast<double>(capture.deviceRam),
+          .profiledAt = capture.createdAt,
+          .profilerData = capture.profilerDatas,
+          .eventData = capture.eventDatas};
 }
 
 Task<> ReportSaving(Task<backend::Text> saving, std::string tag) {
@@ -31,7 +36,8 @@ void LoggerService::Init() {
 }
 
 void LoggerService::SetUserTag(const std::string& tag, const std::string& company) {
-  if (TarvoApi::CanRun("SetUserTag")) ReportSaving(_userTagRestControllerApi->SaveAsync(tag, company), tag);
+  if (TarvoApi::CanRun("SetUserTag"))
+    ReportSaving(_userTagRestControllerApi->SaveAsync(tag, company), tag);
 }
 
 Task<std::optional<backend::game_api::UserTag>> LoggerService::GetUserTag() {
@@ -40,7 +46,8 @@ Task<std::optional<backend::game_api::UserTag>> LoggerService::GetUserTag() {
   co_return userTag;
 }
 
-Task<> LoggerService::SendProfilerRecorderDataToServerAsync(std::vector<std::optional<PerformanceLogFile>> captures, std::function<void(bool)> onComplete) {
+Task<> LoggerService::SendProfilerRecorderDataToServerAsync(
+    std::vector<std::optional<PerformanceLogFile>> captures, std::function<void(bool)> onComplete) {
   constexpr std::string_view kName = "SendProfilerRecorderDataToServerAsync";
   if (!TarvoApi::CanRun(kName)) co_return;
   bool sent = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+
 #include "game/backend/services/game/user_tag.h"
 #include "game/backend/services/profiler.h"
 #include "game/backend/session/kept_client.h"
@@ -28,10 +29,13 @@ class LoggerService : public Owner {
   void SetUserTag(const std::string& tag, const std::string& company = "Tarvo");
   Task<std::optional<backend::game_api::UserTag>> GetUserTag();
   // One capture after another. A missing one ends the upload without a call to `onComplete`.
-  Task<> SendProfilerRecorderDataToServerAsync(std::vector<std::optional<PerformanceLogFile>> captures, std::function<void(bool)> onComplete);
+  Task<> SendProfilerRecorderDataToServerAsync(
+      std::vector<std::optional<PerformanceLogFile>> captures,
+      std::function<void(bool)> onComplete);
 
  private:
-  backend::KeptClient<backend::config_api::ProfilerLogRestControllerApi> _profilerLogRestControllerApi;
+  backend::KeptClient<backend::config_api::ProfilerLogRestControllerApi>
+      _profilerLogRestControllerApi;
   backend::KeptClient<backend::game_api::UserTagRestControllerApi> _userTagRestControllerApi;
 };
 

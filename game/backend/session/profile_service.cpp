@@ -1,4 +1,5 @@
 #include "game/backend/session/profile_service.h"
+
 #include "game/backend/api_util.h"
 #include "game/libs/logging/tarvo_logger.h"
 

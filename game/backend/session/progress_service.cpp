@@ -1,4 +1,5 @@
 #include "game/backend/session/progress_service.h"
+
 #include "engine/base/seam.h"
 #include "game/backend/api_util.h"
 #include "game/backend/session/tarvo_api.h"
@@ -11,11 +12,17 @@ namespace {
 using namespace backend;  // NOLINT(google-build-using-namespace)
 
 template <class Request>
-Request Entry(int value, ProgressService::LevelType levelType, IAttributionFetcher& fetcher, Text deviceId, Guid offerId) {
-  return {.level = value, .levelType = levelType, .platform = PlatformEnum::ANDROID,
-          .network = fetcher.GetNetworkInfo(), .campaign = fetcher.GetCampaignInfo(),
-          .channel = fetcher.GetChannelInfo(), .deviceId = std::move(deviceId),
-          .appVersion = Seam<platform::IDevice>().AppVersion(), .offerId = offerId};
+Request Entry(int value, ProgressService::LevelType levelType, IAttributionFetcher& fetcher,
+              Text deviceId, Guid offerId) {
+  return {.level = value,
+          .levelType = levelType,
+          .platform = PlatformEnum::ANDROID,
+          .network = fetcher.GetNetworkInfo(),
+          .campaign = fetcher.GetCampaignInfo(),
+          .channel = fetcher.GetChannelInfo(),
+          .deviceId = std::move(deviceId),
+          .appVersion = Seam<platform::IDevice>().AppVersion(),
+          .offerId = offerId};
 }
 
 }  // namespace
@@ -29,7 +36,8 @@ Task<> ProgressService::Start(int value, LevelType levelType, std::string_view c
 
 Task<> ProgressService::SendDataAsync(int value, LevelType levelType) {
   const auto failure = [&](const std::exception& error) {
-    return fmt::format("ProgressLog send failed (type={0}, value={1}): {2}: {3}", NameOf(levelType), value, ErrorTypeName(error), error.what());
+    return fmt::format("ProgressLog send failed (type={0}, value={1}): {2}: {3}", NameOf(levelType),
+                       value, ErrorTypeName(error), error.what());
   };
   try {
     const auto fetcher = TarvoApi::AttributionFetcher();
@@ -37,18 +45,25 @@ Task<> ProgressService::SendDataAsync(int value, LevelType levelType) {
     const Text deviceId = co_await fetcher->GetAdjustIdAsync();
     const OfferId offer = ParseOfferId(fetcher->GetOfferIdInfo());
     if (fetcher->AreAdIdsAllowed()) {
-      auto entry = Entry<level_api::ProgressLogRequest>(value, levelType, *fetcher, deviceId, offer.id);
+      auto entry =
+          Entry<level_api::ProgressLogRequest>(value, levelType, *fetcher, deviceId, offer.id);
       entry.vendorAdId = co_await fetcher->GetVendorIdAsync();
-      TarvoLogger::Log(fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds=included offerId={}", offer.logValue));
+      TarvoLogger::Log(
+          fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds=included offerId={}",
+                      offer.logValue));
       co_await _progressLogRestApi->SubmitProgressWithHttpInfoAsync(entry);
     } else {
-      const auto entry = Entry<level_api::ProgressLogWithoutAdIdsRequest>(value, ToWithoutAdIds(levelType), *fetcher, deviceId, offer.id);
-      TarvoLogger::Log(fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds=excluded offerId={}", offer.logValue));
+      const auto entry = Entry<level_api::ProgressLogWithoutAdIdsRequest>(
+          value, ToWithoutAdIds(levelType), *fetcher, deviceId, offer.id);
+      TarvoLogger::Log(
+          fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds=excluded offerId={}",
+                      offer.logValue));
       co_await _progressLogRestApi->SubmitProgressWithoutAdIdsWithHttpInfoAsync(entry);
     }
   } catch (const ApiException& error) {
     Log::Error("[TarvoAPI] Exception {}", failure(error));
-    Log::Error("[TarvoAPI] ProgressLogException : {0} - {1}", error.errorCode, error.errorContent.value_or(""));
+    Log::Error("[TarvoAPI] ProgressLogException : {0} - {1}", error.errorCode,
+               error.errorContent.value_or(""));
   } catch (const std::exception& error) {
     Log::Error("[TarvoAPI] {}", failure(error));
   }
@@ -61,7 +76,8 @@ ProgressService::OfferId ProgressService::ParseOfferId(const Text& text) {
 }
 
 ProgressService::LevelType ProgressService::ToWithoutAdIds(LevelType levelType) {
-  if (levelType < LevelType::TYPE1 || levelType > LevelType::TYPE5) throw OutOfRangeError("levelType is out of range.");
+  if (levelType < LevelType::TYPE1 || levelType > LevelType::TYPE5)
+    throw OutOfRangeError("levelType is out of range.");
   return levelType;
 }
 

@@ -19,7 +19,9 @@ class ProgressService : public Owner {
   // These start the sending and do not wait for it.
   Task<> SendLevelCompleteEventAsync(int level) { return Start(level, LevelType::TYPE1); }
   Task<> SendExtraLevelCompleteEventAsync(int level) { return Start(level, LevelType::TYPE2); }
-  Task<> SendRewardedWatchedInfoEventAsync(int rewardCount) { return Start(rewardCount, LevelType::TYPE5); }
+  Task<> SendRewardedWatchedInfoEventAsync(int rewardCount) {
+    return Start(rewardCount, LevelType::TYPE5);
+  }
   Task<> SendDataAsync(int value, LevelType levelType);
 
   static OfferId ParseOfferId(const backend::Text& text);

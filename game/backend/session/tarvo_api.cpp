@@ -1,4 +1,5 @@
 #include "game/backend/session/tarvo_api.h"
+
 #include "engine/base/paths.h"
 #include "engine/base/seam.h"
 #include "engine/base/strings.h"
@@ -20,7 +21,8 @@ struct Session : Owner {
     try {
       ApiUtil::Init(gameId, DataRoot(), std::make_shared<backend::TarvoLoggerForApi>());
       co_await auth.AuthenticateAsync();
-      if (auth.IsAuthenticated()) TarvoLogger::Log("[TarvoSdkCheck] TarvoApi: User authenticated successfully.");
+      if (auth.IsAuthenticated())
+        TarvoLogger::Log("[TarvoSdkCheck] TarvoApi: User authenticated successfully.");
       InitServicesAfterAuthentication();
       isInitialized = true;
       TarvoApi::OnInitialized();
@@ -54,7 +56,9 @@ struct Session : Owner {
 
 void TarvoApi::Init(std::shared_ptr<IAttributionFetcher> attributionFetcher) {
   const std::optional<std::string> gameId = Seam<ISessionHost>().GameId();
-  if (!gameId) throw InvalidOperationError("TarvoConfig.Instance is null. Configure TarvoConfig before calling Init.");
+  if (!gameId)
+    throw InvalidOperationError(
+        "TarvoConfig.Instance is null. Configure TarvoConfig before calling Init.");
   if (IsBlank(*gameId)) {
     Log::Error("GameId is required but was not set.");
     throw ArgumentError("GameId is required");
@@ -75,9 +79,13 @@ ProgressService& TarvoApi::ProgressService() { return Global<Session>().progress
 LoggerService& TarvoApi::LoggerService() { return Global<Session>().logger; }
 ProfileService& TarvoApi::ProfileService() { return Global<Session>().profile; }
 UserTagService& TarvoApi::UserTagService() { return Global<Session>().userTag; }
-RewardAppOfferService& TarvoApi::RewardAppOfferService() { return Global<Session>().rewardAppOffer; }
+RewardAppOfferService& TarvoApi::RewardAppOfferService() {
+  return Global<Session>().rewardAppOffer;
+}
 
-std::shared_ptr<IAttributionFetcher> TarvoApi::AttributionFetcher() { return Global<Session>().attributionFetcher; }
+std::shared_ptr<IAttributionFetcher> TarvoApi::AttributionFetcher() {
+  return Global<Session>().attributionFetcher;
+}
 
 bool TarvoApi::CanRun(std::string_view operation) {
   if (AuthenticationService().IsAuthenticated()) return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/base/event.h"
 #include "game/backend/session/attribution_fetcher.h"
 #include "game/backend/session/auth_service.h"

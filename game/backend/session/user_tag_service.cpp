@@ -1,4 +1,5 @@
 #include "game/backend/session/user_tag_service.h"
+
 #include "game/backend/api_util.h"
 #include "game/libs/logging/tarvo_logger.h"
 
@@ -22,7 +23,8 @@ Task<> UserTagService::Initialize() {
 }
 
 Task<> UserTagService::UpdateUserTag(std::string tag, std::string company) {
-  const backend::Text answer = co_await _userTagApi->SaveAsync(tag, company.empty() ? backend::Text() : company);
+  const backend::Text answer =
+      co_await _userTagApi->SaveAsync(tag, company.empty() ? backend::Text() : company);
   if (!answer) co_return;
   Keep({.tag = tag, .company = company.empty() ? Company() : company});
   TarvoLogger::Log("UserTagService → Tag updated: " + tag);

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+
 #include "game/backend/wire/record.h"
 
 namespace pondero::backend {

@@ -1,7 +1,10 @@
 #include "game/backend/wire/decimal.h"
+
 #include <fmt/format.h>
+
 #include <algorithm>
 #include <utility>
+
 #include "engine/base/strings.h"
 
 namespace pondero::backend {
@@ -67,7 +70,8 @@ std::string Decimal::ToString() const {
 std::strong_ordering Decimal::operator<=>(const Decimal& other) const {
   const auto split = [](const Decimal& value) {
     const __int128 unit = PowerOfTen(value._scale);
-    return std::pair(value._units / unit, value._units % unit * PowerOfTen(kMaxScale - value._scale));
+    return std::pair(value._units / unit,
+                     value._units % unit * PowerOfTen(kMaxScale - value._scale));
   };
   return split(*this) <=> split(other);
 }

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+
 #include "game/backend/wire/codec.h"
 
 namespace pondero::backend {
@@ -16,9 +17,12 @@ class Reader {
       case Kind::Optional:
         if (!_json.IsNull()) Read(target.Add());
         return;
-      case Kind::Record: return ReadRecord(target.Type().describe(target.Address()));
-      case Kind::List: return ReadList(target);
-      case Kind::Map: return ReadMap(target);
+      case Kind::Record:
+        return ReadRecord(target.Type().describe(target.Address()));
+      case Kind::List:
+        return ReadList(target);
+      case Kind::Map:
+        return ReadMap(target);
       default:
         try {
           return ReadScalar(target);
@@ -59,7 +63,8 @@ class Reader {
   }
 
   // A null among records or texts is dropped, so that no caller has to step around one.
-  void ReadEntry(WireValue container, std::string_view key, std::string step, const Json& json) const {
+  void ReadEntry(WireValue container, std::string_view key, std::string step,
+                 const Json& json) const {
     const Kind kind = container.Type().item->kind;
     if (json.IsNull() && (kind == Kind::Record || kind == Kind::String)) return;
     Reader(*this, std::move(step), json).Read(container.Add(key));
@@ -67,22 +72,47 @@ class Reader {
 
   void ReadScalar(WireValue target) const {
     switch (target.Kind()) {
-      case Kind::Bool: target.As<bool>() = _json.AsBool(); break;
-      case Kind::Int: target.As<int>() = _json.AsInt(); break;
-      case Kind::Long: target.As<int64_t>() = _json.AsLong(); break;
-      case Kind::Float: target.As<float>() = _json.AsFloat(); break;
-      case Kind::Double: target.As<double>() = _json.AsDouble(); break;
-      case Kind::Decimal: target.As<Decimal>() = Need(Decimal::Parse(_json.Text()), "a decimal number"); break;
-      case Kind::String: target.As<std::string>() = _json.AsString(); break;
-      case Kind::Guid: target.As<Guid>() = Need(Guid::Parse(_json.AsString()), "a GUID"); break;
-      case Kind::DateTime: target.As<DateTime>() = Need(DateTime::TryParse(_json.AsString()), "a date and time"); break;
-      case Kind::Enum: target.SetNumber(Need(target.Type().members().Parse(_json.Text()), "a known name")); break;
-      case Kind::File: target.As<FileParameter>().name = _json.AsString(); break;
-      case Kind::Schema: target.Type().fromJson(target.Address(), _json.Dump()); break;
+      case Kind::Bool:
+        target.As<bool>() = _json.AsBool();
+        break;
+      case Kind::Int:
+        target.As<int>() = _json.AsInt();
+        break;
+      case Kind::Long:
+        target.As<int64_t>() = _json.AsLong();
+        break;
+      case Kind::Float:
+        target.As<float>() = _json.AsFloat();
+        break;
+      case Kind::Double:
+        target.As<double>() = _json.AsDouble();
+        break;
+      case Kind::Decimal:
+        target.As<Decimal>() = Need(Decimal::Parse(_json.Text()), "a decimal number");
+        break;
+      case Kind::String:
+        target.As<std::string>() = _json.AsString();
+        break;
+      case Kind::Guid:
+        target.As<Guid>() = Need(Guid::Parse(_json.AsString()), "a GUID");
+        break;
+      case Kind::DateTime:
+        target.As<DateTime>() = Need(DateTime::TryParse(_json.AsString()), "a date and time");
+        break;
+      case Kind::Enum:
+        target.SetNumber(Need(target.Type().members().Parse(_json.Text()), "a known name"));
+        break;
+      case Kind::File:
+        target.As<FileParameter>().name = _json.AsString();
+        break;
+      case Kind::Schema:
+        target.Type().fromJson(target.Address(), _json.Dump());
+        break;
       case Kind::JsonObject:
         if (!_json.IsObject()) throw JsonError(Expected("an object"));
         [[fallthrough]];
-      default: target.As<Json>() = _json;
+      default:
+        target.As<Json>() = _json;
     }
   }
 

@@ -1,5 +1,7 @@
 #include "game/backend/wire/record.h"
+
 #include <fmt/format.h>
+
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "game/backend/wire/codec.h"

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "game/backend/wire/wire_value.h"
 
 namespace pondero::backend {
@@ -79,15 +80,21 @@ ValidationResults BrokenRules(const Record& record) {
 #define PLAIN_RECORD(Name, ...) STYLED_RECORD(Name, Plain, __VA_ARGS__)
 
 // Templates, so that only the files that use a record pay for compiling its tables.
-#define STYLED_RECORD(Name, style, ...)                                           \
-  template <class Self = Name>                                                    \
-  RecordView Describe() const {                                                   \
-    return {#Name, RecordStyle::style, #__VA_ARGS__, {__VA_ARGS__}};              \
-  }                                                                               \
-  template <class Self = Name>                                                    \
-  std::string ToString() const { return Describe<Self>().ToString(); }            \
-  template <class Self = Name>                                                    \
-  std::string ToJson() const { return Describe<Self>().ToJson(); }                \
-  template <class Self = Name>                                                    \
-  ValidationResults Validate() const { return BrokenRules<Self>(*this); }         \
+#define STYLED_RECORD(Name, style, ...)                              \
+  template <class Self = Name>                                       \
+  RecordView Describe() const {                                      \
+    return {#Name, RecordStyle::style, #__VA_ARGS__, {__VA_ARGS__}}; \
+  }                                                                  \
+  template <class Self = Name>                                       \
+  std::string ToString() const {                                     \
+    return Describe<Self>().ToString();                              \
+  }                                                                  \
+  template <class Self = Name>                                       \
+  std::string ToJson() const {                                       \
+    return Describe<Self>().ToJson();                                \
+  }                                                                  \
+  template <class Self = Name>                                       \
+  ValidationResults Validate() const {                               \
+    return BrokenRules<Self>(*this);                                 \
+  }                                                                  \
   static_assert(true)

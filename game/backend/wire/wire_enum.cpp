@@ -1,5 +1,7 @@
 #include "game/backend/wire/wire_enum.h"
+
 #include <algorithm>
+
 #include "engine/base/strings.h"
 #include "game/libs/prelude.h"
 

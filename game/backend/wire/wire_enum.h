@@ -40,11 +40,11 @@ std::string NameOf(Enum value) {
 
 // Declares an enumeration inside a record, with the wire texts that differ from its names:
 //   WIRE_ENUM(RoleEnum, (LEADER, COLEADER, MEMBER), "CO_LEADER");
-#define WIRE_ENUM(Name, members, ...)                                       \
-  enum class Name { WIRE_UNWRAP members };                                  \
-  friend const ::pondero::backend::WireEnum& WireEnumOf(Name) {             \
+#define WIRE_ENUM(Name, members, ...)                                         \
+  enum class Name { WIRE_UNWRAP members };                                    \
+  friend const ::pondero::backend::WireEnum& WireEnumOf(Name) {               \
     static const ::pondero::backend::WireEnum table(#members, {__VA_ARGS__}); \
-    return table;                                                           \
-  }                                                                         \
+    return table;                                                             \
+  }                                                                           \
   static_assert(true)
 #define WIRE_UNWRAP(...) __VA_ARGS__

@@ -1,4 +1,5 @@
 #include "game/backend/wire/wire_value.h"
+
 #include <cstring>
 
 namespace pondero::backend {

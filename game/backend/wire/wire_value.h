@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 #include <vector>
+
 #include "engine/base/date_time.h"
 #include "engine/base/guid.h"
 #include "engine/base/json.h"
@@ -31,8 +32,24 @@ struct RecordView;
 // is what keeps hundreds of records quick to compile.
 struct WireType {
   enum class Kind {
-    Bool, Int, Long, Float, Double, Decimal, String, Guid, DateTime, Enum,
-    AnyJson, JsonObject, File, Record, Schema, Optional, List, Map,
+    Bool,
+    Int,
+    Long,
+    Float,
+    Double,
+    Decimal,
+    String,
+    Guid,
+    DateTime,
+    Enum,
+    AnyJson,
+    JsonObject,
+    File,
+    Record,
+    Schema,
+    Optional,
+    List,
+    Map,
   };
   using Visitor = void (*)(void* context, std::string_view key, const void* item);
 
@@ -72,20 +89,24 @@ consteval WireType MakeWireType() {
     return {.kind = WireType::Kind::Enum, .members = []() -> auto& { return WireEnumOf(T{}); }};
   } else if constexpr (std::is_base_of_v<AbstractOpenAPISchema, T>) {
     return {.kind = WireType::Kind::Schema,
-            .fromJson = [](void* to, const std::string& text) { *static_cast<T*>(to) = T::FromJson(text); },
+            .fromJson = [](void* to,
+                           const std::string& text) { *static_cast<T*>(to) = T::FromJson(text); },
             .toJson = [](const void* from) { return static_cast<const T*>(from)->ToJson(); }};
   } else {
-    return {.kind = WireType::Kind::Record,
-            .describe = [](const void* record) { return static_cast<const T*>(record)->Describe(); }};
+    return {.kind = WireType::Kind::Record, .describe = [](const void* record) {
+              return static_cast<const T*>(record)->Describe();
+            }};
   }
 }
 
 template <class T>
 inline constexpr WireType kWireType = MakeWireType<T>();
 
-#define WIRE_SCALAR(Type, name) \
-  template <>                   \
-  inline constexpr WireType kWireType<Type>{WireType::Kind::name}
+#define WIRE_SCALAR(Type, name)               \
+  template <>                                 \
+  inline constexpr WireType kWireType<Type> { \
+    WireType::Kind::name                      \
+  }
 WIRE_SCALAR(bool, Bool);
 WIRE_SCALAR(int, Int);
 WIRE_SCALAR(int64_t, Long);
@@ -108,7 +129,8 @@ inline constexpr WireType kWireType<std::optional<T>>{
       return &static_cast<std::optional<T>*>(optional)->emplace();
     },
     [](const void* optional, WireType::Visitor visitor, void* context) {
-      if (const auto& held = *static_cast<const std::optional<T>*>(optional)) visitor(context, {}, &*held);
+      if (const auto& held = *static_cast<const std::optional<T>*>(optional))
+        visitor(context, {}, &*held);
     }};
 
 template <class T>
@@ -147,7 +169,9 @@ class WireValue {
   const WireType& Type() const { return *_type; }
   WireType::Kind Kind() const { return _type->kind; }
   template <class T>
-  T& As() const { return *static_cast<T*>(_address); }
+  T& As() const {
+    return *static_cast<T*>(_address);
+  }
   void* Address() const { return _address; }
 
   // What an optional holds, or the value itself if it is no optional.

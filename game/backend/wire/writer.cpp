@@ -1,5 +1,7 @@
 #include <fmt/format.h>
+
 #include <atomic>
+
 #include "engine/base/global.h"
 #include "game/backend/wire/codec.h"
 
@@ -14,15 +16,24 @@ struct WriterDefaults {
 
 bool HoldsDefault(WireValue value) {
   switch (value.Kind()) {
-    case Kind::Bool: return !value.As<bool>();
-    case Kind::Int: return value.As<int>() == 0;
-    case Kind::Long: return value.As<int64_t>() == 0;
-    case Kind::Float: return value.As<float>() == 0;
-    case Kind::Double: return value.As<double>() == 0;
-    case Kind::Decimal: return value.As<Decimal>() == 0;
-    case Kind::Guid: return value.As<Guid>().IsEmpty();
-    case Kind::DateTime: return value.As<DateTime>() == DateTime();
-    default: return !value.Held();
+    case Kind::Bool:
+      return !value.As<bool>();
+    case Kind::Int:
+      return value.As<int>() == 0;
+    case Kind::Long:
+      return value.As<int64_t>() == 0;
+    case Kind::Float:
+      return value.As<float>() == 0;
+    case Kind::Double:
+      return value.As<double>() == 0;
+    case Kind::Decimal:
+      return value.As<Decimal>() == 0;
+    case Kind::Guid:
+      return value.As<Guid>().IsEmpty();
+    case Kind::DateTime:
+      return value.As<DateTime>() == DateTime();
+    default:
+      return !value.Held();
   }
 }
 
@@ -45,27 +56,43 @@ void OmitNullMembers(bool omit) { Global<WriterDefaults>().omitNulls = omit; }
 
 Json WriteValue(WireValue value) {
   switch (value.Kind()) {
-    case Kind::Bool: return value.As<bool>();
-    case Kind::Int: return value.As<int>();
-    case Kind::Long: return value.As<int64_t>();
-    case Kind::Float: return value.As<float>();
-    case Kind::Double: return value.As<double>();
-    case Kind::Decimal: return Json::Number(value.As<Decimal>().ToString());
-    case Kind::String: return value.As<std::string>();
-    case Kind::Guid: return value.As<Guid>().ToString();
-    case Kind::DateTime: return value.As<DateTime>().ToIso();
+    case Kind::Bool:
+      return value.As<bool>();
+    case Kind::Int:
+      return value.As<int>();
+    case Kind::Long:
+      return value.As<int64_t>();
+    case Kind::Float:
+      return value.As<float>();
+    case Kind::Double:
+      return value.As<double>();
+    case Kind::Decimal:
+      return Json::Number(value.As<Decimal>().ToString());
+    case Kind::String:
+      return value.As<std::string>();
+    case Kind::Guid:
+      return value.As<Guid>().ToString();
+    case Kind::DateTime:
+      return value.As<DateTime>().ToIso();
     case Kind::Enum: {
       const Text text = value.Type().members().WireText(value.Number());
       return text ? Json(*text) : Json(value.Number());
     }
-    case Kind::AnyJson: return value.As<Json>();
-    case Kind::JsonObject: return value.As<Json>().IsNull() ? Json::Object() : value.As<Json>();
-    case Kind::File: return value.As<FileParameter>().name;
-    case Kind::Record: return WriteRecord(value.Type().describe(value.Address()));
-    case Kind::Schema: return Json::Parse(value.Type().toJson(value.Address()));
-    case Kind::Optional: return value.Held() ? WriteValue(*value.Held()) : Json();
+    case Kind::AnyJson:
+      return value.As<Json>();
+    case Kind::JsonObject:
+      return value.As<Json>().IsNull() ? Json::Object() : value.As<Json>();
+    case Kind::File:
+      return value.As<FileParameter>().name;
+    case Kind::Record:
+      return WriteRecord(value.Type().describe(value.Address()));
+    case Kind::Schema:
+      return Json::Parse(value.Type().toJson(value.Address()));
+    case Kind::Optional:
+      return value.Held() ? WriteValue(*value.Held()) : Json();
     case Kind::List:
-    case Kind::Map: return WriteEntries(value);
+    case Kind::Map:
+      return WriteEntries(value);
   }
   return {};
 }
@@ -77,8 +104,10 @@ Json WriteRecord(const RecordView& record) {
   for (const bool leading : {true, false}) {
     for (const WireField& field : record.fields) {
       if (leading != (!plain && IsEnum(field))) continue;
-      if ((omitNulls && !field.Held()) || (!plain && field.optional && HoldsDefault(field))) continue;
-      json.Set(field.wireName, plain && field.Kind() == Kind::Enum ? Json(field.Number()) : WriteValue(field));
+      if ((omitNulls && !field.Held()) || (!plain && field.optional && HoldsDefault(field)))
+        continue;
+      json.Set(field.wireName,
+               plain && field.Kind() == Kind::Enum ? Json(field.Number()) : WriteValue(field));
     }
   }
   return json;
@@ -86,14 +115,21 @@ Json WriteRecord(const RecordView& record) {
 
 std::string DisplayText(WireValue value) {
   switch (value.Kind()) {
-    case Kind::Bool: return value.As<bool>() ? "True" : "False";
-    case Kind::Enum: return value.Type().members().Name(value.Number());
-    case Kind::Record: return value.Type().describe(value.Address()).ToString();
-    case Kind::Optional: return value.Held() ? DisplayText(*value.Held()) : "";
-    case Kind::List: return "(list)";
+    case Kind::Bool:
+      return value.As<bool>() ? "True" : "False";
+    case Kind::Enum:
+      return value.Type().members().Name(value.Number());
+    case Kind::Record:
+      return value.Type().describe(value.Address()).ToString();
+    case Kind::Optional:
+      return value.Held() ? DisplayText(*value.Held()) : "";
+    case Kind::List:
+      return "(list)";
     case Kind::Map:
-    case Kind::JsonObject: return "(map)";
-    default: return WriteValue(value).Text();
+    case Kind::JsonObject:
+      return "(map)";
+    default:
+      return WriteValue(value).Text();
   }
 }
 

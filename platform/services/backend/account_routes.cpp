@@ -13,18 +13,21 @@ struct Login {
 };
 
 std::optional<std::string> FindUser(Store& store, const Login& login) {
-  const auto rows = store.Db().Run("SELECT user FROM logins WHERE game = ? AND provider = ? AND subject = ?",
-                                   {login.game, login.provider, login.subject});
+  const auto rows =
+      store.Db().Run("SELECT user FROM logins WHERE game = ? AND provider = ? AND subject = ?",
+                     {login.game, login.provider, login.subject});
   return rows.empty() ? std::nullopt : std::optional(rows[0].Text(0));
 }
 
 void Attach(Store& store, const Login& login, const std::string& user) {
-  store.Db().Run("INSERT INTO logins VALUES(?, ?, ?, ?)", {login.game, login.provider, login.subject, user});
+  store.Db().Run("INSERT INTO logins VALUES(?, ?, ?, ?)",
+                 {login.game, login.provider, login.subject, user});
 }
 
 std::string CreateUser(Store& store, const Login& login, const Json& device) {
   const std::string id = NewId();
-  const Json record = Json::Object({{"id", id}, {"username", "player-" + id.substr(0, 8)},
+  const Json record = Json::Object({{"id", id},
+                                    {"username", "player-" + id.substr(0, 8)},
                                     {"deviceId", device["deviceId"].Text()}});
   store.Db().Run("INSERT INTO users VALUES(?, ?)", {id, record.Dump()});
   Attach(store, login, id);
@@ -36,7 +39,8 @@ Json UserRecord(Store& store, const std::string& user) {
 }
 
 ServerReply SignedIn(Store& store, const Account& account, const char* result) {
-  return Reply(Json::Object({{"result", result}, {"user", UserRecord(store, account.user)},
+  return Reply(Json::Object({{"result", result},
+                             {"user", UserRecord(store, account.user)},
                              {"token", store.Tokens().IssuePair(account)}}));
 }
 
@@ -44,13 +48,16 @@ ServerReply Register(Call& call) {
   const Json device = call.Object();
   const Login login{call.Header("x-game-id"), "DEVICE", RequiredText(device, "deviceId")};
   if (login.game.empty()) throw Refusal(400, "X-GAME-ID is required.");
-  if (const auto user = FindUser(call.store, login)) return SignedIn(call.store, {*user, login.game}, "EXISTING");
+  if (const auto user = FindUser(call.store, login))
+    return SignedIn(call.store, {*user, login.game}, "EXISTING");
   return SignedIn(call.store, {CreateUser(call.store, login, device), login.game}, "CREATED");
 }
 
 ServerReply Refresh(Call& call) {
-  const std::string token = call.Query(call.request.query.contains("refreshToken") ? "refreshToken" : "refresh_token");
-  return Reply(call.store.Tokens().IssuePair(Authenticate(call.store, token, TokenSigner::Use::Refresh)));
+  const std::string token =
+      call.Query(call.request.query.contains("refreshToken") ? "refreshToken" : "refresh_token");
+  return Reply(
+      call.store.Tokens().IssuePair(Authenticate(call.store, token, TokenSigner::Use::Refresh)));
 }
 
 // There is no provider to ask here, so the token itself is the identity. Only its hash is kept.
@@ -63,16 +70,22 @@ Login SocialLogin(const Call& call) {
   return {call.account.game, provider, engine::ToHex(engine::Sha256(RequiredText(body, "token")))};
 }
 
-ServerReply IsLinked(Call& call) { return Reply(FindUser(call.store, SocialLogin(call)).has_value()); }
+ServerReply IsLinked(Call& call) {
+  return Reply(FindUser(call.store, SocialLogin(call)).has_value());
+}
 
 ServerReply Link(Call& call) {
   Store& store = call.store;
   const Login login = SocialLogin(call);
   if (const auto owner = FindUser(store, login)) {
-    return SignedIn(store, {*owner, login.game},
-                    *owner == call.account.user ? "ALREADY_ATTACHED" : "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT");
+    return SignedIn(
+        store, {*owner, login.game},
+        *owner == call.account.user ? "ALREADY_ATTACHED" : "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT");
   }
-  if (!store.Db().Run("SELECT 1 FROM logins WHERE user = ? AND provider = ?", {call.account.user, login.provider}).empty()) {
+  if (!store.Db()
+           .Run("SELECT 1 FROM logins WHERE user = ? AND provider = ?",
+                {call.account.user, login.provider})
+           .empty()) {
     const std::string user = CreateUser(store, login, UserRecord(store, call.account.user));
     return SignedIn(store, {user, login.game}, "CONFLICT_CREATED_NEW_ACCOUNT");
   }

@@ -1,4 +1,5 @@
 #include "platform/services/backend/local_backend.h"
+
 #include "engine/base/encoding.h"
 #include "engine/base/log.h"
 #include "platform/services/backend/routes.h"
@@ -13,7 +14,8 @@ bool Matches(const Route& route, Call& call) {
   if (route.method != call.request.method) return false;
   if (!route.path.ends_with('*')) return route.path == path;
   const size_t stem = route.path.size() - 1;
-  if (!path.starts_with(route.path.substr(0, stem)) || path.find('/', stem) != path.npos) return false;
+  if (!path.starts_with(route.path.substr(0, stem)) || path.find('/', stem) != path.npos)
+    return false;
   const std::optional<std::string> argument = engine::PercentDecode(path.substr(stem));
   call.argument = argument.value_or("");
   return argument.has_value();
@@ -24,7 +26,8 @@ Account Caller(const Call& call) {
   const std::string header = call.Header("authorization");
   const std::string token = header.starts_with(kScheme) ? header.substr(kScheme.size()) : "";
   const Account account = Authenticate(call.store, token, TokenSigner::Use::Access);
-  if (call.Header("x-game-id") != account.game) throw Refusal(403, "The token is for another game.");
+  if (call.Header("x-game-id") != account.game)
+    throw Refusal(403, "The token is for another game.");
   return account;
 }
 
@@ -46,7 +49,8 @@ ServerReply ErrorReply(int status, const char* message) {
 }  // namespace
 
 LocalBackend::LocalBackend(std::filesystem::path databaseFile)
-    : _file(std::move(databaseFile)), _server([this](const ServerRequest& request) { return Serve(request); }) {}
+    : _file(std::move(databaseFile)),
+      _server([this](const ServerRequest& request) { return Serve(request); }) {}
 
 LocalBackend::~LocalBackend() = default;
 
@@ -60,7 +64,8 @@ ServerReply LocalBackend::Serve(const ServerRequest& request) {
   } catch (const Refusal& refusal) {
     return ErrorReply(refusal.status, refusal.what());
   } catch (const std::exception& error) {
-    engine::Log::Warning("The local backend failed on {} {}: {}", request.method, request.path, error.what());
+    engine::Log::Warning("The local backend failed on {} {}: {}", request.method, request.path,
+                         error.what());
     return ErrorReply(500, "The local backend failed.");
   }
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <mutex>
+
 #include "platform/services/loopback_server.h"
 
 namespace platform::services {

@@ -14,7 +14,8 @@ ServerReply CreateSession(Call& call) {
 
 ServerReply IndexEvent(Call& call) {
   const std::string id = NewId();
-  call.store.Append(call.account, "event", id, Json::Object({{"index", call.argument}, {"event", call.Object()}}));
+  call.store.Append(call.account, "event", id,
+                    Json::Object({{"index", call.argument}, {"event", call.Object()}}));
   return Reply(Json::Object({{"id", id}}));
 }
 
@@ -27,22 +28,26 @@ ServerReply SubmitProgress(Call& call) {
 ServerReply Pair(Call& call) {
   const Json body = call.Object();
   RequiredText(body, "code");
-  Json pairing = Json::Object({{"paired", true}, {"ownerName", "Local QA"},
+  Json pairing = Json::Object({{"paired", true},
+                               {"ownerName", "Local QA"},
                                {"deviceAlias", body["deviceAlias"].Text()},
-                               {"pairedAt", engine::DateTime::UtcNow().ToIso()}, {"loggingEnabled", true}});
+                               {"pairedAt", engine::DateTime::UtcNow().ToIso()},
+                               {"loggingEnabled", true}});
   call.store.Put(call.account, "pairing", RequiredText(body, "deviceId"), pairing);
   pairing.Set("outcome", "PAIRED");
   return Reply(pairing);
 }
 
 ServerReply PairingStatus(Call& call) {
-  const std::optional<Json> pairing = call.store.Find(call.account, "pairing", call.Query("deviceId"));
+  const std::optional<Json> pairing =
+      call.store.Find(call.account, "pairing", call.Query("deviceId"));
   if (!pairing) throw Refusal(404, "The device is not paired.");
   return Reply(*pairing);
 }
 
 void RequirePairing(Call& call) {
-  if (call.store.All(call.account, "pairing").Size() == 0) throw Refusal(403, "The device is not paired.");
+  if (call.store.All(call.account, "pairing").Size() == 0)
+    throw Refusal(403, "The device is not paired.");
 }
 
 ServerReply IngestLogs(Call& call) {
@@ -54,19 +59,25 @@ ServerReply IngestLogs(Call& call) {
     accepted += call.store.Append(call.account, "qa-log", RequiredText(entry, "id"), entry);
   }
   const size_t duplicates = entries->Size() - accepted;
-  return Reply(Json::Object({{"accepted", accepted}, {"duplicates", duplicates},
+  return Reply(Json::Object({{"accepted", accepted},
+                             {"duplicates", duplicates},
                              {"duplicate", accepted == 0 && duplicates > 0}}));
 }
 
 ServerReply IngestRemoteConfig(Call& call) {
   RequirePairing(call);
   const Json body = call.Object();
-  const bool isNew = call.store.Append(call.account, "qa-config", RequiredText(body, "fetchId"), body);
+  const bool isNew =
+      call.store.Append(call.account, "qa-config", RequiredText(body, "fetchId"), body);
   int changed = 0;
-  for (const auto& [key, value] : body["afterFetch"].Members()) changed += body["beforeFetch"][key] != value;
-  const bool sessionFound = call.store.Find(call.account, "session", body["sessionId"].Text()).has_value();
-  return Reply(Json::Object({{"keyCount", body["afterFetch"].Size()}, {"changedCount", changed},
-                             {"duplicate", !isNew}, {"sessionFound", sessionFound}}));
+  for (const auto& [key, value] : body["afterFetch"].Members())
+    changed += body["beforeFetch"][key] != value;
+  const bool sessionFound =
+      call.store.Find(call.account, "session", body["sessionId"].Text()).has_value();
+  return Reply(Json::Object({{"keyCount", body["afterFetch"].Size()},
+                             {"changedCount", changed},
+                             {"duplicate", !isNew},
+                             {"sessionFound", sessionFound}}));
 }
 
 constexpr Route kRoutes[] = {

@@ -6,9 +6,16 @@ namespace {
 using engine::Json;
 
 Json NewProfile() {
-  return Json::Object({{"gender", "UNKNOWN"}, {"region", "OTHER"}, {"platform", "ANDROID"},
-                       {"displayName", ""}, {"avatarIconUrl", ""}, {"age", 0}, {"avatarIconIndex", 0},
-                       {"backgroundIndex", 0}, {"frameIndex", 0}, {"data", Json::Object()}});
+  return Json::Object({{"gender", "UNKNOWN"},
+                       {"region", "OTHER"},
+                       {"platform", "ANDROID"},
+                       {"displayName", ""},
+                       {"avatarIconUrl", ""},
+                       {"age", 0},
+                       {"avatarIconIndex", 0},
+                       {"backgroundIndex", 0},
+                       {"frameIndex", 0},
+                       {"data", Json::Object()}});
 }
 
 ServerReply GetProfile(Call& call) {
@@ -37,7 +44,8 @@ ServerReply GetWalletValue(Call& call) {
 
 ServerReply PutWallet(Call& call) {
   const Json changes = call.Object();
-  for (const auto& [key, value] : changes.Members()) call.store.Put(call.account, "wallet", key, value);
+  for (const auto& [key, value] : changes.Members())
+    call.store.Put(call.account, "wallet", key, value);
   ServerReply reply = Reply(Json::Object({{"data", call.store.All(call.account, "wallet")}}));
   if (reply.body.size() > LoopbackServer::kMaxBodySize) throw Refusal(413, "The wallet is full.");
   return reply;

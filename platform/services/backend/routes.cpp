@@ -1,5 +1,7 @@
 #include "platform/services/backend/routes.h"
+
 #include <fmt/format.h>
+
 #include "engine/base/strings.h"
 
 namespace platform::services {

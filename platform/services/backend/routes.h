@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+
 #include "engine/base/error.h"
 #include "platform/services/backend/store.h"
 #include "platform/services/loopback_server.h"
@@ -38,7 +39,9 @@ struct Route {
 };
 
 inline ServerReply Reply(const engine::Json& json) { return {.body = json.Dump()}; }
-inline ServerReply TextReply(std::string text) { return {.body = std::move(text), .contentType = "text/plain"}; }
+inline ServerReply TextReply(std::string text) {
+  return {.body = std::move(text), .contentType = "text/plain"};
+}
 // The member's text. Refuses the call if it is missing or blank.
 const std::string& RequiredText(const engine::Json& object, std::string_view name);
 

@@ -1,4 +1,5 @@
 #include "platform/services/backend/store.h"
+
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
 #include "engine/base/guid.h"
@@ -53,33 +54,43 @@ std::string SigningKey(Database& db) {
 
 Store::Store(const std::filesystem::path& file) : _db(Open(file)), _tokens(SigningKey(_db)) {}
 
-std::optional<Json> Store::Find(const Account& owner, const std::string& kind, const std::string& key) {
-  const auto rows = _db.Run("SELECT value FROM documents WHERE user = ? AND kind = ? AND key = ?", {owner.user, kind, key});
+std::optional<Json> Store::Find(const Account& owner, const std::string& kind,
+                                const std::string& key) {
+  const auto rows = _db.Run("SELECT value FROM documents WHERE user = ? AND kind = ? AND key = ?",
+                            {owner.user, kind, key});
   if (rows.empty()) return std::nullopt;
   return Json::Parse(rows[0].Text(0));
 }
 
 Json Store::All(const Account& owner, const std::string& kind) {
   Json all = Json::Object();
-  for (const auto& row : _db.Run("SELECT key, value FROM documents WHERE user = ? AND kind = ? ORDER BY key", {owner.user, kind})) {
+  for (const auto& row :
+       _db.Run("SELECT key, value FROM documents WHERE user = ? AND kind = ? ORDER BY key",
+               {owner.user, kind})) {
     all.Set(row.Text(0), Json::Parse(row.Text(1)));
   }
   return all;
 }
 
-void Store::Put(const Account& owner, const std::string& kind, const std::string& key, const Json& value) {
-  _db.Run("INSERT OR REPLACE INTO documents VALUES(?, ?, ?, ?)", {owner.user, kind, key, value.Dump()});
+void Store::Put(const Account& owner, const std::string& kind, const std::string& key,
+                const Json& value) {
+  _db.Run("INSERT OR REPLACE INTO documents VALUES(?, ?, ?, ?)",
+          {owner.user, kind, key, value.Dump()});
 }
 
-bool Store::Append(const Account& owner, const std::string& kind, const std::string& key, const Json& value) {
+bool Store::Append(const Account& owner, const std::string& kind, const std::string& key,
+                   const Json& value) {
   if (Find(owner, kind, key)) return false;
   Put(owner, kind, key, value);
-  _db.Run("DELETE FROM documents WHERE rowid IN (SELECT rowid FROM documents"
-          " WHERE user = ? AND kind = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
-          {owner.user, kind, kLogEntriesKept});
+  _db.Run(
+      "DELETE FROM documents WHERE rowid IN (SELECT rowid FROM documents"
+      " WHERE user = ? AND kind = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?)",
+      {owner.user, kind, kLogEntriesKept});
   return true;
 }
 
-std::string NewId() { return engine::Guid::Parse(engine::ToHex(engine::RandomBytes(16)))->ToString(); }
+std::string NewId() {
+  return engine::Guid::Parse(engine::ToHex(engine::RandomBytes(16)))->ToString();
+}
 
 }  // namespace platform::services

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+
 #include "engine/base/json.h"
 #include "engine/storage/database.h"
 #include "platform/services/backend/token_signer.h"
@@ -19,12 +20,15 @@ class Store {
   engine::Database& Db() { return _db; }
   const TokenSigner& Tokens() const { return _tokens; }
 
-  std::optional<engine::Json> Find(const Account& owner, const std::string& kind, const std::string& key = {});
+  std::optional<engine::Json> Find(const Account& owner, const std::string& kind,
+                                   const std::string& key = {});
   // An object of all the owner's documents of a kind, by key.
   engine::Json All(const Account& owner, const std::string& kind);
-  void Put(const Account& owner, const std::string& kind, const std::string& key, const engine::Json& value);
+  void Put(const Account& owner, const std::string& kind, const std::string& key,
+           const engine::Json& value);
   // Adds to a log, of which only the newest entries are kept. False if the key is there already.
-  bool Append(const Account& owner, const std::string& kind, const std::string& key, const engine::Json& value);
+  bool Append(const Account& owner, const std::string& kind, const std::string& key,
+              const engine::Json& value);
 
  private:
   engine::Database _db;

@@ -1,4 +1,5 @@
 #include "platform/services/backend/token_signer.h"
+
 #include "engine/base/crypto.h"
 #include "engine/base/date_time.h"
 #include "engine/base/encoding.h"
@@ -14,7 +15,9 @@ using engine::Json;
 constexpr int kAccessDays = 365;
 constexpr int kRefreshDays = 3650;
 
-const char* NameOf(TokenSigner::Use use) { return use == TokenSigner::Use::Access ? "access" : "refresh"; }
+const char* NameOf(TokenSigner::Use use) {
+  return use == TokenSigner::Use::Access ? "access" : "refresh";
+}
 
 }  // namespace
 
@@ -30,7 +33,8 @@ std::optional<Account> TokenSigner::Check(std::string_view token, Use use) const
   }
   // Only what we signed ourselves gets this far.
   const Json claims = Json::Parse(engine::FromBase64Url(parts[1]).value());
-  if (claims["use"].Text() != NameOf(use) || claims["exp"].AsLong() <= DateTime::UtcNow().UnixSeconds()) {
+  if (claims["use"].Text() != NameOf(use) ||
+      claims["exp"].AsLong() <= DateTime::UtcNow().UnixSeconds()) {
     return std::nullopt;
   }
   return Account{claims["sub"].Text(), claims["aud"].Text()};
@@ -38,9 +42,13 @@ std::optional<Account> TokenSigner::Check(std::string_view token, Use use) const
 
 std::string TokenSigner::Issue(const Account& account, Use use, int days) const {
   const DateTime now = DateTime::UtcNow();
-  const Json claims = Json::Object({{"sub", account.user}, {"aud", account.game}, {"use", NameOf(use)},
-                                    {"iat", now.UnixSeconds()}, {"exp", now.AddDays(days).UnixSeconds()}});
-  const std::string signedPart = engine::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." + engine::ToBase64Url(claims.Dump());
+  const Json claims = Json::Object({{"sub", account.user},
+                                    {"aud", account.game},
+                                    {"use", NameOf(use)},
+                                    {"iat", now.UnixSeconds()},
+                                    {"exp", now.AddDays(days).UnixSeconds()}});
+  const std::string signedPart = engine::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
+                                 engine::ToBase64Url(claims.Dump());
   return signedPart + "." + Signature(signedPart);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
 #include "engine/base/json.h"
 
 namespace platform::services {

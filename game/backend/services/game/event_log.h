@@ -29,7 +29,8 @@ struct SessionCreateWithoutAdIdsRequest {
 // Opens a logging session. The answer is the session's id as bare text.
 class SessionRestControllerApi : public Api {
   API_CLASS(SessionRestControllerApi, Service::Game, kPlayer);
-  OPERATION(Text, Create, Post("/v1/eventlog/session"), Body(SessionCreateRequest, sessionCreateRequest));
+  OPERATION(Text, Create, Post("/v1/eventlog/session"),
+            Body(SessionCreateRequest, sessionCreateRequest));
   OPERATION(Text, CreateWithoutAdIds, Post("/v1/eventlog/session/without-ad-ids"),
             Body(SessionCreateWithoutAdIdsRequest, sessionCreateWithoutAdIdsRequest));
 };

@@ -13,7 +13,8 @@ struct PairDeviceResponse {
   Text outcome, ownerName, deviceAlias;
   DateTime pairedAt;
   bool loggingEnabled{};
-  WIRE_RECORD(PairDeviceResponse, outcome, ownerName, deviceAlias, Optional(pairedAt), loggingEnabled);
+  WIRE_RECORD(PairDeviceResponse, outcome, ownerName, deviceAlias, Optional(pairedAt),
+              loggingEnabled);
 };
 
 struct PairingStatusResponse {
@@ -21,7 +22,8 @@ struct PairingStatusResponse {
   Text ownerName, deviceAlias;
   DateTime pairedAt;
   bool loggingEnabled{};
-  WIRE_RECORD(PairingStatusResponse, paired, ownerName, deviceAlias, Optional(pairedAt), loggingEnabled);
+  WIRE_RECORD(PairingStatusResponse, paired, ownerName, deviceAlias, Optional(pairedAt),
+              loggingEnabled);
 };
 
 // The ad part of a log entry.
@@ -57,7 +59,8 @@ struct RemoteConfigSnapshotRequest {
   Text sessionId, fetchId;
   DateTime timestamp;
   JsonMap beforeFetch, afterFetch;
-  WIRE_RECORD(RemoteConfigSnapshotRequest, sessionId, fetchId, Optional(timestamp), beforeFetch, afterFetch);
+  WIRE_RECORD(RemoteConfigSnapshotRequest, sessionId, fetchId, Optional(timestamp), beforeFetch,
+              afterFetch);
 };
 
 struct RemoteConfigSnapshotResponse {
@@ -69,8 +72,10 @@ struct RemoteConfigSnapshotResponse {
 // Pairs a tester's device with a QA owner and takes its logs.
 class QATestObservabilityApi : public Api {
   API_CLASS(QATestObservabilityApi, Service::Game, kPlayer);
-  OPERATION(IngestLogsResponse, Logs, Post("/v1/qa/logs"), Body(Array<TestLogRequest>, testLogRequest));
-  OPERATION(PairDeviceResponse, Pair, Post("/v1/qa/pairing"), Body(PairDeviceRequest, pairDeviceRequest));
+  OPERATION(IngestLogsResponse, Logs, Post("/v1/qa/logs"),
+            Body(Array<TestLogRequest>, testLogRequest));
+  OPERATION(PairDeviceResponse, Pair, Post("/v1/qa/pairing"),
+            Body(PairDeviceRequest, pairDeviceRequest));
   OPERATION(RemoteConfigSnapshotResponse, RemoteConfig, Post("/v1/qa/remote-config"),
             Body(RemoteConfigSnapshotRequest, remoteConfigSnapshotRequest));
   OPERATION(PairingStatusResponse, Status, Get("/v1/qa/pairing"), Query(Text, deviceId));

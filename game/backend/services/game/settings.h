@@ -10,10 +10,13 @@ namespace pondero::backend::game_api {
 class GameSettingsApi : public Api {
   API_CLASS(GameSettingsApi, Service::Game, kBuildKey);
   OPERATION(Array<MediationConfigResponse>, Configs, Get("/v1/mediation-configs"));
-  OPERATION(LibraryVersionsResponse, LibraryVersions, Get("/v1/game-settings/{gameId}/library-versions"), Path(Guid, gameId));
-  OPERATION(GameNetworksResponse, Networks, Get("/v1/game-settings/{gameId}/networks"), Path(Guid, gameId));
+  OPERATION(LibraryVersionsResponse, LibraryVersions,
+            Get("/v1/game-settings/{gameId}/library-versions"), Path(Guid, gameId));
+  OPERATION(GameNetworksResponse, Networks, Get("/v1/game-settings/{gameId}/networks"),
+            Path(Guid, gameId));
   OPERATION(GameSettingsEnvelope, Settings, Get("/v1/game-settings/{gameId}"), Path(Guid, gameId));
-  OPERATION(ValidationResponse, Validation, Get("/v1/game-settings/{gameId}/validation"), Path(Guid, gameId));
+  OPERATION(ValidationResponse, Validation, Get("/v1/game-settings/{gameId}/validation"),
+            Path(Guid, gameId));
 };
 
 }  // namespace pondero::backend::game_api

@@ -35,12 +35,14 @@ struct Waterfall3Fields {
 struct NeftaFields {
   bool enabled{};
   Text appId, interstitialBUnitId, rewardedBUnitId;
-  WIRE_RECORD(NeftaFields, enabled, Optional(appId), Optional(interstitialBUnitId), Optional(rewardedBUnitId));
+  WIRE_RECORD(NeftaFields, enabled, Optional(appId), Optional(interstitialBUnitId),
+              Optional(rewardedBUnitId));
 };
 
 struct CloudXFields {
   Text appKey, bannerAdUnitId, interstitialAdUnitId, rewardedAdUnitId;
-  OPTIONAL_RECORD(CloudXFields, Secret(appKey), bannerAdUnitId, interstitialAdUnitId, rewardedAdUnitId);
+  OPTIONAL_RECORD(CloudXFields, Secret(appKey), bannerAdUnitId, interstitialAdUnitId,
+                  rewardedAdUnitId);
 };
 
 struct AppOpenAdsFields {
@@ -50,13 +52,15 @@ struct AppOpenAdsFields {
 
 struct AmazonApsFields {
   Text appId, bannerSlotId, videoInterstitialSlotId, rewardedVideoSlotId;
-  OPTIONAL_RECORD(AmazonApsFields, appId, bannerSlotId, videoInterstitialSlotId, rewardedVideoSlotId);
+  OPTIONAL_RECORD(AmazonApsFields, appId, bannerSlotId, videoInterstitialSlotId,
+                  rewardedVideoSlotId);
 };
 
 struct AdMobBackfillFields {
   Text bannerAdUnitId, interstitialAdUnitId;
   Array<std::string> rewardedAdUnitIds;
-  WIRE_RECORD(AdMobBackfillFields, Optional(bannerAdUnitId), Optional(interstitialAdUnitId), rewardedAdUnitIds);
+  WIRE_RECORD(AdMobBackfillFields, Optional(bannerAdUnitId), Optional(interstitialAdUnitId),
+              rewardedAdUnitIds);
 };
 
 PLATFORM_VALUES(PlatformValuesString, std::string);
@@ -122,7 +126,8 @@ struct CommonSettings {
   std::optional<ApplovinSettings> applovin;
   std::optional<AdjustSettings> adjust;
   Text encryptionCustomKey;
-  WIRE_RECORD(CommonSettings, googleMobileAds, facebook, applovin, adjust, Secret(Optional(encryptionCustomKey)));
+  WIRE_RECORD(CommonSettings, googleMobileAds, facebook, applovin, adjust,
+              Secret(Optional(encryptionCustomKey)));
 };
 
 struct GameSettingsDocument {

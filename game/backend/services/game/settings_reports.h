@@ -29,7 +29,8 @@ struct VersionRuleResponse {
   Text recommendedVersion;
   Array<std::string> excludedVersions;
   Text minVersion, maxVersion;
-  WIRE_RECORD(VersionRuleResponse, exactVersions, recommendedVersion, excludedVersions, minVersion, maxVersion);
+  WIRE_RECORD(VersionRuleResponse, exactVersions, recommendedVersion, excludedVersions, minVersion,
+              maxVersion);
 };
 
 struct LibraryVersionResponse {

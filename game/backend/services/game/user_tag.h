@@ -13,7 +13,8 @@ struct UserTag {
 class UserTagRestControllerApi : public Api {
   API_CLASS(UserTagRestControllerApi, Service::Game, kPlayer);
   OPERATION(UserTag, Get, Get("/v1/user-tags"));
-  OPERATION(Text, Save, Post("/v1/user-tags"), OptionalQuery(Text, tag), OptionalQuery(Text, company));
+  OPERATION(Text, Save, Post("/v1/user-tags"), OptionalQuery(Text, tag),
+            OptionalQuery(Text, company));
 };
 
 }  // namespace pondero::backend::game_api

@@ -42,7 +42,8 @@ struct Message {
   Text content;
   TypeEnum type{};
   JsonMap data;
-  WIRE_RECORD(Message, Optional(id), createdAt, room, Optional(senderId), content, type, Optional(data));
+  WIRE_RECORD(Message, Optional(id), createdAt, room, Optional(senderId), content, type,
+              Optional(data));
 };
 
 struct MessageDto {
@@ -62,14 +63,17 @@ struct SendMessageRequest {
 
 class RoomRestControllerApi : public Api {
   API_CLASS(RoomRestControllerApi, Service::Game, kPlayer);
-  OPERATION(Array<RoomMemberDto>, GetMembers, Get("/v1/rooms/{roomId}/members"), Path(Guid, roomId));
+  OPERATION(Array<RoomMemberDto>, GetMembers, Get("/v1/rooms/{roomId}/members"),
+            Path(Guid, roomId));
   OPERATION(RoomDto, GetRoom, Get("/v1/rooms/{roomId}/room"), Path(Guid, roomId));
 };
 
 class MessageRestControllerApi : public Api {
   API_CLASS(MessageRestControllerApi, Service::Game, kPlayer);
-  OPERATION(Array<MessageDto>, GetMessages, Get("/v1/messages/{roomId}/get-messages"), Path(Guid, roomId));
-  OPERATION(Message, SendMessage, Post("/v1/messages/{roomId}/send"), Path(Guid, roomId), Body(SendMessageRequest, sendMessageRequest));
+  OPERATION(Array<MessageDto>, GetMessages, Get("/v1/messages/{roomId}/get-messages"),
+            Path(Guid, roomId));
+  OPERATION(Message, SendMessage, Post("/v1/messages/{roomId}/send"), Path(Guid, roomId),
+            Body(SendMessageRequest, sendMessageRequest));
 };
 
 }  // namespace pondero::backend::game_api

@@ -29,16 +29,22 @@ struct InventoryResponse {
 
 class HelpRestControllerApi : public Api {
   API_CLASS(HelpRestControllerApi, Service::Game, kPlayer);
-  OPERATION(void, CreateHelpRequest, Post("/v1/team/help/request"), Query(int, amount), Query(Text, type));
-  OPERATION(Array<HelpRequestDto>, GetAllActiveRequestsByTeam, Get("/v1/team/help/{teamId}/requests"), Path(Guid, teamId));
-  OPERATION(int, GetWeeklyHelpResponseCount, Get("/v1/team/help/{teamId}/count"), Path(Guid, teamId), OptionalQuery(std::optional<Guid>, userId));
-  OPERATION(void, ResponseToRequest, Post("/v1/team/help/{requestId}/response"), Path(Guid, requestId));
+  OPERATION(void, CreateHelpRequest, Post("/v1/team/help/request"), Query(int, amount),
+            Query(Text, type));
+  OPERATION(Array<HelpRequestDto>, GetAllActiveRequestsByTeam,
+            Get("/v1/team/help/{teamId}/requests"), Path(Guid, teamId));
+  OPERATION(int, GetWeeklyHelpResponseCount, Get("/v1/team/help/{teamId}/count"),
+            Path(Guid, teamId), OptionalQuery(std::optional<Guid>, userId));
+  OPERATION(void, ResponseToRequest, Post("/v1/team/help/{requestId}/response"),
+            Path(Guid, requestId));
 };
 
 class HelpInventoryRestControllerApi : public Api {
   API_CLASS(HelpInventoryRestControllerApi, Service::Game, kPlayer);
-  OPERATION(Array<InventoryResponse>, GetUserActiveInventoryList, Get("/v1/team/help/inventory/list"));
-  OPERATION(void, UseInventory, Post("/v1/team/help/inventory/{inventoryId}/use"), Path(Guid, inventoryId));
+  OPERATION(Array<InventoryResponse>, GetUserActiveInventoryList,
+            Get("/v1/team/help/inventory/list"));
+  OPERATION(void, UseInventory, Post("/v1/team/help/inventory/{inventoryId}/use"),
+            Path(Guid, inventoryId));
 };
 
 }  // namespace pondero::backend::game_api

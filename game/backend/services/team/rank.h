@@ -6,8 +6,11 @@ namespace pondero::backend::game_api {
 
 // A weekly goal and the team's progress on it.
 struct GoalSnapshot {
-  WIRE_ENUM(TypeEnum, (WEEKLYMEMBERCOUNT, WEEKLYHELPS, WEEKLYLEVELS, WEEKLYTEAMADVENTURE, WEEKLYBATTLETOPRANK),
-            "WEEKLY_MEMBER_COUNT", "WEEKLY_HELPS", "WEEKLY_LEVELS", "WEEKLY_TEAM_ADVENTURE", "WEEKLY_BATTLE_TOP_RANK");
+  WIRE_ENUM(TypeEnum,
+            (WEEKLYMEMBERCOUNT, WEEKLYHELPS, WEEKLYLEVELS, WEEKLYTEAMADVENTURE,
+             WEEKLYBATTLETOPRANK),
+            "WEEKLY_MEMBER_COUNT", "WEEKLY_HELPS", "WEEKLY_LEVELS", "WEEKLY_TEAM_ADVENTURE",
+            "WEEKLY_BATTLE_TOP_RANK");
   TypeEnum type{};
   int targetValue{}, currentValue{};
   bool isCompleted{};
@@ -36,7 +39,8 @@ struct RankClaimResult {
 
 class RankRestControllerApi : public Api {
   API_CLASS(RankRestControllerApi, Service::Game, kPlayer);
-  OPERATION(RankClaimResult, ClaimReward1, Post("/v1/team/rank/{teamId}/claim"), Path(Guid, teamId));
+  OPERATION(RankClaimResult, ClaimReward1, Post("/v1/team/rank/{teamId}/claim"),
+            Path(Guid, teamId));
   OPERATION(TeamRankInfoDTO, GetTeamRankInfo, Get("/v1/team/rank/{teamId}"), Path(Guid, teamId));
 };
 

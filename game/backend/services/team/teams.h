@@ -24,7 +24,8 @@ struct TeamCreateRequest {
   TypeEnum type{};
   int requiredLevel{};
   std::optional<RegionEnum> region;
-  WIRE_RECORD(TeamCreateRequest, name, description, avatarUrl, type, requiredLevel, Optional(region));
+  WIRE_RECORD(TeamCreateRequest, name, description, avatarUrl, type, requiredLevel,
+              Optional(region));
 };
 
 struct TeamUpdateRequest {
@@ -37,12 +38,16 @@ struct TeamUpdateRequest {
 
 class TeamRestControllerApi : public Api {
   API_CLASS(TeamRestControllerApi, Service::Game, kPlayer);
-  OPERATION(TeamResponse, CreateTeam, Post("/v1/team/create"), Body(TeamCreateRequest, teamCreateRequest));
-  OPERATION(Array<TeamResponse>, GetRandomTeams, Get("/v1/team/random"), Query(int, count), OptionalQuery(Text, region));
+  OPERATION(TeamResponse, CreateTeam, Post("/v1/team/create"),
+            Body(TeamCreateRequest, teamCreateRequest));
+  OPERATION(Array<TeamResponse>, GetRandomTeams, Get("/v1/team/random"), Query(int, count),
+            OptionalQuery(Text, region));
   OPERATION(TeamResponse, GetTeamInfo, Get("/v1/team/{teamId}/info"), Path(Guid, teamId));
-  OPERATION(Array<TeamResponse>, GetTopTeams, Get("/v1/team/top"), Query(int, page), Query(int, size), OptionalQuery(Text, region));
+  OPERATION(Array<TeamResponse>, GetTopTeams, Get("/v1/team/top"), Query(int, page),
+            Query(int, size), OptionalQuery(Text, region));
   OPERATION(Array<TeamResponse>, SearchTeams, Get("/v1/team/search"), Query(Text, query));
-  OPERATION(TeamResponse, UpdateTeam, Put("/v1/team/{teamId}/update"), Path(Guid, teamId), Body(TeamUpdateRequest, teamUpdateRequest));
+  OPERATION(TeamResponse, UpdateTeam, Put("/v1/team/{teamId}/update"), Path(Guid, teamId),
+            Body(TeamUpdateRequest, teamUpdateRequest));
 };
 
 }  // namespace pondero::backend::game_api

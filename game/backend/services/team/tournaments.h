@@ -61,20 +61,29 @@ struct EventDates {
 
 class TournamentRestControllerApi : public Api {
   API_CLASS(TournamentRestControllerApi, Service::Game, kPlayer);
-  OPERATION(EventDates, ActiveEvent, Get("/v1/team/tournaments/active-event/{tournamentId}"), Path(Guid, tournamentId));
-  OPERATION(void, JoinTournament, Get("/v1/team/tournaments/join/{tournamentId}/{teamId}"), Path(Guid, tournamentId), Path(Guid, teamId));
-  OPERATION(void, LeaveTournament, Get("/v1/team/tournaments/leave/{tournamentId}/{teamId}"), Path(Guid, tournamentId), Path(Guid, teamId));
-  OPERATION(EventDates, NextEvent, Get("/v1/team/tournaments/next-event/{tournamentId}"), Path(Guid, tournamentId));
-  OPERATION(EventDates, PreviousEvent, Get("/v1/team/tournaments/previous-event/{tournamentId}"), Path(Guid, tournamentId));
-  OPERATION(void, SubmitScore, Post("/v1/team/tournaments/submit-score/{tournamentId}/{memberId}"), Path(Guid, tournamentId), Path(Guid, memberId), Query(int64_t, score));
+  OPERATION(EventDates, ActiveEvent, Get("/v1/team/tournaments/active-event/{tournamentId}"),
+            Path(Guid, tournamentId));
+  OPERATION(void, JoinTournament, Get("/v1/team/tournaments/join/{tournamentId}/{teamId}"),
+            Path(Guid, tournamentId), Path(Guid, teamId));
+  OPERATION(void, LeaveTournament, Get("/v1/team/tournaments/leave/{tournamentId}/{teamId}"),
+            Path(Guid, tournamentId), Path(Guid, teamId));
+  OPERATION(EventDates, NextEvent, Get("/v1/team/tournaments/next-event/{tournamentId}"),
+            Path(Guid, tournamentId));
+  OPERATION(EventDates, PreviousEvent, Get("/v1/team/tournaments/previous-event/{tournamentId}"),
+            Path(Guid, tournamentId));
+  OPERATION(void, SubmitScore, Post("/v1/team/tournaments/submit-score/{tournamentId}/{memberId}"),
+            Path(Guid, tournamentId), Path(Guid, memberId), Query(int64_t, score));
   OPERATION(Array<Tournament>, Tournaments, Get("/v1/team/tournaments"));
-  OPERATION(Array<Tournament>, TournamentsOfTeam, Get("/v1/team/tournaments/team-active-tournaments/{teamId}"), Path(Guid, teamId));
+  OPERATION(Array<Tournament>, TournamentsOfTeam,
+            Get("/v1/team/tournaments/team-active-tournaments/{teamId}"), Path(Guid, teamId));
 };
 
 class RewardRestControllerApi : public Api {
   API_CLASS(RewardRestControllerApi, Service::Game, kPlayer);
-  OPERATION(void, ClaimReward, Post("/v1/team/tournaments/rewards/claim/{rewardId}"), Path(Guid, rewardId));
-  OPERATION(Array<TournamentReward>, GetEligibleRewardsForCurrentMember, Get("/v1/team/tournaments/rewards"));
+  OPERATION(void, ClaimReward, Post("/v1/team/tournaments/rewards/claim/{rewardId}"),
+            Path(Guid, rewardId));
+  OPERATION(Array<TournamentReward>, GetEligibleRewardsForCurrentMember,
+            Get("/v1/team/tournaments/rewards"));
 };
 
 }  // namespace pondero::backend::game_api
