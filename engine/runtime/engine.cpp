@@ -1,6 +1,7 @@
 #include "engine/runtime/engine.h"
 
 #include "engine/async/scheduler.h"
+#include "engine/audio/audio.h"
 #include "engine/base/global.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/world.h"
@@ -32,6 +33,7 @@ void Engine::Step(double elapsedSeconds) {
 
   UpdateTweens();
   // animation, particles, audio
+  Audio::Update();
 
   world.RunLateUpdates();
 
