@@ -13,6 +13,7 @@ void WireBeforeFirstScene() {
   StartAppServices();
 
   // The game's features, lowest folder first.
+  WireScreens();
 }
 
 void WireAfterFirstScene() {

@@ -7,6 +7,7 @@ namespace pondero {
 // Before the first scene.
 void WireAppServices();
 void WireBackend();
+void WireScreens();
 void StartAppServices();
 
 // After the first scene.

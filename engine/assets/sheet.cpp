@@ -131,6 +131,7 @@ Picture Sheet::Cut(size_t entry) {
   auto source = std::make_shared<SvgSource>(std::move(content), _file,
                                             SvgSource::Scale{kSheetUnits, kOutlineWidth});
   source->name = node.Attribute("id");
+  if (node.Attribute("lines") == "scale") source->outlineWidth = 0;
   const std::vector<float> box = Numbers(node, "bounds");
   source->Crop(
       box.empty() ? source->Measure() : Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}},

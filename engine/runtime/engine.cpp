@@ -4,7 +4,9 @@
 #include "engine/audio/audio.h"
 #include "engine/base/global.h"
 #include "engine/physics/physics.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -26,7 +28,7 @@ void Engine::Step(double elapsedSeconds) {
 
   RunFixedSteps();
 
-  // input
+  Input::Update();
 
   world.RunUpdates();
   Scheduler::RunTimers();
@@ -37,7 +39,7 @@ void Engine::Step(double elapsedSeconds) {
 
   world.RunLateUpdates();
 
-  // ui layout
+  UpdateUi();
 
   if (present) Guarded(present);
 

@@ -47,12 +47,18 @@ DataNode Merge(const DataNode& base, const DataNode& over) {
   return DataNode::Mapping(std::move(entries), over);
 }
 
+// "$name" stands for a value of any kind; at the end of a text, as in "button_$color", for a text.
+DataNode SubstituteScalar(const DataNode& node, const DataNode& parameters) {
+  const std::string& text = node.AsString();
+  const size_t sign = text.rfind('$');
+  if (sign == text.npos) return node;
+  const DataNode value = parameters[std::string_view(text).substr(sign + 1)];
+  if (!value.Exists()) return node;
+  return sign == 0 ? value : DataNode::Scalar(text.substr(0, sign) + value.AsString(), value);
+}
+
 DataNode Substitute(const DataNode& node, const DataNode& parameters) {
-  if (node.IsScalar()) {
-    if (!node.AsString().starts_with('$')) return node;
-    const DataNode value = parameters[std::string_view(node.AsString()).substr(1)];
-    return value.Exists() ? value : node;
-  }
+  if (node.IsScalar()) return SubstituteScalar(node, parameters);
   if (node.IsSequence()) {
     std::vector<DataNode> items = node.Items();
     for (DataNode& item : items) item = Substitute(item, parameters);

@@ -1,0 +1,42 @@
+#include "engine/input/picking.h"
+
+#include "engine/base/seam.h"
+#include "engine/input/pointer_handler.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/sorting.h"
+
+namespace engine {
+namespace {
+
+bool Listens(const Ref<Object>& object) {
+  return object->Get<IPointerHandler>() || object->Get<IDragHandler>() || object->Get<IWheelHandler>();
+}
+
+bool IsAbove(const Ref<Object>& a, const Ref<Object>& b) {
+  const float depthA = a->Position().z, depthB = b->Position().z;
+  return depthA != depthB ? depthA < depthB : DrawRank(a) > DrawRank(b);
+}
+
+}  // namespace
+
+Hit Pick(Vec2 screenPoint) {
+  const List<Ref<Object>> elements = PickUi(screenPoint);
+  return elements.empty() ? Hit{PickWorld(screenPoint), false} : Hit{elements.front(), true};
+}
+
+List<Ref<Object>> PickUi(Vec2 screenPoint) {
+  if (!Screen::kBox.Contains(screenPoint)) return {};
+  return Seam<IUiPicker>().ElementsAt(screenPoint);
+}
+
+Ref<Object> PickWorld(Vec2 screenPoint) {
+  if (!Screen::kBox.Contains(screenPoint)) return {};
+  Ref<Object> top;
+  for (const Ref<Object> object : Physics::OverlapPoint(Camera::Main()->ScreenToWorld(screenPoint))) {
+    if (Listens(object) && (!top || IsAbove(object, top))) top = object;
+  }
+  return top;
+}
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/input/pointer_router.h"
+
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+
+namespace engine {
+namespace {
+
+// How far a finger travels, in screen units, before its press counts as a drag.
+constexpr float kDragThreshold = 16;
+
+template <class Handler>
+List<Ref<Handler>> HandlersOn(const Ref<Object>& object) {
+  List<Ref<Handler>> handlers;
+  if (!object || !object->IsActiveInHierarchy()) return handlers;
+  for (const auto& component : object->Components()) {
+    auto* handler = dynamic_cast<Handler*>(component.get());
+    if (handler && component->IsEnabled()) handlers.emplace_back(handler, component->GetLife());
+  }
+  return handlers;
+}
+
+// Every handler hears the message, even if an earlier one throws or hides the object.
+template <class Handler, class Message>
+void Send(const Ref<Object>& object, Message message) {
+  for (const Ref<Handler>& handler : HandlersOn<Handler>(object)) {
+    if (handler) Guarded([&] { message(*handler); });
+  }
+}
+
+template <class Handler, class Accepts>
+Ref<Object> ReceiverOf(const Hit& hit, Accepts accepts) {
+  for (Ref<Object> object = hit.object; object; object = object->Parent()) {
+    if (std::ranges::any_of(HandlersOn<Handler>(object), accepts)) return object;
+    if (!hit.isUi) break;
+  }
+  return {};
+}
+
+template <class Handler>
+Ref<Object> ReceiverOf(const Hit& hit) {
+  return ReceiverOf<Handler>(hit, [](const Ref<Handler>&) { return true; });
+}
+
+}  // namespace
+
+void PointerRouter::Hover(Vec2 position, bool isOnScreen) {
+  const Ref<Object> under = isOnScreen ? ReceiverOf<IPointerHandler>(Pick(position)) : nullptr;
+  if (under == _hovered) return;
+  const Pointer pointer{.position = position, .delta = {}, .pressPosition = position};
+  const Ref<Object> left = std::exchange(_hovered, under);
+  Send<IPointerHandler>(left, [&](auto& handler) { handler.OnPointerExit(pointer); });
+  Send<IPointerHandler>(under, [&](auto& handler) { handler.OnPointerEnter(pointer); });
+}
+
+void PointerRouter::Follow(const Touch& touch, bool isPointer) {
+  Press& press = _presses[touch.fingerId];
+  press.pointer.position = touch.position;
+  press.pointer.delta = touch.delta;
+  if (touch.phase == TouchPhase::Began) {
+    press.pointer.fingerId = touch.fingerId;
+    press.isPointer = isPointer;
+    press.Begin();
+    return;
+  }
+  if (touch.delta != Vec2()) press.Move();
+  if (touch.IsOver()) {
+    press.End(touch.phase == TouchPhase::Ended);
+    _presses.erase(touch.fingerId);
+  } else {
+    press.Tell(&IPointerHandler::OnPointerHeld);
+  }
+}
+
+void PointerRouter::Scroll(Vec2 position, Vec2 notches) {
+  Send<IWheelHandler>(ReceiverOf<IWheelHandler>(Pick(position)),
+                      [&](auto& handler) { handler.OnWheel(notches); });
+}
+
+void PointerRouter::Press::Begin() {
+  pointer.pressPosition = pointer.position;
+  hit = Pick(pointer.position);
+  pressed = ReceiverOf<IPointerHandler>(hit);
+  Tell(&IPointerHandler::OnPointerDown);
+}
+
+void PointerRouter::Press::Move() {
+  const Vec2 travel = pointer.position - pointer.pressPosition;
+  if (!hasTravelled && travel.Length() >= kDragThreshold) {
+    hasTravelled = true;
+    dragged = ReceiverOf<IDragHandler>(
+        hit, [&](const Ref<IDragHandler>& handler) { return handler->TakesDrag(travel); });
+    if (dragged && dragged != pressed) {
+      Tell(&IPointerHandler::OnPointerUp);
+      pressed = nullptr;
+    }
+    Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnBeginDrag(pointer); });
+  }
+  Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnDrag(pointer); });
+}
+
+void PointerRouter::Press::End(bool mayClick) {
+  // Listed first, so that a click which hides its object is still followed by the release.
+  const List<Ref<IPointerHandler>> handlers = HandlersOn<IPointerHandler>(pressed);
+  if (mayClick && pressed && ReceiverOf<IPointerHandler>(Pick(pointer.position)) == pressed)
+    Tell(&IPointerHandler::OnPointerClick);
+  for (const Ref<IPointerHandler>& handler : handlers) {
+    if (handler && (isPointer || handler->HearsEveryFinger()))
+      Guarded([&] { handler->OnPointerUp(pointer); });
+  }
+  Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnEndDrag(pointer); });
+}
+
+void PointerRouter::Press::Tell(void (IPointerHandler::*message)(const Pointer&)) const {
+  Send<IPointerHandler>(pressed, [&](IPointerHandler& handler) {
+    if (isPointer || handler.HearsEveryFinger()) (handler.*message)(pointer);
+  });
+}
+
+}  // namespace engine

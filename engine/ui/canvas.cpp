@@ -1,0 +1,168 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/base/seam.h"
+#include "engine/input/picking.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/layout/layout.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Canvas);
+
+namespace {
+
+// Every canvas that has been shown.
+class Canvases final : public IUiPicker {
+ public:
+  static Canvases& Get() {
+    if (!IsWired<IUiPicker>()) Wire<IUiPicker, Canvases>();
+    return static_cast<Canvases&>(Seam<IUiPicker>());
+  }
+
+  void Add(const Ref<Canvas>& canvas) {
+    std::erase_if(all, [&](const Ref<Canvas>& known) { return !known || known == canvas; });
+    all.push_back(canvas);
+  }
+
+  List<Ref<Object>> ElementsAt(Vec2 screenPoint) override {
+    std::multimap<std::vector<int>, List<Ref<Object>>, std::greater<>> byRank;
+    for (const Ref<Canvas>& canvas : all) {
+      if (!canvas) continue;
+      List<Ref<Object>> hits = canvas->ElementsAt(screenPoint);
+      if (!hits.empty()) byRank.emplace(DrawRank(canvas), std::move(hits));
+    }
+    List<Ref<Object>> elements;
+    for (const auto& [rank, hits] : byRank) elements.insert(elements.end(), hits.begin(), hits.end());
+    return elements;
+  }
+
+  List<Ref<Canvas>> all;
+};
+
+template <class Visit>
+void ForEachWidget(const Object& object, Visit visit) {
+  for (const auto& component : object.Components()) {
+    auto* widget = dynamic_cast<Widget*>(component.get());
+    if (widget && widget->IsEnabled()) visit(*widget);
+  }
+}
+
+// The children that belong to the same canvas as their parent.
+template <class Visit>
+void ForEachChild(const Object& object, Visit visit) {
+  for (const auto& child : object.ChildObjects()) {
+    if (!child->IsActiveSelf()) continue;
+    const Ref<Canvas> own = child->Get<Canvas>();
+    if (!own || !own->IsEnabled()) visit(*child);
+  }
+}
+
+Look LookBeneath(const Ref<Object>& object) {
+  if (!object) return {};
+  Look look = LookBeneath(object->Parent());
+  ForEachWidget(*object, [&](const Widget& widget) { widget.Affect(look); });
+  return look;
+}
+
+bool IsMuted(const Ref<Object>& object) {
+  if (!object) return false;
+  bool isMuted = false;
+  ForEachWidget(*object, [&](const Widget& widget) { isMuted |= widget.MutesHits(); });
+  return isMuted || IsMuted(object->Parent());
+}
+
+void DrawTree(const Object& object, Look look, DrawList& list) {
+  bool clips = false;
+  ForEachWidget(object, [&](const Widget& widget) {
+    widget.Affect(look);
+    clips |= widget.Clips();
+  });
+  if (look.tint.a <= 0) return;
+  ForEachWidget(object, [&](Widget& widget) { widget.Draw(list, look); });
+
+  if (clips) list.PushClip(object.Get<Rect>()->LocalBox(), look.warp * object.LocalToWorld());
+  ForEachChild(object, [&](const Object& child) { DrawTree(child, look, list); });
+  if (clips) list.PopClip();
+}
+
+// Bottom first.
+void GatherHits(const Object& object, Vec2 screenPoint, List<Ref<Object>>& hits) {
+  bool takesHits = false, clips = false, isMuted = false;
+  ForEachWidget(object, [&](const Widget& widget) {
+    takesHits |= widget.TakesHits();
+    clips |= widget.Clips();
+    isMuted |= widget.MutesHits();
+  });
+  if (isMuted) return;
+  const bool isInside = (takesHits || clips) && object.Get<Rect>()->ContainsScreenPoint(screenPoint);
+  if (takesHits && isInside) hits.push_back(object.GetObject());
+  if (clips && !isInside) return;
+  ForEachChild(object, [&](const Object& child) { GatherHits(child, screenPoint, hits); });
+}
+
+}  // namespace
+
+bool Canvas::IsOutermost() const { return !Parent() || !Parent()->GetInParent<Canvas>(); }
+
+bool Canvas::IsOnScreen() const {
+  if (!IsActiveAndEnabled()) return false;
+  for (Ref<Object> above = Parent(); above; above = above->Parent()) {
+    const Ref<Canvas> outer = above->Get<Canvas>();
+    if (outer && outer->IsOutermost()) return outer->IsEnabled();
+  }
+  return true;
+}
+
+List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
+  List<Ref<Object>> hits;
+  if (IsOnScreen() && !IsMuted(Parent())) GatherHits(Self(), screenPoint, hits);
+  std::ranges::reverse(hits);
+  return hits;
+}
+
+void Canvas::Draw(DrawList& list) const {
+  if (!IsOnScreen()) return;
+  Look look = LookBeneath(Parent());
+  look.tint = look.tint * color;
+  if (!inWorld) list.SetLighting(std::nullopt);
+  DrawTree(Self(), look, list);
+}
+
+void Canvas::OnEnable() {
+  Canvases::Get().Add(this);
+  TakeScreenSize();
+  FaceCamera();
+}
+
+void Canvas::TakeScreenSize() {
+  const Ref<Rect> rect = Rect::Of(this);
+  if (!FollowsCamera()) return;
+  rect->SetAnchors({});
+  rect->SetSize(Screen::kSize);
+}
+
+void Canvas::FaceCamera() {
+  if (!FollowsCamera()) return;
+  const Affine view = Camera::Main()->ScreenToWorld();
+  const Affine wanted = (Parent() ? Parent()->LocalToWorld().Inverse() : Affine()) * view;
+  const Vec3 position = wanted.Point(Screen::kBox.Center()).WithZ(0);
+  const Vec3 scale = Vec3::All(wanted.x.Length());
+  const float angle = wanted.x.XY().Angle();
+  // Setting a pose, even the same one, has the whole tree work out its own again.
+  if (position != LocalPosition()) SetLocalPosition(position);
+  if (scale != Scale()) SetScale(scale);
+  if (std::abs(DeltaAngle(LocalAngle(), angle)) > 1e-3f) SetLocalAngle(angle);
+}
+
+void UpdateUi() {
+  for (const Ref<Canvas>& canvas : List<Ref<Canvas>>(Canvases::Get().all)) {
+    if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsOutermost()) continue;
+    Guarded([&] {
+      canvas->FaceCamera();
+      RebuildLayout(canvas);
+    });
+  }
+}
+
+}  // namespace engine

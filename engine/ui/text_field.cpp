@@ -1,0 +1,131 @@
+#include "engine/ui/text_field.h"
+
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "engine/ui/image.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(TextField);
+
+namespace {
+
+constexpr float kCaretWidth = 5;
+constexpr double kBlinkSeconds = 1;
+
+bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+bool IsControl(char byte) { return static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F; }
+
+}  // namespace
+
+std::string TextField::Text() const { return Join(_characters, ""); }
+
+void TextField::SetText(std::string_view text) {
+  _characters.clear();
+  _caret = 0;
+  Insert(text);
+  ShowText();
+}
+
+void TextField::Focus() {
+  _isFocused = true;
+  _caret = _characters.Count();
+  _blinkStart = Time::Unscaled();
+}
+
+void TextField::Blur() {
+  if (std::exchange(_isFocused, false)) onEndEdit(Text());
+}
+
+void TextField::OnCreate() {
+  Widget::OnCreate();
+  label->markup = label->wrap = false;
+  _caretRect = Rect::Create("caret", label, {kCaretWidth, label->size});
+  _caretRect->GetObject()->MarkAsGenerated();
+  _caretRect->Add<Image>()->color = label->color;
+  _caretRect->Hide();
+  ShowText();
+}
+
+void TextField::Update() {
+  if (Input::PointerWentDown() && !GetRect()->ContainsScreenPoint(Input::PointerPosition())) Blur();
+  for (const Keystroke& keystroke : Input::Keystrokes()) {
+    if (!_isFocused) break;
+    const std::string before = Text();
+    if (const Key* key = std::get_if<Key>(&keystroke)) {
+      Press(*key);
+    } else {
+      Insert(std::get<std::string>(keystroke));
+    }
+    _blinkStart = Time::Unscaled();
+    if (Text() == before) continue;
+    ShowText();
+    onValueChanged(Text());
+  }
+  ShowCaret();
+}
+
+void TextField::OnPointerDown(const Pointer& pointer) {
+  if (!CanvasGroup::AllowsInteraction(GetObject())) return;
+  Focus();
+  const float x = label->GetRect()->FromScreen(pointer.position).x;
+  _caret = std::ranges::min(std::views::iota(0, _characters.Count() + 1), {},
+                            [&](int index) { return std::abs(CaretPlace(index).x - x); });
+}
+
+void TextField::Insert(std::string_view utf8) {
+  while (!utf8.empty() && (characterLimit <= 0 || _characters.Count() < characterLimit)) {
+    size_t length = 1;
+    while (length < utf8.size() && IsContinuation(utf8[length])) ++length;
+    if (!IsControl(utf8[0])) _characters.emplace(_characters.begin() + _caret++, utf8.substr(0, length));
+    utf8.remove_prefix(length);
+  }
+}
+
+void TextField::Press(Key key) {
+  const int forward = label->Laid().IsRightToLeft() ? -1 : 1;
+  switch (key) {
+    case Key::Backspace:
+      if (_caret > 0) _characters.RemoveAt(--_caret);
+      break;
+    case Key::Delete:
+      if (_characters.HasIndex(_caret)) _characters.RemoveAt(_caret);
+      break;
+    case Key::Left:
+    case Key::Right:
+      _caret = Clamp(_caret + (key == Key::Right ? forward : -forward), 0, _characters.Count());
+      break;
+    case Key::Home:
+      _caret = 0;
+      break;
+    case Key::End:
+      _caret = _characters.Count();
+      break;
+    case Key::Enter:
+    case Key::Escape:
+      Blur();
+      break;
+  }
+}
+
+void TextField::ShowText() {
+  label->SetText(Text());
+  if (placeholder) placeholder->SetActive(_characters.empty());
+}
+
+void TextField::ShowCaret() {
+  const bool isLit = std::fmod(Time::Unscaled() - _blinkStart, kBlinkSeconds) < kBlinkSeconds / 2;
+  _caretRect->SetActive(_isFocused && isLit);
+  if (_isFocused) _caretRect->SetLocalPosition(CaretPlace(_caret));
+}
+
+Vec2 TextField::CaretPlace(int index) const {
+  const TextLayout& layout = label->Laid();
+  const List<TextLayout::Character> characters = layout.Characters();
+  if (characters.empty()) return layout.Bounds().Center();
+  const bool isPastEnd = index >= characters.Count();
+  const Box box = (isPastEnd ? characters.back() : characters[index]).box;
+  return {isPastEnd != layout.IsRightToLeft() ? box.max.x : box.min.x, box.Center().y};
+}
+
+}  // namespace engine
