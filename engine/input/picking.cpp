@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 bool Listens(const Ref<Object>& object) {
-  return object->Get<IPointerHandler>() || object->Get<IDragHandler>() || object->Get<IWheelHandler>();
+  return object->Get<IPointerHandler>() || object->Get<IDragHandler>() ||
+         object->Get<IWheelHandler>();
 }
 
 bool IsAbove(const Ref<Object>& a, const Ref<Object>& b) {
@@ -33,7 +34,8 @@ List<Ref<Object>> PickUi(Vec2 screenPoint) {
 Ref<Object> PickWorld(Vec2 screenPoint) {
   if (!Screen::kBox.Contains(screenPoint)) return {};
   Ref<Object> top;
-  for (const Ref<Object> object : Physics::OverlapPoint(Camera::Main()->ScreenToWorld(screenPoint))) {
+  for (const Ref<Object> object :
+       Physics::OverlapPoint(Camera::Main()->ScreenToWorld(screenPoint))) {
     if (Listens(object) && (!top || IsAbove(object, top))) top = object;
   }
   return top;

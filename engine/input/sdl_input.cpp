@@ -34,7 +34,8 @@ void PushFinger(const SDL_TouchFingerEvent& event) {
     return;
   }
   const int finger = kMouseFinger + 1 + static_cast<int>(event.fingerId & 0xFFFFFF);
-  Input::Push(PointerEvent{Screen::FromWindow(Vec2(event.x, event.y) * Screen::WindowSize()), finger});
+  Input::Push(
+      PointerEvent{Screen::FromWindow(Vec2(event.x, event.y) * Screen::WindowSize()), finger});
 }
 
 template <class KeyEvent>

@@ -3,11 +3,11 @@
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio.h"
 #include "engine/base/global.h"
-#include "engine/physics/physics.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/world.h"
-#include "engine/ui/canvas.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
 

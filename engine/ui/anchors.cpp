@@ -4,14 +4,14 @@ namespace engine {
 namespace {
 
 constexpr std::pair<std::string_view, Anchors> kNamedAnchors[] = {
-    {"top-left", Anchors::At({0, 1})},      {"top", Anchors::At({0.5f, 1})},
-    {"top-right", Anchors::At({1, 1})},     {"left", Anchors::At({0, 0.5f})},
-    {"center", Anchors::At({0.5f, 0.5f})},  {"right", Anchors::At({1, 0.5f})},
-    {"bottom-left", Anchors::At({0, 0})},   {"bottom", Anchors::At({0.5f, 0})},
-    {"bottom-right", Anchors::At({1, 0})},  {"fill", Anchors::Fill()},
-    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},     {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
-    {"fill-top", {{0, 1}, {1, 1}}},         {"fill-bottom", {{0, 0}, {1, 0}}},
-    {"fill-left", {{0, 0}, {0, 1}}},        {"fill-right", {{1, 0}, {1, 1}}},
+    {"top-left", Anchors::At({0, 1})},     {"top", Anchors::At({0.5f, 1})},
+    {"top-right", Anchors::At({1, 1})},    {"left", Anchors::At({0, 0.5f})},
+    {"center", Anchors::At({0.5f, 0.5f})}, {"right", Anchors::At({1, 0.5f})},
+    {"bottom-left", Anchors::At({0, 0})},  {"bottom", Anchors::At({0.5f, 0})},
+    {"bottom-right", Anchors::At({1, 0})}, {"fill", Anchors::Fill()},
+    {"fill-x", {{0, 0.5f}, {1, 0.5f}}},    {"fill-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"fill-top", {{0, 1}, {1, 1}}},        {"fill-bottom", {{0, 0}, {1, 0}}},
+    {"fill-left", {{0, 0}, {0, 1}}},       {"fill-right", {{1, 0}, {1, 1}}},
 };
 
 bool HasFourItems(const DataNode& node) { return node.IsSequence() && node.Items().size() == 4; }

@@ -33,7 +33,8 @@ class Canvases final : public IUiPicker {
       if (!hits.empty()) byRank.emplace(DrawRank(canvas), std::move(hits));
     }
     List<Ref<Object>> elements;
-    for (const auto& [rank, hits] : byRank) elements.insert(elements.end(), hits.begin(), hits.end());
+    for (const auto& [rank, hits] : byRank)
+      elements.insert(elements.end(), hits.begin(), hits.end());
     return elements;
   }
 
@@ -95,7 +96,8 @@ void GatherHits(const Object& object, Vec2 screenPoint, List<Ref<Object>>& hits)
     isMuted |= widget.MutesHits();
   });
   if (isMuted) return;
-  const bool isInside = (takesHits || clips) && object.Get<Rect>()->ContainsScreenPoint(screenPoint);
+  const bool isInside =
+      (takesHits || clips) && object.Get<Rect>()->ContainsScreenPoint(screenPoint);
   if (takesHits && isInside) hits.push_back(object.GetObject());
   if (clips && !isInside) return;
   ForEachChild(object, [&](const Object& child) { GatherHits(child, screenPoint, hits); });

@@ -139,7 +139,9 @@ Box Rect::BoxIn(const Ref<Object>& space) const {
 
 Box Rect::ParentBox() const { return BoxOf(Parent()); }
 
-Vec2 Rect::FromScreen(Vec2 screenPoint) const { return ToLocal(Camera::Main()->ScreenToWorld(screenPoint)); }
+Vec2 Rect::FromScreen(Vec2 screenPoint) const {
+  return ToLocal(Camera::Main()->ScreenToWorld(screenPoint));
+}
 
 bool Rect::ContainsScreenPoint(Vec2 point) const {
   const Affine& pose = LocalToWorld();
@@ -149,7 +151,8 @@ bool Rect::ContainsScreenPoint(Vec2 point) const {
 
 void Rect::Refresh() {
   const Box parent = ParentBox();
-  const Box span{parent.min + parent.Size() * _anchor.min, parent.min + parent.Size() * _anchor.max};
+  const Box span{parent.min + parent.Size() * _anchor.min,
+                 parent.min + parent.Size() * _anchor.max};
   const Box inner = _margin.Inside(span);
   const Vec2 stretched = inner.min + inner.Size() * Pivot();
   const Vec2 reference{_anchor.Stretches(Axis::Horizontal) ? stretched.x : span.min.x,

@@ -8,9 +8,9 @@ REGISTER_COMPONENT(ScrollView);
 
 namespace {
 
-constexpr float kFriction = 2.6f;     // The speed falls by e in 1 / kFriction seconds.
-constexpr float kEdgeFriction = 30;   // The same beyond an end,
-constexpr float kSpringRate = 14;     // and for the distance back to it.
+constexpr float kFriction = 2.6f;    // The speed falls by e in 1 / kFriction seconds.
+constexpr float kEdgeFriction = 30;  // The same beyond an end,
+constexpr float kSpringRate = 14;    // and for the distance back to it.
 constexpr float kSpeedSmoothing = 20;
 constexpr float kRestSpeed = 8;
 constexpr float kRestDistance = 0.25f;
@@ -20,7 +20,8 @@ constexpr float kRubberGive = 0.55f;
 // How far the content follows a finger that pulls it past an end: never the whole view.
 float Rubber(float pull, float viewLength) {
   if (viewLength <= 0) return 0;
-  return std::copysign(viewLength * (1 - 1 / (std::abs(pull) * kRubberGive / viewLength + 1)), pull);
+  return std::copysign(viewLength * (1 - 1 / (std::abs(pull) * kRubberGive / viewLength + 1)),
+                       pull);
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ void ScrollView::OnDrag(const Pointer& pointer) {
   if (_finger != pointer.fingerId) return;
   const float offset = _grip + Reach(pointer);
   const float overshoot = Overshoot(offset);
-  SetOffset(offset - overshoot + (elastic ? Rubber(overshoot, Along(axis, Viewport()->Size())) : 0));
+  SetOffset(offset - overshoot +
+            (elastic ? Rubber(overshoot, Along(axis, Viewport()->Size())) : 0));
 }
 
 void ScrollView::OnEndDrag(const Pointer& pointer) {

@@ -77,7 +77,8 @@ void TextField::Insert(std::string_view utf8) {
   while (!utf8.empty() && (characterLimit <= 0 || _characters.Count() < characterLimit)) {
     size_t length = 1;
     while (length < utf8.size() && IsContinuation(utf8[length])) ++length;
-    if (!IsControl(utf8[0])) _characters.emplace(_characters.begin() + _caret++, utf8.substr(0, length));
+    if (!IsControl(utf8[0]))
+      _characters.emplace(_characters.begin() + _caret++, utf8.substr(0, length));
     utf8.remove_prefix(length);
   }
 }

@@ -11,7 +11,8 @@ void Gather(const Object& object, List<Ref<Layout>>& layouts) {
   for (const auto& component : object.Components()) {
     if (auto* rect = dynamic_cast<Rect*>(component.get())) {
       rect->Refresh();
-    } else if (auto* layout = dynamic_cast<Layout*>(component.get()); layout && layout->IsEnabled()) {
+    } else if (auto* layout = dynamic_cast<Layout*>(component.get());
+               layout && layout->IsEnabled()) {
       layouts.emplace_back(layout);
     }
   }

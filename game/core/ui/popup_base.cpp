@@ -18,7 +18,8 @@ Task<> PopupBase::OnUIEnterAsync() {
 
 Task<> PopupBase::AnimateAsync(bool isActive) {
   const Task<> panel = isActive ? PlayDisplayAnimationAsync() : PlayHideAnimationAsync();
-  return WhenAll(panel, isActive ? PlayDisablerDisplayAnimationAsync() : PlayDisablerHideAnimationAsync());
+  return WhenAll(panel,
+                 isActive ? PlayDisablerDisplayAnimationAsync() : PlayDisablerHideAnimationAsync());
 }
 
 Task<> PopupBase::PlayDisplayAnimationAsync() {

@@ -44,7 +44,8 @@ class Covering {
 
  private:
   Task<> Lift() {
-    return std::exchange(_isShown, false) && _cover ? _cover->SetActivationStateAsync(false) : Task<>();
+    return std::exchange(_isShown, false) && _cover ? _cover->SetActivationStateAsync(false)
+                                                    : Task<>();
   }
 
   Ref<ScreenCover> _cover;
@@ -59,7 +60,8 @@ struct CoverDepth {
 
 Task<> ScreenCover::ShowThroughAsync(AsyncFn<> changeAsync) {
   if (!changeAsync) throw ArgumentError("changeAsync must not be empty.");
-  if (Global<CoverDepth>().operations > 0 || !UIManager::HasInstance()) co_return co_await changeAsync();
+  if (Global<CoverDepth>().operations > 0 || !UIManager::HasInstance())
+    co_return co_await changeAsync();
 
   ++Global<CoverDepth>().operations;
   const ScopeExit leave([] { --Global<CoverDepth>().operations; });

@@ -8,7 +8,8 @@ REGISTER_COMPONENT(TaskOverlayController);
 
 Task<TaskOverlayController::Ticket> TaskOverlayController::ShowAsync(
     bool isTransparent, bool forceShowBackgroundIfItIsNotTransparent) {
-  const Ref<TaskOverlayController> overlay = co_await UIManager::GetUIAsync<TaskOverlayController>();
+  const Ref<TaskOverlayController> overlay =
+      co_await UIManager::GetUIAsync<TaskOverlayController>();
   co_return Ticket{overlay, overlay->Show(isTransparent, forceShowBackgroundIfItIsNotTransparent)};
 }
 

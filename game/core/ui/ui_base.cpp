@@ -51,7 +51,8 @@ Task<> UIBase::SetActivationStateAsync(bool isActive, bool skipAnimations,
 
   // The callback, and then the hook, may already have hidden it again.
   if (isActive && IsAlive() && IsActiveSelf()) co_await OnUIEnterAsync();
-  if (isActive && !skipAnimations && IsAlive() && _hideAnimation.IsDone()) co_await AnimateAsync(true);
+  if (isActive && !skipAnimations && IsAlive() && _hideAnimation.IsDone())
+    co_await AnimateAsync(true);
 }
 
 Task<> UIBase::AnimateAsync(bool isActive) {

@@ -9,7 +9,8 @@
 namespace pondero {
 
 void PonderoUIHost::Register(List<ScreenEntry> screens) {
-  screens.push_back(ScreenEntry::Of<TaskOverlayController>(UIControllerId::TaskOverlay, "task_overlay"));
+  screens.push_back(
+      ScreenEntry::Of<TaskOverlayController>(UIControllerId::TaskOverlay, "task_overlay"));
   screens.push_back(ScreenEntry::Of<ScreenCover>(UIControllerId::ScreenCover, "screen_cover"));
   Wire<IUIHost, PonderoUIHost>(std::move(screens));
 }

@@ -85,7 +85,8 @@ const List<Ref<UIContainer>>& UIManager::UIContainers() {
   if (_uiContainers) return *_uiContainers;
   _uiContainers = GetAllInChildren<UIContainer>();
   for (const ScreenEntry& screen : Host().Screens()) {
-    const auto container = Object::Create(EnumName(screen.id) + "Container", this)->Add<UIContainer>();
+    const auto container =
+        Object::Create(EnumName(screen.id) + "Container", this)->Add<UIContainer>();
     container->uiControllerId = screen.id;
     container->file = screen.file;
     _uiContainers->push_back(container);
@@ -123,7 +124,8 @@ void UIManager::AddToNavigationStack(Ref<UIBase> receiver) {
     if (const Ref<PopupBase> popup = receiver.As<PopupBase>()) Global<Shared>().activePopup = popup;
   }
   // Of two canvases of one order, the one that came last is drawn on top.
-  if (const Ref<UIContainer> container = receiver->GetInParent<UIContainer>()) container->SetAsLastSibling();
+  if (const Ref<UIContainer> container = receiver->GetInParent<UIContainer>())
+    container->SetAsLastSibling();
 }
 
 void UIManager::RemoveFromNavigationStack(Ref<UIBase> receiver) {
@@ -136,7 +138,8 @@ void UIManager::RemoveFromNavigationStack(Ref<UIBase> receiver) {
 
 int UIManager::IndexBelowPopupsOnScreen(const List<Ref<UIBase>>& stack) {
   int index = stack.Count();
-  while (index > 0 && stack[index - 1].As<PopupBase>() && stack[index - 1]->IsActiveInHierarchy()) --index;
+  while (index > 0 && stack[index - 1].As<PopupBase>() && stack[index - 1]->IsActiveInHierarchy())
+    --index;
   return index;
 }
 

@@ -21,8 +21,11 @@ Vec2 CenteredGridLayoutGroup::CellSize(int itemCount, int columnCount) const {
     return (std::max(Along(axis, InnerBox().Size()), 0.f) - SpanOf(axis, cells, 0)) / cells;
   };
   const auto shorterSide = [](Vec2 size) { return std::max(std::min(size.x, size.y), 0.f); };
-  const float height = fitAvailableHeight ? roomFor(Axis::Vertical, CeilDivide(itemCount, columnCount)) : maxCellSize.y;
-  const float fit = std::min({roomFor(Axis::Horizontal, columnCount), height, shorterSide(maxCellSize)});
+  const float height = fitAvailableHeight
+                           ? roomFor(Axis::Vertical, CeilDivide(itemCount, columnCount))
+                           : maxCellSize.y;
+  const float fit =
+      std::min({roomFor(Axis::Horizontal, columnCount), height, shorterSide(maxCellSize)});
   const float side = std::max(fit, shorterSide(minCellSize));
   return {side, side};
 }

@@ -41,7 +41,8 @@ void RectTransformUniformScaler::Apply() {
 }
 
 void RectTransformUniformScaler::SanitizeSerializedValues() {
-  referenceSize = {std::max(referenceSize.x, kSmallestReference), std::max(referenceSize.y, kSmallestReference)};
+  referenceSize = {std::max(referenceSize.x, kSmallestReference),
+                   std::max(referenceSize.y, kSmallestReference)};
   alignment = Clamped01(alignment);
   minScale = std::max(minScale, 0.f);
   maxScale = std::max(maxScale, minScale);
@@ -50,7 +51,8 @@ void RectTransformUniformScaler::SanitizeSerializedValues() {
 void RectTransformUniformScaler::ConfigureAutomaticDefaults() {
   if (autoAssignVisualRoot && !visualRoot) AssignOnlyRectChildAsVisualRoot();
   if (!visualRoot) return;
-  if (!overrideReferenceSize && !visualRoot->LocalBox().IsEmpty()) referenceSize = visualRoot->Size();
+  if (!overrideReferenceSize && !visualRoot->LocalBox().IsEmpty())
+    referenceSize = visualRoot->Size();
   if (!overrideAlignment) alignment = Clamped01(visualRoot->Pivot());
 }
 
@@ -78,12 +80,14 @@ void ReferenceHeightFitter::Apply() {
 }
 
 float ShrinkToFitWidth::ScaleFor(float preferredWidth, float availableWidth) {
-  return availableWidth <= 0 || preferredWidth <= availableWidth ? 1 : availableWidth / preferredWidth;
+  return availableWidth <= 0 || preferredWidth <= availableWidth ? 1
+                                                                 : availableWidth / preferredWidth;
 }
 
 void ShrinkToFitWidth::Apply() {
   if (!bounds) return;
-  const float scale = ScaleFor(PreferredSizeOf(this, Axis::Horizontal), bounds->Width() - 2 * padding);
+  const float scale =
+      ScaleFor(PreferredSizeOf(this, Axis::Horizontal), bounds->Width() - 2 * padding);
   SetScale({scale, scale, 1});
 }
 

@@ -14,11 +14,14 @@ Ref<Object> InfoPageRevealElement::Target() const {
 }
 
 const InfoPageRevealElement::Look& InfoPageRevealElement::Initial() {
-  if (!_initial) _initial = Look{canvasGroup ? canvasGroup->alpha : graphic->color.a, Target()->Scale()};
+  if (!_initial)
+    _initial = Look{canvasGroup ? canvasGroup->alpha : graphic->color.a, Target()->Scale()};
   return *_initial;
 }
 
-void InfoPageRevealElement::SetAlpha(float alpha) { (canvasGroup ? canvasGroup->alpha : graphic->color.a) = alpha; }
+void InfoPageRevealElement::SetAlpha(float alpha) {
+  (canvasGroup ? canvasGroup->alpha : graphic->color.a) = alpha;
+}
 
 void InfoPageRevealElement::Prepare(float revealStartScale) {
   PrepareFadeOnly();
@@ -39,7 +42,8 @@ void InfoPageRevealElement::InsertReveal(UiTweenMaker& tweens, const TweenSequen
                                          float startTime, float duration) {
   InsertFade(tweens, sequence, startTime, duration);
   if (duration > 0)
-    sequence.Insert(startTime, tweens.ScaleTo(Target(), Initial().scale, duration).SetEase(Ease::OutBack));
+    sequence.Insert(startTime,
+                    tweens.ScaleTo(Target(), Initial().scale, duration).SetEase(Ease::OutBack));
 }
 
 void InfoPageRevealElement::InsertFade(UiTweenMaker& tweens, const TweenSequence& sequence,
@@ -53,7 +57,8 @@ void InfoPageRevealElement::InsertFade(UiTweenMaker& tweens, const TweenSequence
   }
 }
 
-void InfoPageRevealStep::Validate(const std::string& ownerName, const std::string& ownerPath) const {
+void InfoPageRevealStep::Validate(const std::string& ownerName,
+                                  const std::string& ownerPath) const {
   const std::string reference = "a CanvasGroup or Graphic reference for ";
   Require(image.has_value(), ownerName, "an image reveal element for " + ownerPath);
   Require(image->IsAssigned(), ownerName, reference + ownerPath + ".image");
@@ -78,7 +83,8 @@ void InfoPageRevealStep::Complete() {
 }
 
 InfoPageReveal::InfoPageReveal(std::string ownerName, InfoPageRevealSteps steps, float imageSeconds,
-                               float textSeconds, float arrowSeconds, float overlapRatio, float startScale)
+                               float textSeconds, float arrowSeconds, float overlapRatio,
+                               float startScale)
     : _ownerName(std::move(ownerName)),
       _steps(std::move(steps)),
       _imageSeconds(std::max(imageSeconds, 0.f)),

@@ -18,8 +18,10 @@ class InfoPageRevealElement {
   void PrepareFadeOnly();
   void Complete();
   void SetAlpha(float alpha);
-  void InsertReveal(UiTweenMaker& tweens, const TweenSequence& sequence, float startTime, float duration);
-  void InsertFade(UiTweenMaker& tweens, const TweenSequence& sequence, float startTime, float duration);
+  void InsertReveal(UiTweenMaker& tweens, const TweenSequence& sequence, float startTime,
+                    float duration);
+  void InsertFade(UiTweenMaker& tweens, const TweenSequence& sequence, float startTime,
+                  float duration);
 
  private:
   struct Look {

@@ -12,15 +12,18 @@ float RecycledList::ScrollOffset() const {
 }
 
 RecycledListLayout RecycledList::Layout() const {
-  return {_itemCount, Along(axis, itemTemplate->Size()), spacing, paddingStart, paddingEnd,
-          Along(axis, Viewport()->Size())};
+  return {_itemCount, Along(axis, itemTemplate->Size()), spacing, paddingStart,
+          paddingEnd, Along(axis, Viewport()->Size())};
 }
 
 float RecycledList::ExactPlaceOf(int index) const {
-  return IsMoving() ? RecycledListLayout::PlaceDuringMove(index, _moveIndex, _moveFrom, _movePlace) : index;
+  return IsMoving() ? RecycledListLayout::PlaceDuringMove(index, _moveIndex, _moveFrom, _movePlace)
+                    : index;
 }
 
-int RecycledList::PlaceOf(int index) const { return static_cast<int>(std::floor(ExactPlaceOf(index) + 0.5f)); }
+int RecycledList::PlaceOf(int index) const {
+  return static_cast<int>(std::floor(ExactPlaceOf(index) + 0.5f));
+}
 
 void RecycledList::ShowRows(int count, Binder bind) {
   if (!_bind) {
@@ -56,7 +59,8 @@ void RecycledList::ScrollToCenter(int index) {
 
 void RecycledList::BeginMove(int index, int fromPlace) {
   if (index < 0 || index >= _itemCount) throw OutOfRangeError("index is outside the list.");
-  if (fromPlace < 0 || fromPlace >= _itemCount) throw OutOfRangeError("fromPlace is outside the list.");
+  if (fromPlace < 0 || fromPlace >= _itemCount)
+    throw OutOfRangeError("fromPlace is outside the list.");
   _moveIndex = index;
   _moveFrom = fromPlace;
   StopScrolling();
@@ -95,7 +99,8 @@ void RecycledList::Refresh() {
 }
 
 void RecycledList::UpdateRows() {
-  const auto [first, last] = Layout().VisibleRange(ScrollOffset(), bufferItems + (IsMoving() ? 1 : 0));
+  const auto [first, last] =
+      Layout().VisibleRange(ScrollOffset(), bufferItems + (IsMoving() ? 1 : 0));
   std::erase_if(_liveItems, [&](const auto& live) {
     const bool leaves = (live.first < first || live.first > last) && live.first != _moveIndex;
     if (leaves) Release(live.second);

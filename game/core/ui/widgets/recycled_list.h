@@ -21,7 +21,8 @@ class RecycledList final : public Component {
   float spacing = 0, paddingStart = 0, paddingEnd = 0;
   int bufferItems = 1;
   float pinnedScale = 1;
-  FIELDS(Component, scroll, axis, itemTemplate, pinArea, spacing, paddingStart, paddingEnd, bufferItems, pinnedScale)
+  FIELDS(Component, scroll, axis, itemTemplate, pinArea, spacing, paddingStart, paddingEnd,
+         bufferItems, pinnedScale)
 
   // `bind(view, index)` is called whenever a row has to show another item, or another place.
   template <class View>

@@ -17,7 +17,8 @@ std::pair<int, int> RecycledListLayout::VisibleRange(float offset, int buffer) c
 }
 
 float RecycledListLayout::CenteredOffsetAt(float place) const {
-  return Clamp(PlaceStart(place) + (itemSize - viewportSize) / 2, 0, std::max(0.f, ContentSize() - viewportSize));
+  return Clamp(PlaceStart(place) + (itemSize - viewportSize) / 2, 0,
+               std::max(0.f, ContentSize() - viewportSize));
 }
 
 float RecycledListLayout::PinnedStartAt(float place, float offset) const {
@@ -28,7 +29,8 @@ float RecycledListLayout::MovingPlace(int index, int fromPlace, float progress) 
   return Lerp<float>(fromPlace, index, progress);
 }
 
-float RecycledListLayout::PlaceDuringMove(int index, int movingIndex, int fromPlace, float movingPlace) {
+float RecycledListLayout::PlaceDuringMove(int index, int movingIndex, int fromPlace,
+                                          float movingPlace) {
   if (index == movingIndex) return movingPlace;
   if (movingIndex < index && index <= fromPlace) return index - 1 + Clamp01(index - movingPlace);
   if (fromPlace <= index && index < movingIndex) return index + 1 - Clamp01(movingPlace - index);
