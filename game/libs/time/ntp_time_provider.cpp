@@ -1,0 +1,124 @@
+#include "game/libs/time/ntp_time_provider.h"
+
+#include <algorithm>
+
+#include "engine/base/global.h"
+#include "engine/base/time.h"
+#include "engine/net/sntp.h"
+#include "game/libs/timing/persistent_component.h"
+
+namespace pondero {
+namespace {
+
+using State = NtpTimeProvider::State;
+
+struct Clock {
+  std::string server;
+  int port = Sntp::kPort;
+  State state = State::NotSynchronized;
+  DateTime synchronizedUtc;
+  double synchronizedAtRealtime = 0;
+  CancellationSource retries;  // Cancelled by success, to end a retry loop that is waiting.
+  LatchedEvent<> onDateSynchronized;
+};
+
+Clock& Self() { return Global<Clock>(); }
+
+class ResumeWatcher : public Component {
+ public:
+  void OnPause(bool paused) override {
+    if (!paused) NtpTimeProvider::SynchronizeOnceAsync();
+  }
+};
+
+Task<std::optional<DateTime>> AskServerAsync(CancellationToken token) {
+  return NtpTimeProvider::RequestNetworkTimeUtcAsync(
+      Self().server, Self().port, TimeSpan::FromSeconds(NtpTimeProvider::REQUEST_TIMEOUT_SECONDS),
+      std::move(token));
+}
+
+}  // namespace
+
+void NtpTimeProvider::Init(std::string server, int port) {
+  if (ExistingPersistent<ResumeWatcher>()) return;
+  Persistent<ResumeWatcher>("NtpTimeProvider");
+  Self().server = std::move(server);
+  Self().port = port;
+  ExecuteWithRetry(&SynchronizeOnceAsync, Self().retries.Token());
+}
+
+DateTime NtpTimeProvider::UtcNow() {
+  if (!IsSynchronized()) return DateTime::UtcNow();
+  return Self().synchronizedUtc.AddSeconds(Time::Real() - Self().synchronizedAtRealtime);
+}
+
+State NtpTimeProvider::SynchronizationState() { return Self().state; }
+LatchedEvent<>& NtpTimeProvider::OnDateSynchronized() { return Self().onDateSynchronized; }
+
+Task<bool> NtpTimeProvider::SynchronizeOnceAsync() {
+  if (IsSynchronized()) co_return true;
+  if (Self().state == State::Synchronizing) co_return false;
+
+  Self().state = State::Synchronizing;
+  const std::optional<DateTime> time = co_await AskServerAsync({});
+  Self().state = time ? State::Synchronized : State::SynchronizationFailed;
+  if (!time) co_return false;
+
+  Self().synchronizedUtc = *time;
+  Self().synchronizedAtRealtime = Time::Real();
+  Self().retries.Cancel();
+  Log::Info("Time synchronized successfully. UTC: {}", UtcNow().Format("MM/dd/yyyy HH:mm:ss"));
+  Self().onDateSynchronized();
+  co_return true;
+}
+
+Task<> NtpTimeProvider::ExecuteWithRetry(AsyncFn<bool()> attempt, CancellationToken token) {
+  try {
+    for (int number = 1;; ++number) {
+      token.ThrowIfCancelled();
+      try {
+        if (co_await attempt()) co_return;
+      } catch (const std::exception& error) {
+        Log::Error("Synchronization attempt {} failed: {}", number, error.what());
+      }
+      if (number == MAX_RETRY_ATTEMPTS) break;
+      const int delay = std::min(INITIAL_RETRY_DELAY << number, MAX_RETRY_DELAY);
+      Log::Info("Synchronization failed. Retrying in {} seconds. Attempt {}/{}", delay, number,
+                MAX_RETRY_ATTEMPTS);
+      co_await DelayRealtime(delay, token);
+    }
+    Log::Error("Synchronization failed after all retry attempts");
+  } catch (const CancelledError&) {
+    Log::Info("Retry operation was canceled.");
+  }
+}
+
+Task<std::optional<DateTime>> NtpTimeProvider::RequestNetworkTimeUtcAsync(std::string server,
+                                                                          int port, TimeSpan timeout,
+                                                                          CancellationToken token) {
+  try {
+    const std::string reply = co_await Sntp::ExchangePacketsAsync(server, port, timeout, token);
+    if (const auto time = NtpResponse::TryReadTransmitTimeUtc(reply)) co_return time;
+    Log::Warning("NTP data request failed: the reply is not a usable server response.");
+  } catch (const TimeoutError&) {
+    Log::Warning("NTP data request failed: no reply within {:g} seconds.", timeout.TotalSeconds());
+  } catch (const CancelledError&) {
+    Log::Info("Time synchronization was canceled.");
+  } catch (const std::exception& error) {
+    Log::Warning("NTP data request failed: {}", error.what());
+  }
+  co_return std::nullopt;
+}
+
+Task<std::optional<DateTime>> NtpTimeProvider::RequestNetworkTimeAsync(CancellationToken token) {
+  const std::optional<DateTime> utc = co_await AskServerAsync(token);
+  co_return utc ? std::optional(utc->ToLocal()) : std::nullopt;
+}
+
+std::optional<DateTime> NtpResponse::TryReadTransmitTimeUtc(std::string_view packet) {
+  const DateTime earliestPlausible = DateTime::Utc(2025, 1, 1);
+  const std::optional<DateTime> time = Sntp::ReadTransmitTime(packet);
+  return time >= earliestPlausible ? time : std::nullopt;
+}
+
+}  // namespace pondero
