@@ -9,6 +9,7 @@ void WireBeforeFirstScene() {
   WireAppServices();
 
   // Libraries, remote values, the backend and the SDKs.
+  WireTime();
   WireBackend();
   StartAppServices();
 

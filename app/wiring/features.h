@@ -6,6 +6,7 @@ namespace pondero {
 
 // Before the first scene.
 void WireAppServices();
+void WireTime();
 void WireBackend();
 void WireScreens();
 void StartAppServices();

@@ -25,7 +25,8 @@ void WireTime() {
   Guarded([] {
     const TimeSettings& settings = Config<TimeSettings>();
     if (!settings.server.empty()) return NtpTimeProvider::Init(settings.server, settings.port);
-    NtpTimeProvider::Init(platform::LocalTimeServer::kHost, Global<platform::LocalTimeServer>().Port());
+    NtpTimeProvider::Init(platform::LocalTimeServer::kHost,
+                          Global<platform::LocalTimeServer>().Port());
   });
 }
 

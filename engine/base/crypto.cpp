@@ -11,28 +11,27 @@
 namespace engine {
 namespace {
 
-constexpr size_t kAesBlock = 16;
-
 const unsigned char* In(std::string_view bytes) {
   return reinterpret_cast<const unsigned char*>(bytes.empty() ? "" : bytes.data());
 }
 
 unsigned char* Out(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
-const EVP_CIPHER* AesFor(std::string_view key) {
-  if (key.size() == 16) return EVP_aes_128_cbc();
-  if (key.size() == 24) return EVP_aes_192_cbc();
-  if (key.size() == 32) return EVP_aes_256_cbc();
-  throw CryptoError("An AES key has 16, 24 or 32 bytes.");
+std::string Digest(const EVP_MD* algorithm, std::string_view bytes) {
+  std::string digest(EVP_MD_get_size(algorithm), '\0');
+  if (!EVP_Digest(In(bytes), bytes.size(), Out(digest), nullptr, algorithm, nullptr)) {
+    throw CryptoError("The data could not be hashed.");
+  }
+  return digest;
 }
 
-std::string RunAes(bool encrypt, std::string_view key, std::string_view iv, std::string_view in) {
-  if (iv.size() != kAesBlock) throw CryptoError("An AES initialisation vector has 16 bytes.");
+std::string RunTripleDes(bool encrypt, std::string_view key, std::string_view in) {
+  if (key.size() != 16) throw CryptoError("A two-key TripleDES key has 16 bytes.");
   const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(
       EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
-  std::string out(in.size() + kAesBlock, '\0');
+  std::string out(in.size() + EVP_MAX_BLOCK_LENGTH, '\0');
   int body = 0, tail = 0;
-  if (!EVP_CipherInit_ex(context.get(), AesFor(key), nullptr, In(key), In(iv), encrypt) ||
+  if (!EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, In(key), nullptr, encrypt) ||
       !EVP_CipherUpdate(context.get(), Out(out), &body, In(in), static_cast<int>(in.size())) ||
       !EVP_CipherFinal_ex(context.get(), Out(out) + body, &tail)) {
     throw CryptoError("The data is damaged or the key is wrong.");
@@ -43,11 +42,8 @@ std::string RunAes(bool encrypt, std::string_view key, std::string_view iv, std:
 
 }  // namespace
 
-std::string Sha256(std::string_view bytes) {
-  std::string digest(SHA256_DIGEST_LENGTH, '\0');
-  SHA256(In(bytes), bytes.size(), Out(digest));
-  return digest;
-}
+std::string Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+std::string Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes); }
 
 std::string HmacSha256(std::string_view key, std::string_view bytes) {
   std::string digest(SHA256_DIGEST_LENGTH, '\0');
@@ -70,12 +66,12 @@ bool SecretsEqual(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(In(a), In(b), a.size()) == 0;
 }
 
-std::string AesEncrypt(std::string_view key, std::string_view iv, std::string_view plain) {
-  return RunAes(true, key, iv, plain);
+std::string TripleDesEncrypt(std::string_view key, std::string_view plain) {
+  return RunTripleDes(true, key, plain);
 }
 
-std::string AesDecrypt(std::string_view key, std::string_view iv, std::string_view cipher) {
-  return RunAes(false, key, iv, cipher);
+std::string TripleDesDecrypt(std::string_view key, std::string_view cipher) {
+  return RunTripleDes(false, key, cipher);
 }
 
 }  // namespace engine

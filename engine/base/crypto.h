@@ -20,8 +20,10 @@ std::string RandomBytes(size_t count);
 // Takes the same time wherever the two differ, for checking signatures.
 bool SecretsEqual(std::string_view a, std::string_view b);
 
-// AES in CBC mode with PKCS #7 padding. The key has 16, 24 or 32 bytes, the IV 16.
-std::string AesEncrypt(std::string_view key, std::string_view iv, std::string_view plain);
-std::string AesDecrypt(std::string_view key, std::string_view iv, std::string_view cipher);
+// Too weak for anything but the file formats that name them. The cipher is two-key TripleDES (a key
+// of 16 bytes) in ECB mode with PKCS #7 padding.
+std::string Md5(std::string_view bytes);
+std::string TripleDesEncrypt(std::string_view key, std::string_view plain);
+std::string TripleDesDecrypt(std::string_view key, std::string_view cipher);
 
 }  // namespace engine

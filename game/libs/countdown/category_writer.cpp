@@ -46,7 +46,8 @@ Task<> CategoryWriter::DeleteAsync(const std::string& name) {
 
 Task<> CategoryWriter::StoreAsync(std::string category, std::optional<std::string> document) {
   try {
-    co_await (document ? _storage->SaveAsync(category, *document) : _storage->DeleteAsync(category));
+    co_await (document ? _storage->SaveAsync(category, *document)
+                       : _storage->DeleteAsync(category));
   } catch (const std::exception& error) {
     Log::Exception(error);
   }

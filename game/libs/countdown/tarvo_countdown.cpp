@@ -9,9 +9,15 @@
 namespace pondero {
 
 TarvoCountdown::TarvoCountdown(CountdownRecord record, Host host)
-    : onStart([this](const auto& tell) { if (IsRunning()) tell(false); }),
-      onPause([this](const auto& tell) { if (_status == Paused) tell(); }),
-      onEnd([this](const auto& tell) { if (_status == End) tell(); }),
+    : onStart([this](const auto& tell) {
+        if (IsRunning()) tell(false);
+      }),
+      onPause([this](const auto& tell) {
+        if (_status == Paused) tell();
+      }),
+      onEnd([this](const auto& tell) {
+        if (_status == End) tell();
+      }),
       onRemainingTimeChange([this](const auto& tell) { tell(RemainingTime()); }),
       _saved(std::move(record)),
       _host(std::move(host)) {}
@@ -86,7 +92,8 @@ void TarvoCountdown::AddTime(TimeSpan additionalTime, bool startIfOver) {
 }
 
 CountdownRecord TarvoCountdown::ToRecord() const {
-  TarvoCountdownStatus status = IsRunning() || _status == Paused || _status == End ? _status : Ready;
+  TarvoCountdownStatus status =
+      IsRunning() || _status == Paused || _status == End ? _status : Ready;
   // An end that only the device's clock vouches for may yet be undone.
   if (status == End && _isProvisional) status = Running;
   CountdownRecord record = _saved;

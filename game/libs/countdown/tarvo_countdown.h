@@ -11,9 +11,9 @@ namespace pondero {
 
 class ITimeProvider;
 
-// A named timer that goes on while the game is closed. In a run it follows the frame clock, in whole
-// seconds; between runs an end time carries it. Restored before the time can be trusted, its value
-// is provisional until it can. Get one from TarvoCountdownManager.
+// A named timer that goes on while the game is closed. In a run it follows the frame clock, in
+// whole seconds; between runs an end time carries it. Restored before the time can be trusted, its
+// value is provisional until it can. Get one from TarvoCountdownManager.
 class TarvoCountdown {
  public:
   using enum TarvoCountdownStatus;

@@ -16,12 +16,14 @@ Handle SubscribeTo(auto event, std::string id, auto callback) {
 
 }  // namespace
 
-CountdownSubscription::CountdownSubscription(std::string id, Action setupAction, Action cleanupAction)
+CountdownSubscription::CountdownSubscription(std::string id, Action setupAction,
+                                             Action cleanupAction)
     : _setupAction(std::move(setupAction)), _cleanupAction(std::move(cleanupAction)) {
   On(TarvoCountdownManager::OnCountdownInitialized(), [this, id](const CountdownPtr& countdown) {
     if (countdown->ID() == id) Attach(countdown);
   });
-  if (CountdownPtr countdown = TarvoCountdownManager::GetCountdown(id)) Attach(std::move(countdown));
+  if (CountdownPtr countdown = TarvoCountdownManager::GetCountdown(id))
+    Attach(std::move(countdown));
 }
 
 void CountdownSubscription::Dispose() {
@@ -61,8 +63,8 @@ Handle TarvoCountdownHelper::SubscribeOnEnd(std::string id, std::function<void()
   return SubscribeTo(&TarvoCountdown::onEnd, std::move(id), std::move(callback));
 }
 
-Handle TarvoCountdownHelper::SubscribeOnRemainingTimeChange(std::string id,
-                                                            std::function<void(TimeSpan)> callback) {
+Handle TarvoCountdownHelper::SubscribeOnRemainingTimeChange(
+    std::string id, std::function<void(TimeSpan)> callback) {
   return SubscribeTo(&TarvoCountdown::onRemainingTimeChange, std::move(id), std::move(callback));
 }
 

@@ -37,8 +37,8 @@ class TarvoCountdownHelper {
   [[nodiscard]] static Handle SubscribeOnStart(std::string id, std::function<void(bool)> callback);
   [[nodiscard]] static Handle SubscribeOnPause(std::string id, std::function<void()> callback);
   [[nodiscard]] static Handle SubscribeOnEnd(std::string id, std::function<void()> callback);
-  [[nodiscard]] static Handle SubscribeOnRemainingTimeChange(std::string id,
-                                                             std::function<void(TimeSpan)> callback);
+  [[nodiscard]] static Handle SubscribeOnRemainingTimeChange(
+      std::string id, std::function<void(TimeSpan)> callback);
 };
 
 }  // namespace pondero

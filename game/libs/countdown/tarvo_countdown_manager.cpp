@@ -25,10 +25,10 @@ struct State {
   List<CountdownPtr> countdowns;  // A handful, in the order in which they came.
 };
 
-State& Self() { return Global<State>(); }
+State& Shared() { return Global<State>(); }
 
 CountdownPtr Find(const std::string& id) {
-  for (const CountdownPtr& countdown : Self().countdowns) {
+  for (const CountdownPtr& countdown : Shared().countdowns) {
     if (countdown->ID() == id) return countdown;
   }
   return nullptr;
@@ -36,31 +36,33 @@ CountdownPtr Find(const std::string& id) {
 
 // Over a copy, since listeners create and delete countdowns. A deleted one ignores every call.
 void ForEach(const std::function<void(TarvoCountdown&)>& action) {
-  for (const CountdownPtr& countdown : List<CountdownPtr>(Self().countdowns)) {
+  for (const CountdownPtr& countdown : List<CountdownPtr>(Shared().countdowns)) {
     Guarded([&] { action(*countdown); });
   }
 }
 
 CountdownPtr Track(CountdownRecord record) {
   TarvoCountdown::Host host{
-      .time = Self().timeProvider,
-      .requestSave = [category = record.category](auto urgency) { Self().writer->Request(category, urgency); },
-      .raiseOnCountdownInitialized = [id = record.id] {
-        if (const CountdownPtr countdown = Find(id)) Self().onCountdownInitialized(countdown);
-      },
+      .time = Shared().timeProvider,
+      .requestSave = [category = record.category](
+                         auto urgency) { Shared().writer->Request(category, urgency); },
+      .raiseOnCountdownInitialized =
+          [id = record.id] {
+            if (const CountdownPtr countdown = Find(id)) Shared().onCountdownInitialized(countdown);
+          },
   };
-  return Self().countdowns.emplace_back(
+  return Shared().countdowns.emplace_back(
       std::make_shared<TarvoCountdown>(std::move(record), std::move(host)));
 }
 
 void Untrack(const CountdownPtr& countdown) {
   countdown->Delete();
-  Self().countdowns.Remove(countdown);
+  Shared().countdowns.Remove(countdown);
 }
 
 std::optional<std::string> WriteDocument(const std::string& category) {
   List<CountdownRecord> records;
-  for (const CountdownPtr& countdown : Self().countdowns) {
+  for (const CountdownPtr& countdown : Shared().countdowns) {
     if (countdown->Category() == category) records.push_back(countdown->ToRecord());
   }
   if (records.empty()) return std::nullopt;
@@ -79,8 +81,9 @@ Document ReadDocument(const std::string& category, const std::string& text) {
 // Gives whether the document held a duplicate, and so has to be written again.
 bool TrackDocument(const std::string& category, const Document& document) {
   if (!document) {
-    Log::Error("TarvoCountdownManager --> The save of category '{}' holds no countdown list; skipped.",
-               category);
+    Log::Error(
+        "TarvoCountdownManager --> The save of category '{}' holds no countdown list; skipped.",
+        category);
     return false;
   }
   bool heldDuplicate = false;
@@ -89,8 +92,10 @@ bool TrackDocument(const std::string& category, const Document& document) {
       Log::Error("TarvoCountdownManager --> Skipped a countdown without an ID in category '{}'.",
                  category);
     } else if (const CountdownPtr kept = Find(record->id)) {
-      Log::Error("TarvoCountdownManager --> Countdown '{}' is saved in categories '{}' and '{}'; "
-                 "kept the first.", record->id, kept->Category(), category);
+      Log::Error(
+          "TarvoCountdownManager --> Countdown '{}' is saved in categories '{}' and '{}'; "
+          "kept the first.",
+          record->id, kept->Category(), category);
       heldDuplicate = true;
     } else {
       Track(*record);
@@ -111,23 +116,25 @@ Task<T> OrNothing(std::function<Task<T>()> storageCall) {
 }
 
 Task<List<std::string>> StoredCategoriesAsync() {
-  return OrNothing<List<std::string>>([] { return Self().storage->GetAllCategoriesAsync(); });
+  return OrNothing<List<std::string>>([] { return Shared().storage->GetAllCategoriesAsync(); });
 }
 
 bool CheckInitialized(std::string_view operation = __builtin_FUNCTION()) {
   if (Manager::IsInitialized()) return true;
-  Log::Error("TarvoCountdownManager.{} was called before InitAsync finished; ignored. "
-             "Await WhenInitialized first.", operation);
+  Log::Error(
+      "TarvoCountdownManager.{} was called before InitAsync finished; ignored. "
+      "Await WhenInitialized first.",
+      operation);
   return false;
 }
 
 class CountdownDriver : public Component {
  public:
   void Update() override { ForEach(&TarvoCountdown::Tick); }
-  void LateUpdate() override { Self().writer->WriteDue(); }
-  void OnQuit() override { Self().writer->Flush(); }
+  void LateUpdate() override { Shared().writer->WriteDue(); }
+  void OnQuit() override { Shared().writer->Flush(); }
   void OnPause(bool paused) override {
-    if (paused) Self().writer->Flush();
+    if (paused) Shared().writer->Flush();
   }
 };
 
@@ -146,39 +153,41 @@ Task<> TarvoCountdownManager::InitAsync(std::shared_ptr<ICountdownStorage> stora
     Log::Error("TarvoCountdownManager --> Already initialized!");
     co_return;
   }
-  Self().status = InitializationStatus::Initializing;
-  Self().storage = storage;
-  Self().timeProvider = timeProvider;
-  Self().writer.emplace(storage, WriteDocument);
+  Shared().status = InitializationStatus::Initializing;
+  Shared().storage = storage;
+  Shared().timeProvider = timeProvider;
+  Shared().writer.emplace(storage, WriteDocument);
 
   co_await OrNothing<void>([&] { return storage->InitAsync(); });
   List<std::string> categoriesToRewrite;
   for (const std::string& category : co_await StoredCategoriesAsync()) {
     const auto text = co_await OrNothing<std::string>([&] { return storage->LoadAsync(category); });
-    if (TrackDocument(category, ReadDocument(category, text))) categoriesToRewrite.push_back(category);
+    if (TrackDocument(category, ReadDocument(category, text)))
+      categoriesToRewrite.push_back(category);
   }
 
-  Self().status = InitializationStatus::Initialized;
+  Shared().status = InitializationStatus::Initialized;
   ForEach([](TarvoCountdown& countdown) { countdown.Init(/*isNewCreated=*/false); });
-  for (const std::string& category : categoriesToRewrite) Self().writer->WriteNow(category);
+  for (const std::string& category : categoriesToRewrite) Shared().writer->WriteNow(category);
   Persistent<CountdownDriver>("TarvoCountdownManager")->On(timeProvider->OnTimeTrusted(), [] {
     ForEach(&TarvoCountdown::OnTimeTrusted);
   });
-  Self().initialized.TrySetResult();
+  Shared().initialized.TrySetResult();
 }
 
-InitializationStatus TarvoCountdownManager::Status() { return Self().status; }
-Task<> TarvoCountdownManager::WhenInitialized() { return Self().initialized.GetTask(); }
+InitializationStatus TarvoCountdownManager::Status() { return Shared().status; }
+Task<> TarvoCountdownManager::WhenInitialized() { return Shared().initialized.GetTask(); }
 
 IsolatedEvent<CountdownPtr>& TarvoCountdownManager::OnCountdownInitialized() {
-  return Self().onCountdownInitialized;
+  return Shared().onCountdownInitialized;
 }
 
 CountdownPtr TarvoCountdownManager::GetCountdown(const std::string& id) {
   if (IsInitialized()) return Find(id);
-  if (!std::exchange(Self().warnedEarlyRead, true)) {
-    Log::Warning("TarvoCountdownManager.GetCountdown was called before InitAsync finished; "
-                 "it returns null until then. Logged once per session.");
+  if (!std::exchange(Shared().warnedEarlyRead, true)) {
+    Log::Warning(
+        "TarvoCountdownManager.GetCountdown was called before InitAsync finished; "
+        "it returns null until then. Logged once per session.");
   }
   return nullptr;
 }
@@ -189,7 +198,8 @@ CountdownPtr TarvoCountdownManager::CreateCountdown(const std::string& id,
                                                     CountdownOptions options) {
   if (!CheckInitialized()) return nullptr;
   if (id.empty() || initialDuration <= TimeSpan::Zero()) {
-    Log::Error("{}", id.empty() ? "id cannot be null or empty!" : "initialDuration must be positive!");
+    Log::Error("{}",
+               id.empty() ? "id cannot be null or empty!" : "initialDuration must be positive!");
     return nullptr;
   }
   CountdownRecord record{.id = id,
@@ -205,13 +215,13 @@ CountdownPtr TarvoCountdownManager::CreateCountdown(const std::string& id,
     }
     Log::Info("The countdown will be overwritten with ID: {}", id);
     Untrack(old);
-    if (old->Category() != record.category) Self().writer->WriteNow(old->Category());
+    if (old->Category() != record.category) Shared().writer->WriteNow(old->Category());
   }
 
   CountdownPtr countdown = Track(std::move(record));
   countdown->Init(/*isNewCreated=*/true);
   if (options.start) countdown->StartCountdown();
-  Self().writer->WriteNow(countdown->Category());
+  Shared().writer->WriteNow(countdown->Category());
   return countdown;
 }
 
@@ -219,7 +229,7 @@ bool TarvoCountdownManager::DeleteCountdown(const std::string& id) {
   const CountdownPtr countdown = CheckInitialized() ? Find(id) : nullptr;
   if (!countdown) return false;
   Untrack(countdown);
-  Self().writer->WriteNow(countdown->Category());
+  Shared().writer->WriteNow(countdown->Category());
   return true;
 }
 
@@ -227,13 +237,13 @@ Task<> TarvoCountdownManager::DeleteAllAsync() {
   if (!CheckInitialized()) co_return;
   const List<std::string> stored = co_await StoredCategoriesAsync();
   std::set<std::string> categories(stored.begin(), stored.end());
-  for (const CountdownPtr& countdown : std::exchange(Self().countdowns, {})) {
+  for (const CountdownPtr& countdown : std::exchange(Shared().countdowns, {})) {
     categories.insert(countdown->Category());
     countdown->Delete();
   }
   std::vector<Task<>> deletions;
   for (const std::string& category : categories) {
-    deletions.push_back(Self().writer->DeleteAsync(category));
+    deletions.push_back(Shared().writer->DeleteAsync(category));
   }
   co_await WhenAll(deletions);
 }

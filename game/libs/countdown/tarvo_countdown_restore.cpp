@@ -52,7 +52,8 @@ void TarvoCountdown::ResumeFromSave() {
 }
 
 TimeSpan TarvoCountdown::RemainingByWallClock() {
-  if (_saved.pauseDateTime && EndTime()) SetEndTime(*EndTime() + (UtcNow() - *_saved.pauseDateTime));
+  if (_saved.pauseDateTime && EndTime())
+    SetEndTime(*EndTime() + (UtcNow() - *_saved.pauseDateTime));
   ClearPause();
 
   if (!EndTime()) {

@@ -21,7 +21,8 @@ class GZip {
   static void DecompressFile(const Path& sourcePath, const Path& destinationPath);
 
   // Bytes that are compressed already, as they stand. These give their error instead of throwing.
-  static std::exception_ptr SaveCompressedObject(std::string_view data, const Path& destinationPath);
+  static std::exception_ptr SaveCompressedObject(std::string_view data,
+                                                 const Path& destinationPath);
   static std::exception_ptr LoadCompressedObject(const Path& sourcePath, std::string& data);
 };
 

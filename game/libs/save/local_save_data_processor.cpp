@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path InDataFolder(const fs::path& name) {
-  if (name.has_parent_path()) throw ArgumentError(fmt::format("{} is no file name.", name.string()));
+  if (name.has_parent_path())
+    throw ArgumentError(fmt::format("{} is no file name.", name.string()));
   return DataPath(name);
 }
 

@@ -34,8 +34,9 @@ class SaveData {
   }
 
  protected:
-  SaveData(const std::string& fileName, const std::string& backupFileName,
-           std::shared_ptr<SaveDataProcessor> processor = std::make_shared<LocalSaveDataProcessor>())
+  SaveData(
+      const std::string& fileName, const std::string& backupFileName,
+      std::shared_ptr<SaveDataProcessor> processor = std::make_shared<LocalSaveDataProcessor>())
       : _saveDataProcessor(std::move(processor)) {
     _saveDataProcessor->Init(Global<Shared>().container, fileName, backupFileName);
   }

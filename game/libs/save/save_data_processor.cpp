@@ -9,11 +9,12 @@ namespace pondero {
 using enum FileOperationResult;
 
 Task<FileOperationResult> SaveDataProcessor::LoadAsync() {
-  co_return co_await _operations.Enqueue<FileOperationResult>([this]() -> Task<FileOperationResult> {
-    const FileOperationResult first = co_await LoadOnceAsync();
-    if (first == Succeed || co_await RestoreDataAsync() != Succeed) co_return first;
-    co_return co_await LoadOnceAsync();
-  });
+  co_return co_await _operations.Enqueue<FileOperationResult>(
+      [this]() -> Task<FileOperationResult> {
+        const FileOperationResult first = co_await LoadOnceAsync();
+        if (first == Succeed || co_await RestoreDataAsync() != Succeed) co_return first;
+        co_return co_await LoadOnceAsync();
+      });
 }
 
 Task<FileOperationResult> SaveDataProcessor::LoadOnceAsync() {
@@ -42,11 +43,12 @@ Task<bool> SaveDataProcessor::SaveAsync() {
 
 Task<FileOperationResult> SaveDataProcessor::DeleteAsync() {
   try {
-    co_return co_await _operations.Enqueue<FileOperationResult>([this]() -> Task<FileOperationResult> {
-      const bool existed = co_await IsDataExistAsync();
-      co_await DeleteDataAsync();  // Even so: a backup left behind would bring the data back.
-      co_return existed ? Succeed : NoData;
-    });
+    co_return co_await _operations.Enqueue<FileOperationResult>(
+        [this]() -> Task<FileOperationResult> {
+          const bool existed = co_await IsDataExistAsync();
+          co_await DeleteDataAsync();  // Even so: a backup left behind would bring the data back.
+          co_return existed ? Succeed : NoData;
+        });
   } catch (const std::exception& error) {
     Log::Error("Unable to delete data! --> {}", error.what());
     co_return Failed;

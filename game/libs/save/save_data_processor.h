@@ -18,8 +18,9 @@ ENUM_NAMES(FileOperationResult, NoData, Succeed, Failed)
 template <class T>
 concept ISaveDataContainer = std::same_as<decltype(T::appVersion), std::string>;
 
-// Loads, saves and deletes one container, with a backup to fall back on. Operations run in the order
-// in which they were asked for, and log their failures instead of throwing. Hold it by shared_ptr.
+// Loads, saves and deletes one container, with a backup to fall back on. Operations run in the
+// order in which they were asked for, and log their failures instead of throwing. Hold it by
+// shared_ptr.
 class SaveDataProcessor : public Owner {
  public:
   // Before anything else.

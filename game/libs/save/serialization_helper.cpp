@@ -19,7 +19,8 @@ Json SerializationHelper::Decode(std::string_view data, bool decrypt, std::strin
 Json SerializationHelper::Merge(Json held, const Json& incoming) {
   if (incoming.IsNull()) return held;
   if (!incoming.IsObject() && !incoming.IsArray()) return incoming;
-  if (held.GetKind() != incoming.GetKind()) held = incoming.IsArray() ? Json::Array() : Json::Object();
+  if (held.GetKind() != incoming.GetKind())
+    held = incoming.IsArray() ? Json::Array() : Json::Object();
   for (const Json& item : incoming.Items()) held.Add(Merge(nullptr, item));
   for (const auto& [name, value] : incoming.Members()) {
     if (!value.IsNull()) held.Set(name, Merge(held[name], value));

@@ -57,7 +57,8 @@ class SerializationHelper {
   // Given the passphrase, these two may run on any thread.
   static std::string CompressAndEncryptData(std::string_view serializedData,
                                             std::string_view passphrase = Crypto::Key());
-  static Json Decode(std::string_view data, bool decrypt, std::string_view passphrase = Crypto::Key());
+  static Json Decode(std::string_view data, bool decrypt,
+                     std::string_view passphrase = Crypto::Key());
 
  private:
   static Json Merge(Json held, const Json& incoming);

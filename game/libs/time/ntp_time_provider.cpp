@@ -94,7 +94,8 @@ Task<> NtpTimeProvider::ExecuteWithRetry(AsyncFn<bool()> attempt, CancellationTo
 }
 
 Task<std::optional<DateTime>> NtpTimeProvider::RequestNetworkTimeUtcAsync(std::string server,
-                                                                          int port, TimeSpan timeout,
+                                                                          int port,
+                                                                          TimeSpan timeout,
                                                                           CancellationToken token) {
   try {
     const std::string reply = co_await Sntp::ExchangePacketsAsync(server, port, timeout, token);

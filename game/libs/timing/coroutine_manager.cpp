@@ -31,14 +31,15 @@ Ref<CoroutineManager> CoroutineManager::Instance() {
 void CoroutineManager::OnQuit() { Global<Quitting>().value = true; }
 
 RoutineHandle StartCoroutine(Routine routine, const Ref<Component>& coroutineOwner) {
-  const Ref<Component> host = coroutineOwner ? coroutineOwner : Ref<Component>(CoroutineManager::Instance());
+  const Ref<Component> host =
+      coroutineOwner ? coroutineOwner : Ref<Component>(CoroutineManager::Instance());
   return host->StartRoutine(std::move(routine));
 }
 
 Routine CoroutineManager::WaitForSecondsCoroutine(float duration, DeltaTime deltaTimeFunction,
                                                   Condition interruptCondition) {
-  return RunInEveryUpdateForAWhileCoroutine(duration, [] {}, {}, std::move(interruptCondition),
-                                            std::move(deltaTimeFunction));
+  return RunInEveryUpdateForAWhileCoroutine(
+      duration, [] {}, {}, std::move(interruptCondition), std::move(deltaTimeFunction));
 }
 
 Routine CoroutineManager::WaitForFramesCoroutine(int delayInFrames) {
@@ -90,12 +91,9 @@ Routine CoroutineManager::RunInEveryUpdateForAWhileCoroutine(float duration, Act
   RunIfGiven(completedAction);
 }
 
-Routine CoroutineManager::RunPeriodicallyForAWhileCoroutine(float duration, float period,
-                                                            Action actionToRepeat,
-                                                            float firstTimeDelay,
-                                                            Action completedAction,
-                                                            Condition interruptCondition,
-                                                            DeltaTime deltaTimeFunction) {
+Routine CoroutineManager::RunPeriodicallyForAWhileCoroutine(
+    float duration, float period, Action actionToRepeat, float firstTimeDelay,
+    Action completedAction, Condition interruptCondition, DeltaTime deltaTimeFunction) {
   if (firstTimeDelay > 0) {
     co_await WaitForSecondsCoroutine(firstTimeDelay, deltaTimeFunction, interruptCondition);
   }

@@ -55,7 +55,8 @@ class CoroutineManager : public Component {
                                                    DeltaTime deltaTimeFunction = {});
 
   // Completes when interrupted.
-  static Routine RunForeverInEveryUpdateCoroutine(Action actionToRepeat, Action completedAction = {},
+  static Routine RunForeverInEveryUpdateCoroutine(Action actionToRepeat,
+                                                  Action completedAction = {},
                                                   Condition interruptCondition = {});
 
   void OnQuit() override;

@@ -18,8 +18,8 @@ Ref<T>& ExistingPersistent() {
   return Global<Slot>().component;
 }
 
-// The one T on an object of its own that outlives scenes: how a static service gets frames and hears
-// of pauses. Made on first use.
+// The one T on an object of its own that outlives scenes: how a static service gets frames and
+// hears of pauses. Made on first use.
 template <class T>
 Ref<T> Persistent(const std::string& name) {
   Ref<T>& component = ExistingPersistent<T>();

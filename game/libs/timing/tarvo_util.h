@@ -23,7 +23,8 @@ struct TarvoUtil {
 
   // Turns a call that answers through a callback into a task. The first answer counts.
   template <class T>
-  static Task<T> ConvertToTask(const std::function<void(std::function<void(T)>)>& registerCallback) {
+  static Task<T> ConvertToTask(
+      const std::function<void(std::function<void(T)>)>& registerCallback) {
     const TaskSource<T> source;
     registerCallback([source](T value) { source.TrySetResult(std::move(value)); });
     return source.GetTask();
@@ -39,7 +40,8 @@ struct TarvoUtil {
       if (!IsMainThread()) PostToMain([owner = std::move(owner)] {});
     });
     registerCallback([source](T value) {
-      ThreadDispatcher::AddAction([source, value = std::move(value)] { source->TrySetResult(value); });
+      ThreadDispatcher::AddAction(
+          [source, value = std::move(value)] { source->TrySetResult(value); });
     });
     return source->GetTask();
   }

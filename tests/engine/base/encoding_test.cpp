@@ -33,10 +33,11 @@ TEST(Crypto, MatchesPublishedVectors) {
             "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-  const std::string zeros(16, '\0'), cipher = AesEncrypt(zeros, zeros, zeros);
-  EXPECT_EQ(ToHex(cipher.substr(0, 16)), "66e94bd4ef8a2c3b884cfa59ca342b2e");
-  EXPECT_EQ(AesDecrypt(zeros, zeros, cipher), zeros);
-  EXPECT_THROW(AesDecrypt(zeros, zeros, cipher.substr(1)), CryptoError);
+  EXPECT_EQ(ToHex(Md5("abc")), "900150983cd24fb0d6963f7d28e17f72");
+  const std::string key(16, '\0'), block(8, '\0'), cipher = TripleDesEncrypt(key, block);
+  EXPECT_EQ(ToHex(cipher.substr(0, 8)), "8ca64de9c1b123a7");
+  EXPECT_EQ(TripleDesDecrypt(key, cipher), block);
+  EXPECT_THROW(TripleDesDecrypt(key, cipher.substr(1)), CryptoError);
 }
 
 }  // namespace

@@ -19,7 +19,9 @@ struct CountdownDataContainer {
 
 template <class Container>
 struct SaveFile {
-  explicit SaveFile(const std::string& name) { processor->Init(data, name + ".dat", name + ".bkp"); }
+  explicit SaveFile(const std::string& name) {
+    processor->Init(data, name + ".dat", name + ".bkp");
+  }
 
   std::shared_ptr<Container> data = std::make_shared<Container>();
   std::shared_ptr<SaveDataProcessor> processor = std::make_shared<LocalSaveDataProcessor>();

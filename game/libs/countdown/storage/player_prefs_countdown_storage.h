@@ -4,7 +4,8 @@
 
 namespace pondero {
 
-// Countdowns in the stored settings, which is where the game keeps them. Every task is done at once.
+// Countdowns in the stored settings, which is where the game keeps them. Every task is done at
+// once.
 class PlayerPrefsCountdownStorage : public ICountdownStorage {
  public:
   static constexpr char DEFAULT_KEY_PREFIX[] = "com.tarvo.countdown";
