@@ -34,7 +34,6 @@ void Engine::Step(double elapsedSeconds) {
   Scheduler::RunTimers();
 
   UpdateTweens();
-  // animation, particles, audio
   Audio::Update();
 
   world.RunLateUpdates();
