@@ -1,0 +1,74 @@
+#include "app/app.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "app/wiring.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/app_config.h"
+#include "engine/base/paths.h"
+#include "engine/base/random.h"
+#include "engine/runtime/desktop.h"
+#include "engine/runtime/window.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
+#include "game/core/boot/release_log_policy.h"
+#include "game/core/boot/scenes.h"
+
+namespace pondero {
+namespace {
+
+constexpr int kDrivenFrameRate = 60;
+
+std::filesystem::path PlayersDataFolder() {
+  const char* dataHome = std::getenv("XDG_DATA_HOME");
+  if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "pondero";
+  const char* home = std::getenv("HOME");
+  if (home && home[0]) return std::filesystem::path(home) / ".local/share/pondero";
+  throw UsageError("neither XDG_DATA_HOME nor HOME is set; give --data-dir");
+}
+
+}  // namespace
+
+std::string_view App::Version() { return PONDERO_VERSION; }
+
+App::App(const LaunchOptions& options) {
+  if (!options.configFile.empty()) LoadConfigFile(options.configFile);
+  ReleaseLogPolicy::Apply();
+  SetDataRoot(absolute(options.dataDir.empty() ? PlayersDataFolder() : options.dataDir));
+  _lock.emplace(DataRoot());
+  Random::Seed(options.seed ? *options.seed : std::random_device()());
+}
+
+App::~App() { Guarded(Application::AnnounceQuit); }
+
+void App::OpenWindow() {
+  Window::Open("Pondero");
+  OpenAudioDevice();
+  _engine.present = Window::Draw;
+}
+
+void App::Start() {
+  WireBeforeFirstScene();
+  LoadScene(Scenes::kSplashFile);
+  WireAfterFirstScene();
+}
+
+void App::RunUntilQuit() {
+  while (!Application::IsQuitRequested()) {
+    const double elapsed = _pacer.WaitForFrame(Desktop::TargetFrameRate());
+    Desktop::PumpEvents();
+    _engine.Step(elapsed);
+    Desktop::WaitWhileMinimized();
+  }
+}
+
+void App::StepDriven() {
+  if (Window::IsOpen()) {
+    _pacer.WaitForFrame(kDrivenFrameRate);
+    Desktop::PumpEvents();
+  }
+  _engine.Step();
+}
+
+}  // namespace pondero

@@ -1,0 +1,43 @@
+#include <fmt/format.h>
+
+#include "app/app.h"
+
+namespace pondero {
+namespace {
+
+constexpr std::string_view kProgram = "pondero";
+
+constexpr std::string_view kHelp = R"(Usage: pondero [OPTION]...
+A puzzle game of trick questions. Play with the mouse; Escape goes back.
+
+  --data-dir DIR   keep progress in DIR, not in $XDG_DATA_HOME/pondero
+  --config FILE    read settings from a JSON file (see docs/settings.md)
+  --seed N         make chance repeatable
+  --help           show this text
+  --version        show the version
+)";
+
+void Run(const CommandLine& line) {
+  if (line.flags.contains("--help")) return fmt::print("{}", kHelp);
+  if (line.flags.contains("--version")) return fmt::print("{} {}\n", kProgram, App::Version());
+  if (!line.operands.empty())
+    throw UsageError(fmt::format("unexpected argument '{}'; try --help", line.operands[0]));
+
+  App app(line.launch);
+  app.OpenWindow();
+  app.Start();
+  app.RunUntilQuit();
+}
+
+}  // namespace
+}  // namespace pondero
+
+int main(int argc, char** argv) {
+  try {
+    pondero::Run(pondero::CommandLine::Parse({argv + 1, argv + argc}));
+    return 0;
+  } catch (const std::exception& error) {
+    pondero::PrintError(pondero::kProgram, error.what());
+    return pondero::kUsageExit;
+  }
+}

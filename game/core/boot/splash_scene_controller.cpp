@@ -1,0 +1,75 @@
+#include "game/core/boot/splash_scene_controller.h"
+
+#include "engine/base/scope_exit.h"
+#include "engine/base/time.h"
+#include "engine/runtime/desktop.h"
+#include "engine/scene/scene.h"
+#include "game/core/boot/game_manager.h"
+#include "game/core/boot/release_log_policy.h"
+#include "game/core/localization/localization_helper.h"
+
+namespace pondero {
+namespace {
+
+constexpr int kFrameRate = 60;
+// The share of a scene's load that is done once its objects exist and only wait to be shown.
+constexpr float kBuiltProgress = 0.9f;
+
+}  // namespace
+
+REGISTER_COMPONENT(SplashSceneController);
+
+Task<> SplashSceneController::RunAsync() {
+  const ScopeExit finish([] { GameManager::SplashSceneTCS().TrySetResult(true); });
+  try {
+    co_await PrepareAsync();
+  } catch (const std::exception& error) {
+    Log::Exception(error);  // The game can be played all the same.
+  }
+  co_await LoadGameSceneAsync();
+  co_await Fade(_canvasGroup, 0, CANVAS_GROUP_FADE_OUT_DURATION).SetUnscaled();
+}
+
+Task<> SplashSceneController::PrepareAsync() {
+  UpdateProgress(0);
+  Desktop::SetTargetFrameRate(kFrameRate);
+  Desktop::KeepScreenAwake();
+  ReleaseLogPolicy::Apply();
+  Localization::Initialize();
+  LocalizationHelper::ChangeLanguage(LocalizationHelper::SavedLanguageCode());
+
+  co_await WaitForSecondsRealtimeAsync(FOREGROUND_IMAGE_PRE_FADE_OUT_DURATION);
+  co_await Tint(Ref<Graphic>(_foregroundImage), Color::White().WithAlpha(0),
+                FOREGROUND_IMAGE_FADE_OUT_DURATION)
+      .SetUnscaled();
+  co_await NextFrame();
+}
+
+Task<> SplashSceneController::LoadGameSceneAsync() {
+  const double start = Time::Real();
+  const Ref<Object> game = LoadSceneHidden(_gameScene);
+  UpdateProgress(kBuiltProgress * PROGRESS_SCALE_DOWN_VALUE);
+  co_await NextFrame();
+  SetActiveScene(game);
+  game->Show();
+
+  const double remaining = MIN_WAIT_TIME - (Time::Real() - start);
+  co_await WaitForSecondsRealtimeAsync(remaining);
+  UpdateProgress(1);
+  if (remaining > 0) co_await WaitForSecondsRealtimeAsync(DELAY_AFTER_FINAL_STATUS_UPDATE);
+}
+
+void SplashSceneController::UpdateProgress(float progress) {
+  if (progress > 0) {
+    Anchors anchors = _progressBarRectTransform->GetAnchors();
+    anchors.max.x = progress;
+    _progressBarRectTransform->SetAnchors(anchors);
+  }
+  _progressBarImage->SetEnabled(progress > 0);
+}
+
+Task<> SplashSceneController::WaitForSecondsRealtimeAsync(double seconds) {
+  return seconds > 0 ? DelayRealtime(seconds) : CompletedTask();
+}
+
+}  // namespace pondero

@@ -1,0 +1,108 @@
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/ui/label.h"
+#include "game/core/localization/font_localizer.h"
+#include "game/core/localization/font_map.h"
+#include "game/core/localization/localization_helper.h"
+#include "game/core/localization/text_check.h"
+#include "tests/support/engine_test.h"
+
+namespace pondero {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Helper = LocalizationHelper;
+
+class LocalizationTest : public EngineTest {
+ protected:
+  LocalizationTest() {
+    Put("content/text/locales.yaml", "en: {name: English}\nar: {name: Arabic, fallback: en}");
+    Put("content/text/home.en.yaml", "level: Level {0}\nonly: English only\nbrand: Pondero");
+    Put("content/text/home.ar.yaml", "level: المستوى {0}\nbrand: Pondero {0}");
+    Localization::Initialize(DataRoot());
+    Localization::SelectLocale(*Localization::FindLocale("en"));
+  }
+  static void Put(const std::string& file, std::string_view text) {
+    WriteFileAtomically(DataPath(file), text);
+  }
+};
+
+TEST_F(LocalizationTest, LevelTextsAreReadByStage) {
+  Put("levels/012/text.en.yaml", R"(
+stage2:
+  question: Why?
+  hints: [Look, Think, "", Unreached]
+  mistakes: {3: Ouch}
+end: Done
+texts: {sign: Closed})");
+  EXPECT_EQ(Helper::GetLocalizedQuestionAsync("main_12", 2).Result(), "Why?");
+  EXPECT_THAT(Helper::GetLocalizedHintList("main_12", 2), ElementsAre("Look", "Think"));
+  EXPECT_EQ(Helper::GetLocalizedMistakeText("main_12", 2, 3), "Ouch");
+  EXPECT_EQ(Helper::GetLocalizedMistakeText("main_12", 2, 1), "");
+  EXPECT_EQ(Helper::GetLocalizedEndText("main_12"), "Done");
+  EXPECT_EQ(Helper::GetLocalizedEndText("daily_12"), "");
+  EXPECT_EQ(Localized("level12.sign"), "Closed");
+
+  Helper::ChangeLanguage("ar");
+  EXPECT_EQ(Helper::GetLocalizedQuestionAsync("main_12", 2).Result(), "Why?");
+  EXPECT_THAT(Helper::GetLocalizedHintList("main_12", 2), ElementsAre());
+}
+
+TEST_F(LocalizationTest, AMalformedFileNamesItsLineAndLeavesAGap) {
+  for (const char* level : {"001", "002", "004"})
+    Put(fmt::format("levels/{}/text.en.yaml", level), "stage1: {question: Q}");
+  Put("levels/003/text.en.yaml", "stage1:\n  question: [a, b]");
+  Put("levels/005/text.en.yaml", "end: x\nstaeg1: {question: Q}");
+  Put("content/text/shop.en.yaml", "\n\nlevel: Again");
+  EXPECT_EQ(Helper::GetMaxQuestionLevelIDNo(LevelType::Main), 2);
+  EXPECT_EQ(Localized("level", 3), "Level 3");
+  for (const char* place : {"003/text.en.yaml:2:", "005/text.en.yaml:2:", "shop.en.yaml:3:"})
+    EXPECT_TRUE(Logged(place)) << place;
+  EXPECT_THROW(Helper::GetMaxQuestionLevelIDNo(LevelType(7)), OutOfRangeError);
+}
+
+TEST_F(LocalizationTest, LanguagesMustMatchInKeysAndPlaceholders) {
+  EXPECT_THAT(FindUnmatchedTexts(), ElementsAre(HasSubstr("home.en.yaml:2: 'only' has no text"),
+                                                HasSubstr("home.ar.yaml:2: 'brand' has other")));
+}
+
+TEST_F(LocalizationTest, ALabelFollowsTheLanguageAndTheChoiceIsKept) {
+  const Ref<Label> label = Build("{Label: , FontLocalizer: only}")->Get<Label>();
+  EXPECT_EQ(label->Text(), "English only");
+  Localize(label, "level", "{0}");
+  Helper::ChangeLanguage("ar");
+  EXPECT_EQ(label->Text(), "المستوى {0}");
+  EXPECT_TRUE(label->rightToLeft);
+  Localize(label, "only");
+  EXPECT_EQ(label->Text(), "English only");
+  EXPECT_FALSE(label->rightToLeft);
+
+  Helper::ChangeLanguage("de");
+  EXPECT_TRUE(Logged("Locale not found for language code: de"));
+  EXPECT_THROW(Build("{Label: , FontLocalizer: nowhere}"), ContentError);
+  Restart();
+  EXPECT_TRUE(Helper::IsCurrentLanguageRTL());
+}
+
+TEST_F(LocalizationTest, AFontMapFallsBackAndRefusesALanguageListedTwice) {
+  Helper::ChangeLanguage("ar");
+  TextMeshProFontMapInfoAsset map;
+  map.AddTextMeshProFontInfoAssetContainer({"en", {"Plain"}});
+  EXPECT_EQ(map.GetFontInfoAsset(Localization::SelectedLocale())->font, "Plain");
+  map.AddTextMeshProFontInfoAssetContainer({"en", {"Other"}});
+  for (int call = 0; call < 2; ++call)
+    EXPECT_FALSE(map.GetFontInfoAsset(Localization::SelectedLocale()));
+  EXPECT_EQ(LogCount("English is already exist!"), 2);
+}
+
+TEST(CultureTest, WritesNumbersDatesAndCapitals) {
+  EXPECT_EQ(Culture("en").FormatNumber(1234567), "1,234,567");
+  EXPECT_EQ(Culture("ar").FormatNumber(1500), "1,500");
+  EXPECT_EQ(Culture("en").FormatDecimal(1234.5, 2), "1234.50");
+  EXPECT_EQ(Culture("en").FormatMonthAndDay(2, 29), "February 29");
+  EXPECT_EQ(Culture("en").ToUpper("café"), "CAFÉ");
+}
+
+}  // namespace
+}  // namespace pondero

@@ -1,0 +1,100 @@
+#include "engine/base/seam.h"
+#include "engine/render/light.h"
+#include "game/core/helpers/device_rotation.h"
+#include "game/core/helpers/global_light_manager.h"
+#include "game/core/helpers/scroll_rect_extensions.h"
+#include "game/core/helpers/serializable_dictionary.h"
+#include "game/core/helpers/timer.h"
+#include "tests/support/engine_test.h"
+
+namespace pondero {
+namespace {
+
+using testing::ElementsAre;
+using SmallHelpersTest = EngineTest;
+
+class DictionaryHolder : public Component {
+ public:
+  SerializableDictionary<int, std::string> names;
+  SerializableDictionary<Ref<Object>, Ref<Object>> pairs;
+  FIELDS(Component, names, pairs)
+};
+REGISTER_COMPONENT(DictionaryHolder);
+
+TEST_F(SmallHelpersTest, ADictionaryLoadsFromListsOrAMappingAndFollowsAClone) {
+  const auto holder = Build(R"(
+/holder:
+  DictionaryHolder: {names: {keyData: [1, 2, 1, 4], valueData: [A, B, C]}, pairs: {key: lock}}
+  /key:
+  /lock:)")
+                          ->GetInChildren<DictionaryHolder>();
+  EXPECT_THAT(holder->names.Serialize().valueData, ElementsAre("C", "B"));
+  const auto copy = Clone(holder);
+  EXPECT_EQ(copy->pairs.At(copy->Find("key")), copy->Find("lock"));
+  EXPECT_THROW(Build("DictionaryHolder: {pairs: {keyData: [~], valueData: [.]}}"), ContentError);
+}
+
+TEST_F(SmallHelpersTest, ATimerTicksInWholeRealSecondsAndCatchesUp) {
+  Time::SetScale(0);
+  const Ref<Object> scene = Build("/timer: {Timer: }");
+  const auto timer = FindComponent<Timer>();
+  DestroyNow(scene);
+  std::vector<double> left;
+  timer->OnRemainingTimeChanged.Subscribe(
+      [&](TimeSpan time) { left.push_back(time.TotalSeconds()); });
+  timer->Run(TimeSpan::Zero());
+  timer->Run(TimeSpan::FromSeconds(4.5));
+  Advance(1.1);
+  Time::BeginFrame(2.4);
+  Advance(3);
+  EXPECT_THAT(left, ElementsAre(4.5, 3.5, 1.5, 0.5, 0));
+  EXPECT_FALSE(timer->IsEnabled());
+}
+
+TEST_F(SmallHelpersTest, OnlyAStageWithoutALightIsGivenOne) {
+  const Ref<Object> level = Build(R"(
+GlobalLight2DBuiltInManager: {lights: [{Light2D: }, {Light2D: {intensity: 0.25}}]}
+/own: {/lamp: {active: false, Light2D: }}
+/plain:
+/extra:)");
+  const auto lights = level->Get<GlobalLight2DBuiltInManager>();
+  lights->HandleStageGlobalLight2DInjection(level->Find("own"), 1);
+  lights->HandleStageGlobalLight2DInjection(level->Find("plain"), 2);
+  EXPECT_EQ(level->Find("own")->ChildCount(), 1);
+  EXPECT_EQ(level->Find("plain")->GetInChildren<Light2D>()->intensity, 0.25f);
+  EXPECT_THROW(lights->HandleStageGlobalLight2DInjection(level->Find("extra"), 3), OutOfRangeError);
+}
+
+TEST_F(SmallHelpersTest, ScrollsJustFarEnough) {
+  const struct {
+    float content, top, bottom, current, expected;
+  } cases[] = {{1000, 100, 200, 1, 1},     {1000, 700, 800, 1, 1 / 3.f},
+               {1000, 150, 200, 0, 0.75f}, {1000, 300, 900, 1, 0.5f},
+               {1000, 300, 400.4f, 1, 1},  {300, 700, 800, 0.2f, 0.2f}};
+  for (const auto& c : cases)
+    EXPECT_NEAR(
+        ScrollRectExtensions::ScrollPositionToShow(c.content, 400, c.top, c.bottom, c.current),
+        c.expected, 1e-5);
+}
+
+TEST_F(SmallHelpersTest, BetweenTwoOrientationsTheLastOneHolds) {
+  struct Sensor : IAccelerometer {
+    Vec3 Acceleration() override { return value; }
+    Vec3 value;
+  };
+  Sensor& sensor = Wire<IAccelerometer, Sensor>();
+  using enum DeviceOrientation;
+  const std::pair<Vec3, DeviceOrientation> steps[] = {
+      {{0, 0, 0}, Unknown},         {{0, -1, 0}, Portrait},
+      {{0.6f, -0.9f, 0}, Portrait}, {{0, 0, -1}, FaceUp},
+      {{-0.6f, 0.9f, 0}, FaceUp},   {{0.5f, 0.9f, 0}, PortraitUpsideDown},
+      {{-1, 0, 0}, LandscapeLeft},  {{0.85f, 0, 0}, LandscapeRight}};
+  for (const auto& [acceleration, orientation] : steps) {
+    sensor.value = acceleration;
+    EXPECT_EQ(DeviceRotation::GetOrientationFromAcceleration(), orientation);
+  }
+  EXPECT_NEAR(DeviceRotation::GetPortraitRollDegreesFromAcceleration(), 90, 1e-3);
+}
+
+}  // namespace
+}  // namespace pondero

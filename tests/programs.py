@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Runs the built programs as a user would: programs.py BUILD_FOLDER."""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+
+SCENE = """
+/shown: {at: [0, 3], Sprite: "content/art/shapes#ball"}
+/away: {at: [9, 0], Sprite: "content/art/shapes#ball"}
+/unseen: {active: false, /child: }
+/canvas:
+  Canvas:
+  /under: {Rect: {size: 200}, Image: {takesHits: true}, Button: }
+  /half: {Rect: {at: [0, -150], size: 200}, Image: {takesHits: true}, Button: }
+  /lid: {Rect: {size: 340}, Image: {takesHits: true}}
+"""
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        (self.folder / "tmp").mkdir()
+        (self.folder / "try.yaml").write_text(SCENE)
+        self.env = os.environ | {
+            "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy",
+            "TMPDIR": str(self.folder / "tmp"), "XDG_DATA_HOME": str(self.folder)}
+
+    def run_program(self, name, *arguments, script=""):
+        return subprocess.run([BUILD / name, *arguments], input=script, env=self.env,
+                              cwd=self.folder, text=True, capture_output=True, timeout=300)
+
+    def play(self, script, *arguments):
+        return self.run_program("pondero-play", *arguments, "-", script=script)
+
+    def assert_plays(self, script, *arguments):
+        result = self.play(script, *arguments)
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_help_and_version(self):
+        for name in ("pondero", "pondero-play"):
+            self.assertIn("--data-dir", self.run_program(name, "--help").stdout)
+            self.assertRegex(self.run_program(name, "--version").stdout, rf"^{name} \d+\.\d+")
+
+    def test_a_bad_start_gives_one_line_and_status_2(self):
+        (self.folder / "broken.json").write_text('{\n"log": ')
+        (self.folder / "unknown.json").write_text('{"colour": 1}')
+        for arguments in (["--fast"], ["--seed", "x"], ["--data-dir"], ["stray"],
+                          ["--config", "absent.json"], ["--config", "broken.json"],
+                          ["--config=unknown.json"]):
+            with self.subTest(arguments):
+                result = self.run_program("pondero", *arguments)
+                self.assertEqual(result.returncode, 2)
+                self.assertRegex(result.stderr, r"\Apondero: .+\n\Z")
+
+    def test_a_second_game_is_refused_and_sigterm_ends_the_first_cleanly(self):
+        (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
+        with subprocess.Popen([BUILD / "pondero", "--config", "log.json"], env=self.env,
+                              cwd=self.folder, stderr=subprocess.PIPE, text=True) as first:
+            try:
+                self.assertTrue(any("Sound status" in line for line in first.stderr))
+                second = self.run_program("pondero")
+            finally:
+                first.send_signal(signal.SIGTERM)
+            log = first.communicate(timeout=120)[1]
+        self.assertEqual(first.returncode, 0, log)
+        self.assertEqual(second.returncode, 2)
+        self.assertIn(str(self.folder / "pondero"), second.stderr)
+        self.assertEqual((self.folder / "pondero").stat().st_mode & 0o777, 0o700)
+
+    def test_a_failure_names_its_line_and_what_was_in_the_way(self):
+        for line, why in (("tap under", "lid lies on top"), ("tap away", "off the screen"),
+                          ("tap child", "because unseen is"), ("tap shwon", "called 'shwon'"),
+                          ("expect hidden shown", "is shown"), ("release", "not pressed"),
+                          ("expect setting k 1", "absent"), ("expect event e", "none"),
+                          ("scene absent.yaml", "absent.yaml")):
+            with self.subTest(line):
+                result = self.play(f"scene try.yaml\ntap half\n{line}\n")
+                self.assertEqual(result.returncode, 1)
+                self.assertIn(f"<stdin>:3: {line}\n", result.stderr)
+                self.assertIn(why, result.stderr)
+        self.assertEqual(list((self.folder / "tmp").iterdir()), [])
+
+    def test_a_script_goes_on_after_a_relaunch_and_leaves_nothing_behind(self):
+        result = self.play("setting a 'b c'\nrelaunch\nkill\nexpect setting a 'b c'\nrelease\n")
+        self.assertIn("<stdin>:5: release", result.stderr)
+        self.assertEqual(list((self.folder / "tmp").iterdir()), [])
+
+    def test_one_seed_gives_one_picture(self):
+        for name in ("a", "b"):
+            self.assert_plays(f"boot\nmonkey 10\nscreenshot {name}.png\n", "--seed", "7")
+        self.assertEqual((self.folder / "a.png").read_bytes(), (self.folder / "b.png").read_bytes())
+
+
+if __name__ == "__main__":
+    unittest.main()

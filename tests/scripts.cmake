@@ -1,0 +1,21 @@
+# Every play script is a test, named after its path. NAME.json beside NAME.play is its config file.
+# Files that are only included by others end in .inc.
+file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/levels/*.play ${PROJECT_SOURCE_DIR}/tests/play/*.play)
+file(GLOB_RECURSE configs CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+  ${PROJECT_SOURCE_DIR}/levels/*.json ${PROJECT_SOURCE_DIR}/tests/play/*.json)
+foreach(script IN LISTS scripts)
+  string(REGEX REPLACE "play$" "json" config ${script})
+  set(options "")
+  if(config IN_LIST configs)
+    set(options --config ${config})
+  endif()
+  add_test(NAME ${script} COMMAND pondero-play ${options} ${script}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+endforeach()
+
+add_test(NAME programs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/programs.py ${PROJECT_BINARY_DIR})
+
+add_test(NAME lint/format COMMAND ${PROJECT_SOURCE_DIR}/tools/check-format)
+add_test(NAME lint/includes COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includes)
+add_test(NAME lint/content COMMAND pondero-play --check-content)

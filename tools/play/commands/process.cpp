@@ -1,0 +1,55 @@
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/scene/application.h"
+#include "engine/scene/scene.h"
+#include "tools/play/command.h"
+#include "tools/play/player.h"
+
+namespace pondero::play {
+namespace {
+
+using enum Command::Needs;
+
+// Leaving and coming back, as for another program: the game is both unfocused and paused.
+void Focus(Player& player, const Arguments& arguments) {
+  if (arguments[0] == "on") {
+    Application::SetPaused(false);
+    Application::SetFocus(true);
+  } else {
+    Input::Push(input::PointerCancel{});
+    player.GetHand().Forget();
+    Application::SetFocus(false);
+    Application::SetPaused(true);
+  }
+  player.Step();
+}
+
+void ExpectQuit(Player& player, const Arguments&) {
+  constexpr double kPatienceSeconds = 2;
+  if (!player.WaitUntil(Application::IsQuitRequested, kPatienceSeconds))
+    throw Failure("the game has not asked to quit");
+}
+
+void LoadOwnScene(Player& player, const Arguments& arguments) {
+  player.StayUnbooted();
+  const std::filesystem::path file = arguments[0];
+  SetActiveScene(LoadScene(exists(file) ? absolute(file) : file));
+  player.Step();
+}
+
+const CommandTable kProcess{
+    {"boot", [](Player& player, const Arguments&) { player.Boot(); }, Nothing},
+    {"start", [](Player& player, const Arguments&) { player.Start(); }, Nothing},
+    {"scene FILE", LoadOwnScene, Nothing},
+    {"wait S",
+     [](Player& player, const Arguments& arguments) { player.Wait(arguments.Number(0)); }},
+    {"clock S", [](Player&, const Arguments& arguments) { Time::ShiftUtc(arguments.Number(0)); },
+     Nothing},
+    {"focus on|off", Focus},
+    {"expect quit", ExpectQuit},
+    {"relaunch", [](Player& player, const Arguments&) { player.Relaunch(true); }},
+    {"kill", [](Player& player, const Arguments&) { player.Relaunch(false); }},
+};
+
+}  // namespace
+}  // namespace pondero::play

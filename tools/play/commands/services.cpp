@@ -1,0 +1,83 @@
+#include <sstream>
+
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/paths.h"
+#include "engine/base/strings.h"
+#include "platform/local/local_remote_config.h"
+#include "tools/play/command.h"
+#include "tools/play/player.h"
+
+namespace pondero::play {
+namespace {
+
+// Events that were queued before the analytics started go out one a frame.
+constexpr int kPatienceSeconds = 5;
+
+// The parameters of each event of that name that is on record, also from earlier launches.
+std::vector<Json> RecordedEvents(const std::string& name) {
+  std::istringstream lines(TryReadFile(DataPath("analytics.jsonl")).value_or(""));
+  std::vector<Json> events;
+  for (std::string line; std::getline(lines, line);) {
+    if (!Contains(line, name)) continue;
+    const Json record = Json::Parse(line);
+    if (record.Has("event") && record["event"].Text() == name) events.push_back(record["params"]);
+  }
+  return events;
+}
+
+// The event's name is argument `first`, and PARAM=VALUE conditions follow it.
+int CountMatches(const Arguments& arguments, size_t first) {
+  std::vector<Json> events = RecordedEvents(arguments[first]);
+  for (size_t i = first + 1; i < arguments.Count(); ++i) {
+    const size_t equals = arguments[i].find('=');
+    if (equals == std::string::npos) throw Failure("'" + arguments[i] + "' is not PARAM=VALUE");
+    const std::string name = arguments[i].substr(0, equals),
+                      value = arguments[i].substr(equals + 1);
+    std::erase_if(
+        events, [&](const Json& event) { return !event.Has(name) || event[name].Text() != value; });
+  }
+  return static_cast<int>(events.size());
+}
+
+[[noreturn]] void FailListing(std::string report, const std::string& name) {
+  const std::vector<Json> events = RecordedEvents(name);
+  if (events.empty()) report += fmt::format("; no {} has been sent at all", name);
+  for (const Json& event : events) report += fmt::format("\nsent: {} {}", name, event.Dump());
+  throw Failure(report);
+}
+
+// Looks once a frame at first, and then less often: the record may be long.
+int AwaitMatches(Player& player, const Arguments& arguments, size_t first, int wanted) {
+  int count = CountMatches(arguments, first);
+  for (int frames = 1; count < wanted && frames < Player::FramesIn(kPatienceSeconds); frames *= 2) {
+    player.Step(frames);
+    count = CountMatches(arguments, first);
+  }
+  return count;
+}
+
+void ExpectEvent(Player& player, const Arguments& arguments) {
+  if (AwaitMatches(player, arguments, 0, 1) == 0)
+    FailListing("expected such an event, but there is none", arguments[0]);
+}
+
+void ExpectEventCount(Player& player, const Arguments& arguments) {
+  const int wanted = arguments.Integer(0);
+  if (const int count = AwaitMatches(player, arguments, 1, wanted); count != wanted)
+    FailListing(fmt::format("expected {} such events, but there are {}", wanted, count),
+                arguments[1]);
+}
+
+const CommandTable kServices{
+    {"remote KEY TEXT",
+     [](Player&, const Arguments& arguments) {
+       platform::LocalRemoteConfig::Override(arguments[0], arguments[1]);
+     },
+     Command::Needs::Repeating},
+    {"expect event NAME [PARAM=VALUE...]", ExpectEvent},
+    {"expect events N NAME [PARAM=VALUE...]", ExpectEventCount},
+};
+
+}  // namespace
+}  // namespace pondero::play

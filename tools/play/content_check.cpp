@@ -1,0 +1,131 @@
+#include "tools/play/content_check.h"
+
+#include <set>
+
+#include "app/app.h"
+#include "engine/animation/wardrobe.h"
+#include "engine/assets/picture.h"
+#include "engine/audio/sound_bank.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/paths.h"
+#include "engine/base/strings.h"
+#include "engine/scene/expansion.h"
+#include "engine/scene/scene.h"
+#include "game/core/localization/text_check.h"
+#include "tools/play/fault_log.h"
+
+namespace pondero::play {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Relative to the asset folder, in order.
+std::set<std::string> ContentFiles() {
+  std::set<std::string> files;
+  for (const char* folder : {"content", "levels"}) {
+    std::error_code absent;
+    for (const auto& entry : fs::recursive_directory_iterator(AssetPath(folder), absent))
+      files.insert(ShortAssetPath(entry.path().string()));
+  }
+  return files;
+}
+
+// Tells a scene or template from a table of data by its children or its components.
+bool DescribesObject(const DataNode& root) {
+  return root.IsMapping() && std::ranges::any_of(root.Entries(), [](const DataNode::Entry& entry) {
+           return entry.key.starts_with('/') || entry.key == "use" ||
+                  ComponentType::Find(entry.key);
+         });
+}
+
+class Checker {
+ public:
+  explicit Checker(std::vector<std::string> paths) : _paths(std::move(paths)) {}
+
+  int Run() {
+    const std::set<std::string> files = ContentFiles();
+    for (const std::string& file : files) Attempt(file, [&] { Read(file); });
+    for (const std::string& file : _objectFiles) {
+      if (!_fragments.contains(file) && IsWanted(file))
+        Attempt(file, [&] { DestroyNow(LoadSceneHidden(file)); });
+    }
+    Attempt("content/sounds", [] { SoundBank(); });
+    Attempt("content/characters", [] { Wardrobe(); });
+    Attempt("", [&] {
+      for (const std::string& fault : FindUnmatchedTexts()) Report("", fault);
+    });
+
+    for (const std::string& fault : _faults) fmt::print(stderr, "{}\n", fault);
+    fmt::print("{} faults in the content\n", _faults.size());
+    return _faults.empty() ? 0 : 1;
+  }
+
+ private:
+  void Read(const std::string& file) {
+    if (file.ends_with(".yaml")) {
+      const DataNode root = LoadYaml(file);
+      if (!DescribesObject(root) && !file.ends_with("/scene.yaml")) return;
+      _objectFiles.push_back(file);
+      NoteFragments(root, file);
+    } else if (file.ends_with(".svg") && IsWanted(file)) {
+      Picture::LoadSheet(AssetPath(file));
+    } else if (file.ends_with(".json")) {
+      Json::Parse(ReadFile(AssetPath(file)));
+    }
+  }
+
+  // A file that others `use`, or that has blanks to be filled, is checked where it is used.
+  void NoteFragments(const DataNode& node, const std::string& file) {
+    if (node.IsScalar() && node.AsString().starts_with('$')) _fragments.insert(file);
+    if (node.IsSequence()) {
+      for (const DataNode& item : node.Items()) NoteFragments(item, file);
+    }
+    if (!node.IsMapping()) return;
+    for (const auto& [key, value] : node.Entries()) {
+      if (key == "use" && value.IsScalar())
+        _fragments.insert(ShortAssetPath(TemplateFile(value).lexically_normal().string()));
+      NoteFragments(value, file);
+    }
+  }
+
+  void Attempt(const std::string& file, const std::function<void()>& check) {
+    Guarded(check);
+    for (const std::string& fault : _log.TakeExceptions()) Report(file, fault);
+  }
+
+  void Report(const std::string& file, const std::string& fault) {
+    const std::string text =
+        Contains(fault, file) ? fault : fmt::format("{} (from {})", fault, file);
+    const bool wanted = _paths.empty() || std::ranges::any_of(_paths, [&](const std::string& path) {
+                          return Contains(text, path);
+                        });
+    if (wanted) _faults.insert(text);
+  }
+
+  bool IsWanted(const std::string& file) const {
+    return _paths.empty() || std::ranges::any_of(_paths, [&](const std::string& path) {
+             return file.starts_with(path);
+           });
+  }
+
+  std::vector<std::string> _paths;
+  std::vector<std::string> _objectFiles;
+  std::set<std::string> _fragments;
+  std::set<std::string> _faults;
+  FaultLog _log;
+};
+
+}  // namespace
+
+int CheckContent(const LaunchOptions& options, const std::vector<std::string>& paths) {
+  const App app(options);
+  for (const std::string& path : paths) {
+    if (!fs::exists(AssetPath(path))) throw UsageError("there is no content at " + path);
+  }
+  Log::SetThreshold(LogLevel::Exception);
+  Log::SetConsoleThreshold(LogLevel::Off);
+  return Checker(paths).Run();
+}
+
+}  // namespace pondero::play

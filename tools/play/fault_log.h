@@ -1,0 +1,29 @@
+#pragma once
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "game/libs/prelude.h"
+
+namespace pondero::play {
+
+// Listens to the log for exceptions, which fail a run, and for the errors that may explain one.
+class FaultLog {
+ public:
+  // Those since the last call.
+  std::vector<std::string> TakeExceptions();
+  std::vector<std::string> RecentErrors();
+
+ private:
+  void Hear(LogLevel level, std::string_view message);
+
+  std::mutex _mutex;
+  std::vector<std::string> _exceptions;
+  std::deque<std::string> _errors;
+  Log::Listener _listener{[this](LogLevel level, std::string_view text) { Hear(level, text); }};
+};
+
+}  // namespace pondero::play

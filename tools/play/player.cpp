@@ -1,0 +1,118 @@
+#include "tools/play/player.h"
+
+#include <cmath>
+
+#include "app/app.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "engine/scene/scene.h"
+#include "game/core/boot/release_log_policy.h"
+#include "game/core/boot/scenes.h"
+#include "tools/play/command.h"
+
+namespace pondero::play {
+namespace {
+
+constexpr double kBootTimeout = 60;
+// The game is not back the instant it was closed.
+constexpr int64_t kRelaunchTicks = Time::kTicksPerSecond;
+
+}  // namespace
+
+Player::Player(Progress progress) : _progress(std::move(progress)) {
+  LaunchOptions launch = _progress.launch;
+  // Or each launch would draw the same "random" ids as the one before.
+  *launch.seed += _progress.launches;
+  _app = std::make_unique<App>(launch);
+  Time::Drive(_progress.utcTicks);
+  ReleaseLogPolicy::Lift();
+  Log::SetThreshold(LogLevel::Debug);
+  Log::SetConsoleThreshold(_progress.verbose ? LogLevel::Debug : LogLevel::Off);
+  if (_progress.window) _app->OpenWindow();
+}
+
+Player::~Player() = default;
+
+void Player::Play() {
+  const Script& script = _progress.script;
+  std::vector<Call> calls;
+  for (const Line& line : script) calls.push_back(Bind(line));
+
+  const int resumeAt = _progress.next;
+  for (int index = 0; index < std::ssize(script); ++index) {
+    const auto& [command, arguments] = calls[index];
+    if (index < resumeAt && command.needs != Command::Needs::Repeating) continue;
+    _progress.next = index + 1;
+    if (_progress.verbose) fmt::print(stderr, "{}\n", script[index].Describe());
+    try {
+      if (command.needs == Command::Needs::Game && !_started) Boot();
+      command.run(*this, arguments);
+      CheckLog();
+    } catch (const std::exception& error) {
+      FailAt(script[index].Describe(), error.what());
+    }
+  }
+
+  try {
+    if (_progress.launches > 0 && !_started) Boot();
+    _app.reset();
+    CheckLog();
+  } catch (const std::exception& error) {
+    FailAt(script.empty() ? "at the end" : "after " + script.back().Describe(), error.what());
+  }
+}
+
+void Player::Start() {
+  if (!std::exchange(_started, true)) _app->Start();
+}
+
+void Player::Boot() {
+  Start();
+  if (!WaitUntil([] { return !FindScene(Scenes::kSplashName); }, kBootTimeout))
+    throw Failure(fmt::format("the game was still on its splash screen after {} s", kBootTimeout));
+  Step();
+}
+
+void Player::Relaunch(bool letItSave) {
+  _progress.utcTicks = Time::UtcTicks() + kRelaunchTicks;
+  ++_progress.launches;
+  if (letItSave) _app.reset();
+  CheckLog();
+  ExecuteAgain(_progress);
+}
+
+int Player::FramesIn(double seconds) {
+  return static_cast<int>(std::clamp(std::ceil(seconds / Time::kFrameStep - 1e-3), 0., 1e9));
+}
+
+void Player::Step(int frames) {
+  for (int frame = 0; frame < frames; ++frame) {
+    _app->StepDriven();
+    CheckLog();
+  }
+}
+
+bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  for (int frames = FramesIn(seconds); !condition(); --frames) {
+    if (frames == 0) return false;
+    Step();
+  }
+  return true;
+}
+
+void Player::Note(std::string_view text) const {
+  fmt::print(stderr, "{}\n  note: {}\n", _progress.script[_progress.next - 1].Describe(), text);
+}
+
+void Player::CheckLog() {
+  const std::vector<std::string> exceptions = _faults.TakeExceptions();
+  if (!exceptions.empty()) throw Failure("the game logged: " + Join(exceptions, "\nand: "));
+}
+
+void Player::FailAt(const std::string& place, std::string_view what) {
+  std::string report = fmt::format("{}\n{}", place, what);
+  for (const std::string& error : _faults.RecentErrors()) report += "\nearlier error: " + error;
+  throw Failure(ReplaceAll(report, "\n", "\n  "));
+}
+
+}  // namespace pondero::play

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+#include "engine/base/owner.h"
+#include "tools/play/fault_log.h"
+#include "tools/play/hand.h"
+#include "tools/play/progress.h"
+
+namespace pondero {
+class App;
+}
+
+namespace pondero::play {
+
+struct StageReport {
+  int stageNo = 0;
+  std::string outcome;  // "complete" or "mistake 2".
+};
+
+// Runs a script against the real game, whose clock moves only when the player steps it.
+class Player : public Owner {
+ public:
+  explicit Player(Progress progress);
+  ~Player() override;
+
+  // Runs the remaining lines and closes the game. Throws a Failure that names the line.
+  void Play();
+
+  Hand& GetHand() { return _hand; }
+  // Those that no expectation has taken yet, oldest first.
+  std::deque<StageReport>& Reports() { return _reports; }
+
+  // Creates the splash scene, as the game does when it is opened. Only the first call counts.
+  void Start();
+  bool IsStarted() const { return _started; }
+  // For a script that loads a scene of its own: the game is not to be booted.
+  void StayUnbooted() { _started = true; }
+  // Starts the game and waits until the splash has gone.
+  void Boot();
+  [[noreturn]] void Relaunch(bool letItSave);
+
+  static int FramesIn(double seconds);
+  // Throws a Failure if the game logs an exception.
+  void Step(int frames = 1);
+  void Wait(double seconds) { Step(FramesIn(seconds)); }
+  // Asks now, and then after each frame. False if the time ran out.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+  // Tells the script's author something that is no failure.
+  void Note(std::string_view text) const;
+
+ private:
+  void CheckLog();
+  [[noreturn]] void FailAt(const std::string& place, std::string_view what);
+
+  Progress _progress;
+  FaultLog _faults;
+  std::unique_ptr<App> _app;
+  Hand _hand{*this};
+  std::deque<StageReport> _reports;
+  bool _started = false;
+};
+
+}  // namespace pondero::play
