@@ -1,0 +1,110 @@
+#include "game/level/tools/dragger.h"
+
+#include "engine/audio/audio.h"
+#include "engine/base/seam.h"
+#include "engine/base/time.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "game/level/tools/desktop_input.h"
+
+namespace pondero {
+namespace {
+
+constexpr float kTopSpeed = 30;  // units a second
+
+}  // namespace
+
+REGISTER_COMPONENT(Dragger);
+
+void Dragger::OnCreate() {
+  ColliderTool::OnCreate();
+  if (useRigidbody2D && !Get<Rigidbody>()) {
+    const auto body = Add<Rigidbody>();
+    body->type = BodyType::Dynamic;
+    body->gravityScale = 0;
+    body->freezeRotation = true;
+  }
+  UpdateAutoResetPosition();
+  UpdateDragBounds();
+}
+
+void Dragger::UpdateDragBounds(Ref<Collider> newDragBoundsCollider) {
+  if (newDragBoundsCollider) dragBoundsCollider = newDragBoundsCollider;
+  if (!dragBoundsCollider) return;
+  _dragBounds = dragBoundsCollider->Bounds();
+  dragBoundsCollider->isTrigger = true;
+  dragBoundsCollider->SetLayer(Physics::kIgnoreRaycastLayer);
+}
+
+void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
+  _initialPosition =
+      autoResetPosition.value_or(autoResetSpace == Space::Local ? LocalPosition() : Position());
+}
+
+void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
+  _return.Kill();
+  const bool local = autoResetSpace == Space::Local;
+  if (useAnimation && autoResetDuration > 0) {
+    _return = local ? LocalMove(this, _initialPosition, autoResetDuration)
+                    : Move(this, _initialPosition, autoResetDuration);
+    if (callPositionResetCallback) _return.OnComplete([this] { onPositionReset(); });
+  } else {
+    local ? SetLocalPosition(_initialPosition) : SetPosition(_initialPosition);
+    if (callPositionResetCallback) onPositionReset();
+  }
+  if (playResetSlideSound) Audio::Play("SFX_Move_Back");
+}
+
+void Dragger::CancelResetPositionAnimation(bool callPositionResetCallback) {
+  _return.Kill();
+  if (callPositionResetCallback) onPositionReset();
+}
+
+void Dragger::CancelDrag(bool canResetPosition) {
+  if (!IsActive() || !_isDragging) return;
+  _isDragging = false;
+  if (canResetPosition && autoResetPositionOnRelease) ResetPosition();
+  onDragEnded();
+}
+
+void Dragger::Deactivate() {
+  CancelDrag();
+  ColliderTool::Deactivate();
+}
+
+void Dragger::StartDrag(Vec2 pointer) {
+  if (_isDragging || !TakesPointer()) return;
+  _return.Kill();
+  _grabOffset = Position() - OnFreeAxes(pointer);
+  if (useFingerOffset) _grabOffset += fingerOffset;
+  if (useRigidbody2D) Get<Rigidbody>()->Stop();
+  _isDragging = true;
+  onDragStarted();
+  if (playPickUpSound) Audio::Play("SFX_Drag_Object");
+}
+
+void Dragger::DragTo(Vec2 pointer) {
+  auto& desktop = Seam<IDesktopInput>();
+  if (!_isDragging || !TakesPointer() || (desktop.IsPc() && desktop.IsMenuOpen())) return;
+
+  Vec2 target = OnFreeAxes(pointer) + _grabOffset.XY();
+  if (useRigidbody2D) {
+    Get<Rigidbody>()->MovePosition(target);
+  } else {
+    if (isBoundDrag && dragBoundsCollider) target = _dragBounds.ClosestPoint(target);
+    const Vec2 next = MoveTowards(Position(), target, kTopSpeed * Time::Delta());
+    SetPosition(Vec3(next).WithZ(_grabOffset.z));
+  }
+  onDrag();
+}
+
+Vec2 Dragger::OnFreeAxes(Vec2 pointer) const {
+  return {isHorizontal ? pointer.x : 0, isVertical ? pointer.y : 0};
+}
+
+bool IsDragged(const Ref<Object>& object) {
+  const auto dragger = object ? object->GetInParent<Dragger>() : Ref<Dragger>();
+  return dragger && dragger->IsDragging();
+}
+
+}  // namespace pondero

@@ -1,0 +1,50 @@
+#include "game/level/tools/rotator.h"
+
+#include "game/core/helpers/values.h"
+
+namespace pondero {
+
+REGISTER_COMPONENT(Rotator);
+REGISTER_COMPONENT(SnapWhenRotating);
+
+void Rotator::OnPointerDown(const Pointer&) {
+  if (!IsActive()) return;
+  _toFinger = ToFinger();
+  _angle = LocalAngle();
+  onPress();
+}
+
+void Rotator::OnPointerHeld(const Pointer&) {
+  if (!TakesPointer()) return;
+  const Vec2 before = std::exchange(_toFinger, ToFinger());
+  _angle += SignedAngle(before, _toFinger);
+  if (clampAngle)
+    _angle = Clamp(minAngle < 0 ? ClampAngle_180(_angle) : _angle, minAngle, maxAngle);
+  TurnTo(_angle);
+  onRotate(_angle);
+}
+
+void Rotator::OnPointerUp(const Pointer&) {
+  if (IsActive()) onRelease();
+}
+
+void Rotator::TurnTo(float angle) { SetLocalAngles({0, 0, reverseRotationAxis ? -angle : angle}); }
+
+void SnapWhenRotating::OnStart() {
+  On(Get<Rotator>()->onRotate, [this](float angle) { TrySnap(angle); });
+}
+
+void SnapWhenRotating::TrySnap(float angle) {
+  const auto rotator = Get<Rotator>();
+  if (snapMinAngle && std::abs(angle - rotator->minAngle) < offsetAngle) {
+    rotator->RotateToMinAngle();
+  } else if (snapMaxAngle && std::abs(angle - rotator->maxAngle) < offsetAngle) {
+    rotator->RotateToMaxAngle();
+  } else {
+    return;
+  }
+  rotator->Deactivate();
+  onSnapped();
+}
+
+}  // namespace pondero

@@ -1,0 +1,287 @@
+#include "engine/render/sprite.h"
+#include "game/level/tools/dropper.h"
+#include "game/level/tools/follower.h"
+#include "game/level/tools/inventory.h"
+#include "game/level/tools/multi_touch.h"
+#include "game/level/tools/snapper.h"
+#include "game/level/tools/switcher.h"
+#include "tests/game/level/tools/tool_test.h"
+
+namespace pondero {
+namespace {
+
+class DragTest : public ToolTest {
+ protected:
+  // The scene's "a" is the draggable one.
+  void LoadDragger(std::string_view yaml) {
+    Load(yaml);
+    a = The<Dragger>("a");
+    Watch(a->onDragStarted, "start");
+    Watch(a->onDragEnded, "end");
+    Watch(a->onPositionReset, "home");
+  }
+
+  Ref<Dragger> a;
+};
+
+TEST_F(DragTest, FollowsAtItsTopSpeedAndSlidesHome) {
+  LoadDragger("/a: {Dragger: }");
+  Press({0.25f, 0});
+  MoveTo({2.25f, 0}, 0, 1);
+  EXPECT_THAT(a, At(0.5f, 0));
+  Step(3);
+  EXPECT_THAT(a, At(2, 0));
+  Release({2.25f, 0});
+  Step(5);
+
+  // Caught on the way, it stays in the hand.
+  const Vec2 caught = a->Position();
+  Press(caught);
+  Advance(1);
+  EXPECT_THAT(a, At(caught.x, 0));
+  Release(caught);
+  Advance(0.5);
+  EXPECT_THAT(a, At(0, 0));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "start", "end", "home"));
+
+  a->autoResetDuration = 0;
+  Drag({0, 0}, {1, 1});
+  EXPECT_THAT(Heard(), ElementsAre("start", "home", "end"));
+}
+
+TEST_F(DragTest, WaysOfEndingADrag) {
+  LoadDragger("/a: {Dragger: }");
+  const std::tuple<std::function<void()>, std::vector<std::string>, float> ways[] = {
+      {[&] { a->Deactivate(); }, {"start", "end"}, 1},
+      {[&] { a->CancelDrag(); }, {"start", "end"}, 1},
+      {[&] { a->CancelDrag(true); }, {"start", "end", "home"}, 0},
+      {[&] { a->Hide(); }, {"start"}, 1}};
+  for (const auto& [end, events, x] : ways) {
+    a->SetPosition({});
+    Press({0, 0});
+    MoveTo({1, 0});
+    end();
+    a->Activate();
+    a->Show();
+    MoveTo({2, 0});
+    Release({2, 0});
+    Advance(1);
+    EXPECT_EQ(Heard(), events);
+    EXPECT_THAT(a, At(x, 0));
+  }
+}
+
+TEST_F(DragTest, AxesBoundsOffsetsAndWalls) {
+  const std::pair<std::string, Vec2> cases[] = {{"{isHorizontal: false}", {0, 2}},
+                                                {"{dragBoundsCollider: area}", {1.5f, 0.5f}},
+                                                {"{useFingerOffset: true}", {2, 3}},
+                                                {"{useRigidbody2D: true}", {0.985f, 2}}};
+  for (const auto& [settings, end] : cases) {
+    LoadDragger("/a: {BoxCollider: {isTrigger: false, friction: 0}, Dragger: " + settings + R"(}
+/area: {BoxCollider: [3, 1]}
+/wall: {at: [2, 0], BoxCollider: {size: [1, 9], isTrigger: false}})");
+    Press({0, 0});
+    MoveTo({2, 2}, 0, 30);
+    EXPECT_THAT(a, At(end.x, end.y)) << settings;
+    Release({2, 2});
+    DestroyNow(scene);
+  }
+}
+
+TEST_F(DragTest, TwoFingersDragTwoThingsAndAMouseLeavesOneHeld) {
+  LoadDragger("/a: {DraggerMultiDrag: }\n/b: {at: [2, 0], DraggerMultiDrag: }");
+  Press({0, 0}, 1);
+  Press({2, 0}, 2);
+  MoveTo({0, 2}, 1);
+  MoveTo({2, -2}, 2);
+  EXPECT_THAT(a, At(0, 2));
+  EXPECT_THAT(The("b"), At(2, -2));
+  Release({0, 2}, 1);
+  Release({2, -2}, 2);
+  Advance(1);
+
+  auto& desktop = Wire<IDesktopInput, FakeDesktop>();
+  desktop.held = desktop.menuOpen = true;
+  Drag({0, 0}, {-2, 0});
+  EXPECT_THAT(a, At(0, 0));
+  desktop.menuOpen = false;
+  Drag({0, 0}, {-2, 0});
+  Advance(1);
+  EXPECT_THAT(a, At(-2, 0));
+  desktop.held = false;
+  Advance(1);
+  EXPECT_THAT(a, At(0, 0));
+}
+
+TEST_F(DragTest, AnEmitterHearsWhatIsDraggedAcrossUnlessItsSceneIsGoing) {
+  struct Unloading : ISceneTeardown {
+    bool IsUnloadingScene() override { return true; }
+  };
+  LoadDragger("/a: {at: [-2, 0], Dragger: false}\n/man: {TriggerEmitter: }");
+  const auto man = The<TriggerEmitter>("man");
+  man->onTriggerEnter2D.Subscribe([](Ref<Collider> other) { EXPECT_TRUE(IsDragged(other)); });
+  Watch(man->onTriggerEnter2D, "enter");
+  Watch(man->onTriggerExit2D, "exit");
+  Drag({-2, 0}, {2, 0});
+  EXPECT_THAT(Heard(), ElementsAre("start", "enter", "exit", "end"));
+  man->Deactivate();
+  Drag({2, 0}, {-2, 0});
+  man->Activate();
+  Wire<ISceneTeardown, Unloading>();
+  Drag({-2, 0}, {2, 0});
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "start", "enter", "end"));
+}
+
+TEST_F(DragTest, SnapsAtTheFirstTouchOfADrag) {
+  LoadDragger(R"(
+/a:
+  angle: 30
+  Dragger:
+  Snapper:
+    - hook
+    - {triggerEmitter: shelf, targetPoint: spot, setParentOnSnap: true, useTargetPointScale: true,
+       useTargetPointRotation: true, keepScaleSame: false, deactivateDraggerOnSnap: false}
+/hook: {at: [2, 0], TriggerEmitter: }
+/shelf: {at: [2, 3], TriggerEmitter: , /spot: {at: [-1, 0], angle: 90, scale: 2}})");
+  const auto snapper = The<Snapper>("a");
+  Watch(snapper->onSnapped, "snap");
+  for (float x : {2.f, 0.f}) {
+    a->SetX(x);
+    Step(3);
+  }
+  Drag({0, 0}, {1.2f, 0});
+  Advance(1);
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "snap"));
+  EXPECT_THAT(a, At(2, 0));
+  EXPECT_EQ(a->Angle(), 0);
+  EXPECT_FALSE(a->IsActive() || The<TriggerEmitter>("hook")->IsActive());
+
+  snapper->ActivateRelatedElements();
+  Drag({2, 0}, {2, 3});
+  EXPECT_THAT(a, At(1, 3));
+  EXPECT_EQ(a->Angle(), 90);
+  EXPECT_EQ(a->WorldScale().x, 2);
+  EXPECT_TRUE(a->IsActive());
+
+  EXPECT_THROW(Build("Snapper:"), ContentError);
+}
+
+TEST_F(DragTest, ADropperReportsWhatLiesUnderIt) {
+  LoadDragger(R"(
+/a: {Dragger: {autoResetDuration: 0.1}, Dropper: }
+/pot: {at: [2, 0], BoxCollider: }
+/pan: {at: [2, 0.9, 5], BoxCollider: })");
+  const auto dropper = The<Dropper>("a");
+  std::string dropped;
+  dropper->onDropped.Subscribe([&](const List<Ref<Collider>>& under) {
+    for (const auto& collider : under) dropped += collider->Name();
+    dropped += ";";
+  });
+  auto drop = [&](Vec2 at) {
+    Drag({0, 0}, at);
+    Advance(0.2);
+  };
+  drop({-2, 0});
+  drop({2, 0});
+  dropper->checkDepth = Dropper::DepthCheckMode::Outside;
+  drop({2, 0});
+  dropper->checkDepth = Dropper::DepthCheckMode::None;
+  dropper->useOverlapPointInstead = true;
+  drop({2, 0});
+  EXPECT_EQ(dropped, "potpan;pan;pot;");
+}
+
+TEST_F(DragTest, AddOnsLastUntilTheReleaseOrTheReturn) {
+  LoadDragger(R"(
+/a:
+  Dragger:
+  BoxCollider: 1
+  ChangeOrderInLayerWhenDragging:
+  RotateWhenDragging: [0, 0, -45]
+  ShowHideWhenDragging: [shadow]
+  Sprite: {order: 3}
+  /hat: {Sprite: {order: 5}}
+/shadow:)");
+  Press({0, 0});
+  MoveTo({1, 0});
+  EXPECT_NEAR(a->Angle(), 315, 0.01);
+  Release({1, 0});
+  Advance(0.3);
+  EXPECT_NEAR(a->Angle(), 0, 0.01);
+  EXPECT_EQ(The<Sprite>("hat")->order, 52);
+  EXPECT_FALSE(The("shadow")->IsActiveSelf());
+  Advance(0.3);
+  EXPECT_EQ(The<Sprite>("hat")->order, 5);
+  EXPECT_TRUE(The("shadow")->IsActiveSelf());
+}
+
+TEST_F(ToolTest, AFollowerFacesTheFingerAndGoesAfterIt) {
+  Load("/dog: {Follower: {movementSpeed: 2}}");
+  const auto dog = The<Follower>("dog");
+  Watch(dog->onStateChanged, "now");
+  Press({-2, 2});
+  Advance(0.5);
+  EXPECT_LT(Distance(dog->LocalToWorld().x, Vec2(-1, 1).Normalized()), 0.01);
+  EXPECT_GT(dog->LocalToWorld().y.y, 0) << "upright";
+  Advance(1);
+  Release({-2, 2});
+  EXPECT_THAT(Heard(), ElementsAre("now Following", "now Reached", "now None"));
+}
+
+TEST_F(ToolTest, AnInventoryParksWhatFitsAndTakesItBack) {
+  Load(R"(
+Inventory: [slot]
+/slot: {at: [0, -3]}
+/drawer: {Toucher: }
+/box: {at: [2, 0], Toucher: }
+/key: {active: false, Dragger: false}
+/coin: {active: false})");
+  Inventory::ToolDict tools;
+  tools[The<Toucher>("drawer")] = The("key");
+  tools[The<Toucher>("box")] = The("coin");
+  Inventory::Current()->Initialize(tools);
+  Tap("drawer");
+  Tap("box");
+  EXPECT_FALSE(The("drawer")->IsActiveSelf());
+  EXPECT_TRUE(The("box")->IsActiveSelf());
+  Drag({0, -3}, {1, 1});
+  Advance(1);
+  EXPECT_THAT(The("key"), At(0, -3));
+  Inventory::Current()->RemoveAll();
+  Tap("box");
+  EXPECT_EQ(The("slot")->Children(), List<Ref<Object>>{The("coin")});
+}
+
+TEST_F(ToolTest, ASwitcherExchangesItemsAndFreezesThemInTheRightOrder) {
+  for (const std::string mode : {"OnRelease", "OnTriggerEnter"}) {
+    SCOPED_TRACE(mode);
+    Load("Switcher: {correctSwitcherItemsOrder: [b, a], switchEvent: " + mode + R"(}
+/switcherPlaces:
+  /left: {at: [-1, 0], SwitcherPlace: , TriggerEmitter: }
+  /right: {at: [1, 0], SwitcherPlace: , TriggerEmitter: }
+/switcherItems:
+  /a: {SwitcherItem: , Dragger: }
+  /b: {SwitcherItem: , Dragger: })");
+    Watch(scene->Get<Switcher>()->onItemsSwitched, "switched");
+    Watch(scene->Get<Switcher>()->onItemPlacesAreCorrected, "correct");
+
+    Press({-1, 0});
+    MoveTo({1, 0});
+    MoveTo({-1, 0});
+    Release({-1, 0});
+    Advance(1);
+    EXPECT_EQ(Heard().size(), mode == "OnRelease" ? 0 : 2);
+    EXPECT_THAT(The("a"), At(-1, 0));
+
+    Drag({-1, 0}, {1.3f, 0});
+    Advance(1);
+    EXPECT_THAT(Heard(), ElementsAre("switched", "correct"));
+    EXPECT_THAT(The("a"), At(1, 0));
+    EXPECT_THAT(The("b"), At(-1, 0));
+    EXPECT_FALSE(The<Dragger>("a")->IsActive() || The<Dragger>("b")->IsActive());
+    DestroyNow(scene);
+  }
+}
+
+}  // namespace
+}  // namespace pondero
