@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/app.h"
+#include "engine/runtime/desktop.h"
 
 namespace pondero {
 namespace {
@@ -25,6 +26,8 @@ void Run(const CommandLine& line) {
 
   App app(line.launch);
   app.OpenWindow();
+  if (!Desktop::HasScreen())
+    PrintError(kProgram, "there is no display, so the game runs unseen; Ctrl-C ends it");
   app.Start();
   app.RunUntilQuit();
 }

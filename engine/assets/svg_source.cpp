@@ -47,9 +47,11 @@ bool IsBlackOrInherited(std::string_view stroke) {
   return stroke.empty() || Color::Parse(stroke) == Color::Black();
 }
 
-// librsvg boxes a turned shape by its turned box, and a clipped one as if it were whole.
+// librsvg boxes a turned shape by its turned box and a clipped one as if it were whole, and may
+// stretch the box of a moved group to that group's origin.
 bool IsMeasuredLoosely(std::string_view elements) {
-  constexpr std::string_view kSigns[] = {"rotate(", "matrix(", "skew", "clip-path=", "mask="};
+  constexpr std::string_view kSigns[] = {"rotate(",    "matrix(",    "skew",
+                                         "translate(", "clip-path=", "mask="};
   return std::ranges::any_of(kSigns,
                              [&](std::string_view sign) { return Contains(elements, sign); });
 }

@@ -51,6 +51,11 @@ void WaitWhileMinimized() {
   }
 }
 
+bool HasScreen() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::string_view(driver) != "offscreen";
+}
+
 int TargetFrameRate() { return Global<State>().targetFrameRate; }
 
 void SetTargetFrameRate(int framesPerSecond) {

@@ -10,6 +10,9 @@ void PumpEvents();
 // Goes on pumping, asleep between events, for as long as the window is minimised.
 void WaitWhileMinimized();
 
+// False when the window is open on no screen, as over a connection without a display.
+bool HasScreen();
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void KeepScreenAwake();
