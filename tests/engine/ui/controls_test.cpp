@@ -1,0 +1,119 @@
+#include "engine/input/picking.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/text_field.h"
+#include "engine/ui/ui_tweening.h"
+#include "tests/support/gestures.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec2 kMiddle{540, 960};
+
+class ControlsTest : public GestureTest {
+ protected:
+  void Show(const std::string& children) {
+    _canvas = Build("{Canvas: , " + children + "}");
+    for (const auto& button : _canvas->GetAllInChildren<Button>())
+      button->onClick.Subscribe([this, button] { _clicks += button->Name(); });
+    Step();
+  }
+  template <class T>
+  Ref<T> The() {
+    return _canvas->GetInChildren<T>();
+  }
+
+  Ref<Object> _canvas;
+  std::string _clicks;
+};
+
+TEST_F(ControlsTest, AButtonClicksOnlyWhileItAndItsGroupsAllow) {
+  Show("/b: {Button: }, /group: {CanvasGroup: , /a: {Button: , /icon: {Image: {takesHits: true}}}}");
+  const auto button = _canvas->Find("a")->Get<Button>();
+  Tap(kMiddle);
+  button->interactable = false;
+  Tap(kMiddle);
+  button->interactable = true;
+  The<CanvasGroup>()->interactable = false;
+  Tap(kMiddle);
+  The<CanvasGroup>()->blocksHits = false;
+  Tap(kMiddle);
+  EXPECT_EQ(_clicks, "ab");
+}
+
+TEST_F(ControlsTest, ALiftedSubtreeIsHitAboveAHigherCanvas) {
+  Show("/a: {Rect: , Button: }");
+  const auto dim = Build("{Canvas: {order: 100}, Image: {takesHits: true}}");
+  EXPECT_EQ(Pick(kMiddle).object, dim);
+
+  const auto lift = _canvas->Find("a")->Add<Canvas>();
+  lift->order = 101;
+  Tap(kMiddle);
+  EXPECT_EQ(_clicks, "a");
+  lift->SetEnabled(false);
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(dim, _canvas->Find("a")));
+  lift->SetEnabled(true);
+  _canvas->Get<Canvas>()->SetEnabled(false);
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(dim));
+}
+
+TEST_F(ControlsTest, AScrollViewClipsTakesDragsFromItsButtonsAndCoasts) {
+  Show(R"(/view: {Rect: {size: 400}, ScrollView: ,
+            /content: {Rect: {anchor: fill-top, size: 3000}, /a: {Button: }}})");
+  const auto view = The<ScrollView>();
+  Tap(kMiddle + Vec2(0, -300));
+  Tap(kMiddle);
+  Drag(kMiddle, kMiddle + Vec2(0, 150));
+  EXPECT_EQ(_clicks, "a");
+
+  const float atRelease = view->Offset();
+  EXPECT_NEAR(atRelease, 140, 20);
+  Advance(5);
+  EXPECT_GT(view->Offset(), atRelease + 100);
+
+  view->SetNormalizedPosition(1);
+  Drag(kMiddle, kMiddle + Vec2(0, -150));
+  EXPECT_LT(view->Offset(), -30);
+  Advance(2);
+  EXPECT_NEAR(view->Offset(), 0, 0.01);
+
+  Send(input::Wheel{{0, -100}});
+  EXPECT_NEAR(view->Offset(), 2600, 0.01);
+}
+
+TEST_F(ControlsTest, ATextFieldEditsWholeCharactersUpToItsLimit) {
+  Show("/field: {Rect: {size: [600, 100]}, TextField: 5, /label: {Label: }}");
+  const auto field = The<TextField>();
+  std::string ended;
+  field->onEndEdit.Subscribe([&](const std::string& text) { ended = text; });
+  Send(input::Text{"unheard"});
+  Tap(kMiddle);
+  Send(input::Text{"<b>\néü!"});
+  EXPECT_EQ(field->Text(), "<b>éü");
+  EXPECT_EQ(field->label->Laid().Characters().Count(), 5);
+
+  Strike(Key::Left);
+  Strike(Key::Backspace);
+  Send(input::Text{"x"});
+  Tap({10, 10});
+  EXPECT_EQ(ended, "<b>xü");
+  EXPECT_FALSE(field->IsFocused());
+}
+
+TEST_F(ControlsTest, TweensReachRectsAndColours) {
+  Show("/a: {Rect: {anchor: top, at: [7, 0]}, Image: {color: red}}");
+  const auto image = The<Image>();
+  const Color red = image->color;
+  UiTweensOf tweens(image);
+  tweens.AnchoredMoveY(image->GetRect(), -300, 1);
+  tweens.Resize(image->GetRect(), {40, 60}, 1);
+  tweens.Fade(image, 0.5f, 1);
+  Advance(1.1);
+  EXPECT_EQ(image->GetRect()->AnchoredPosition(), Vec2(7, -300));
+  EXPECT_EQ(image->GetRect()->Size(), Vec2(40, 60));
+  EXPECT_EQ(image->color, red.WithAlpha(0.5f));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class LayoutTest : public EngineTest {
+ protected:
+  void Show(const std::string& children) {
+    _canvas = Build("{Canvas: , " + children + "}");
+    Step();
+  }
+  Ref<Rect> RectOf(std::string_view name) { return Rect::Of(_canvas->Find(name)); }
+
+  // "left bottom width height" on the screen.
+  std::string Where(std::string_view name) {
+    const Ref<Rect> rect = RectOf(name);
+    const Box box = (Camera::Main()->WorldToScreen() * rect->LocalToWorld()).Bounds(rect->LocalBox());
+    return fmt::format("{} {} {} {}", RoundToInt(box.min.x), RoundToInt(box.min.y),
+                       RoundToInt(box.Width()), RoundToInt(box.Height()));
+  }
+
+  Ref<Object> _canvas;
+};
+
+TEST_F(LayoutTest, AnchorsPlaceARectWhereverTheCameraLooks) {
+  Build("{Camera: 2, at: [3, 1], angle: 30}");
+  const std::pair<const char*, const char*> cases[] = {
+      {"fill", "0 0 1080 1920"},
+      {"{anchor: fill, margin: [10, 20, 30, 40]}", "10 40 1040 1860"},
+      {"{anchor: top, at: [0, -120], size: [600, 160]}", "240 1720 600 160"},
+      {"{anchor: bottom-right, pivot: bottom-right, size: 50}", "1030 0 50 50"},
+      {"{anchor: fill-top, size: 200, margin: [40, 0]}", "40 1720 1000 200"},
+      {"[0.5, 0, 1, 0.25]", "540 0 540 480"},
+  };
+  for (const auto& [rect, expected] : cases) {
+    Show(fmt::format("/group: {{/a: {{Rect: {}}}}}", rect));
+    EXPECT_EQ(Where("a"), expected) << rect;
+  }
+  EXPECT_THROW(Show("/a: {Rect: middle}"), ContentError);
+}
+
+TEST_F(LayoutTest, MovingResizingCloningAndReparentingAgree) {
+  Show(R"(/box: {Rect: {size: 200}, /a: {Rect: {anchor: top-right, at: [-10, -10], size: 20}}},
+          /wide: {Rect: {size: [800, 200]}})");
+  RectOf("a")->SetLocalPosition(RectOf("a")->LocalPosition() + Vec2(5, 0));
+  RectOf("box")->SetSize({400, 400});
+  EXPECT_EQ(RectOf("a")->AnchoredPosition(), Vec2(-5, -10));
+  EXPECT_EQ(Where("a"), "725 1140 20 20");
+
+  Clone(RectOf("a"), RectOf("wide"))->SetName("copy");
+  EXPECT_EQ(Where("copy"), "925 1040 20 20");
+  RectOf("a")->SetParent(RectOf("wide"));
+  Step();
+  EXPECT_EQ(Where("a"), "725 1140 20 20");
+}
+
+TEST_F(LayoutTest, StacksNestFitAndSkipWhatIsHidden) {
+  Show(R"(/column: {Rect: {size: 500}, Column: {spacing: 10, padding: 20, stretch: true}, FitContent: height,
+            /row: {Rect: , Row: {spacing: 10}, FitContent: height,
+              /a: {Rect: {size: [100, 60]}}, /b: {Rect: {size: 40}, LayoutItem: {grow: 1}}},
+            /hidden: {Rect: , active: false},
+            /badge: {Rect: , LayoutItem: {ignore: true}},
+            /c: {Rect: {size: 90}}})");
+  EXPECT_EQ(Where("column"), "290 860 500 200");
+  EXPECT_EQ(Where("a"), "310 980 100 60");
+  EXPECT_EQ(Where("b"), "420 990 350 40");
+  EXPECT_EQ(Where("c"), "310 880 460 90");
+
+  RectOf("hidden")->Show();
+  RebuildLayout(RectOf("column"));
+  EXPECT_EQ(RectOf("column")->Height(), 310);
+}
+
+TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit) {
+  Show(R"(/grid: {Rect: {size: 250}, Grid: {cell: 100, spacing: 10, align: top-left}, FitContent: height,
+            /a: , /b: , /c: })");
+  EXPECT_EQ(Where("b"), "525 965 100 100");
+  EXPECT_EQ(Where("c"), "415 855 100 100");
+}
+
+TEST_F(LayoutTest, ALabelGrowsWithItsLinesOrElseShrinks) {
+  Show(R"(/grows: {Rect: {size: [300, 60]}, Label: one two three four five six, FitContent: height},
+          /shrinks: {Rect: {size: [300, 60]}, Label: one two three four five six})");
+  const auto grows = RectOf("grows")->Get<Label>();
+  EXPECT_GT(RectOf("grows")->Height(), 100);
+  EXPECT_EQ(grows->FontSize(), grows->size);
+  EXPECT_LT(RectOf("shrinks")->Get<Label>()->FontSize(), grows->size);
+}
+
+}  // namespace
+}  // namespace engine
