@@ -1,11 +1,13 @@
 #include "app/wiring/features.h"
 #include "game/core/ui/ui_host.h"
+#include "game/screens/popups/quit_confirmation_popup.h"
 
 namespace pondero {
 
 void WireScreens() {
   List<ScreenEntry> screens;
   // A row a screen: its class, its identifier, and its file in content/screens.
+  screens.push_back(ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup, "quit_confirmation"));
   PonderoUIHost::Register(std::move(screens));
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/assets/picture.h"
 #include "engine/render/quad.h"
-#include "engine/ui/layout/layout.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -19,7 +18,7 @@ enum class FillFrom { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
 ENUM_NAMES(FillFrom, Left, Right, Bottom, Top, Clockwise, CounterClockwise)
 
 // A picture in its object's rect or, without a picture, plain colour.
-class Image final : public Graphic, public IPreferredSize {
+class Image final : public Graphic {
  public:
   Picture image;
   ImageMode mode = ImageMode::Auto;
@@ -35,7 +34,6 @@ class Image final : public Graphic, public IPreferredSize {
   Vec2 NativeSize() const;
   void SetNativeSize() { GetRect()->SetSize(NativeSize()); }
 
-  float PreferredSize(Axis axis) override { return Along(axis, NativeSize()); }
   void Draw(DrawList& list, const Look& look) override;
 };
 

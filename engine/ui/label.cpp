@@ -25,7 +25,7 @@ TextStyle Label::Style() const {
 }
 
 const TextLayout& Label::Laid() {
-  _layout.Set(_text, Style(), GetRect()->LocalBox());
+  _layout.Set(Marked(), Style(), GetRect()->LocalBox());
   return _layout;
 }
 
@@ -35,7 +35,7 @@ float Label::PreferredSize(Axis axis) {
   if (axis == Axis::Horizontal || wrap) style.minFontSize = 0;
   const float width = axis == Axis::Horizontal ? 0 : GetRect()->Width();
   TextLayout& layout = _unbounded[static_cast<int>(axis)];
-  layout.Set(_text, style, {{}, {width, 0}});
+  layout.Set(Marked(), style, {{}, {width, 0}});
   // A box of exactly the measured size could wrap or shrink the text by a rounding error.
   return std::ceil(Along(axis, layout.Size())) + 1;
 }

@@ -32,6 +32,7 @@ class Label final : public Graphic, public IPreferredSize {
   float shrink = 0.5f;  // The share of `size` that it may shrink to.
   TextAlign align = TextAlign::Center;
   VerticalAlign verticalAlign = VerticalAlign::Middle;
+  bool bold = false;  // Needs markup.
   bool wrap = true;
   bool markup = true;
   bool rightToLeft = false;  // When false, the first letter decides.
@@ -39,11 +40,12 @@ class Label final : public Graphic, public IPreferredSize {
   float outline = 0;
   Color outlineColor = Color::Black();
   std::string font;
-  FIELDS(Graphic, _text, size, shrink, align, verticalAlign, wrap, markup, rightToLeft, lineSpacing,
+  FIELDS(Graphic, _text, size, shrink, align, verticalAlign, bold, wrap, markup, rightToLeft, lineSpacing,
          outline, outlineColor, font)
 
  private:
   TextStyle Style() const;
+  std::string Marked() const { return bold && markup ? "<b>" + _text : _text; }
 
   std::string _text;
   TextLayout _layout;

@@ -58,7 +58,7 @@ TEST_F(LayoutTest, MovingResizingCloningAndReparentingAgree) {
 }
 
 TEST_F(LayoutTest, StacksNestFitAndSkipWhatIsHidden) {
-  Show(R"(/column: {Rect: {size: 500}, Column: {spacing: 10, padding: 20, stretch: true}, FitContent: height,
+  Show(R"(/column: {Rect: {size: 500}, Image: , Column: {spacing: 10, padding: 20, stretch: true}, FitContent: height,
             /row: {Rect: , Row: {spacing: 10}, FitContent: height,
               /a: {Rect: {size: [100, 60]}}, /b: {Rect: {size: 40}, LayoutItem: {grow: 1}}},
             /hidden: {Rect: , active: false},

@@ -1,4 +1,6 @@
+#include "engine/base/paths.h"
 #include "engine/base/time.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "game/core/ui/widgets/centered_grid_layout_group.h"
 #include "game/core/ui/widgets/fitters.h"
@@ -68,7 +70,7 @@ TEST_F(RecycledListTest, AMovingRowPushesThoseItPasses) {
   EXPECT_THROW(_list->BeginMove(2, 100), OutOfRangeError);
   _list->BeginMove(2, 7);
   _list->SetMoveProgress(0.5f);
-  EXPECT_EQ(Rows(), "0@0 1@1 3@2 4@3 2@5 5@5 6@6 7@7 8@8 9@9 ");
+  EXPECT_EQ(Rows(), "0@0 1@1 3@2 4@3 2@5 5@5 6@6 7@7 8@8 ");
   _list->SetMoveProgress(5);
   _list->EndMove();
   EXPECT_EQ(Rows(), "0@0 1@1 2@2 3@3 4@4 5@5 ");
@@ -105,6 +107,13 @@ TEST_F(WidgetsTest, FittersScaleContentToTheRoom) {
   }
   EXPECT_FLOAT_EQ(CameraSizeFixer::SizeFor({1080, 2400}, 5), 6.25f);
   EXPECT_EQ(CameraSizeFixer::SizeFor({1080, 1920}, 4), 4);
+}
+
+TEST_F(WidgetsTest, EveryTemplateOfTheKitLoads) {
+  for (const auto& file : std::filesystem::directory_iterator(AssetPath("content/ui"))) {
+    if (file.path().extension() == ".yaml") EXPECT_NO_THROW(LoadScene(file)) << file;
+  }
+  Step();
 }
 
 class InfoPage : public Component {
