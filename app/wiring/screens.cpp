@@ -7,7 +7,8 @@ namespace pondero {
 void WireScreens() {
   List<ScreenEntry> screens;
   // A row a screen: its class, its identifier, and its file in content/screens.
-  screens.push_back(ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup, "quit_confirmation"));
+  screens.push_back(ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup,
+                                                           "quit_confirmation"));
   PonderoUIHost::Register(std::move(screens));
 }
 

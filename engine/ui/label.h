@@ -40,8 +40,8 @@ class Label final : public Graphic, public IPreferredSize {
   float outline = 0;
   Color outlineColor = Color::Black();
   std::string font;
-  FIELDS(Graphic, _text, size, shrink, align, verticalAlign, bold, wrap, markup, rightToLeft, lineSpacing,
-         outline, outlineColor, font)
+  FIELDS(Graphic, _text, size, shrink, align, verticalAlign, bold, wrap, markup, rightToLeft,
+         lineSpacing, outline, outlineColor, font)
 
  private:
   TextStyle Style() const;

@@ -22,9 +22,10 @@ void QuitConfirmationPopup::OnVisibilityChanged(bool isVisible) {
 
 void QuitConfirmationPopup::Answer(bool quits) {
   ICurrentLevel& level = Seam<ICurrentLevel>();
-  FirebaseEventManager::SendEvent("c_exit_popup_open", {{"level_no", fmt::format("{:04}", level.LevelNo())},
-                                                        {"level_id", level.LevelID()},
-                                                        {"result", quits ? "yes" : "no"}});
+  FirebaseEventManager::SendEvent("c_exit_popup_open",
+                                  {{"level_no", fmt::format("{:04}", level.LevelNo())},
+                                   {"level_id", level.LevelID()},
+                                   {"result", quits ? "yes" : "no"}});
   if (quits) return Application::RequestQuit();
   yesButton->interactable = noButton->interactable = false;
   SetActivationStateAsync(false);

@@ -96,7 +96,8 @@ TEST_F(InputTest, ALaterFingerReachesOnlyThoseWhoAskForIt) {
 }
 
 TEST_F(InputTest, AHandlerMayDestroyItsObjectInMidPress) {
-  const auto scene = Build("/thing: {BoxCollider: {size: 1}, Ear: {destroysOnPress: true}, Ear 2: }");
+  const auto scene =
+      Build("/thing: {BoxCollider: {size: 1}, Ear: {destroysOnPress: true}, Ear 2: }");
   Drag(At({0, 0}), At({1, 0}));
   EXPECT_EQ(scene->ChildCount(), 0);
 }

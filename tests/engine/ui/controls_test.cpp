@@ -29,7 +29,8 @@ class ControlsTest : public GestureTest {
 };
 
 TEST_F(ControlsTest, AButtonClicksOnlyWhileItAndItsGroupsAllow) {
-  Show("/b: {Button: }, /group: {CanvasGroup: , /a: {Button: , /icon: {Image: {takesHits: true}}}}");
+  Show(
+      "/b: {Button: }, /group: {CanvasGroup: , /a: {Button: , /icon: {Image: {takesHits: true}}}}");
   const auto button = _canvas->Find("a")->Get<Button>();
   Tap(kMiddle);
   button->interactable = false;

@@ -17,7 +17,8 @@ class LayoutTest : public EngineTest {
   // "left bottom width height" on the screen.
   std::string Where(std::string_view name) {
     const Ref<Rect> rect = RectOf(name);
-    const Box box = (Camera::Main()->WorldToScreen() * rect->LocalToWorld()).Bounds(rect->LocalBox());
+    const Box box =
+        (Camera::Main()->WorldToScreen() * rect->LocalToWorld()).Bounds(rect->LocalBox());
     return fmt::format("{} {} {} {}", RoundToInt(box.min.x), RoundToInt(box.min.y),
                        RoundToInt(box.Width()), RoundToInt(box.Height()));
   }
@@ -58,7 +59,8 @@ TEST_F(LayoutTest, MovingResizingCloningAndReparentingAgree) {
 }
 
 TEST_F(LayoutTest, StacksNestFitAndSkipWhatIsHidden) {
-  Show(R"(/column: {Rect: {size: 500}, Image: , Column: {spacing: 10, padding: 20, stretch: true}, FitContent: height,
+  Show(
+      R"(/column: {Rect: {size: 500}, Image: , Column: {spacing: 10, padding: 20, stretch: true}, FitContent: height,
             /row: {Rect: , Row: {spacing: 10}, FitContent: height,
               /a: {Rect: {size: [100, 60]}}, /b: {Rect: {size: 40}, LayoutItem: {grow: 1}}},
             /hidden: {Rect: , active: false},
@@ -75,7 +77,8 @@ TEST_F(LayoutTest, StacksNestFitAndSkipWhatIsHidden) {
 }
 
 TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit) {
-  Show(R"(/grid: {Rect: {size: 250}, Grid: {cell: 100, spacing: 10, align: top-left}, FitContent: height,
+  Show(
+      R"(/grid: {Rect: {size: 250}, Grid: {cell: 100, spacing: 10, align: top-left}, FitContent: height,
             /a: , /b: , /c: })");
   EXPECT_EQ(Where("b"), "525 965 100 100");
   EXPECT_EQ(Where("c"), "415 855 100 100");

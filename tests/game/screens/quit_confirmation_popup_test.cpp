@@ -10,7 +10,8 @@ namespace {
 using QuitConfirmationPopupTest = GestureTest;
 
 TEST_F(QuitConfirmationPopupTest, OnlyYesQuits) {
-  PonderoUIHost::Register({ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup, "quit_confirmation")});
+  PonderoUIHost::Register({ScreenEntry::Of<QuitConfirmationPopup>(
+      UIControllerId::QuitConfirmationPopup, "quit_confirmation")});
   Build("use: content/ui/manager");
   const auto popup = Await(UIManager::GetUIAsync<QuitConfirmationPopup>());
   Await(popup->SetActivationStateAsync(true));

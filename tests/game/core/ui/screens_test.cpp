@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/input/picking.h"
@@ -5,7 +7,6 @@
 #include "game/core/ui/screen_cover.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_manager.h"
-#include <fstream>
 #include "tests/support/gestures.h"
 
 namespace pondero {
@@ -164,7 +165,8 @@ TEST_F(ScreensTest, TheCoverIsSharedAndPassesOnTheOutcome) {
   EXPECT_TRUE(ScreenCover::ShowThroughAsync([] { return Task<>(); }).IsDone());
   EXPECT_EQ(Await(outer), 7);
 
-  EXPECT_THROW(Await(ScreenCover::ShowThroughAsync([]() -> Task<> { throw IoError("lost"); })), IoError);
+  EXPECT_THROW(Await(ScreenCover::ShowThroughAsync([]() -> Task<> { throw IoError("lost"); })),
+               IoError);
   EXPECT_FALSE(Get<ScreenCover>()->IsVisible());
   EXPECT_FALSE(UIManager::IsBackButtonBlocked());
   EXPECT_THROW(Await(ScreenCover::ShowThroughAsync({})), ArgumentError);
@@ -225,7 +227,8 @@ TEST_F(ScreensTest, ASettingButtonShowsItsSetting) {
     /lamp:
       use: content/ui/toggle
       LampSetting: {onIcon: content/ui/icons#tick, offIcon: content/ui/icons#cross})")
-                        ->Find("icon")->Get<Image>();
+                        ->Find("icon")
+                        ->Get<Image>();
   EXPECT_EQ(icon->image.Name(), "cross");
   Tap(At(icon));
   EXPECT_EQ(icon->image.Name(), "tick");

@@ -22,7 +22,8 @@ class RecycledListTest : public EngineTest {
         RecycledList: {spacing: 10, pinnedScale: 0.9}
         /content: {Rect: fill-top}
         /itemTemplate: {active: false, Rect: fill-top, Label: }
-        /pinArea: {Rect: fill})")->GetInChildren<RecycledList>();
+        /pinArea: {Rect: fill})")
+                ->GetInChildren<RecycledList>();
     _list->Show<Label>(100, [this](Ref<Label> row, int index) {
       row->SetText(fmt::format("{}@{}", index, _list->PlaceOf(index)));
     });
@@ -31,7 +32,8 @@ class RecycledListTest : public EngineTest {
   // From the top.
   std::string Rows() const {
     auto rows = _list->scroll->content->GetAllInChildren<Label>();
-    std::ranges::sort(rows, {}, [](const auto& row) { return std::pair(-row->LocalPosition().y, row->Text()); });
+    std::ranges::sort(
+        rows, {}, [](const auto& row) { return std::pair(-row->LocalPosition().y, row->Text()); });
     std::string texts;
     for (const auto& row : rows) texts += row->Text() + " ";
     return texts;
@@ -82,7 +84,8 @@ TEST_F(WidgetsTest, TheCenteredGridBalancesAndCentresItsRows) {
   const auto grid = Build(R"(
     {Rect: {size: [800, 500]}, CenteredGridLayoutGroup: {spacing: 20}, /a: , /b: , /c: , /d: , /e: })")
                         ->Get<CenteredGridLayoutGroup>();
-  for (const auto& [items, columns] : std::map<int, int>{{0, 1}, {4, 4}, {5, 3}, {7, 4}, {10, 5}, {11, 4}})
+  for (const auto& [items, columns] :
+       std::map<int, int>{{0, 1}, {4, 4}, {5, 3}, {7, 4}, {10, 5}, {11, 4}})
     EXPECT_EQ(grid->CalculateBalancedColumnCount(items), columns) << items;
   RebuildLayout(grid);
   EXPECT_EQ(Rect::Of(grid->Find("a"))->Size(), Vec2(175, 175));
@@ -98,7 +101,9 @@ TEST_F(WidgetsTest, FittersScaleContentToTheRoom) {
       {"{Rect: {size: 50}, RectTransformUniformScaler: , /a: {Rect: }, /b: {Rect: }}", 1},
       {"{Rect: {size: [1080, 1600]}, /a: {ReferenceHeightFitter: 1920}}", 1600.f / 1920},
       {"{Rect: {size: [1080, 2000]}, /a: {ReferenceHeightFitter: 1920}}", 1},
-      {"{Rect: {size: 420}, /a: {Row: , ShrinkToFitWidth: {bounds: .., padding: 10}, /b: {Rect: {size: 500}}}}", 0.8f},
+      {"{Rect: {size: 420}, /a: {Row: , ShrinkToFitWidth: {bounds: .., padding: 10}, /b: {Rect: "
+       "{size: 500}}}}",
+       0.8f},
   };
   for (const auto& [yaml, scale] : cases) {
     const auto root = Build(yaml);
@@ -142,8 +147,10 @@ class InfoPageRevealTest : public EngineTest {
 };
 
 TEST_F(InfoPageRevealTest, RevealsOverlappingStepsWhileTheGameIsPaused) {
-  InfoPageReveal reveal("Page", Steps("[{image: one, texts: [text1], arrowAfterStep: arrow}, {image: two, texts: [text2]}]"),
-                        0.4f, 0.3f, 0.2f, 0.5f, 0.5f);
+  InfoPageReveal reveal(
+      "Page",
+      Steps("[{image: one, texts: [text1], arrowAfterStep: arrow}, {image: two, texts: [text2]}]"),
+      0.4f, 0.3f, 0.2f, 0.5f, 0.5f);
   Time::SetScale(0);
   reveal.Prepare();
   reveal.Prepare();
@@ -177,8 +184,8 @@ TEST_F(InfoPageRevealTest, NamesTheFaultyPiece) {
   };
   for (const auto& [steps, what] : cases) {
     InfoPageReveal reveal("Page", Steps(steps), 1, 1, 1, 1, 1);
-    EXPECT_THAT([&] { reveal.Prepare(); },
-                testing::ThrowsMessage<InvalidOperationError>(std::string("Page requires ") + what));
+    EXPECT_THAT([&] { reveal.Prepare(); }, testing::ThrowsMessage<InvalidOperationError>(
+                                               std::string("Page requires ") + what));
   }
 }
 
