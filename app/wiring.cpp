@@ -14,6 +14,8 @@ void WireBeforeFirstScene() {
   StartAppServices();
 
   // The game's features, lowest folder first.
+  WireLevels();
+  WireLevelScreens();
   WireScreens();
 }
 

@@ -9,10 +9,10 @@ target_precompile_headers(precompiled PRIVATE
 
 set(PONDERO_MODULES "")
 
-# pondero_module(FOLDER [USES library...]): everything under FOLDER but main.cpp, as one library.
+# pondero_module(FOLDER [USES library...] [PRECOMPILE header]): everything under FOLDER but main.cpp, as one library.
 # Object libraries, because components register themselves and a linker would drop them otherwise.
 function(pondero_module folder)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" USES)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" PRECOMPILE USES)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(NOT sources)
@@ -21,7 +21,11 @@ function(pondero_module folder)
   string(REPLACE "/" "_" name ${folder})
   add_library(${name} OBJECT ${sources})
   target_link_libraries(${name} PRIVATE fmt::fmt Threads::Threads ${arg_USES})
-  target_precompile_headers(${name} REUSE_FROM precompiled)
+  if(arg_PRECOMPILE)
+    target_precompile_headers(${name} PRIVATE ${arg_PRECOMPILE})
+  else()
+    target_precompile_headers(${name} REUSE_FROM precompiled)
+  endif()
   list(APPEND PONDERO_MODULES ${name})
   set_target_properties(${name} PROPERTIES FOLDER ${folder} STACK "${PONDERO_MODULES}")
   set(PONDERO_MODULES ${PONDERO_MODULES} PARENT_SCOPE)

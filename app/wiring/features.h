@@ -8,6 +8,8 @@ namespace pondero {
 void WireAppServices();
 void WireTime();
 void WireBackend();
+void WireLevels();
+void WireLevelScreens();
 void WireScreens();
 void StartAppServices();
 

@@ -1,6 +1,7 @@
 #include "app/wiring/features.h"
 #include "game/core/ui/ui_host.h"
 #include "game/screens/popups/quit_confirmation_popup.h"
+#include "game/screens/gameplay/gameplay_layout.h"
 
 namespace pondero {
 
@@ -9,6 +10,7 @@ void WireScreens() {
   // A row a screen: its class, its identifier, and its file in content/screens.
   screens.push_back(ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup,
                                                            "quit_confirmation"));
+  screens.push_back(ScreenEntry::Of<GameplayLayout>(UIControllerId::GameplayLayout, "gameplay"));
   PonderoUIHost::Register(std::move(screens));
 }
 

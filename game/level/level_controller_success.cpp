@@ -1,0 +1,100 @@
+// The part of LevelController that moves on from a solved or skipped stage.
+#include "game/level/level_controller.h"
+#include "game/level/level_manager.h"
+
+namespace pondero {
+
+Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
+                                        OnLevelSuccessDelegate onLevelSuccess) {
+  if (stageNo != _currentStageNo) {
+    Log::Error("Stage {0} completed, but current stage is {1}!", stageNo, _currentStageNo);
+    co_return;
+  }
+  InputBlock block = co_await InputBlock::OpenAsync();
+  if (data.Delay > 0) co_await Delay(data.Delay);
+  if (!IsAlive()) co_return;
+
+  ShowSuccessIcon(data.IconPosition);
+  const Task<> stored = data.OnComplete();
+  Audio::Play(successSFX);
+  co_await WhenAll(Delay(1), stored);
+  if (!IsAlive()) co_return;
+
+  if (stageNo >= StageCount() || Seam<ILevelAds>().BetweenStagesEnabled()) {
+    co_await Seam<ILevelAds>().ShowInterstitialAsync("stage_complete");
+  }
+  block.Release();
+  co_await HandleStageCompletionAsync(onLevelSuccess, true);
+}
+
+Task<> LevelController::OnSkipAsync(OnLevelSuccessDelegate onLevelSuccess) {
+  CurrentStage()->MarkAsSkip();
+  co_await HandleStageCompletionAsync(onLevelSuccess, false);
+}
+
+void LevelController::ShowSuccessIcon(Vec2 position) {
+  successIcon->SetParent(this);
+  successIcon->SetPosition(position);
+  successIcon->SetAngles({});
+  successIcon->SetScale(0);
+  successIcon->Show();
+  ScaleTo(successIcon, 0.5F, 0.75F).SetEase(Ease::OutBack);
+}
+
+Task<> LevelController::HandleStageCompletionAsync(OnLevelSuccessDelegate onLevelSuccess,
+                                                   bool playOutroCinematic) {
+  const Ref<LevelStageBase> stage = CurrentStage();
+  const Ref<LevelStageBase> nextStage =
+      _currentStageNo < StageCount() ? stages[_currentStageNo] : nullptr;
+  const bool endsLevel = !nextStage;
+  stage->Deactivate();
+  if (endsLevel) {
+    if (playOutroCinematic) {
+      co_await HandleCinematicPlaybackAsync(
+          CinematicType::Outro, [stage] { stage->Hide(); }, [stage] { stage->Show(); });
+    }
+    co_await onLevelSuccess();
+    DecideLevelEndRoute();
+  } else {
+    SetCurrentStageNo(_currentStageNo + 1);
+  }
+
+  InputBlock block = co_await InputBlock::OpenAsync();
+  co_await HandlePageChangeAnimationAsync(stage, nextStage);
+  block.Release();
+  if (endsLevel && !*_levelEndReturnsHome) co_await Seam<ILevelEconomy>().TryShowDefaultOffer();
+}
+
+Task<> LevelController::HandlePageChangeAnimationAsync(Ref<LevelStageBase> currentStage,
+                                                       Ref<LevelStageBase> nextStage) {
+  co_await _hud->FadeGameplayItems(0);
+  const Tween fall = _papers->TearOffTopPage(*_hud, currentStage, successIcon);
+  Audio::Play(successPaperSFX);
+  Audio::FadeOutBus(GAMEPLAY_SFX_BUS_NAME, 0.8F * fall.Duration());
+
+  Task<> meanwhile;
+  if (nextStage) {
+    CaptureCurrentStageTemplate();
+    nextStage->Show();
+    DelayedCall(0.5F, [this] { _hud->FadeGameplayItems(1); });
+    _hud->SetActiveStageDot(_currentStageNo);
+    meanwhile = UpdateQuestion();
+  } else {
+    meanwhile = _hud->SuccessStateAsync(Delay(0.5));
+  }
+
+  co_await fall;
+  successIcon->Hide();
+  currentStage->Hide();
+  currentStage->SetParent(this);
+  _papers->HidePages();
+  co_await meanwhile;
+
+  if (nextStage) {
+    nextStage->Activate();
+  } else {
+    co_await LevelManager::UnloadLevelSceneAsync();
+  }
+}
+
+}  // namespace pondero

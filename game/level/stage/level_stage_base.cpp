@@ -1,0 +1,133 @@
+#include "game/level/stage/level_stage_base.h"
+
+#include "engine/render/sorting.h"
+#include "game/core/helpers/global_light_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/tools/tool.h"
+
+namespace pondero {
+
+List<Ref<ITool>> LevelStageBase::GetTools() const {
+  return GetAllInChildren<ITool>(Inactive::Include);
+}
+
+void LevelStageBase::Complete(float delay, std::optional<Vec2> iconPosition) {
+  Complete(CompleteData{delay, iconPosition.value_or(Vec2())});
+}
+
+void LevelStageBase::Mistake(int mistakeNo, float delay, std::optional<Vec2> iconPosition,
+                             bool restartStage, bool costsZibboToken) {
+  const Vec2 icon = iconPosition.value_or(MistakeData().IconPosition);
+  Mistake(MistakeData{mistakeNo, delay, icon, restartStage, costsZibboToken});
+}
+
+Task<> LevelStageBase::Complete(CompleteData data) {
+  if (!IsPlaying()) {
+    Log::Error("Cannot complete stage {0}. Current state: {1}. Stage must be Active.", _stageNo,
+               _state);
+    co_return;
+  }
+  EnableInputs();
+  SetState(StageState::Completed);
+  OnReported(_stageNo, std::nullopt);
+  try {
+    co_await LevelManager::CompleteAsync(_stageNo, std::move(data));
+  } catch (const std::exception& error) {
+    Log::Error("Complete failed : {}", error.what());
+  }
+}
+
+Task<> LevelStageBase::Mistake(MistakeData data) {
+  if (!IsPlaying()) {
+    Log::Error("Cannot call Mistake on stage {0}. Current state: {1}. Stage must be Active.",
+               _stageNo, _state);
+    co_return;
+  }
+  EnableInputs();
+  SetState(StageState::Mistake);
+  OnReported(_stageNo, data.MistakeNo);
+  try {
+    co_await LevelManager::MistakeAsync(_stageNo, data);
+  } catch (const std::exception& error) {
+    Log::Error("Mistake failed : {}", error.what());
+  }
+}
+
+Guid LevelStageBase::DisableInputs() {
+  return IsPlaying() ? _inputBlocks.emplace_back(InputBlock::Open()).CallerId() : Guid();
+}
+
+void LevelStageBase::EnableInputs(Guid callerId) {
+  if (!IsPlaying()) return;
+  if (callerId.IsEmpty()) throw ArgumentError("callerId cannot be empty.");
+  std::erase_if(_inputBlocks,
+                [&](const InputBlock& block) { return block.CallerId() == callerId; });
+}
+
+void LevelStageBase::EnableInputs() { _inputBlocks.clear(); }
+
+void LevelStageBase::Initialize(int stageNo, const Ref<GlobalLight2DBuiltInManager>& light) {
+  _stageNo = stageNo;
+  light->HandleStageGlobalLight2DInjection(this, stageNo);
+  // A stage sorts as one thing, so that its page can fall in front of the next stage.
+  GetOrAdd<SortingGroup>()->sortingLayer = fmt::format("Stage{}", stageNo);
+}
+
+void LevelStageBase::Show() {
+  SetActive(true);
+  if (!std::exchange(_isPrepared, true)) Prepare();
+}
+
+void LevelStageBase::Activate() {
+  if (_state != StageState::Inactive) {
+    Log::Error("Cannot activate stage {0}. Current state: {1}", _stageNo, _state);
+    return;
+  }
+  Show();
+  ResetTools();
+  Setup();
+  SetState(StageState::Active);
+}
+
+void LevelStageBase::Deactivate() {
+  if (_state == StageState::Inactive) {
+    Log::Error("Cannot inactivate stage {0}. Current state: {1}", _stageNo, _state);
+    return;
+  }
+  SetState(StageState::Inactive);
+  EnableInputs();
+  DeactivateTools();
+  OnDeactivate();
+}
+
+void LevelStageBase::MarkAsSkip() {
+  if (IsPlaying()) {
+    SetState(StageState::Skipped);
+  } else {
+    Log::Error("Cannot skip stage {0}. Current state: {1}. Stage must be Active.", _stageNo,
+               _state);
+  }
+}
+
+void LevelStageBase::ResumeFromMistake() {
+  if (_state == StageState::Mistake) {
+    SetState(StageState::Active);
+  } else {
+    Log::Error(
+        "Cannot resume stage {0} from mistake. Current state: {1}. Stage must be in Mistake state.",
+        _stageNo, _state);
+  }
+}
+
+void LevelStageBase::ResetTools() {
+  for (const Ref<ITool>& tool : GetTools()) tool->ResetActivityStatus();
+}
+
+void LevelStageBase::DeactivateTools() {
+  for (const Ref<ITool>& tool : GetTools()) {
+    tool->SetCachedActivityStatus();
+    tool->Deactivate();
+  }
+}
+
+}  // namespace pondero

@@ -1,0 +1,41 @@
+#include "levels/002/sleeper_stage.h"
+
+namespace pondero {
+
+// The fan blows the cloud away, and the sun wakes him.
+class Level2Stage1 : public Level2SleeperStage {
+  Ref<TriggerEmitter> cloudTE;
+  Ref<Dragger> fanDragger;
+  Ref<Object> wind, cloud, cloudRef1, cloudStartRef, fan, fanRef1, sunLight;
+  Sound windGustFastSFX, yawnMaleSFX;
+  FIELDS(Level2SleeperStage, cloudTE, fanDragger, wind, cloud, cloudRef1, cloudStartRef, fan,
+         fanRef1, sunLight, windGustFastSFX, yawnMaleSFX)
+
+  void Prepare() override { character->PlayAnimation("ManSleeping"); }
+
+  void Setup() override {
+    StartSleeping({.burnsWithTheBang = true});
+    cloud->SetPosition(cloudStartRef->Position());
+    OnDraggedInto(cloudTE, kGoodThing, [this] { BlowCloudAway(); });
+  }
+
+  void BlowCloudAway() {
+    for (auto dragger : {baseballBatDragger, bombDragger, fanDragger}) dragger->Deactivate();
+    Complete(1.5f);
+    Sequence()
+        .Append(Move(fan, fanRef1, 0.2f))
+        .Call([this] {
+          wind->Show();
+          Play(windGustFastSFX);
+        })
+        .Append(Move(cloud, cloudRef1, 1.2f))
+        .Call([this] {
+          sunLight->Show();
+          Wake("ManAwake", yawnMaleSFX);
+        });
+  }
+};
+
+REGISTER_COMPONENT(Level2Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,54 @@
+#include "levels/002/sleeper_stage.h"
+
+namespace pondero {
+
+// He has sunglasses now. The bat is good for something after all: the crate holds an alarm clock.
+class Level2Stage2 : public Level2SleeperStage {
+  Ref<TriggerEmitter> boxTE;
+  Ref<Dragger> clockDragger;
+  Ref<Object> batHitBoxRef, clockRef1, alarmSign, pieces;
+  Sound crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX;
+  FIELDS(Level2SleeperStage, boxTE, clockDragger, batHitBoxRef, clockRef1, alarmSign, pieces,
+         crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX)
+
+  void Prepare() override { character->PlayAnimation("ManSleepingSunglassesOn"); }
+
+  void Setup() override {
+    StartSleeping({.batTurnSeconds = 0.15f});
+    OnDraggedInto(boxTE, kBat, [this](auto batCollider) { BreakBox(batCollider); });
+    OnDraggedInto(humanTE, kGoodThing, [this] { RingAlarm(); });
+  }
+
+  void BreakBox(Ref<Collider> batCollider) {
+    boxTE->Deactivate();
+    DestroyComponent(boxTE->Get<Collider>());
+    batCollider->SetEnabled(false);
+    const auto smash = [this] {
+      Play(crateBreakWoodSFX);
+      ReplaceWith(boxTE->Child(0), pieces);
+    };
+    Swing(batHitBoxRef, 0.25f, smash).Call([this, batCollider] {
+      batCollider->SetEnabled(true);
+      baseballBatDragger->Activate();
+    });
+  }
+
+  void RingAlarm() {
+    Complete(1);
+    clockDragger->Deactivate();
+    const SoundHandle alarm = Play(alarmClockRingSFX);
+    const TweenSequence ringing = Sequence().Append(Move(clockDragger, clockRef1, 0.2f));
+    for (int flash = 0; flash < 4; ++flash) {
+      if (flash > 0) ringing.Wait(0.1f);
+      ringing.Call([this] { alarmSign->Show(); }).Wait(0.1f).Call([this] { alarmSign->Hide(); });
+    }
+    ringing.Call([this, alarm] {
+      alarm.Stop();
+      Wake("ManAngry", yawnMaleSFX);
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level2Stage2);
+
+}  // namespace pondero

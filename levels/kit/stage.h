@@ -1,0 +1,54 @@
+#pragma once
+
+// All that an ordinary stage script needs. It is precompiled, so including it costs nothing.
+
+#include <ranges>
+
+#include "engine/base/random.h"
+#include "engine/base/time.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/physics.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween_animation.h"
+#include "game/core/animation/character_animator_controller.h"
+#include "game/core/helpers/objects.h"
+#include "game/core/helpers/tags.h"
+#include "game/level/stage/level_stage_base.h"
+#include "game/level/tools/dragger.h"
+#include "game/level/tools/dropper.h"
+#include "game/level/tools/snapper.h"
+#include "game/level/tools/swiper.h"
+#include "game/level/tools/toucher.h"
+#include "game/level/tools/trigger_emitter.h"
+
+namespace pondero {
+
+using Character = CharacterAnimatorController;
+
+// The base of the game's stages: LevelStageBase, and words for what most stages listen for.
+// Each listener takes the collider that came in, or nothing.
+class Stage : public LevelStageBase {
+ protected:
+  // Something with this tag touches the target.
+  template <class Listener>
+  Subscription OnEnter(const Ref<TriggerEmitter>& target, std::string_view tag, Listener listener) {
+    return OnEnterIf(target, tag, false, std::move(listener));
+  }
+
+  // The same, but only while the player is dragging it.
+  template <class Listener>
+  Subscription OnDraggedInto(const Ref<TriggerEmitter>& target, std::string_view tag,
+                             Listener listener) {
+    return OnEnterIf(target, tag, true, std::move(listener));
+  }
+
+ private:
+  using ContactListener = std::function<void(Ref<Collider>)>;
+
+  Subscription OnEnterIf(const Ref<TriggerEmitter>& target, std::string_view tag, bool dragged,
+                         ContactListener listener);
+  Subscription OnEnterIf(const Ref<TriggerEmitter>& target, std::string_view tag, bool dragged,
+                         std::function<void()> listener);
+};
+
+}  // namespace pondero
