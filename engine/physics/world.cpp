@@ -58,8 +58,10 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
 void PhysicsWorld::Remove(Fixture& fixture) {
   fixture.removed = true;
   if (fixture.proxy >= 0) _broadPhase->DestroyProxy(std::exchange(fixture.proxy, -1));
-  for (const auto& entry : std::vector(fixture.touching))
-    if (const auto other = entry.lock()) Update(_pairs.at(KeyOf(fixture, *other)), false);
+  for (const auto& entry : std::vector(fixture.touching)) {
+    const PairKey key = KeyOf(fixture, *entry.lock());
+    Update(*std::ranges::lower_bound(_pairs, key, {}, &Pair::key), false);
+  }
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -70,13 +72,12 @@ void PhysicsWorld::Step(float seconds) {
   dynamics.Step(seconds, _fixtures, settings);
   for (const auto& fixture : _fixtures) Refresh(*fixture);
 
-  _broadPhase->UpdatePairs(this);
-  for (auto entry = _pairs.begin(); entry != _pairs.end();) {
-    Pair& pair = entry->second;
-    const bool near = AreNear(pair);
-    Update(pair, near && Touches(pair));
-    entry = near ? std::next(entry) : _pairs.erase(entry);
+  FindPairs();
+  for (Pair& pair : _pairs) {
+    pair.near = AreNear(pair);
+    Update(pair, pair.near && Touches(pair));
   }
+  std::erase_if(_pairs, [](const Pair& pair) { return !pair.near; });
   SendEvents();
 }
 
@@ -109,8 +110,16 @@ void PhysicsWorld::AddPair(void* first, void* second) {
   auto* a = static_cast<Fixture*>(first);
   auto* b = static_cast<Fixture*>(second);
   if (a->serial > b->serial) std::swap(a, b);
-  const auto [entry, isNew] = _pairs.try_emplace(KeyOf(*a, *b));
-  if (isNew) entry->second = {a->shared_from_this(), b->shared_from_this()};
+  _pairs.push_back({KeyOf(*a, *b), a->shared_from_this(), b->shared_from_this()});
+}
+
+// The broad phase also reports pairs that are known already; of two alike, the known one stays.
+void PhysicsWorld::FindPairs() {
+  const auto known = std::ssize(_pairs);
+  _broadPhase->UpdatePairs(this);
+  std::ranges::sort(_pairs.begin() + known, _pairs.end(), {}, &Pair::key);
+  std::ranges::inplace_merge(_pairs, _pairs.begin() + known, {}, &Pair::key);
+  _pairs.erase(std::ranges::unique(_pairs, {}, &Pair::key).begin(), _pairs.end());
 }
 
 bool PhysicsWorld::AreNear(const Pair& pair) const {
@@ -127,7 +136,7 @@ bool PhysicsWorld::Touches(Pair& pair) {
   const bool solid = !a.isTrigger && !b.isTrigger;
   if (pair.touching && solid != pair.collision.has_value()) return false;
   if (solid) {
-    const auto collision = dynamics.CollisionOf(KeyOf(a, b));
+    const auto collision = dynamics.CollisionOf(pair.key);
     if (collision) pair.collision = collision;
     return collision.has_value();
   }

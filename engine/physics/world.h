@@ -1,6 +1,6 @@
 #pragma once
 
-#include <map>
+#include <vector>
 
 #include "engine/physics/dynamics.h"
 #include "engine/physics/fixture.h"
@@ -36,7 +36,9 @@ class PhysicsWorld {
 
   // Two fixtures that are near each other.
   struct Pair {
+    PairKey key;
     std::shared_ptr<Fixture> a, b;
+    bool near = true;
     bool touching = false;
     bool overlapping = false;         // touching, and not just in passing
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
@@ -49,6 +51,7 @@ class PhysicsWorld {
   };
 
   void Refresh(Fixture& fixture);
+  void FindPairs();
   bool AreNear(const Pair& pair) const;
   bool Touches(Pair& pair);
   void Update(Pair& pair, bool touches);
@@ -57,7 +60,7 @@ class PhysicsWorld {
 
   std::unique_ptr<b2BroadPhase> _broadPhase;
   std::vector<std::shared_ptr<Fixture>> _fixtures;
-  std::map<PairKey, Pair> _pairs;
+  std::vector<Pair> _pairs;  // by key
   std::vector<ContactEvent> _events;
   Shape _scratch;
   uint64_t _lastSerial = 0;

@@ -166,6 +166,19 @@ TEST_F(DragTest, SnapsAtTheFirstTouchOfADrag) {
   EXPECT_THROW(Build("Snapper:"), ContentError);
 }
 
+TEST_F(DragTest, ACloneKeepsTheFittedBoxAndSnapsToItsOwnTarget) {
+  Load(R"(
+/stage:
+  active: false
+  /a: {Sprite: {image: "content/art/shapes#square", size: [3, 1]}, Dragger: , Snapper: [hook]}
+  /hook: {at: [0, 3], TriggerEmitter: })");
+  const auto copy = CloneHidden(The("stage"));
+  copy->Show();
+  Drag({1.4f, 0}, {1, 2.5f});
+  EXPECT_THAT(copy->Find("a"), At(0, 3));
+  EXPECT_EQ(copy->Find("a")->GetAll<Collider>().Count(), 1);
+}
+
 TEST_F(DragTest, ADropperReportsWhatLiesUnderIt) {
   LoadDragger(R"(
 /a: {Dragger: {autoResetDuration: 0.1}, Dropper: }

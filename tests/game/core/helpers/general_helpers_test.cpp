@@ -3,6 +3,7 @@
 #include "game/core/helpers/objects.h"
 #include "game/core/helpers/rects.h"
 #include "game/core/helpers/texts.h"
+#include "game/core/helpers/timed_routines.h"
 #include "game/core/helpers/values.h"
 #include "tests/support/engine_test.h"
 
@@ -11,9 +12,9 @@ namespace {
 
 using testing::ElementsAre;
 
-class SmallHelpersTest : public EngineTest {};
+class GeneralHelpersTest : public EngineTest {};
 
-TEST_F(SmallHelpersTest, Values) {
+TEST_F(GeneralHelpersTest, Values) {
   EXPECT_FLOAT_EQ(Map(3, 0, 2, 10, 20), 25);
   EXPECT_FLOAT_EQ(MapClamped(3, 0, 2, 10, 20), 20);
   EXPECT_FLOAT_EQ(MapInverse(0.5f, 0, 2, 10, 20), 17.5f);
@@ -34,7 +35,7 @@ TEST_F(SmallHelpersTest, Values) {
   EXPECT_EQ(position, Vec3(5, 0));
 }
 
-TEST_F(SmallHelpersTest, Texts) {
+TEST_F(GeneralHelpersTest, Texts) {
   const std::pair<int, std::string> numbers[] = {{999, "999"},
                                                  {1000, "1K"},
                                                  {1050, "1.1K"},
@@ -49,7 +50,7 @@ TEST_F(SmallHelpersTest, Texts) {
   EXPECT_EQ(SplitOnCapitalLetters("myHTTPServer2Go"), "myHTTP Server 2 Go");
 }
 
-TEST_F(SmallHelpersTest, Lists) {
+TEST_F(GeneralHelpersTest, Lists) {
   List<int> items{1, 2, 2, 3}, left, none;
   EXPECT_EQ(FindWithIndex(items, [](int n) { return n == 2; }, false), std::pair(2, 2));
   EXPECT_EQ(Max(items, [](int n) { return n % 2; }), 1);
@@ -66,7 +67,7 @@ TEST_F(SmallHelpersTest, Lists) {
   EXPECT_THAT(odds, ElementsAre(0.25, 0.75));
 }
 
-TEST_F(SmallHelpersTest, Objects) {
+TEST_F(GeneralHelpersTest, Objects) {
   const auto scene = Build(R"(
 /apple: {at: [1, 2], angle: 30, scale: 2}
 /plate: {at: [5, 5], scale: 3, /core: {active: false}})");
@@ -96,7 +97,22 @@ TEST_F(SmallHelpersTest, Objects) {
   EXPECT_EQ(sum, 1);
 }
 
-TEST_F(SmallHelpersTest, Rects) {
+TEST_F(GeneralHelpersTest, TimedRoutinesCountFromTheirStartOnTheirOwnClocks) {
+  const auto owner = Object::Create("owner")->Add<Component>();
+  std::string done;
+  Routine realtime = WaitAndDoRealtimeEnumerator(1, [&] { done += "real "; });
+  Advance(2);
+  Time::SetScale(0);
+  owner->StartRoutine(std::move(realtime));
+  owner->StartRoutine(WaitAndDoEnumerator(0.1f, [&] { done += "scaled "; }));
+  owner->StartRoutine(WaitAndDoEnumeratorEndOfFrame([&] { done += "frame "; }));
+  Advance(0.5);
+  EXPECT_EQ(done, "frame ");
+  Advance(1);
+  EXPECT_EQ(done, "frame real ");
+}
+
+TEST_F(GeneralHelpersTest, Rects) {
   const auto scene = Build(R"(
 Canvas:
 /view:
