@@ -24,7 +24,6 @@ const Authentication& RequiredInstance() {
 
 void Authentication::Init(const std::string& gameId, const std::filesystem::path& dataDirectory,
                           std::shared_ptr<ILogger> logger) {
-  if (IsBlank(gameId)) throw ArgumentError("Game ID cannot be null or empty.");
   // Linking runs on a worker, which may read these shared values but not be the first to ask.
   GlobalConfiguration::Instance(Service::Auth);
   RetryConfiguration::Of(Service::Auth);
@@ -51,7 +50,9 @@ Authentication::Authentication(const std::string& gameId,
       _tokenManager(_fileStorage, _logger, [] { return auth_api::TokenControllerApi(); }),
       _userManager(_fileStorage, _logger),
       _apiClientFactory(gameId, [this] { return AccessToken(); }),
-      _authenticationService(*_logger, _tokenManager, _userManager, _apiClientFactory) {}
+      _authenticationService(*_logger, _tokenManager, _userManager, _apiClientFactory) {
+  if (IsBlank(gameId)) throw ArgumentError("Game ID cannot be null or empty.");
+}
 
 Task<> Authentication::EnsureAuthenticated(RegistrationRequest request,
                                            AuthenticationCallbacks callbacks) const {

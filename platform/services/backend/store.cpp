@@ -15,6 +15,7 @@ constexpr int64_t kLogEntriesKept = 2000;
 
 constexpr const char* kSchema = R"(
   PRAGMA foreign_keys = ON;
+  PRAGMA secure_delete = ON;
   BEGIN;
   CREATE TABLE IF NOT EXISTS signing_key(key TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, record TEXT NOT NULL);
