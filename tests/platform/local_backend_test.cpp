@@ -1,4 +1,5 @@
 #include "platform/services/backend/local_backend.h"
+
 #include "engine/base/encoding.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -21,15 +22,21 @@ class LocalBackendTest : public EngineTest {
   LocalBackendTest() { Reopen(); }
   void Reopen() { _backend.emplace(DataPath("backend.db")); }
 
-  HttpResponse Send(const std::string& line, const std::string& token, std::string body = {}, const std::string& game = "game ",
+  HttpResponse Send(const std::string& line, const std::string& token, std::string body = {},
+                    const std::string& game = "game ",
                     const HttpHeader& extra = {"Content-Type", "application/json"}) {
     const std::vector<std::string> words = Split(line, ' ');
-    return Http::Send({words[0], _backend->Address() + words[1], {{"X-GAME-ID", game}, {"Authorization", "Bearer " + token}, extra}, std::move(body)});
+    return Http::Send({words[0],
+                       _backend->Address() + words[1],
+                       {{"X-GAME-ID", game}, {"Authorization", "Bearer " + token}, extra},
+                       std::move(body)});
   }
 
   Player Register(const std::string& device) {
-    const Json answer = Json::Parse(Send("POST /v1/users", "", Json::Object({{"deviceId", device}}).Dump()).body);
-    return {answer["user"]["id"].AsString(), answer["token"]["access_token"].AsString(), answer["token"]["refresh_token"].AsString()};
+    const Json answer =
+        Json::Parse(Send("POST /v1/users", "", Json::Object({{"deviceId", device}}).Dump()).body);
+    return {answer["user"]["id"].AsString(), answer["token"]["access_token"].AsString(),
+            answer["token"]["refresh_token"].AsString()};
   }
 
  private:
@@ -41,7 +48,8 @@ TEST_F(LocalBackendTest, DeviceKeepsItsUserTokenAndWalletAcrossRestarts) {
   Send("PUT /v1/wallet", player.access, R"({"a": 1, "b": {"x": 0.10}})");
   Reopen();
   EXPECT_EQ(Register("d'); DROP TABLE users; --").id, player.id);
-  EXPECT_EQ(Send("PUT /v1/wallet", player.access, R"({"a": 2})").body, R"({"data":{"a":2,"b":{"x":0.10}}})");
+  EXPECT_EQ(Send("PUT /v1/wallet", player.access, R"({"a": 2})").body,
+            R"({"data":{"a":2,"b":{"x":0.10}}})");
   EXPECT_EQ(Send("GET /v1/wallet/b", player.access).body, R"({"x":0.10})");
   EXPECT_EQ(Send("GET /v1/wallet/c", player.access).status, 404);
 }
@@ -54,14 +62,16 @@ TEST_F(LocalBackendTest, OnlyItsOwnUnexpiredAccessTokensOpenIt) {
 
   const auto own = Split(player.access, '.'), others = Split(other.access, '.');
   const std::string noSignature = ToBase64Url(R"({"alg":"none"})") + "." + own[1] + ".";
-  for (const std::string& token : {std::string(), player.refresh, noSignature, own[0] + "." + own[1] + "." + others[2]}) {
+  for (const std::string& token :
+       {std::string(), player.refresh, noSignature, own[0] + "." + own[1] + "." + others[2]}) {
     EXPECT_EQ(Send("GET /v1/wallet/k", token).status, 401) << token;
   }
   EXPECT_EQ(Send("POST /token/refresh?refreshToken=" + player.access, "").status, 401);
 
   Time::ShiftUtc(400 * 86400.0);
   EXPECT_EQ(Send("GET /v1/wallet/k", player.access).status, 401);
-  const Json fresh = Json::Parse(Send("POST /token/refresh?refreshToken=" + player.refresh, "").body);
+  const Json fresh =
+      Json::Parse(Send("POST /token/refresh?refreshToken=" + player.refresh, "").body);
   EXPECT_EQ(Send("GET /v1/wallet/k", fresh["access_token"].Text()).body, "1");
 }
 
@@ -69,7 +79,8 @@ TEST_F(LocalBackendTest, LinkingAttachesSwitchesOrCreates) {
   const Player first = Register("a"), second = Register("b");
   const auto link = [&](const Player& player, const char* identity) {
     const Json body = Json::Object({{"provider", "GOOGLE"}, {"token", identity}});
-    const Json answer = Json::Parse(Send("POST /v1/social/link-user", player.access, body.Dump()).body);
+    const Json answer =
+        Json::Parse(Send("POST /v1/social/link-user", player.access, body.Dump()).body);
     return std::pair(answer["result"].Text(), answer["user"]["id"] == first.id);
   };
   using Outcome = std::pair<std::string, bool>;
@@ -93,12 +104,15 @@ TEST_F(LocalBackendTest, RefusesWhatItCannotTake) {
   const Player player = Register("a");
   const std::string large = R"({"k": ")" + std::string(2 << 20, 'x') + R"("})";
   const std::tuple<const char*, std::string, int> cases[] = {
-      {"POST /v1/users", "{}", 400},       {"PUT /v1/wallet", "[1]", 400},
-      {"PUT /v1/wallet", "{", 400},        {"PUT /v1/profiles", R"({"displayName": "x"})", 400},
-      {"PUT /v1/wallet", large, 413},      {"GET /v1/wallet/k/x", "", 404},
-      {"DELETE /v1/profiles", "", 404},    {"GET /v1/tournaments", "", 404}};
-  for (const auto& [line, body, status] : cases) EXPECT_EQ(Send(line, player.access, body).status, status) << line;
-  EXPECT_EQ(Send("PUT /v1/wallet", player.access, Gzip(large), "game", {"Content-Encoding", "gzip"}).status, 413);
+      {"POST /v1/users", "{}", 400},    {"PUT /v1/wallet", "[1]", 400},
+      {"PUT /v1/wallet", "{", 400},     {"PUT /v1/profiles", R"({"displayName": "x"})", 400},
+      {"PUT /v1/wallet", large, 413},   {"GET /v1/wallet/k/x", "", 404},
+      {"DELETE /v1/profiles", "", 404}, {"GET /v1/tournaments", "", 404}};
+  for (const auto& [line, body, status] : cases)
+    EXPECT_EQ(Send(line, player.access, body).status, status) << line;
+  EXPECT_EQ(Send("PUT /v1/wallet", player.access, Gzip(large), "game", {"Content-Encoding", "gzip"})
+                .status,
+            413);
 
   // A wallet that would grow past the limit stays as it was.
   const std::string half = '"' + std::string(600 << 10, 'x') + '"';

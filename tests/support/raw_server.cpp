@@ -1,22 +1,25 @@
 #include "tests/support/raw_server.h"
+
 #include <arpa/inet.h>
 #include <fmt/format.h>
 #include <unistd.h>
+
 #include <stdexcept>
 
 namespace engine {
 namespace {
 
 std::string HttpReply(int status, const std::string& body, const std::string& headers) {
-  return fmt::format("HTTP/1.1 {} {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}", status,
-                     status == 200 ? "OK" : "Scripted", headers, body.size(), body);
+  return fmt::format("HTTP/1.1 {} {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                     status, status == 200 ? "OK" : "Scripted", headers, body.size(), body);
 }
 
 bool IsWhole(const std::string& request) {
   constexpr std::string_view kLength = "\r\nContent-Length: ";
   const size_t headEnd = request.find("\r\n\r\n"), length = request.find(kLength);
   if (headEnd == request.npos) return false;
-  const size_t bodySize = length < headEnd ? std::stoul(request.substr(length + kLength.size())) : 0;
+  const size_t bodySize =
+      length < headEnd ? std::stoul(request.substr(length + kLength.size())) : 0;
   return request.size() >= headEnd + 4 + bodySize;
 }
 
@@ -26,12 +29,14 @@ RawServer::RawServer() : _listener(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0
   sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   auto* raw = reinterpret_cast<sockaddr*>(&address);
   socklen_t size = sizeof address;
-  if (bind(_listener, raw, size) || listen(_listener, SOMAXCONN) || getsockname(_listener, raw, &size)) {
+  if (bind(_listener, raw, size) || listen(_listener, SOMAXCONN) ||
+      getsockname(_listener, raw, &size)) {
     throw std::runtime_error("The test server found no port.");
   }
   _address = fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port));
   _thread = std::thread([this] {
-    for (int connection; (connection = accept(_listener, nullptr, nullptr)) >= 0;) Serve(connection);
+    for (int connection; (connection = accept(_listener, nullptr, nullptr)) >= 0;)
+      Serve(connection);
   });
 }
 
@@ -42,7 +47,9 @@ RawServer::~RawServer() {
   close(_listener);
 }
 
-void RawServer::Reply(int status, const std::string& body, const std::string& headers) { ReplyRaw(HttpReply(status, body, headers)); }
+void RawServer::Reply(int status, const std::string& body, const std::string& headers) {
+  ReplyRaw(HttpReply(status, body, headers));
+}
 
 void RawServer::ReplyRaw(std::string bytes) {
   const std::lock_guard lock(_mutex);

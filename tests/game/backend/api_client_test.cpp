@@ -1,11 +1,12 @@
-#include "tests/game/backend/backend_test.h"
-#include "engine/base/files.h"
 #include "game/backend/rest/api_client.h"
+
+#include "engine/base/files.h"
 #include "game/backend/rest/client_utils.h"
 #include "game/backend/services/auth.h"
 #include "game/backend/services/game/deletion.h"
 #include "game/backend/services/game/wallet.h"
 #include "game/backend/services/tournament.h"
+#include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
 namespace {
@@ -48,24 +49,31 @@ TEST_F(ApiClientTest, OnlyASuccessIsDecoded) {
   server.Reply(500, "{}");
   wallet.exceptionFactory = nullptr;
   const auto response = Await(wallet.GetDataWithHttpInfoAsync());
-  EXPECT_EQ(std::tuple(response.statusCode, response.errorText, response.rawContent, response.data), std::tuple(500, "Scripted", "{}", std::nullopt));
+  EXPECT_EQ(std::tuple(response.statusCode, response.errorText, response.rawContent, response.data),
+            std::tuple(500, "Scripted", "{}", std::nullopt));
 }
 
 TEST_F(ApiClientTest, EmptyAndTextBodies) {
   EXPECT_FALSE(WalletRestControllerApi().GetData());
   EXPECT_TRUE(WalletRestControllerApi().GetValue("k").IsNull());
   EXPECT_EQ(auth_api::CertControllerApi().Issuer(), "");
-  EXPECT_THAT(ErrorOf([] { auth_api::SocialLoginRestControllerApi().SocialUserLinked(auth_api::SocialLoginRequest()); }), StartsWith("ApiException"));
+  EXPECT_THAT(
+      ErrorOf([] {
+        auth_api::SocialLoginRestControllerApi().SocialUserLinked(auth_api::SocialLoginRequest());
+      }),
+      StartsWith("ApiException"));
   server.Reply(200, "\xEF\xBB\xBF\"quoted\"");
   EXPECT_EQ(auth_api::CertControllerApi().Issuer(), "\"quoted\"");
 }
 
 TEST_F(ApiClientTest, UnreadableBodiesAreError500) {
-  const std::string bodies[] = {"<html>", R"({"id": )", "{} {}", "{}", R"({"id": null})", std::string(100'000, '[')};
+  const std::string bodies[] = {"<html>", R"({"id": )",      "{} {}",
+                                "{}",     R"({"id": null})", std::string(100'000, '[')};
   for (const std::string& body : bodies) {
     server.Reply(200, body);
     EXPECT_THAT([&] { Await(game_api::DeletionRequestsApi().CreateDeletionRequestAsync()); },
-                testing::Throws<ApiException>(testing::Field(&ApiException::errorCode, 500))) << body.substr(0, 20);
+                testing::Throws<ApiException>(testing::Field(&ApiException::errorCode, 500)))
+        << body.substr(0, 20);
   }
   // The tournament service's nulls, unlike the game service's, are skipped.
   server.Reply(200, R"({"active": null, "eventData": null})");
@@ -76,8 +84,11 @@ TEST_F(ApiClientTest, BrokenTransfersAreNetworkErrors) {
   server.ReplyRaw("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n{}");
   server.ReplyRaw("no HTTP at all");
   server.Reply(200, '"' + std::string(5 << 20, 'x') + '"');
-  for (int i = 0; i < 3; ++i) EXPECT_THAT(FailureOf(WalletRestControllerApi().GetValueAsync("k")), StartsWith("NetworkError"));
-  EXPECT_THAT(FailureOf(WalletRestControllerApi("http://127.0.0.1:1").GetValueAsync("k")), StartsWith("NetworkError"));
+  for (int i = 0; i < 3; ++i)
+    EXPECT_THAT(FailureOf(WalletRestControllerApi().GetValueAsync("k")),
+                StartsWith("NetworkError"));
+  EXPECT_THAT(FailureOf(WalletRestControllerApi("http://127.0.0.1:1").GetValueAsync("k")),
+              StartsWith("NetworkError"));
 
   server.Reply(200, '"' + std::string(1 << 20, 'x') + '"');
   EXPECT_EQ(Await(WalletRestControllerApi().GetValueAsync("k")).Text().size(), 1 << 20);
@@ -90,15 +101,19 @@ TEST_F(ApiClientTest, TimeOutNamesTheRequestButNoSecret) {
   server.Stall();
   server.Stall();
   EXPECT_EQ(FailureOf(tokens.GrantTokenByRefreshTokenAsync("hush", "hush")),
-            "RequestTimeoutError: [POST] " + server.Address() + "/token/refresh?refreshToken=***&refresh_token=*** was timeout.");
-  EXPECT_THAT(ErrorOf([&] { tokens.GrantToken1("g", "c", "me", "hush"); }), HasSubstr("username=me&password=*** was timeout."));
-  EXPECT_EQ(ClientUtils::MaskSecrets(R"({"path":"/ws?token=hush&monkey=1&key=hush"})"), R"({"path":"/ws?token=***&monkey=1&key=***"})");
+            "RequestTimeoutError: [POST] " + server.Address() +
+                "/token/refresh?refreshToken=***&refresh_token=*** was timeout.");
+  EXPECT_THAT(ErrorOf([&] { tokens.GrantToken1("g", "c", "me", "hush"); }),
+              HasSubstr("username=me&password=*** was timeout."));
+  EXPECT_EQ(ClientUtils::MaskSecrets(R"({"path":"/ws?token=hush&monkey=1&key=hush"})"),
+            R"({"path":"/ws?token=***&monkey=1&key=***"})");
 }
 
 TEST_F(ApiClientTest, FramesGoOnDuringAStallAndTheCallerCanCancel) {
   server.Stall();
   const CancellationSource source;
-  const auto call = WalletRestControllerApi(std::make_shared<FreeRunningTransport>()).GetValueAsync("k", source.Token());
+  const auto call = WalletRestControllerApi(std::make_shared<FreeRunningTransport>())
+                        .GetValueAsync("k", source.Token());
   while (server.Requests().empty()) Step();
   Step(100);
   EXPECT_FALSE(call.IsDone());
@@ -108,10 +123,12 @@ TEST_F(ApiClientTest, FramesGoOnDuringAStallAndTheCallerCanCancel) {
 }
 
 TEST_F(ApiClientTest, HeadersCannotSmuggleOthers) {
-  for (const std::string& token : {std::string("a\r\nX: 1"), std::string("a\n"), std::string("a\0b", 3)}) {
+  for (const std::string& token :
+       {std::string("a\r\nX: 1"), std::string("a\n"), std::string("a\0b", 3)}) {
     Configuration configuration(Service::Game);
     configuration.accessToken = token;
-    EXPECT_THAT(FailureOf(WalletRestControllerApi(configuration).GetDataAsync()), AllOf(StartsWith("ArgumentError"), HasSubstr("Authorization")));
+    EXPECT_THAT(FailureOf(WalletRestControllerApi(configuration).GetDataAsync()),
+                AllOf(StartsWith("ArgumentError"), HasSubstr("Authorization")));
   }
   EXPECT_TRUE(server.Requests().empty());
 }
@@ -155,12 +172,15 @@ TEST_F(ApiClientTest, HandlerKeepsCookiesAndEachCertificateOnce) {
   Configuration configuration(Service::Game);
   configuration.clientCertificates = {"me.pem"};
   const WalletRestControllerApi wallet(transport, configuration, handler);
-  server.Reply(200, "", "Set-Cookie: a=1; Path=/\r\nSet-Cookie: b=2; Path=/v1/wall\r\nSet-Cookie: c=3; Secure\r\n");
+  server.Reply(
+      200, "",
+      "Set-Cookie: a=1; Path=/\r\nSet-Cookie: b=2; Path=/v1/wall\r\nSet-Cookie: c=3; Secure\r\n");
   wallet.GetData();
   EXPECT_EQ(wallet.GetDataWithHttpInfo().cookies.size(), 1);
   EXPECT_THAT(server.Requests().at(1), HasSubstr("\r\nCookie: a=1\r\n"));
   EXPECT_EQ(handler->clientCertificates.size(), 1);
-  EXPECT_THAT(ErrorOf([&] { WalletRestControllerApi(transport, configuration).GetData(); }), HasSubstr("`ClientCertificates` not supported"));
+  EXPECT_THAT(ErrorOf([&] { WalletRestControllerApi(transport, configuration).GetData(); }),
+              HasSubstr("`ClientCertificates` not supported"));
 }
 
 TEST_F(ApiClientTest, DownloadsStayInAPrivateFolder) {

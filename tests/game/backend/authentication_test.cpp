@@ -1,8 +1,9 @@
-#include "tests/game/backend/backend_test.h"
+#include "game/backend/auth/authentication.h"
+
 #include "engine/base/encoding.h"
 #include "engine/base/files.h"
-#include "game/backend/auth/authentication.h"
 #include "game/backend/auth/idp.h"
+#include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
 namespace {
@@ -13,10 +14,14 @@ namespace fs = std::filesystem;
 
 std::string Jwt(const std::string& claims) { return "h." + ToBase64Url(claims) + ".s"; }
 
-std::string ExpiringIn(int seconds) { return Jwt(fmt::format(R"({{"exp":{}}})", DateTime::UtcNow().UnixSeconds() + seconds)); }
+std::string ExpiringIn(int seconds) {
+  return Jwt(fmt::format(R"({{"exp":{}}})", DateTime::UtcNow().UnixSeconds() + seconds));
+}
 
 std::string SignedIn(const std::string& username) {
-  return fmt::format(R"({{"user": {{"id": "{}", "username": "{}"}}, "token": {{"access_token": "{}", "refresh_token": "R"}}}})", kGame, username, ExpiringIn(60));
+  return fmt::format(
+      R"({{"user": {{"id": "{}", "username": "{}"}}, "token": {{"access_token": "{}", "refresh_token": "R"}}}})",
+      kGame, username, ExpiringIn(60));
 }
 
 class AuthenticationTest : public BackendTest {
@@ -24,11 +29,14 @@ class AuthenticationTest : public BackendTest {
   AuthenticationTest() { InitRegistry(); }
 
   static Authentication& Account() { return *Authentication::Instance(); }
-  static void StoreTokens(const TokenData& pair) { WriteFileAtomically(DataPath("tokenData.dat"), pair.ToJson()); }
+  static void StoreTokens(const TokenData& pair) {
+    WriteFileAtomically(DataPath("tokenData.dat"), pair.ToJson());
+  }
 
   Task<> Ensure(int maxRetries = 5) {
-    return Account().EnsureAuthenticatedWithRetry(auth_api::UserRegistrationWithoutAdIdsRequest{.deviceId = "d"}, maxRetries, 1000,
-                                                  {[this] { ++successes; }, [this](auto&) { ++errors; }});
+    return Account().EnsureAuthenticatedWithRetry(
+        auth_api::UserRegistrationWithoutAdIdsRequest{.deviceId = "d"}, maxRetries, 1000,
+        {[this] { ++successes; }, [this](auto&) { ++errors; }});
   }
 
   int successes = 0, errors = 0;
@@ -39,17 +47,20 @@ TEST_F(AuthenticationTest, ExpiryIsReadFromTheToken) {
   for (const char* claims : {R"({"exp":101})", R"({"exp":100.6})", R"({"exp":1.5e3})"}) {
     EXPECT_FALSE(TokenData::IsExpired(now, Jwt(claims))) << claims;
   }
-  for (const char* claims : {R"({"exp":100})", R"({"exp":100.5})", R"({"exp":"999"})", R"({"exp":null})",
-                             R"({"exp":1e300})", R"({"exp":1e999})", R"({"exp":-1e300})", "{}", "[]", "{"}) {
+  for (const char* claims :
+       {R"({"exp":100})", R"({"exp":100.5})", R"({"exp":"999"})", R"({"exp":null})",
+        R"({"exp":1e300})", R"({"exp":1e999})", R"({"exp":-1e300})", "{}", "[]", "{"}) {
     EXPECT_TRUE(TokenData::IsExpired(now, Jwt(claims))) << claims;
   }
-  for (const char* token : {"", "a.b", "..", "a.!.c"}) EXPECT_TRUE(TokenData::IsExpired(now, token));
+  for (const char* token : {"", "a.b", "..", "a.!.c"})
+    EXPECT_TRUE(TokenData::IsExpired(now, token));
 }
 
 TEST_F(AuthenticationTest, FirstStartRegistersAndTheSecondSendsNothing) {
   server.Reply(200, SignedIn("me"));
   Await(Ensure());
-  EXPECT_EQ(ReadFile(DataPath("tokenData.dat")), "{\n  \"access_token\": \"" + ExpiringIn(60) + "\",\n  \"refresh_token\": \"R\"\n}");
+  EXPECT_EQ(ReadFile(DataPath("tokenData.dat")),
+            "{\n  \"access_token\": \"" + ExpiringIn(60) + "\",\n  \"refresh_token\": \"R\"\n}");
   EXPECT_EQ(ReadFile(DataPath("user.dat")), fmt::format(R"({{"id":"{}","username":"me"}})", kGame));
   InitRegistry();
   Await(Ensure());
@@ -61,7 +72,8 @@ TEST_F(AuthenticationTest, FilesArePrivateAndNeverRewrittenInPlace) {
   const FileStorage storage(DataRoot(), ApiUtil::Logger());
   WriteFileAtomically(DataPath("a"), "old", fs::perms(0644));
   WriteFileAtomically(DataPath("b"), "old", fs::perms(0644));
-  for (const std::string name : {"a", "b"}) fs::create_hard_link(DataPath(name), DataPath(name + ".before"));
+  for (const std::string name : {"a", "b"})
+    fs::create_hard_link(DataPath(name), DataPath(name + ".before"));
   storage.WriteData("a", "new");
   storage.Copy("a", "b");
   for (const std::string name : {"a", "b"}) {
@@ -107,7 +119,8 @@ TEST_F(AuthenticationTest, AFailedRefreshLeadsToANewRegistration) {
 TEST_F(AuthenticationTest, RetriesEnd) {
   EXPECT_THAT(FailureOf(Ensure(0)), HasSubstr("Max retries must be greater than 0"));
   StoreTokens({ExpiringIn(600), ""});
-  const auto failing = Account().EnsureAuthenticatedWithRetry({}, 4, 1000, {[] { throw Error("boom"); }});
+  const auto failing =
+      Account().EnsureAuthenticatedWithRetry({}, 4, 1000, {[] { throw Error("boom"); }});
   EXPECT_EQ(FailureOf(failing), "Error: boom");
   EXPECT_TRUE(Logged("attempt 3 failed. Retrying in 4000ms"));
   EXPECT_TRUE(Logged("EnsureAuthenticated failed after 4 attempts. Last error: boom"));
@@ -151,9 +164,12 @@ TEST_F(AuthenticationTest, DamagedFilesCountAsNoAccount) {
 TEST_F(AuthenticationTest, AddressesForTheBrowserAndTheSocket) {
   const std::string host = server.Address().substr(7);
   StoreTokens({"T", ""});
-  EXPECT_EQ(ApiUtil::TournamentApiWebSocketUrl(), "wss://" + host + "/v1.0.11/ws?token=T&gameId=" + kGame);
-  EXPECT_EQ(Idp::GetSocialLoginUrl("u1"), "https://" + host + "/v3/users/social-login/u1?schema=tarvo");
-  EXPECT_THAT(Idp::GetSocialLoginUrl("u1", "s", &Idp::Apple), HasSubstr("?schema=s&kc_idp_hint=apple"));
+  EXPECT_EQ(ApiUtil::TournamentApiWebSocketUrl(),
+            "wss://" + host + "/v1.0.11/ws?token=T&gameId=" + kGame);
+  EXPECT_EQ(Idp::GetSocialLoginUrl("u1"),
+            "https://" + host + "/v3/users/social-login/u1?schema=tarvo");
+  EXPECT_THAT(Idp::GetSocialLoginUrl("u1", "s", &Idp::Apple),
+              HasSubstr("?schema=s&kc_idp_hint=apple"));
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include "engine/base/app_config.h"
 #include "engine/base/paths.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/raw_server.h"
 #include "game/backend/api_util.h"
 #include "game/backend/auth/logger.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/raw_server.h"
 
 namespace pondero::backend {
 

@@ -1,8 +1,8 @@
-#include "tests/game/backend/backend_test.h"
 #include "engine/base/files.h"
 #include "game/backend/offers/ip_check_service.h"
 #include "game/backend/offers/offer_records.h"
 #include "game/backend/offers/rest_client.h"
+#include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
 namespace {
@@ -17,8 +17,10 @@ class OffersTest : public BackendTest {
 
 TEST_F(OffersTest, RewardRequests) {
   const std::string user = "aaaaaaaa-0000-0000-0000-000000000000", game = kGame;
-  EXPECT_THAT(ErrorOf(ApiUtil::GetClaimOfferUrl), HasSubstr("Please authenticate before making a claim."));
-  EXPECT_THAT(FailureOf(ApiUtil::GetOfferClaimSummaryAsync("x")), HasSubstr("'x' is not a valid offer spec id."));
+  EXPECT_THAT(ErrorOf(ApiUtil::GetClaimOfferUrl),
+              HasSubstr("Please authenticate before making a claim."));
+  EXPECT_THAT(FailureOf(ApiUtil::GetOfferClaimSummaryAsync("x")),
+              HasSubstr("'x' is not a valid offer spec id."));
   EXPECT_THAT(FailureOf(ApiUtil::GetOfferClaimSummaryAsync()), HasSubstr("Authentication failed."));
   WriteFileAtomically(DataPath("user.dat"), R"({"id": ")" + user + R"(", "deviceId": "a+b"})");
   const std::string query = "?deviceId=a%2Bb&partnerUserId=" + user;
@@ -31,13 +33,15 @@ TEST_F(OffersTest, RewardRequests) {
   server.Reply(200, '"' + user + '"');
   EXPECT_EQ(Await(ApiUtil::GetOfferIdByAppAndDeviceAsync(game, "a/b")), Guid::Parse(user));
   EXPECT_THAT(server.RequestLines(),
-              ElementsAre("GET /offer-specs/partner-offer-spec-exist/" + user, "GET /offer-claims/summary/by-app/" + game + query,
+              ElementsAre("GET /offer-specs/partner-offer-spec-exist/" + user,
+                          "GET /offer-claims/summary/by-app/" + game + query,
                           "GET /offers/by-app-and-device-id?app=" + game + "&deviceId=a%2Fb"));
   EXPECT_THAT(server.Requests()[0], HasSubstr("X-GAME-ID: " + game + "\r\n"));
 
   EXPECT_TRUE(Await(ApiUtil::GetOfferClaimSummaryAsync(game)).empty());
   server.Reply(200, "null");
-  EXPECT_THAT(FailureOf(ApiUtil::GetOfferClaimSummaryAsync()), HasSubstr("Failed to deserialize response of type"));
+  EXPECT_THAT(FailureOf(ApiUtil::GetOfferClaimSummaryAsync()),
+              HasSubstr("Failed to deserialize response of type"));
 }
 
 TEST_F(OffersTest, RefusalsAreDescribed) {
@@ -57,25 +61,30 @@ TEST_F(OffersTest, PlainClientSendsBodies) {
   const RestClient client(server.Address(), "T", "");
   Await(client.PostJsonDataAsync<bool>("/a", UserSummary{.name = "n"}));
   Await(client.PutFormDataAsync<bool>("/b", {{"k", "a b&"}}));
-  EXPECT_THAT(server.Requests()[0], testing::AllOf(HasSubstr("Bearer T"), testing::EndsWith(R"(,"name":"n"})")));
+  EXPECT_THAT(server.Requests()[0],
+              testing::AllOf(HasSubstr("Bearer T"), testing::EndsWith(R"(,"name":"n"})")));
   EXPECT_THAT(server.Requests()[1], testing::EndsWith("\r\n\r\nk=a+b%26"));
 }
 
 TEST_F(OffersTest, IpAnswersAreClassified) {
   const std::pair<const char*, const char*> cases[] = {
-      {R"({"status": "WARNING", "detections": {"hosting": true, "vpn": true, "risk": 66}})", "Vpn (legitimate: False, risk: 66"},
+      {R"({"status": "WARNING", "detections": {"hosting": true, "vpn": true, "risk": 66}})",
+       "Vpn (legitimate: False, risk: 66"},
       {R"({"status": "ok", "network": {"type": "BUSINESS", "provider": "P"}, "location": {"country_code": "TR"}})",
        "Business (legitimate: True, risk: 50, confidence: 0, provider: P, country: TR)"},
-      {R"({"status": "ok", "network": {"type": "Hosting"}})", "Unknown (legitimate: False, risk: 50"},
+      {R"({"status": "ok", "network": {"type": "Hosting"}})",
+       "Unknown (legitimate: False, risk: 50"},
       {R"({"status": "denied"})", "error: The IP risk service answered 200 with status 'denied'.)"},
       {"", "answered 200 with no readable body."},
       {"<html>", "Unknown (legitimate: False, risk: 100"}};
   ApiUtil::IpCheckApi().Configure({}, TimeSpan::Zero());
   for (const auto& [body, expected] : cases) {
     server.Reply(200, body);
-    EXPECT_THAT(Await(ApiUtil::IpCheckApi().CheckAsync(" 10.0.0.1 ")).ToString(), HasSubstr(expected));
+    EXPECT_THAT(Await(ApiUtil::IpCheckApi().CheckAsync(" 10.0.0.1 ")).ToString(),
+                HasSubstr(expected));
   }
-  EXPECT_THAT(FailureOf(ApiUtil::IpCheckApi().CheckAsync("10.0.0.1/../x")), HasSubstr("is not a valid IP address."));
+  EXPECT_THAT(FailureOf(ApiUtil::IpCheckApi().CheckAsync("10.0.0.1/../x")),
+              HasSubstr("is not a valid IP address."));
 }
 
 TEST_F(OffersTest, OwnAddressIsLookedUpEachTimeButItsRiskOncePerHour) {
@@ -90,7 +99,8 @@ TEST_F(OffersTest, OwnAddressIsLookedUpEachTimeButItsRiskOncePerHour) {
   check(true);
   const std::string own = "GET /v3/", risk = "GET /v3/%3A%3A1?short=1";
   EXPECT_THAT(server.RequestLines(), ElementsAre(own, risk, own, own, risk));
-  EXPECT_EQ(Await(ApiUtil::IpCheckApi().CheckAsync()).error, "The device's public IP address could not be resolved.");
+  EXPECT_EQ(Await(ApiUtil::IpCheckApi().CheckAsync()).error,
+            "The device's public IP address could not be resolved.");
 }
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include "tests/game/backend/backend_test.h"
 #include "engine/async/worker.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"
@@ -15,6 +14,7 @@
 #include "game/backend/session/user_tag_service.h"
 #include "game/libs/logging/tarvo_logger.h"
 #include "platform/services/backend/local_backend.h"
+#include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
 namespace {
@@ -85,7 +85,8 @@ TEST_F(SessionTest, KeepsItsAccountAndDataAcrossRuns) {
   listener.On(TarvoApi::AuthenticationService().Authenticated, [&] { order.push_back("late"); });
   TarvoApi::AuthenticationService().OnAuthenticated();
   EXPECT_THAT(order, ElementsAre("services", "initialized", "late"));
-  EXPECT_TRUE(Logged("name=registration adIds=included") && Logged("User authenticated successfully."));
+  EXPECT_TRUE(Logged("name=registration adIds=included") &&
+              Logged("User authenticated successfully."));
 
   auto& profiles = TarvoApi::ProfileService();
   EXPECT_EQ(profiles.profile.value().displayName, "");
@@ -137,13 +138,15 @@ TEST_F(SessionTest, LocalBackendAnswersTheQaOperations) {
   EXPECT_THAT(ErrorOf([&] { Await(qa.LogsAsync(logs)); }), HasSubstr("403"));
   EXPECT_THAT(ErrorOf([&] { Await(qa.StatusAsync("device")); }), HasSubstr("404"));
 
-  EXPECT_TRUE(Await(qa.PairAsync(game_api::PairDeviceRequest{"code", "device", "desk"}))->loggingEnabled);
+  EXPECT_TRUE(
+      Await(qa.PairAsync(game_api::PairDeviceRequest{"code", "device", "desk"}))->loggingEnabled);
   EXPECT_EQ(Await(qa.StatusAsync("device"))->deviceAlias, "desk");
   const auto ingested = Await(qa.LogsAsync(logs));
   EXPECT_EQ(std::pair(ingested->accepted, ingested->duplicates), std::pair(2, 1));
   const auto snapshot = Await(qa.RemoteConfigAsync(game_api::RemoteConfigSnapshotRequest{
       session, "f", {}, Json::Object({{"a", 1}}), Json::Object({{"a", 1}, {"b", 2}})}));
-  EXPECT_EQ(std::tuple(snapshot->keyCount, snapshot->changedCount, snapshot->sessionFound), std::tuple(2, 1, true));
+  EXPECT_EQ(std::tuple(snapshot->keyCount, snapshot->changedCount, snapshot->sessionFound),
+            std::tuple(2, 1, true));
 }
 
 TEST_F(SessionTest, GoesOnWithoutAServer) {
@@ -172,8 +175,12 @@ TEST_F(SessionTest, SendsNoAdIdsWithoutConsent) {
   Await(TarvoApi::ProgressService().SendDataAsync(11, ProgressService::LevelType::TYPE2));
   EXPECT_THAT(server.Requests(), testing::Each(Not(HasSubstr("\"ad-"))));
   EXPECT_EQ(server.RequestLines().back(), "POST /v2/progress/without-ad-ids");
-  EXPECT_THAT(server.Requests().back(), HasSubstr(R"({"levelType":"TYPE_2","platform":"ANDROID","level":11,"network":"Organic","deviceId":"device")"));
-  EXPECT_TRUE(Logged("adIds=excluded offerId=invalid") && Logged("ProgressLogException : 503 - busy"));
+  EXPECT_THAT(
+      server.Requests().back(),
+      HasSubstr(
+          R"({"levelType":"TYPE_2","platform":"ANDROID","level":11,"network":"Organic","deviceId":"device")"));
+  EXPECT_TRUE(Logged("adIds=excluded offerId=invalid") &&
+              Logged("ProgressLogException : 503 - busy"));
 }
 
 TEST_F(SessionTest, TagIsReportedSavedOnlyOnceItIs) {
@@ -193,7 +200,8 @@ TEST_F(SessionTest, ProfilerUploadStopsAtTheFirstTrouble) {
   std::vector<bool> outcomes;
   const auto upload = [&](std::vector<std::optional<PerformanceLogFile>> captures) {
     const size_t before = server.Requests().size();
-    Await(TarvoApi::LoggerService().SendProfilerRecorderDataToServerAsync(captures, [&](bool sent) { outcomes.push_back(sent); }));
+    Await(TarvoApi::LoggerService().SendProfilerRecorderDataToServerAsync(
+        captures, [&](bool sent) { outcomes.push_back(sent); }));
     return server.Requests().size() - before;
   };
   const PerformanceLogFile capture{.deviceRam = 8};
