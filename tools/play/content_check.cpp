@@ -12,7 +12,9 @@
 #include "engine/base/strings.h"
 #include "engine/scene/expansion.h"
 #include "engine/scene/scene.h"
+#include "game/core/localization/localization.h"
 #include "game/core/localization/text_check.h"
+#include "game/level/level_controller.h"
 #include "tools/play/fault_log.h"
 
 namespace pondero::play {
@@ -39,6 +41,23 @@ bool DescribesObject(const DataNode& root) {
          });
 }
 
+void LoadObjects(const fs::path& file) {
+  const Ref<Object> root = LoadSceneHidden(file);
+  const Ref<LevelController> level = root->Get<LevelController>();
+  const int stageCount = level ? level->StageCount() : 0;
+  DestroyNow(root);
+
+  const auto levelIDNo = ParseInt(file.parent_path().filename().string());
+  const StringTable& texts = Localization::Table(TableNames::MAIN_LEVELS_STRING_TABLE, "en");
+  for (int stageNo = 1; levelIDNo && stageNo <= stageCount; ++stageNo) {
+    if (!texts.HasText(LevelTextKeys::Question(*levelIDNo, stageNo)) ||
+        !texts.HasText(LevelTextKeys::Hint(*levelIDNo, stageNo, 1))) {
+      throw ContentError((file.parent_path() / "text.en.yaml").string(), 1,
+                         fmt::format("stage{} needs a question and a hint", stageNo));
+    }
+  }
+}
+
 class Checker {
  public:
   explicit Checker(std::vector<std::string> paths) : _paths(std::move(paths)) {}
@@ -47,8 +66,7 @@ class Checker {
     const std::set<std::string> files = ContentFiles();
     for (const std::string& file : files) Attempt(file, [&] { Read(file); });
     for (const std::string& file : _objectFiles) {
-      if (!_fragments.contains(file) && IsWanted(file))
-        Attempt(file, [&] { DestroyNow(LoadSceneHidden(file)); });
+      if (!_fragments.contains(file) && IsWanted(file)) Attempt(file, [&] { LoadObjects(file); });
     }
     Attempt("content/sounds", [] { SoundBank(); });
     Attempt("content/characters", [] { Wardrobe(); });

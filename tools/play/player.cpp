@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
 #include "game/core/boot/scenes.h"
+#include "game/level/stage/level_stage_base.h"
 #include "tools/play/command.h"
 
 namespace pondero::play {
@@ -28,6 +29,9 @@ Player::Player(Progress progress) : _progress(std::move(progress)) {
   ReleaseLogPolicy::Lift();
   Log::SetThreshold(LogLevel::Debug);
   Log::SetConsoleThreshold(_progress.verbose ? LogLevel::Debug : LogLevel::Off);
+  On(LevelStageBase::OnReported, [this](int stageNo, std::optional<int> mistakeNo) {
+    _reports.push_back({stageNo, mistakeNo ? fmt::format("mistake {}", *mistakeNo) : "complete"});
+  });
   if (_progress.window) _app->OpenWindow();
 }
 

@@ -4,8 +4,17 @@
 
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/stage/level_stage_base.h"
 
 namespace pondero::play {
+
+Ref<LevelStageBase> RunningStage() {
+  for (const Ref<LevelStageBase>& stage : FindAllComponents<LevelStageBase>()) {
+    if (stage->StageNo() == LevelManager::CurrentStageNo()) return stage;
+  }
+  return {};
+}
 
 Ref<Component> TopPopup() {
   if (!UIManager::HasInstance()) return {};
@@ -16,8 +25,10 @@ Ref<Component> TopPopup() {
   return {};
 }
 
+bool IsInputBlocked() { return static_cast<bool>(FindComponent<TaskOverlayController>()); }
+
 List<Ref<Component>> Scopes() {
-  List<Ref<Component>> scopes{TopPopup(), UIManager::ActiveLayout()};
+  List<Ref<Component>> scopes{TopPopup(), RunningStage(), UIManager::ActiveLayout()};
   std::erase_if(scopes, [](const Ref<Component>& scope) { return !scope; });
   return scopes;
 }

@@ -13,6 +13,8 @@ namespace pondero::play {
 Ref<LevelStageBase> RunningStage();
 // The top popup that the player can see, if any.
 Ref<Component> TopPopup();
+// Whether the game is keeping all input out, as it does while something plays out.
+bool IsInputBlocked();
 
 // What has the player's attention, first things first: the top popup, the stage and the layout.
 List<Ref<Component>> Scopes();

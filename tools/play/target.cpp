@@ -9,11 +9,13 @@
 #include "engine/ui/rect.h"
 #include "tools/play/lookup.h"
 #include "tools/play/player.h"
+#include "tools/play/scopes.h"
 
 namespace pondero::play {
 namespace {
 
 constexpr double kPatienceSeconds = 2;
+constexpr double kPatienceWhileBlockedSeconds = 30;
 // The search for an uncovered spot tries this many on each side of the middle.
 constexpr int kSpotsPerSide = 8;
 
@@ -144,10 +146,12 @@ Vec2 Target::PressPoint() const {
 }
 
 Vec2 Target::AwaitPressPoint(Player& player) const {
-  for (int frames = Player::FramesIn(kPatienceSeconds); frames > 0; --frames) {
+  int blockedFrames = Player::FramesIn(kPatienceWhileBlockedSeconds);
+  for (int frames = Player::FramesIn(kPatienceSeconds); frames > 0 && blockedFrames > 0;) {
     try {
       return PressPoint();
     } catch (const Failure&) {
+      --(IsInputBlocked() ? blockedFrames : frames);
       player.Step();
     }
   }

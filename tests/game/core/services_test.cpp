@@ -6,9 +6,18 @@
 #include "game/core/pause/shared_bool.h"
 #include "game/core/services/game_services.h"
 #include "game/core/services/share_manager.h"
+#include "tests/game/libs/trusted_time.h"
 #include "tests/support/engine_test.h"
 
 namespace pondero {
+
+// The real one is in a higher folder, which these tests are not linked with.
+class LifeManager {
+ public:
+  void RearmCountdown() { ++rearms; }
+  int rearms = 0;
+};
+
 namespace {
 
 using ServicesTest = EngineTest;
@@ -41,6 +50,16 @@ TEST_F(ServicesTest, PlainServicesOutliveTheScene) {
   GameServices::Get<Wallet>().coins = 7;
   DestroyNow(scene);
   EXPECT_EQ(GameServices::Get<Wallet>().coins, 7);
+}
+
+TEST_F(ServicesTest, LivesAreRearmedOnlyIfTheTrustedTimeComesLater) {
+  for (const bool askedFirst : {true, false}) {
+    Restart();
+    if (askedFirst) GameServices::Get<LifeManager>();
+    StartNetworkTime();
+    StepUntil(NtpTimeProvider::IsSynchronized);
+    EXPECT_EQ(GameServices::Get<LifeManager>().rearms, askedFirst ? 1 : 0);
+  }
 }
 
 TEST_F(ServicesTest, ASharedFlagReportsEachNewHolderAndTheLastToLeave) {

@@ -1,17 +1,20 @@
 #include "engine/base/seam.h"
 #include "engine/render/light.h"
+#include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/helpers/device_rotation.h"
+#include "game/core/helpers/firebase_constants.h"
 #include "game/core/helpers/global_light_manager.h"
 #include "game/core/helpers/scroll_rect_extensions.h"
 #include "game/core/helpers/serializable_dictionary.h"
 #include "game/core/helpers/timer.h"
+#include "game/core/services/level_identity.h"
 #include "tests/support/engine_test.h"
 
 namespace pondero {
 namespace {
 
 using testing::ElementsAre;
-using SmallHelpersTest = EngineTest;
+using GameHelpersTest = EngineTest;
 
 class DictionaryHolder : public Component {
  public:
@@ -21,7 +24,7 @@ class DictionaryHolder : public Component {
 };
 REGISTER_COMPONENT(DictionaryHolder);
 
-TEST_F(SmallHelpersTest, ADictionaryLoadsFromListsOrAMappingAndFollowsAClone) {
+TEST_F(GameHelpersTest, ADictionaryLoadsFromListsOrAMappingAndFollowsAClone) {
   const auto holder = Build(R"(
 /holder:
   DictionaryHolder: {names: {keyData: [1, 2, 1, 4], valueData: [A, B, C]}, pairs: {key: lock}}
@@ -34,7 +37,7 @@ TEST_F(SmallHelpersTest, ADictionaryLoadsFromListsOrAMappingAndFollowsAClone) {
   EXPECT_THROW(Build("DictionaryHolder: {pairs: {keyData: [~], valueData: [.]}}"), ContentError);
 }
 
-TEST_F(SmallHelpersTest, ATimerTicksInWholeRealSecondsAndCatchesUp) {
+TEST_F(GameHelpersTest, ATimerTicksInWholeRealSecondsAndCatchesUp) {
   Time::SetScale(0);
   const Ref<Object> scene = Build("/timer: {Timer: }");
   const auto timer = FindComponent<Timer>();
@@ -51,7 +54,7 @@ TEST_F(SmallHelpersTest, ATimerTicksInWholeRealSecondsAndCatchesUp) {
   EXPECT_FALSE(timer->IsEnabled());
 }
 
-TEST_F(SmallHelpersTest, OnlyAStageWithoutALightIsGivenOne) {
+TEST_F(GameHelpersTest, OnlyAStageWithoutALightIsGivenOne) {
   const Ref<Object> level = Build(R"(
 GlobalLight2DBuiltInManager: {lights: [{Light2D: }, {Light2D: {intensity: 0.25}}]}
 /own: {/lamp: {active: false, Light2D: }}
@@ -65,7 +68,30 @@ GlobalLight2DBuiltInManager: {lights: [{Light2D: }, {Light2D: {intensity: 0.25}}
   EXPECT_THROW(lights->HandleStageGlobalLight2DInjection(level->Find("extra"), 3), OutOfRangeError);
 }
 
-TEST_F(SmallHelpersTest, ScrollsJustFarEnough) {
+TEST_F(GameHelpersTest, TheRewardedEventPadsItsNumbers) {
+  struct Level : ICurrentLevel {
+    std::string LevelID() override { return "main_157"; }
+    int LevelNo() override { return 7; }
+    int StageNo() override { return 2; }
+  };
+  struct Analytics : platform::IAnalytics {
+    void LogEvent(const std::string& name, const EventParameters& parameters) override {
+      sent = name;
+      for (const auto& parameter : parameters)
+        sent += " " + parameter.name + "=" + parameter.value.Text();
+    }
+    std::string sent;
+  };
+  Wire<ICurrentLevel, Level>();
+  const Analytics& analytics = Wire<platform::IAnalytics, Analytics>();
+  FirebaseEventManager::InitAsync();
+  FirebaseConstants::SendRewardedEvent("shop", "");
+  Advance(1);
+  EXPECT_EQ(analytics.sent,
+            "c_ad_rewarded_shop level_id=main_157 level_no=0007 stage=02 source=unknown");
+}
+
+TEST_F(GameHelpersTest, ScrollsJustFarEnough) {
   const struct {
     float content, top, bottom, current, expected;
   } cases[] = {{1000, 100, 200, 1, 1},     {1000, 700, 800, 1, 1 / 3.f},
@@ -77,7 +103,7 @@ TEST_F(SmallHelpersTest, ScrollsJustFarEnough) {
         c.expected, 1e-5);
 }
 
-TEST_F(SmallHelpersTest, BetweenTwoOrientationsTheLastOneHolds) {
+TEST_F(GameHelpersTest, BetweenTwoOrientationsTheLastOneHolds) {
   struct Sensor : IAccelerometer {
     Vec3 Acceleration() override { return value; }
     Vec3 value;

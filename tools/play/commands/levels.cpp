@@ -1,0 +1,148 @@
+#include "engine/input/picking.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "game/level/level_manager.h"
+#include "game/level/progress/main_level_supplier.h"
+#include "game/level/stage/level_stage_base.h"
+#include "tools/play/command.h"
+#include "tools/play/player.h"
+#include "tools/play/scopes.h"
+#include "tools/play/veteran.h"
+
+namespace pondero::play {
+namespace {
+
+constexpr double kTimeout = 30;
+constexpr int kLastPlace = 1000;
+// One screen may follow another after a few frames in which nothing blocks the player.
+constexpr int kCalmFrames = 20;
+
+std::string DescribeSituation() {
+  const Ref<LevelStageBase> stage = RunningStage();
+  std::string text = stage ? fmt::format("stage {} of {} is {}", stage->StageNo(),
+                                         LevelManager::CurrentLevelID(), stage->CurrentState())
+                           : "no stage is running";
+  if (const Hit hit = Pick(Screen::kBox.Center()); hit.isUi)
+    text += fmt::format(", and {} lies on top", hit.object->Path());
+  return text;
+}
+
+// An ad or another stand-in for something outside the game.
+bool IsCardShown() {
+  const Hit hit = Pick(Screen::kBox.Center());
+  return hit.isUi && hit.object->GetInParent<Canvas>()->sortingLayer == SortingLayer("Overlay");
+}
+
+bool IsStagePlayable() {
+  const Ref<LevelStageBase> stage = RunningStage();
+  return stage && stage->IsPlaying() && !TopPopup();
+}
+
+// The ad between two stages is closed, as any player would.
+void AwaitInput(Player& player) {
+  int calmFrames = 0;
+  const auto takesInput = [&] {
+    if (IsCardShown()) player.GetHand().Strike(Key::Escape);
+    if (IsStagePlayable() && !IsInputBlocked()) return true;
+    const bool calm = !IsInputBlocked() && (TopPopup() || !LevelManager::IsCurrentLevelPlaying());
+    calmFrames = calm ? calmFrames + 1 : 0;
+    return calmFrames >= kCalmFrames;
+  };
+  if (!player.WaitUntil(takesInput, kTimeout))
+    throw Failure(
+        fmt::format("the game took no input for {} s: {}", kTimeout, DescribeSituation()));
+}
+
+void ExpectReport(Player& player, const std::string& outcome) {
+  auto& waiting = player.Reports();
+  if (!player.WaitUntil([&] { return !waiting.empty(); }, kTimeout)) {
+    throw Failure(fmt::format("expected {}, but nothing was reported within {} s: {}", outcome,
+                              kTimeout, DescribeSituation()));
+  }
+  const StageReport report = waiting.front();
+  waiting.pop_front();
+  if (report.outcome != outcome)
+    throw Failure(fmt::format("expected {}, but stage {} reported {}", outcome, report.stageNo,
+                              report.outcome));
+  if (player.GetHand().IsDown()) player.GetHand().Release();
+  AwaitInput(player);
+}
+
+void ExpectNothing(Player& player, const Arguments& arguments) {
+  const auto& waiting = player.Reports();
+  if (player.WaitUntil([&] { return !waiting.empty(); }, arguments.Number(0)))
+    throw Failure(fmt::format("expected no report, but stage {} reported {}", waiting[0].stageNo,
+                              waiting[0].outcome));
+}
+
+int PlaceOf(const std::string& levelID) {
+  for (int levelNo = 1; levelNo <= kLastPlace; ++levelNo) {
+    if (LevelManager::GetLevelID(LevelType::Main, levelNo) == levelID) return levelNo;
+  }
+  throw Failure(levelID + " has no place in the level order");
+}
+
+bool IsIn(const std::string& levelID, std::optional<int> stageNo) {
+  return LevelManager::IsCurrentLevelPlaying() && LevelManager::CurrentLevelID() == levelID &&
+         (!stageNo || LevelManager::CurrentStageNo() == *stageNo);
+}
+
+void CloseWhatIsOpen(Player& player) {
+  const auto allClosed = [&] {
+    if (!TopPopup() && !IsCardShown()) return true;
+    player.GetHand().Strike(Key::Escape);
+    return false;
+  };
+  constexpr double kSeconds = 5;
+  if (!player.WaitUntil(allClosed, kSeconds))
+    throw Failure("a popup does not close: " + DescribeSituation());
+}
+
+// Starts the scene itself, so that a level can be played while an earlier one is still missing.
+void EnterLevel(Player& player, const Arguments& arguments) {
+  const std::string levelID = fmt::format("{}{}", kMainLevelIDPrefix, arguments.Integer(0));
+  const int stageNo = arguments.Integer(1, 1);
+  if (!IsIn(levelID, stageNo)) {
+    const SceneReference scene = LevelManager::GetSceneReference(levelID);
+    if (!scene.RuntimeKeyIsValid())
+      throw Failure(fmt::format("there is no levels/{:03}/scene.yaml", arguments.Integer(0)));
+    MarkEverythingAsSeen();
+    player.Boot();
+    CloseWhatIsOpen(player);
+
+    const int levelNo = PlaceOf(levelID);
+    LevelSupplier& supplier = LevelManager::GetMainLevelSupplier();
+    supplier.RestoreReachedLevelIndex(levelNo - 1);
+    supplier.ClearIncompleteStage(levelNo);
+    player.Reports().clear();
+    const Task<bool> start = LevelManager::StartLevelAsync(levelNo, stageNo, scene, levelID);
+    if (!player.WaitUntil([&] { return start.IsDone(); }, kTimeout) || !start.Result() ||
+        !IsIn(levelID, {}))
+      throw Failure("the level did not start: " + DescribeSituation());
+    if (!IsIn(levelID, stageNo))
+      throw Failure(fmt::format("the level has {} stages", LevelManager::CurrentLevelStageCount()));
+  }
+  AwaitInput(player);
+}
+
+const CommandTable kLevels{
+    {"level ID [STAGE]", EnterLevel, Command::Needs::Nothing},
+    {"expect complete", [](Player& player, const Arguments&) { ExpectReport(player, "complete"); }},
+    {"expect mistake N",
+     [](Player& player, const Arguments& arguments) {
+       ExpectReport(player, fmt::format("mistake {}", arguments.Integer(0)));
+     }},
+    {"expect nothing S", ExpectNothing},
+    {"expect stage ID STAGE",
+     [](Player& player, const Arguments& arguments) {
+       const std::string levelID = fmt::format("{}{}", kMainLevelIDPrefix, arguments.Integer(0));
+       const auto isThere = [&] {
+         return IsIn(levelID, arguments.Integer(1)) && IsStagePlayable();
+       };
+       if (!player.WaitUntil(isThere, kTimeout))
+         throw Failure("expected to be there, but " + DescribeSituation());
+     }},
+};
+
+}  // namespace
+}  // namespace pondero::play
