@@ -4,6 +4,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/base/global.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 
 namespace pondero::SceneTransitionManager {
@@ -25,6 +26,7 @@ Task<Ref<Object>> LoadSceneAsync(SceneReference reference, bool activateOnLoad) 
     throw InvalidOperationError(
         fmt::format("Level scene {0} failed to load. {1}", reference.RuntimeKey, cause.what()));
   }
+  Physics::ResetSettings();
   scene->SetName("Level");
   scene->SetActive(activateOnLoad);
   co_return scene;

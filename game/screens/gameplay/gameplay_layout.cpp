@@ -35,7 +35,7 @@ void GameplayLayout::Initialize(HudSetup setup) {
   _currentStageNo = setup.initialStageNo;
   _skipCinematicAction = std::move(setup.skipCinematicAction);
   _isCinematicPlayingFunc = std::move(setup.isCinematicPlayingFunc);
-  ShowTranslation(questionText, "");
+  questionText->SetText({});
 
   const int stagesLeft = _totalStageCount - _currentStageNo + 1;
   for (int i = 0; i < backgroundPapers.Count(); ++i)

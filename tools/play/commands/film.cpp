@@ -1,0 +1,66 @@
+#include "engine/base/time.h"
+#include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/scene.h"
+#include "game/level/level_controller.h"
+#include "tools/play/command.h"
+#include "tools/play/player.h"
+
+namespace pondero::play {
+namespace {
+
+// Photographs each stage as it begins, and each report while its gag plays and when it is over.
+class Film final : public Component {
+ public:
+  std::filesystem::path folder;
+
+  void OnCreate() override {
+    On(LevelStageBase::OnReported, [this](int stageNo, std::optional<int> mistakeNo) {
+      const std::string outcome = mistakeNo ? fmt::format("mistake{}", *mistakeNo) : "won";
+      StartRoutine(FollowReport(fmt::format("stage{}-{}", stageNo, outcome)));
+    });
+  }
+
+  void OnEndOfFrame() override {
+    const auto level = FindComponent<LevelController>();
+    if (!level || level->CurrentStageNo() == 0) return;
+    if (level->CurrentStage()->CurrentState() == StageState::Inactive) return;
+    const int stageNo = level->CurrentStageNo();
+    if (std::exchange(_lastStageNo, stageNo) != stageNo) Shoot(fmt::format("start{}", stageNo));
+  }
+
+ private:
+  Routine FollowReport(std::string name) {
+    const auto level = FindComponent<LevelController>();
+    const auto mark = [level] {
+      return level->successIcon->IsActiveSelf() ? level->successIcon : level->wrongIcon;
+    };
+    const auto isMarked = [=] { return !level || mark()->IsActiveSelf(); };
+    const double midway = Time::Now() + 0.7;
+    co_await WaitUntil([&] { return isMarked() || Time::Now() > midway; });
+    if (!isMarked()) Shoot(name + "-a");
+    co_await WaitUntil(isMarked);
+    co_await Delay(0.6);
+    if (!level) co_return;
+    // The mark would hide what is to be looked at.
+    const Ref<Sprite> sprite = mark()->Get<Sprite>();
+    sprite->forcedOff = true;
+    Shoot(name + "-b");
+    sprite->forcedOff = false;
+  }
+
+  void Shoot(const std::string& name) const { Screenshot().SavePng(folder / (name + ".png")); }
+
+  int _lastStageNo = 0;
+};
+
+const CommandTable kFilm{
+    {"film FOLDER",
+     [](Player&, const Arguments& arguments) {
+       Object::Create("Film", PersistentScene())->Add<Film>()->folder = arguments[0];
+     },
+     Command::Needs::Nothing},
+};
+
+}  // namespace
+}  // namespace pondero::play
