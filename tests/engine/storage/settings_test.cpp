@@ -1,0 +1,174 @@
+#include "engine/storage/settings.h"
+
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/base/files.h"
+#include "engine/base/global.h"
+#include "engine/base/paths.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/database.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public testing::Test {
+ protected:
+  SettingsTest() {
+    std::string folder = fs::temp_directory_path() / "pondero-settings-XXXXXX";
+    _root = mkdtemp(folder.data());
+    SetDataRoot(_root / "data");
+  }
+  ~SettingsTest() override {
+    ResetGlobals();
+    fs::remove_all(_root);
+  }
+
+  static void Reopen() { ResetGlobals(); }
+
+  static void Store(int level) {
+    Settings::SetInt("level", level);
+    ASSERT_TRUE(Settings::Flush());
+    Reopen();
+  }
+
+  // For what cannot be undone in this process, such as giving up a right.
+  static pid_t InChild(const std::function<bool()>& body) {
+    const pid_t child = fork();
+    if (child == 0) _exit(body() ? 0 : 1);
+    return child;
+  }
+
+  static bool Succeeds(pid_t child) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return status == 0;
+  }
+
+  fs::path _root;
+};
+
+TEST_F(SettingsTest, KeepsTypedValuesOnceFlushed) {
+  const std::string awkward("'); DROP TABLE settings;\0\xff", 26);
+  Settings::SetString(awkward, awkward);
+  Settings::SetString("digits", "7");
+  Settings::SetFloat("volume", 2);
+  Settings::SetBool("gone", true);
+  Settings::Flush();
+  Settings::Delete("gone");
+  Settings::Flush();
+  Settings::SetInt("unsaved", 1);
+  Reopen();
+
+  EXPECT_EQ(Settings::GetString(awkward), awkward);
+  EXPECT_EQ(Settings::GetInt("digits", -1), -1);
+  EXPECT_EQ(Settings::GetFloat("volume"), 2);
+  EXPECT_THAT(Settings::Keys(), testing::ElementsAre(awkward, "digits", "volume"));
+  EXPECT_EQ(fs::status(DataRoot()).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(DataPath("settings.db")).permissions(), kOwnerOnly);
+}
+
+TEST_F(SettingsTest, WhatIsDeletedLeavesBothFiles) {
+  Settings::SetString("name", "Rumpelstiltskin");
+  Settings::Flush();
+  Settings::DeleteAll();
+  Settings::Flush();
+  for (const auto& file : fs::directory_iterator(DataRoot())) {
+    EXPECT_THAT(ReadFile(file), testing::Not(testing::HasSubstr("Rumpel")));
+  }
+}
+
+TEST_F(SettingsTest, ADamagedFileGivesWayToTheLastGoodCopy) {
+  Store(7);
+  const fs::path file = DataPath("settings.db");
+  const std::string good = ReadFile(file);
+  const std::string scrambled = good.substr(0, 4096) + std::string(good.size() - 4096, '\x5a');
+  for (const std::string& damaged : {std::string("junk"), good.substr(0, 5000), scrambled, {}}) {
+    WriteFileAtomically(file, damaged);
+    EXPECT_EQ(Settings::GetInt("level"), 7);
+    EXPECT_EQ(ReadFile(DataPath("settings.db.damaged")), damaged);
+    Reopen();
+  }
+
+  WriteFileAtomically(file, "junk");
+  WriteFileAtomically(DataPath("settings.db.good"), "junk too");
+  EXPECT_FALSE(Settings::Has("level"));
+  Store(8);
+  EXPECT_EQ(Settings::GetInt("level"), 8);
+}
+
+TEST_F(SettingsTest, AKillLeavesAllOfAFlushOrNone) {
+  constexpr int kKeys = 200;
+  for (int round = 0; round < 25; ++round) {
+    int flushing[2];
+    ASSERT_EQ(pipe(flushing), 0);
+    const pid_t child = InChild([&] {
+      for (int generation = 0;; ++generation) {
+        const std::string value = fmt::format("{:500}{:500}", round, generation);
+        for (int key = 0; key < kKeys; ++key) Settings::SetString(std::to_string(key), value);
+        if (write(flushing[1], "!", 1) != 1 || !Settings::Flush()) return false;
+      }
+    });
+    char signal;
+    EXPECT_EQ(read(flushing[0], &signal, 1), 1);
+    usleep(round * round * 50);
+    kill(child, SIGKILL);
+    Succeeds(child);
+    for (const int end : flushing) close(end);
+
+    for (int key = 1; key < kKeys; ++key) {
+      ASSERT_EQ(Settings::GetString(std::to_string(key)), Settings::GetString("0")) << round;
+    }
+    EXPECT_FALSE(FileExists(DataPath("settings.db.damaged")));
+    Reopen();
+  }
+}
+
+TEST_F(SettingsTest, AFullDiskKeepsTheOldDataAndTheChangesWait) {
+  Store(7);
+  EXPECT_TRUE(Succeeds(InChild([] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 16 << 10, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Settings::SetInt("level", 8);
+    Settings::SetString("big", std::string(100 << 10, 'x'));
+    if (Settings::Flush() || Settings::GetInt("level") != 8) return false;
+    if (Database(DataPath("settings.db")).Run("SELECT value FROM settings").at(0).Int(0) != 7) return false;
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    return Settings::Flush();
+  })));
+  EXPECT_EQ(Settings::GetInt("level"), 8);
+}
+
+TEST_F(SettingsTest, AReadOnlyFolderIsStillRead) {
+  Store(7);
+  for (const fs::path& path : {_root, DataRoot(), DataPath("settings.db")}) {
+    fs::permissions(path, fs::perms(0555));
+  }
+  EXPECT_TRUE(Succeeds(InChild([] {
+    constexpr uid_t kNobody = 65534;
+    if (getuid() == 0 && setuid(kNobody) != 0) return false;
+    const DataFolderLock lock(DataRoot());
+    Settings::SetInt("level", Settings::GetInt("level") + 1);
+    return !Settings::Flush() && Settings::GetInt("level") == 8;
+  })));
+  for (const fs::path& path : {_root, DataRoot()}) fs::permissions(path, fs::perms::owner_all);
+  EXPECT_EQ(Settings::GetInt("level"), 7);
+}
+
+TEST_F(SettingsTest, OneGameToAFolder) {
+  {
+    const DataFolderLock first(DataRoot());
+    EXPECT_THROW(DataFolderLock{DataRoot()}, IoError);
+  }
+  EXPECT_NO_THROW(DataFolderLock{DataRoot()});
+}
+
+}  // namespace
+}  // namespace engine

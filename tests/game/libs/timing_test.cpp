@@ -1,0 +1,114 @@
+#include <thread>
+
+#include "engine/scene/scene.h"
+#include "game/libs/logging/tarvo_logger.h"
+#include "game/libs/timing/coroutine_manager.h"
+#include "game/libs/timing/sdk_singleton_behaviour.h"
+#include "game/libs/timing/tarvo_util.h"
+#include "tests/support/engine_test.h"
+
+namespace pondero {
+namespace {
+
+using testing::ElementsAre;
+using Routines = CoroutineManager;
+
+class TimingTest : public EngineTest {
+ protected:
+  auto Note(char mark) {
+    return [this, mark] { _trace += mark; };
+  }
+
+  // What happens in the start call and in each frame after it, with a dot for every new frame.
+  std::string Trace(Routine routine, int frames) {
+    _trace.clear();
+    StartCoroutine(std::move(routine));
+    for (int frame = 0; frame < frames; ++frame) {
+      _trace += '.';
+      Step();
+    }
+    return _trace;
+  }
+
+  Routines::Condition FromFrame(int frame) {
+    return [this, frame] { return std::ranges::count(_trace, '.') >= frame; };
+  }
+
+  static float Second() { return 1; }
+
+  std::string _trace;
+};
+
+TEST_F(TimingTest, RoutinesActAndCompleteOnTheRightFrames) {
+  const auto act = Note('a'), done = Note('!');
+  EXPECT_EQ(Trace(Routines::RunDelayedCoroutine(0, act), 2), ".a.");
+  EXPECT_EQ(Trace(Routines::RunDelayedCoroutine(9, act, FromFrame(0)), 1), "a.");
+  EXPECT_EQ(Trace(Routines::RunDelayedInFramesCoroutine(act, 0), 1), "a.");
+  EXPECT_EQ(Trace(Routines::RunDelayedInFramesCoroutine(act, 2), 3), "..a.");
+  EXPECT_EQ(Trace(Routines::RunInEveryUpdateForAWhileCoroutine(2, act, done, {}, Second), 3), "a.a.!.");
+  EXPECT_EQ(Trace(Routines::RunInEveryUpdateForAWhileCoroutine(9, act, done, FromFrame(1)), 2), "a..");
+  EXPECT_EQ(Trace(Routines::RunForeverInEveryUpdateCoroutine(act, done, FromFrame(2)), 3), "a.a.!.");
+  EXPECT_EQ(Trace(Routines::RunPeriodicallyForAWhileCoroutine(6, 3, act, 1, done, {}, Second), 8),
+            ".a...a...!.");
+  EXPECT_EQ(Trace(Routines::RunPeriodicallyForAWhileCoroutine(9, 3, act, 0, done, FromFrame(1), Second), 3),
+            "a.a..");
+}
+
+TEST_F(TimingTest, LerpEndsOnExactlyOneUnlessInterrupted) {
+  std::vector<float> values;
+  const auto keep = [&](float value) { values.push_back(value); };
+  EXPECT_EQ(Trace(Routines::LerpCoroutine(keep, Note('!'), {}, Second, 2.5), 4), "...!.");
+  EXPECT_THAT(std::exchange(values, {}), ElementsAre(0, 0.4F, 0.8F, 1));
+  EXPECT_EQ(Trace(Routines::LerpCoroutine(keep, Note('!'), FromFrame(1), Second, 5), 2), ".!.");
+  EXPECT_THAT(values, ElementsAre(0));
+}
+
+TEST_F(TimingTest, TheDispatcherKeepsOrderPastAFailure) {
+  ThreadDispatcher::AddAction([this] { ThreadDispatcher::AddAction(Note('b')); });
+  std::jthread([this] { ThreadDispatcher::AddAction(Note('a')); }).join();
+  Step();
+  EXPECT_EQ(_trace, "ab");
+
+  ThreadDispatcher::AddAction([] { throw Error("broken callback"); });
+  ThreadDispatcher::AddAction(Note('c'));
+  Step();
+  EXPECT_EQ(_trace, "ab");
+  Step();
+  EXPECT_EQ(_trace, "abc");
+  EXPECT_TRUE(Logged("broken callback"));
+}
+
+TEST_F(TimingTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
+  const Task<int> task = TarvoUtil::ConvertToTaskOnMainThread<int>([](auto callback) {
+    std::jthread([callback = std::move(callback)] {
+      callback(1);
+      callback(2);
+    }).join();
+  });
+  EXPECT_FALSE(task.IsDone());
+  EXPECT_EQ(Await(task), 1);
+}
+
+struct Bootstrap : tarvo::SingletonBehaviour<Bootstrap> {};
+
+TEST_F(TimingTest, TheFirstSdkSingletonOutlivesItsSceneAndItsRivals) {
+  const Ref<Object> scene = CreateScene("Splash");
+  const Ref<Bootstrap> first = Object::Create("first", scene)->Add<Bootstrap>();
+  const Ref<Bootstrap> second = Object::Create("second")->Add<Bootstrap>();
+  Destroy(scene);
+  Step();
+  EXPECT_TRUE(first && first == Bootstrap::Instance());
+  EXPECT_FALSE(second);
+}
+
+TEST_F(TimingTest, TheSdkLogIsGatedAndNamesItsCaller) {
+  TarvoLogger::LogWarning("muted");
+  TarvoLogger::LogError("loud");
+  TarvoLogger::SetLevel(TarvoLogger::LogLevel::None);
+  TarvoLogger::LogError("muted");
+  EXPECT_TRUE(Logged("] [TarvoSdk] (timing_test.TestBody) :: loud"));
+  EXPECT_FALSE(Logged("muted"));
+}
+
+}  // namespace
+}  // namespace pondero
