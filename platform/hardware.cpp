@@ -25,7 +25,8 @@ Hardware DescribeHardware() {
   const std::filesystem::path card = "/sys/class/drm/card0/device";
   const auto graphicsBytes = ParseInt64(TryReadFile(card / "mem_info_vram_total").value_or(""));
   Hardware hardware;
-  hardware.processorType = ReadEntry("/proc/cpuinfo", "model name").value_or(hardware.processorType);
+  hardware.processorType =
+      ReadEntry("/proc/cpuinfo", "model name").value_or(hardware.processorType);
   hardware.processorCount = static_cast<int>(std::thread::hardware_concurrency());
   hardware.graphicsDevice = ReadEntry(card / "uevent", "DRIVER").value_or(hardware.graphicsDevice);
   hardware.graphicsMemoryMb = static_cast<int>(graphicsBytes.value_or(0) >> 20);

@@ -8,6 +8,7 @@
 #include "engine/assets/picture_source.h"
 #include "engine/assets/sheet.h"
 #include "engine/assets/stock.h"
+#include "engine/assets/unused_assets.h"
 #include "engine/base/data_node.h"
 #include "engine/base/error.h"
 #include "engine/base/global.h"
@@ -27,6 +28,11 @@ class OpenSheets {
       throw ArgumentError(fmt::format("there is no sheet {}", ShortAssetPath(path)));
     }
     return _sheets.try_emplace(path, path).first->second;
+  }
+
+  int CloseUnused() {
+    return static_cast<int>(
+        std::erase_if(_sheets, [](const auto& open) { return !open.second.IsInUse(); }));
   }
 
  private:
@@ -68,6 +74,8 @@ Picture Picture::Load(std::string_view name, const std::filesystem::path& folder
 std::vector<Picture> Picture::LoadSheet(const std::filesystem::path& file) {
   return Global<OpenSheets>().Get(file).All();
 }
+
+int UnloadUnusedAssets() { return Global<OpenSheets>().CloseUnused(); }
 
 Picture Picture::FromBitmap(Bitmap bitmap, Vec2 size) {
   auto source = std::make_shared<BitmapSource>(std::move(bitmap));

@@ -82,6 +82,11 @@ Picture Sheet::Get(std::string_view id) {
   throw ArgumentError(fmt::format("{} has no picture '{}'", ShortAssetPath(_file), id));
 }
 
+bool Sheet::IsInUse() const {
+  return std::ranges::any_of(
+      _entries, [](const Entry& entry) { return entry.picture.Source().use_count() > 1; });
+}
+
 std::vector<Picture> Sheet::All() {
   std::vector<Picture> pictures;
   for (const Entry& entry : _entries) {

@@ -17,6 +17,8 @@ class Sheet {
 
   Picture Get(std::string_view id);
   std::vector<Picture> All();
+  // Whether anything but the sheet holds one of its pictures.
+  bool IsInUse() const;
 
  private:
   // A top-level element, or a child of <defs>.

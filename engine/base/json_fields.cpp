@@ -49,6 +49,14 @@ std::string TakeName(std::string_view& list, const detail::JsonField& field, Jso
   return field.declaredName.empty() ? Spell(member, naming) : std::string(field.declaredName);
 }
 
+void RefuseUnknownMembers(const Json& object, const std::vector<std::string>& known) {
+  for (const JsonMember& member : object.Members()) {
+    if (std::ranges::find(known, member.name) != known.end()) continue;
+    throw JsonError(
+        fmt::format("unknown key {} (known: {})", Json(member.name).Dump(), fmt::join(known, " ")));
+  }
+}
+
 template <class T>
 T Parsed(const std::optional<T>& value, std::string_view expected, const Json& json) {
   JsonReader::Require(json.IsString() && value, expected, json);
@@ -67,20 +75,15 @@ void JsonReader::ReadFields(const StructVisitor& source, JsonNaming naming, std:
   std::vector<std::string> known;
   for (const detail::JsonField& field : fields) known.push_back(TakeName(names, field, naming));
 
-  for (const auto& [name, value] : source.json.Members()) {
-    auto found = std::ranges::find(known, name);
-    if (found == known.end() && _strict) {
-      throw JsonError(
-          fmt::format("unknown key {} (known: {})", Json(name).Dump(), fmt::join(known, " ")));
+  if (_strict) RefuseUnknownMembers(source.json, known);
+
+  const detail::JsonField* field = fields.begin();
+  for (const std::string& name : known) {
+    const Json* value = source.json.FindIgnoringCase(name);
+    if (value && !(value->IsNull() && source.nullMeansAbsent)) {
+      Within(name, [&] { field->read(*this, *value, field->value); });
     }
-    if (found == known.end()) {
-      found = std::ranges::find_if(known, [&](const std::string& candidate) {
-        return EqualsIgnoreCase(candidate, name) && !source.json.Has(candidate);
-      });
-    }
-    if (found == known.end() || (value.IsNull() && source.nullMeansAbsent)) continue;
-    const detail::JsonField& field = fields.begin()[found - known.begin()];
-    Within(*found, [&] { field.read(*this, value, field.value); });
+    ++field;
   }
 }
 

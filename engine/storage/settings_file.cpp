@@ -10,7 +10,8 @@ constexpr char kGoodCopy[] = ".good";
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::filesystem::path path) : _path(std::move(path)) {}
+SettingsFile::SettingsFile(std::filesystem::path path)
+    : _path(std::move(path)), _goodCopy(Sibling(kGoodCopy)) {}
 
 SettingsFile::Values SettingsFile::Load() {
   try {
@@ -75,7 +76,7 @@ void SettingsFile::Save(const Values& values, const std::set<std::string>& chang
   CreatePrivateFolder(_path.parent_path());
   Database& database = _database ? *_database : _database.emplace(_path);
   // The journal alone makes a flush safe from a kill. Against a power cut there is the copy, which
-  // is synced, so a flush waits for the disk once instead of four times.
+  // is synced in the background, so a flush never waits for the disk.
   database.RunScript("PRAGMA synchronous = OFF; PRAGMA secure_delete = ON");
   database.Transaction([&] {
     database.Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
@@ -87,11 +88,7 @@ void SettingsFile::Save(const Values& values, const std::set<std::string>& chang
       }
     }
   });
-  try {
-    WriteFileAtomically(Sibling(kGoodCopy), database.Snapshot());
-  } catch (const Error& error) {
-    Log::Warning("The settings were saved, but not their copy: {}", error.what());
-  }
+  _goodCopy.Replace(database.Snapshot());
 }
 
 }  // namespace engine

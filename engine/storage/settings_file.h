@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "engine/storage/background_file.h"
 #include "engine/storage/database.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ class SettingsFile {
   std::filesystem::path Sibling(const char* suffix) const { return _path.string() + suffix; }
 
   std::filesystem::path _path;
+  BackgroundFile _goodCopy;
   std::optional<Database> _database;
   bool _unread = false;  // There are stored values that this run never saw and must not replace.
 };

@@ -10,7 +10,9 @@ namespace pondero {
 
 AnalyticsEvents& AnalyticsEvents::Instance() { return Global<AnalyticsEvents>(); }
 
-AnalyticsEvents::AnalyticsEvents() { On(TarvoFirebaseService::OnInitialized(), &LogDeviceInfoOnce); }
+AnalyticsEvents::AnalyticsEvents() {
+  On(TarvoFirebaseService::OnInitialized(), &LogDeviceInfoOnce);
+}
 
 void AnalyticsEvents::LogDeviceInfoOnce() {
   constexpr char kLoggedKey[] = "firebase_device_info_logged";

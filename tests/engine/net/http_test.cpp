@@ -26,7 +26,8 @@ class RawServer {
         getsockname(_listener, address.Raw(), &address.size) != 0) {
       throw IoError("cannot listen");
     }
-    host = fmt::format("127.0.0.1:{}", ntohs(reinterpret_cast<sockaddr_in*>(address.Raw())->sin_port));
+    host =
+        fmt::format("127.0.0.1:{}", ntohs(reinterpret_cast<sockaddr_in*>(address.Raw())->sin_port));
     _request = std::async(std::launch::async, [=, this] { return Serve(reply, then); });
   }
 
@@ -36,7 +37,9 @@ class RawServer {
     close(_listener);
   }
 
-  std::string Url(std::string_view path = "/") const { return fmt::format("http://{}{}", host, path); }
+  std::string Url(std::string_view path = "/") const {
+    return fmt::format("http://{}{}", host, path);
+  }
   std::string Request() { return _request.get(); }
 
   std::string host;
@@ -71,8 +74,9 @@ using HttpTest = EngineTest;
 
 TEST_F(HttpTest, SendsExactlyWhatItIsGivenAndAnswersOnTheNextFrame) {
   RawServer server("HTTP/1.1 418 I'm a teapot\r\nX-Brew: green\r\nContent-Length: 2\r\n\r\nno");
-  const auto task = Http::SendAsync(
-      {.method = "PUT", .url = server.Url("/a%2Fb?c=d"), .headers = {{"X-Id", "7 "}, {"Empty", ""}}});
+  const auto task = Http::SendAsync({.method = "PUT",
+                                     .url = server.Url("/a%2Fb?c=d"),
+                                     .headers = {{"X-Id", "7 "}, {"Empty", ""}}});
   Step();
   const HttpResponse response = task.Result();
   EXPECT_EQ(server.Request(), "PUT /a%2Fb?c=d HTTP/1.1\r\nHost: " + server.host +
@@ -89,8 +93,9 @@ TEST_F(HttpTest, KeepsAGivenAcceptAndContentType) {
               .url = server.Url(),
               .headers = {{"Accept", "a/b"}, {"Content-Type", "c/d"}},
               .body = "{}"});
-  EXPECT_THAT(server.Request(),
-              testing::EndsWith("\r\nAccept: a/b\r\nContent-Type: c/d\r\nContent-Length: 2\r\n\r\n{}"));
+  EXPECT_THAT(
+      server.Request(),
+      testing::EndsWith("\r\nAccept: a/b\r\nContent-Type: c/d\r\nContent-Length: 2\r\n\r\n{}"));
 }
 
 TEST_F(HttpTest, ARedirectCarriesNoTokenAndReachesNoFile) {
@@ -98,21 +103,24 @@ TEST_F(HttpTest, ARedirectCarriesNoTokenAndReachesNoFile) {
     return "HTTP/1.1 302 Found\r\nLocation: " + url + "\r\nContent-Length: 0\r\n\r\n";
   };
   RawServer other(kOk), first(redirectTo(other.Url())), hostile(redirectTo("file:///etc/hostname"));
-  EXPECT_EQ(Http::Send({.url = first.Url(), .headers = {{"Authorization", "Bearer s3"}}}).body, "hi");
+  EXPECT_EQ(Http::Send({.url = first.Url(), .headers = {{"Authorization", "Bearer s3"}}}).body,
+            "hi");
   EXPECT_THAT(first.Request(), HasSubstr("Bearer"));
   EXPECT_THAT(other.Request(), testing::Not(HasSubstr("Bearer")));
   EXPECT_THROW(Http::Send({.url = hostile.Url()}), NetworkError);
 }
 
 TEST_F(HttpTest, RefusesBadRequestsAndBadReplies) {
-  EXPECT_THROW(Http::Send({.url = "http://127.0.0.1/", .headers = {{"A", "b\r\nC: d"}}}), ArgumentError);
+  EXPECT_THROW(Http::Send({.url = "http://127.0.0.1/", .headers = {{"A", "b\r\nC: d"}}}),
+               ArgumentError);
   for (const char* reply : {"", "not http at all", kHalf}) {
     const RawServer server(reply);
     EXPECT_THROW(Http::Send({.url = server.Url()}), NetworkError) << reply;
   }
   RawServer large(kOk), stalled(kHalf, RawServer::Then::Stall);
   EXPECT_THROW(Http::Send({.url = large.Url(), .maxBodyBytes = 1}), NetworkError);
-  EXPECT_THROW(Await(Http::SendAsync({.url = stalled.Url(), .timeoutSeconds = 0.05})), TimeoutError);
+  EXPECT_THROW(Await(Http::SendAsync({.url = stalled.Url(), .timeoutSeconds = 0.05})),
+               TimeoutError);
 }
 
 TEST_F(HttpTest, AStalledDownloadShowsItsProgressAndCanBeCancelled) {

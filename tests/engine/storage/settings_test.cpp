@@ -78,6 +78,7 @@ TEST_F(SettingsTest, WhatIsDeletedLeavesBothFiles) {
   Settings::Flush();
   Settings::DeleteAll();
   Settings::Flush();
+  Reopen();
   for (const auto& file : fs::directory_iterator(DataRoot())) {
     EXPECT_THAT(ReadFile(file), testing::Not(testing::HasSubstr("Rumpel")));
   }
@@ -138,7 +139,8 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldDataAndTheChangesWait) {
     Settings::SetInt("level", 8);
     Settings::SetString("big", std::string(100 << 10, 'x'));
     if (Settings::Flush() || Settings::GetInt("level") != 8) return false;
-    if (Database(DataPath("settings.db")).Run("SELECT value FROM settings").at(0).Int(0) != 7) return false;
+    if (Database(DataPath("settings.db")).Run("SELECT value FROM settings").at(0).Int(0) != 7)
+      return false;
     limit.rlim_cur = RLIM_INFINITY;
     setrlimit(RLIMIT_FSIZE, &limit);
     return Settings::Flush();

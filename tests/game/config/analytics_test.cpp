@@ -29,7 +29,8 @@ struct Player : IAnalyticsConsentSource {
 
 std::vector<std::string> WrittenEvents() {
   std::vector<std::string> names;
-  for (const std::string& line : Split(TryReadFile(DataPath("analytics.jsonl")).value_or(""), '\n')) {
+  for (const std::string& line :
+       Split(TryReadFile(DataPath("analytics.jsonl")).value_or(""), '\n')) {
     if (!line.empty()) names.push_back(Json::Parse(line)["event"].Text());
   }
   return names;
@@ -56,7 +57,8 @@ TEST_F(AnalyticsTest, TheFacadeDropsEarlyEventsAndHonoursDoNotSell) {
   Player& player = Wire<IAnalyticsConsentSource, Player>();
   TarvoFirebaseService::LogEvent("c_early");
   Await(TarvoFirebaseService::InitializeAsync());
-  TarvoFirebaseService::LogEvent(FirebaseEventKeys::c_purchase_goldspin, {{"won", true}, {"prize", nullptr}});
+  TarvoFirebaseService::LogEvent(FirebaseEventKeys::c_purchase_goldspin,
+                                 {{"won", true}, {"prize", nullptr}});
   EXPECT_THAT(suite.events, ElementsAre(R"(c_purchase_goldspin {"won":1,"prize":"null"})"));
 
   player.Answer(true);

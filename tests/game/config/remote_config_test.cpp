@@ -58,31 +58,36 @@ TEST_F(RemoteConfigTest, SettingsSupplyValuesAndTheSdkTableIsRegistered) {
   const Json values = RemoteConfigData::GetAllParameters();
   EXPECT_EQ(values.Size(), 16U);
   EXPECT_EQ(values["test_int"].AsInt(), 6);
-  EXPECT_EQ(values["ad_revenue_event_config"].Dump(), R"({"admob":true,"admobBackfill":true,"max":false})");
+  EXPECT_EQ(values["ad_revenue_event_config"].Dump(),
+            R"({"admob":true,"admobBackfill":true,"max":false})");
   EXPECT_EQ(Seam<platform::IRemoteConfig>().GetValue("rc_nefta_config_json").text,
             R"({"is_active":true,"is_optimization_enabled":true})");
 }
 
 TEST_F(RemoteConfigTest, BadJsonGivesTheDefaultsWithOneWarning) {
-  for (const std::string& text : std::vector<std::string>{
-           "{", "[1]", R"({"rewarded_bulb":1,"initial_bulb":"x"})", R"({"initial_bulb":1e99})",
-           std::string(1 << 20, '[')}) {
+  for (const std::string& text :
+       std::vector<std::string>{"{", "[1]", R"({"rewarded_bulb":1,"initial_bulb":"x"})",
+                                R"({"initial_bulb":1e99})", std::string(1 << 20, '[')}) {
     ClearLog();
     SetRemote("economy_config_v2", text);
     EXPECT_EQ(EconomyConfigs::Config().initialBulb, 500);
     EXPECT_EQ(EconomyConfigs::Config().rewardedBulb, 900);
     EXPECT_EQ(LogCount("Failed to parse EconomyConfigs JSON, using default values."), 1);
   }
-  SetRemote("economy_config_v2", R"({"initial_bulb":7,"pad":")" + std::string(1 << 20, 'x') + "\"}");
+  SetRemote("economy_config_v2",
+            R"({"initial_bulb":7,"pad":")" + std::string(1 << 20, 'x') + "\"}");
   EXPECT_EQ(EconomyConfigs::Config().initialBulb, 7);
 }
 
 TEST_F(RemoteConfigTest, RecordsCorrectWhatIsOutOfRange) {
-  const auto economy = EconomyConfigs::Parse(R"({"initial_bulb":-1,"level_end_reward_multiplier":1})");
+  const auto economy =
+      EconomyConfigs::Parse(R"({"initial_bulb":-1,"level_end_reward_multiplier":1})");
   EXPECT_EQ(ToJsonText(economy), ToJsonText(EconomyConfig{}));
 
-  const auto packs = IAPPackConfigs::Parse(R"({"fpo2_bulb":1,"pack13_super_hint":0,"pack1_bulb":2})");
-  EXPECT_THAT((std::array{packs.packFpo2Bulb, packs.pack13SuperHint, packs.pack1Bulb}), ElementsAre(1, 1, 2));
+  const auto packs =
+      IAPPackConfigs::Parse(R"({"fpo2_bulb":1,"pack13_super_hint":0,"pack1_bulb":2})");
+  EXPECT_THAT((std::array{packs.packFpo2Bulb, packs.pack13SuperHint, packs.pack1Bulb}),
+              ElementsAre(1, 1, 2));
 
   const auto boosters = BoosterConfigs::Parse(
       R"({"new_player_gift":4,"hint_new_player_gift":0,"skip_unlock_level":-3,"pack_size":null})");
@@ -137,7 +142,8 @@ TEST_F(RemoteConfigTest, AStartThatFailsIsReportedAndCanBeTriedAgain) {
   };
   Bind();
   std::vector<std::string> failures;
-  Service::OnInitializationFailed().Subscribe([&](const std::string& why) { failures.push_back(why); });
+  Service::OnInitializationFailed().Subscribe(
+      [&](const std::string& why) { failures.push_back(why); });
   Wire<platform::IAppServices, Broken>();
   EXPECT_FALSE(Await(Service::InitializeAsync()));
   EXPECT_FALSE(Manager::IsSafeToRead());

@@ -15,7 +15,9 @@ constexpr TimeSpan Minutes(double count) { return TimeSpan::FromMinutes(count); 
 
 // The engine's clock tells the true time; the device is off by some minutes until it is trusted.
 struct SkewedTime : ITimeProvider {
-  DateTime UtcNow() const override { return DateTime::UtcNow() + (IsTrusted() ? TimeSpan() : skew); }
+  DateTime UtcNow() const override {
+    return DateTime::UtcNow() + (IsTrusted() ? TimeSpan() : skew);
+  }
   bool IsTrusted() const override { return trust.HasHappened(); }
   LatchedEvent<>& OnTimeTrusted() override { return trust; }
 
@@ -104,7 +106,8 @@ TEST_F(CountdownTest, ReadsAndWritesTheStoredForm) {
 TEST_F(CountdownTest, GoesOnWhileTheGameIsClosedButNeverGainsTime) {
   Launch();
   Create();
-  const CountdownPtr played = Manager::CreateCountdown("played", "", Minutes(5), {.runOnlyGameplay = true});
+  const CountdownPtr played =
+      Manager::CreateCountdown("played", "", Minutes(5), {.runOnlyGameplay = true});
   Relaunch(4);
   EXPECT_EQ(MinutesLeft(), 6);
   Relaunch(-600);

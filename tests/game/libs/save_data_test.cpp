@@ -87,9 +87,10 @@ TEST_F(SaveDataTest, DeletedDataDoesNotComeBackFromTheBackup) {
 TEST_F(SaveDataTest, TheCountdownFileStoreKeepsOverlappingCallsInOrder) {
   auto store = std::make_shared<CountdownSaveData>();
   Await(store->InitAsync());
-  Await(WhenAll(std::vector{store->SaveAsync("A", "old"), store->SaveAsync("_Countdown_Meta", "odd"),
-                            store->DeleteAsync("A"), store->SaveAsync("B", "gone"),
-                            store->SaveAsync("A", "new"), store->DeleteAsync("B")}));
+  Await(
+      WhenAll(std::vector{store->SaveAsync("A", "old"), store->SaveAsync("_Countdown_Meta", "odd"),
+                          store->DeleteAsync("A"), store->SaveAsync("B", "gone"),
+                          store->SaveAsync("A", "new"), store->DeleteAsync("B")}));
   EXPECT_THROW(Await(store->LoadAsync("x/../../A")), ArgumentError);
 
   store = std::make_shared<CountdownSaveData>();

@@ -1,8 +1,10 @@
 #include <thread>
 
+#include "engine/assets/picture.h"
 #include "engine/scene/scene.h"
 #include "game/libs/logging/tarvo_logger.h"
 #include "game/libs/timing/coroutine_manager.h"
+#include "game/libs/timing/memory_cleaner.h"
 #include "game/libs/timing/sdk_singleton_behaviour.h"
 #include "game/libs/timing/tarvo_util.h"
 #include "tests/support/engine_test.h"
@@ -45,13 +47,18 @@ TEST_F(TimingTest, RoutinesActAndCompleteOnTheRightFrames) {
   EXPECT_EQ(Trace(Routines::RunDelayedCoroutine(9, act, FromFrame(0)), 1), "a.");
   EXPECT_EQ(Trace(Routines::RunDelayedInFramesCoroutine(act, 0), 1), "a.");
   EXPECT_EQ(Trace(Routines::RunDelayedInFramesCoroutine(act, 2), 3), "..a.");
-  EXPECT_EQ(Trace(Routines::RunInEveryUpdateForAWhileCoroutine(2, act, done, {}, Second), 3), "a.a.!.");
-  EXPECT_EQ(Trace(Routines::RunInEveryUpdateForAWhileCoroutine(9, act, done, FromFrame(1)), 2), "a..");
-  EXPECT_EQ(Trace(Routines::RunForeverInEveryUpdateCoroutine(act, done, FromFrame(2)), 3), "a.a.!.");
+  EXPECT_EQ(Trace(Routines::RunInEveryUpdateForAWhileCoroutine(2, act, done, {}, Second), 3),
+            "a.a.!.");
+  EXPECT_EQ(Trace(Routines::RunInEveryUpdateForAWhileCoroutine(9, act, done, FromFrame(1)), 2),
+            "a..");
+  EXPECT_EQ(Trace(Routines::RunForeverInEveryUpdateCoroutine(act, done, FromFrame(2)), 3),
+            "a.a.!.");
   EXPECT_EQ(Trace(Routines::RunPeriodicallyForAWhileCoroutine(6, 3, act, 1, done, {}, Second), 8),
             ".a...a...!.");
-  EXPECT_EQ(Trace(Routines::RunPeriodicallyForAWhileCoroutine(9, 3, act, 0, done, FromFrame(1), Second), 3),
-            "a.a..");
+  EXPECT_EQ(
+      Trace(Routines::RunPeriodicallyForAWhileCoroutine(9, 3, act, 0, done, FromFrame(1), Second),
+            3),
+      "a.a..");
 }
 
 TEST_F(TimingTest, LerpEndsOnExactlyOneUnlessInterrupted) {
@@ -87,6 +94,15 @@ TEST_F(TimingTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
   });
   EXPECT_FALSE(task.IsDone());
   EXPECT_EQ(Await(task), 1);
+}
+
+TEST_F(TimingTest, ACleanUpClosesOnlyTheSheetsThatNothingUses) {
+  const Picture kept = Picture::Load("content/ui/paper#squares");
+  const std::weak_ptr dropped = Picture::Load("content/ui/frames#button_green").Source();
+  MemoryCleaner::CleanUp();
+  Step();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(Picture::Load("content/ui/paper#squares"), kept);
 }
 
 struct Bootstrap : tarvo::SingletonBehaviour<Bootstrap> {};

@@ -1,0 +1,29 @@
+#include "game/libs/timing/memory_cleaner.h"
+
+#include <malloc.h>
+
+#include "engine/assets/unused_assets.h"
+#include "engine/base/global.h"
+#include "game/libs/timing/coroutine_manager.h"
+
+namespace pondero {
+namespace {
+
+struct Cleaning {
+  RoutineHandle routine;
+};
+
+Routine MemoryCleanUpCoroutine() {
+  co_await NextFrame();
+  Log::Debug("Closed {} unused sheets.", UnloadUnusedAssets());
+  malloc_trim(0);
+}
+
+}  // namespace
+
+void MemoryCleaner::CleanUp() {
+  RoutineHandle& routine = Global<Cleaning>().routine;
+  if (!routine.IsRunning()) routine = StartCoroutine(MemoryCleanUpCoroutine());
+}
+
+}  // namespace pondero
