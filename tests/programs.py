@@ -2,6 +2,7 @@
 """Runs the built programs as a user would: programs.py BUILD_FOLDER."""
 
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -92,9 +93,26 @@ class ProgramTest(unittest.TestCase):
         self.assertIn("<stdin>:5: release", result.stderr)
         self.assertEqual(list((self.folder / "tmp").iterdir()), [])
 
+    def test_the_content_check_names_file_and_line(self):
+        assets = self.folder / "share/pondero"
+        level = assets / "levels/001"
+        level.mkdir(parents=True)
+        for name in ("content", "stock", "sounds"):
+            (assets / name).symlink_to(BUILD / "share/pondero" / name)
+        (level / "scene.yaml").write_text("/a:\n  Sprite: nothing\n")
+        (level / "art.svg").write_text('<svg>\n<circle id="c" r="5"/>\n</svg>')
+        (level / "more.svg").write_text('<svg>\n\n<g id="open"></svg>')
+        (level / "text.en.yaml").write_text("stage1: {question: Q}\nend: E\n")
+        (level / "text.ar.yaml").write_text("stage1: {question: Q}\n")
+        program = shutil.copy(BUILD / "pondero-play", self.folder)
+        result = self.run_program(program, "--check-content", "levels/001")
+        self.assertEqual(result.returncode, 1)
+        for place in ("scene.yaml:2:", "more.svg:3:", "text.en.yaml:2:"):
+            self.assertIn("levels/001/" + place, result.stderr)
+
     def test_one_seed_gives_one_picture(self):
         for name in ("a", "b"):
-            self.assert_plays(f"boot\nmonkey 10\nscreenshot {name}.png\n", "--seed", "7")
+            self.assert_plays(f"level 2\nmonkey 10\nscreenshot {name}.png\n", "--seed", "7")
         self.assertEqual((self.folder / "a.png").read_bytes(), (self.folder / "b.png").read_bytes())
 
 
