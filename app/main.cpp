@@ -1,7 +1,11 @@
 #include <fmt/format.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "app/app.h"
 #include "engine/runtime/desktop.h"
+#include "engine/scene/application.h"
 
 namespace pondero {
 namespace {
@@ -18,18 +22,28 @@ A puzzle game of trick questions. Play with the mouse; Escape goes back.
   --version        show the version
 )";
 
-void Run(const CommandLine& line) {
+// Returns only if it fails.
+void Relaunch(char** argv) {
+  close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
+  execv("/proc/self/exe", argv);
+  PrintError(kProgram, fmt::format("restart failed, quitting: {}", std::strerror(errno)));
+}
+
+void Run(const CommandLine& line, char** argv) {
   if (line.flags.contains("--help")) return fmt::print("{}", kHelp);
   if (line.flags.contains("--version")) return fmt::print("{} {}\n", kProgram, App::Version());
   if (!line.operands.empty())
     throw UsageError(fmt::format("unexpected argument '{}'; try --help", line.operands[0]));
 
-  App app(line.launch);
-  app.OpenWindow();
+  std::optional<App> app(std::in_place, line.launch);
+  app->OpenWindow();
   if (!Desktop::HasScreen())
     PrintError(kProgram, "there is no display, so the game runs unseen; Ctrl-C ends it");
-  app.Start();
-  app.RunUntilQuit();
+  app->Start();
+  app->RunUntilQuit();
+  if (!engine::Application::IsRelaunchRequested()) return;
+  app.reset();
+  Relaunch(argv);
 }
 
 }  // namespace
@@ -37,7 +51,7 @@ void Run(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   try {
-    pondero::Run(pondero::CommandLine::Parse({argv + 1, argv + argc}));
+    pondero::Run(pondero::CommandLine::Parse({argv + 1, argv + argc}), argv);
     return 0;
   } catch (const std::exception& error) {
     pondero::PrintError(pondero::kProgram, error.what());

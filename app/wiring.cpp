@@ -5,13 +5,18 @@
 namespace pondero {
 
 void WireBeforeFirstScene() {
+  // Before anything stored is read.
+  WirePrivacy();
+
   // The platform: stand-ins and local services.
   WireAppServices();
+  WireSdkStandIns();
 
   // Libraries, remote values, the backend and the SDKs.
   WireTime();
   WireBackend();
-  StartAppServices();
+  WireSdks();
+  WireAds();
 
   // The game's features, lowest folder first.
   WireLevels();

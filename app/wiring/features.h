@@ -11,7 +11,10 @@ void WireBackend();
 void WireLevels();
 void WireLevelScreens();
 void WireScreens();
-void StartAppServices();
+void WirePrivacy();
+void WireSdkStandIns();
+void WireSdks();
+void WireAds();
 
 // After the first scene.
 

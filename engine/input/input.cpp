@@ -176,6 +176,7 @@ Vec2 Input::Wheel() { return State().wheel; }
 
 bool Input::IsKeyDown(Key key) { return State().keysDown.contains(key); }
 bool Input::KeyWentDown(Key key) { return State().keysWentDown.contains(key); }
+bool Input::ConsumeKey(Key key) { return State().keysWentDown.erase(key) > 0; }
 const List<Keystroke>& Input::Keystrokes() { return State().keystrokes; }
 
 Vec3 Input::Acceleration() { return State().acceleration; }

@@ -48,6 +48,8 @@ class Input {
 
   static bool IsKeyDown(Key key);
   static bool KeyWentDown(Key key);
+  // The same, after which nobody else sees the key go down in this frame.
+  static bool ConsumeKey(Key key);
   static const List<Keystroke>& Keystrokes();
 
   static Vec3 Acceleration();

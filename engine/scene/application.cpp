@@ -8,7 +8,7 @@ namespace engine::Application {
 namespace {
 
 struct State {
-  bool hasFocus = true, paused = false, quitRequested = false;
+  bool hasFocus = true, paused = false, quitRequested = false, relaunchRequested = false;
   IsolatedEvent<bool> focusChanged, pauseChanged;
   IsolatedEvent<> quitting;
 };
@@ -21,6 +21,12 @@ bool HasFocus() { return Global<State>().hasFocus; }
 bool IsPaused() { return Global<State>().paused; }
 void RequestQuit() { Global<State>().quitRequested = true; }
 bool IsQuitRequested() { return Global<State>().quitRequested; }
+bool IsRelaunchRequested() { return Global<State>().relaunchRequested; }
+
+void RequestRelaunch() {
+  Global<State>().relaunchRequested = true;
+  RequestQuit();
+}
 
 IsolatedEvent<bool>& OnFocusChanged() { return Global<State>().focusChanged; }
 IsolatedEvent<bool>& OnPauseChanged() { return Global<State>().pauseChanged; }

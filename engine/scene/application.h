@@ -10,6 +10,9 @@ bool IsPaused();
 // Asks the main loop to end after this frame.
 void RequestQuit();
 bool IsQuitRequested();
+// A quit, after which the program starts again.
+void RequestRelaunch();
+bool IsRelaunchRequested();
 
 // For listeners that are not components. Raised after the components' hooks.
 IsolatedEvent<bool>& OnFocusChanged();

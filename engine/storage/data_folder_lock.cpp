@@ -11,9 +11,15 @@
 
 namespace engine {
 
+bool DataFolderLock::IsOwn(const std::filesystem::path& folder) {
+  return FileExists(folder / kOwnMark);
+}
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   try {
     CreatePrivateFolder(folder);
+    std::error_code ignored;
+    if (std::filesystem::is_empty(folder, ignored)) AppendToFile(folder / kOwnMark, "");
   } catch (const IoError& error) {
     Log::Error("Progress will not be saved: {}", error.what());
     return;

@@ -8,6 +8,11 @@ namespace engine {
 // system lets go of the lock when the process dies, however it dies.
 class DataFolderLock {
  public:
+  // A file left in a folder that was missing or empty when the game first took it.
+  static constexpr auto kOwnMark = ".own";
+  // Only then is everything in the folder the game's to erase.
+  static bool IsOwn(const std::filesystem::path& folder);
+
   // Throws IoError if another game holds the folder. A folder that cannot be made or opened is only
   // logged: the game can be played without saving.
   explicit DataFolderLock(const std::filesystem::path& folder);

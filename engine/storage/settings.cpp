@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
+constexpr auto kFileName = "settings.db";
+
 struct Store {
-  SettingsFile file{DataPath("settings.db")};
+  SettingsFile file{DataPath(kFileName)};
   SettingsFile::Values values = file.Load();
   std::set<std::string> changedKeys;
 };
@@ -78,6 +80,10 @@ bool Settings::Flush() {
   }
   store.changedKeys.clear();
   return true;
+}
+
+bool Settings::KeepsFile(std::string_view name) {
+  return name == kFileName || name == std::string(kFileName) + SettingsFile::kGoodCopy;
 }
 
 std::vector<std::string> Settings::Keys() {

@@ -28,6 +28,9 @@ class Settings {
   // Logs a failure and gives false; the changes then stay in memory for the next flush.
   static bool Flush();
 
+  // Whether a file of the data folder is one that Flush() keeps up to date.
+  static bool KeepsFile(std::string_view name);
+
   // For tools: every key in order, and a value of any type as text ("" if absent).
   static std::vector<std::string> Keys();
   static std::string GetAsText(std::string_view key);

@@ -4,11 +4,6 @@
 #include "engine/base/log.h"
 
 namespace engine {
-namespace {
-
-constexpr char kGoodCopy[] = ".good";
-
-}  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path)
     : _path(std::move(path)), _goodCopy(Sibling(kGoodCopy)) {}

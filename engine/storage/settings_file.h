@@ -14,6 +14,8 @@ namespace engine {
 // The settings on disk: a database, and beside it a copy of its last good state.
 class SettingsFile {
  public:
+  static constexpr auto kGoodCopy = ".good";
+
   using Values = std::map<std::string, Database::Value, std::less<>>;
 
   explicit SettingsFile(std::filesystem::path path);

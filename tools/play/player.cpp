@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
 #include "game/core/boot/scenes.h"
@@ -93,6 +94,7 @@ void Player::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     _app->StepDriven();
     CheckLog();
+    if (Application::IsRelaunchRequested()) Relaunch(true);
   }
 }
 

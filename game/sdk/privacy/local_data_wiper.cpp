@@ -1,0 +1,55 @@
+#include "game/sdk/privacy/local_data_wiper.h"
+
+#include "engine/base/log.h"
+#include "engine/storage/data_folder_lock.h"
+#include "engine/storage/settings.h"
+#include "game/sdk/privacy/privacy_log.h"
+
+namespace pondero {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WipeFiles(const fs::path& root) {
+  std::vector<fs::path> entries;
+  try {
+    entries.assign(fs::directory_iterator(root), {});
+  } catch (const fs::filesystem_error& error) {
+    return LogPrivacy(fmt::format("could not wipe '{}': {}", root.string(), error.what()));
+  }
+  for (const fs::path& entry : entries) {
+    const std::string name = entry.filename();
+    if (name == DataFolderLock::kOwnMark || Settings::KeepsFile(name)) continue;
+    std::error_code error;
+    fs::remove_all(entry, error);
+    if (error) LogPrivacy(fmt::format("could not delete {}: {}", name, error.message()));
+  }
+  LogPrivacy("local data wiped");
+}
+
+}  // namespace
+
+void LocalDataWiper::MarkPending() {
+  Settings::SetInt(PendingKey, 1);
+  Settings::Flush();
+}
+
+bool LocalDataWiper::WipeIfPending(const fs::path& root) {
+  const bool isPending = Settings::GetInt(PendingKey) == 1;
+  if (isPending) Wipe(root);
+  return isPending;
+}
+
+void LocalDataWiper::Wipe(const fs::path& root) {
+  std::error_code ignored;
+  if (DataFolderLock::IsOwn(root)) {
+    WipeFiles(root);
+  } else if (fs::exists(root, ignored)) {
+    Log::Error("The files in {} were not erased: the folder held other files before the game's.",
+               root.string());
+  }
+  Settings::DeleteAll();
+  Settings::Flush();
+}
+
+}  // namespace pondero

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+
+namespace pondero {
+
+// Erases everything that the game has stored for the player.
+class LocalDataWiper {
+ public:
+  static constexpr auto PendingKey = "com.tarvo.privacy.pendingWipe";
+
+  static void MarkPending();
+  // At every launch, before anything stored is read. Answers whether a wipe was pending.
+  static bool WipeIfPending(const std::filesystem::path& root);
+  // The settings go last, and the mark with them, so that an interrupted wipe is done again.
+  // Links are removed, not followed, and the files of a folder that is not the game's own stay.
+  static void Wipe(const std::filesystem::path& root);
+};
+
+}  // namespace pondero

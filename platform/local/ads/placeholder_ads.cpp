@@ -1,0 +1,87 @@
+#include "platform/local/ads/placeholder_ads.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect.h"
+#include "platform/local/ads/local_ad_settings.h"
+#include "platform/local/stand_in_card.h"
+
+namespace platform {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
+namespace {
+
+struct Screen {
+  Ref<StandInCard> ad;
+};
+
+StandInCard::Content ContentOf(const PlaceholderAd& ad) {
+  const LocalAdSettings& settings = Config<LocalAdSettings>();
+  const std::string footnote =
+      fmt::format("{} · {}personalised", ad.adUnitId, ad.isPersonalised ? "" : "not ");
+  if (ad.format == AdFormat::Rewarded) {
+    return {.title = "Rewarded ad",
+            .text = "This placeholder stands in for a video.\nStay a moment for your reward!",
+            .picture = "content/stand_ins/art#rewarded",
+            .footnote = footnote,
+            .choices = {{"leaveAd", "Leave early", "grey"}},
+            .seconds = settings.rewardedSeconds};
+  }
+  return {.title = "Ad break",
+          .text = "This placeholder stands in for an ad.\nClick anywhere to play on.",
+          .picture = "content/stand_ins/art#interstitial",
+          .footnote = footnote,
+          .choices = {{"closeAd", "Continue"}},
+          .seconds = settings.interstitialSeconds,
+          .closesOnAnyClick = true};
+}
+
+}  // namespace
+
+double PlaceholderAd::Revenue() const {
+  if (format == AdFormat::Banner) return 0.0005;
+  return format == AdFormat::Rewarded ? 0.015 : 0.008;
+}
+
+bool ShowFullScreenPlaceholder(const PlaceholderAd& ad, std::function<void(bool)> onClosed) {
+  Ref<StandInCard>& card = Global<Screen>().ad;
+  if (card && card->IsActiveSelf()) return false;
+  const bool isRewarded = ad.format == AdFormat::Rewarded;
+  card = StandInCard::Open(ContentOf(ad));
+  card->SetName(isRewarded ? "RewardedAd" : ad.format == AdFormat::AppOpen ? "AppOpenAd" : "InterstitialAd");
+  card->onClosed.Subscribe(
+      [=](int result) { onClosed(isRewarded && result == StandInCard::kTimeUp); });
+  return true;
+}
+
+PlaceholderBanner::PlaceholderBanner(const std::string& adUnitId, bool atTop)
+    : _object(Template::Load("content/stand_ins/banner").InstantiateHidden(PersistentScene())) {
+  _object->SetName(adUnitId);
+  const Ref<Object> strip = _object->Find(atTop ? "topEdge" : "bottomEdge");
+  _object->Find("BannerAd")->SetParent(strip, Keep::LocalPose);
+  On(_object->GetInChildren<Button>(Inactive::Include)->onClick, [this] { clicked(); });
+}
+
+PlaceholderBanner::~PlaceholderBanner() {
+  SetVisible(false);
+  Destroy(_object);
+}
+
+void PlaceholderBanner::SetVisible(bool visible) {
+  if (_object) _object->SetActive(visible);
+}
+
+void PlaceholderBanner::SetBackground(Color color) {
+  _object->Find("BannerAd")->Get<Image>()->color = color;
+}
+
+Ref<Object> CreatePlaceholderPoster(AspectRatio aspectRatio, const Ref<Object>& parent) {
+  const Ref<Object> poster = Template::Load("content/stand_ins/poster").Instantiate(parent);
+  const Ref<Rect> sheet = poster->GetInChildren<Rect>(Inactive::Include);
+  sheet->SetSize(Axis::Horizontal, sheet->Height() * static_cast<float>(aspectRatio.width) /
+                              static_cast<float>(aspectRatio.height));
+  return poster;
+}
+
+}  // namespace platform

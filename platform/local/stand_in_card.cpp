@@ -1,0 +1,75 @@
+#include "platform/local/stand_in_card.h"
+
+#include "engine/base/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+
+namespace platform {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
+namespace {
+
+constexpr float kPopInSeconds = 0.15F;
+
+bool IsTopCard(const StandInCard& card) { return FindAllComponents<StandInCard>().back() == &card; }
+
+}  // namespace
+
+Ref<StandInCard> StandInCard::Open(Content content) {
+  const Ref<StandInCard> card =
+      Template::Load("content/stand_ins/card").Instantiate(PersistentScene())->Get<StandInCard>();
+  card->_content = std::move(content);
+  card->_openedInFrame = Time::Frame();
+  card->Fill();
+  return card;
+}
+
+void StandInCard::Notify(std::string title, std::string text) {
+  Open({.title = std::move(title), .text = std::move(text), .choices = {{"ok", "OK"}}});
+}
+
+void StandInCard::Fill() {
+  title->SetPlainText(_content.title);
+  text->SetPlainText(_content.text);
+  footnote->SetPlainText(_content.footnote);
+  footnote->SetActive(!_content.footnote.empty());
+  picture->image = Picture::Load(_content.picture);
+  timer->SetActive(_content.seconds.has_value());
+  for (int index = 0; index < std::ssize(_content.choices); ++index) AddChoice(index);
+  On(backdrop->Get<Button>()->onClick, [this] {
+    if (_content.closesOnAnyClick) Close(kDismissed);
+  });
+}
+
+void StandInCard::AddChoice(int index) {
+  const auto& [name, label, color] = _content.choices[index];
+  const Ref<Object> button = choice.Instantiate(choices);
+  button->SetName(name);
+  button->Get<Image>()->image = Picture::Load("content/ui/frames#button_" + color);
+  button->GetInChildren<Label>()->SetPlainText(label);
+  On(button->Get<Button>()->onClick, [this, index] { Close(index); });
+}
+
+void StandInCard::Update() {
+  if (Time::Frame() == _openedInFrame) return;
+  _age += Time::UnscaledDelta();
+  text->Parent()->SetScale(Lerp(0.9F, 1.F, Clamp01(_age / kPopInSeconds)));
+
+  if (IsTopCard(*this) && Input::ConsumeKey(Key::Escape) && _content.closesOnEscape) {
+    return Close(kDismissed);
+  }
+  if (!_content.seconds) return;
+  if (_age >= *_content.seconds) return Close(kTimeUp);
+  progress->fill = _age / *_content.seconds;
+}
+
+void StandInCard::Close(int result) {
+  Hide();
+  Destroy(GetObject());
+  onClosed(result);
+}
+
+REGISTER_COMPONENT(StandInCard);
+
+}  // namespace platform
