@@ -62,7 +62,8 @@ void LocalAttributionSdk::AnswerWithId(const char* key, TextCallback onDone) {
     Settings::SetString(key, engine::Guid::New().ToString());
     Settings::Flush();
   }
-  AfterRealtime(*this, 0, [onDone, id = _isStarted ? Settings::GetString(key) : ""] { onDone(id); });
+  AfterRealtime(*this, 0,
+                [onDone, id = _isStarted ? Settings::GetString(key) : ""] { onDone(id); });
 }
 
 void LocalAttributionSdk::TrackDataSharing(const DataSharing& sharing) {

@@ -48,9 +48,9 @@ void StoreEeaReply(Reply reply) {
                       EncodeTcString(purposes, acceptsAll ? Keys::GoogleVendorId : 0));
   Settings::SetString(Keys::KeyPurposeConsents, purposes);
   Settings::SetString(Keys::KeyVendorConsents, vendors);
-  Settings::SetString(Keys::KeyAdditionalConsent,
-                      fmt::format(fmt::runtime(acceptsAll ? "2~{}~dv." : "2~~dv.{}"),
-                                  Keys::AppLovinAtpId));
+  Settings::SetString(
+      Keys::KeyAdditionalConsent,
+      fmt::format(fmt::runtime(acceptsAll ? "2~{}~dv." : "2~~dv.{}"), Keys::AppLovinAtpId));
 }
 
 void Store(Reply reply) {
@@ -160,9 +160,9 @@ PrivacyOptionsRequirement LocalConsentSdk::PrivacyOptions() const {
 
 void LocalConsentSdk::Reset() {
   _isUpdated = false;
-  for (const char* key : {Keys::KeyGdprApplies, Keys::KeyTcString, Keys::KeyPurposeConsents,
-                          Keys::KeyVendorConsents, Keys::KeyAdditionalConsent, Keys::KeyGppString,
-                          Keys::KeyGppSectionIds}) {
+  for (const char* key :
+       {Keys::KeyGdprApplies, Keys::KeyTcString, Keys::KeyPurposeConsents, Keys::KeyVendorConsents,
+        Keys::KeyAdditionalConsent, Keys::KeyGppString, Keys::KeyGppSectionIds}) {
     Settings::Delete(key);
   }
 }

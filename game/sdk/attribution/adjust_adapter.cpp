@@ -52,11 +52,11 @@ void TrackSharing(bool eea, bool adPersonalization, bool adUserData, std::string
     Sdk().TrackDataSharing({!doNotSell,
                             {option("eea", eea), option("ad_personalization", adPersonalization),
                              option("ad_user_data", adUserData)}});
-    TarvoLogger::Log(fmt::format(
-        "[TarvoSdkCheck] Adjust third-party sharing: enabled={} {}doNotSell={} eea={} "
-        "adPersonalization={} adUserData={}",
-        TrueOrFalse(!doNotSell), reason, TrueOrFalse(doNotSell), TrueOrFalse(eea),
-        TrueOrFalse(adPersonalization), TrueOrFalse(adUserData)));
+    TarvoLogger::Log(
+        fmt::format("[TarvoSdkCheck] Adjust third-party sharing: enabled={} {}doNotSell={} eea={} "
+                    "adPersonalization={} adUserData={}",
+                    TrueOrFalse(!doNotSell), reason, TrueOrFalse(doNotSell), TrueOrFalse(eea),
+                    TrueOrFalse(adPersonalization), TrueOrFalse(adUserData)));
   } catch (const std::exception& error) {
     TarvoLogger::LogError(
         fmt::format("[TarvoSdkCheck] Adjust third-party sharing: failed error={}", error.what()));
@@ -180,9 +180,10 @@ Task<> AdjustAdapter::FetchAttributionAsync() {
     }
     if (attempt == ATTRIBUTION_RETRY_LIMIT) {
       LogFirebaseEvent(AttributionTimeoutEvent);
-      ReportFailure(fmt::format(
-          "Attribution is null after {} GetAttributionWithTimeout attempts, waiting without timeout",
-          attempt));
+      ReportFailure(
+          fmt::format("Attribution is null after {} GetAttributionWithTimeout attempts, waiting "
+                      "without timeout",
+                      attempt));
     }
     co_await DelayRealtime(kRetryDelay);
   }

@@ -18,7 +18,9 @@ struct PartnerParam {
   std::string Key;
   std::string Value;
 
-  std::string ToString() const { return "PartnerParam { Key = " + Key + ", Value = " + Value + " }"; }
+  std::string ToString() const {
+    return "PartnerParam { Key = " + Key + ", Value = " + Value + " }";
+  }
   bool operator==(const PartnerParam&) const = default;
 };
 

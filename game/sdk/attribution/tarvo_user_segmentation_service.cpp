@@ -1,8 +1,8 @@
 #include "game/sdk/attribution/tarvo_user_segmentation_service.h"
 
 #include "engine/storage/settings.h"
-#include "game/sdk/attribution/tarvo_adjust_service.h"
 #include "game/libs/logging/tarvo_logger.h"
+#include "game/sdk/attribution/tarvo_adjust_service.h"
 #include "game/sdk/sdk_qa_log.h"
 
 namespace pondero {

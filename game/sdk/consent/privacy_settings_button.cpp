@@ -12,16 +12,11 @@ namespace pondero {
 
 std::string_view PrivacySettingsButton::LabelFor(std::string_view language) {
   static constexpr std::pair<std::string_view, std::string_view> kLabels[] = {
-      {"cs", "Vaše volby ochrany soukromí"},
-      {"fr", "Vos choix de confidentialité"},
-      {"de", "Deine Datenschutzoptionen"},
-      {"id", "Pilihan Privasi Anda"},
-      {"it", "Le tue scelte sulla privacy"},
-      {"pl", "Twoje wybory dotyczące prywatności"},
-      {"pt", "Suas opções de privacidade"},
-      {"ru", "Ваш выбор конфиденциальности"},
-      {"es", "Tus opciones de privacidad"},
-      {"vi", "Lựa chọn quyền riêng tư của bạn"},
+      {"cs", "Vaše volby ochrany soukromí"}, {"fr", "Vos choix de confidentialité"},
+      {"de", "Deine Datenschutzoptionen"},   {"id", "Pilihan Privasi Anda"},
+      {"it", "Le tue scelte sulla privacy"}, {"pl", "Twoje wybory dotyczące prywatności"},
+      {"pt", "Suas opções de privacidade"},  {"ru", "Ваш выбор конфиденциальности"},
+      {"es", "Tus opciones de privacidad"},  {"vi", "Lựa chọn quyền riêng tư của bạn"},
   };
   for (const auto& [code, label] : kLabels) {
     if (code == language) return label;

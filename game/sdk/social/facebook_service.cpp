@@ -67,7 +67,8 @@ Task<bool> FacebookService::InitializeCoreAsync() {
         done.TrySetResult(Sdk().IsInitialized());
       },
       [](bool isGameShown) { Log::Info("{}", isGameShown ? "Game resumed" : "Game paused"); });
-  if (co_await EndsWithin(done.GetTask(), InitTimeoutMs / 1000.0)) co_return done.GetTask().Result();
+  if (co_await EndsWithin(done.GetTask(), InitTimeoutMs / 1000.0))
+    co_return done.GetTask().Result();
   LogInitFailure(fmt::format("timeout_{}s", InitTimeoutMs / 1000));
   SdkQaLog().LogSdkInitFailure("facebook", "Facebook SDK initialization timed out");
   co_return false;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "game/libs/timing/sdk_singleton_behaviour.h"
 #include "game/sdk/ads/tarvo_ad_service_config_behaviour.h"
 #include "game/sdk/attribution/tarvo_user_segmentation_config.h"
-#include "game/libs/timing/sdk_singleton_behaviour.h"
 #include "game/sdk/sdk_settings.h"
 #include "game/sdk/startup/app_pre_initializer.h"
 

@@ -49,7 +49,9 @@ bool ShowFullScreenPlaceholder(const PlaceholderAd& ad, std::function<void(bool)
   if (card && card->IsActiveSelf()) return false;
   const bool isRewarded = ad.format == AdFormat::Rewarded;
   card = StandInCard::Open(ContentOf(ad));
-  card->SetName(isRewarded ? "RewardedAd" : ad.format == AdFormat::AppOpen ? "AppOpenAd" : "InterstitialAd");
+  card->SetName(isRewarded                       ? "RewardedAd"
+                : ad.format == AdFormat::AppOpen ? "AppOpenAd"
+                                                 : "InterstitialAd");
   card->onClosed.Subscribe(
       [=](int result) { onClosed(isRewarded && result == StandInCard::kTimeUp); });
   return true;
@@ -80,7 +82,7 @@ Ref<Object> CreatePlaceholderPoster(AspectRatio aspectRatio, const Ref<Object>& 
   const Ref<Object> poster = Template::Load("content/stand_ins/poster").Instantiate(parent);
   const Ref<Rect> sheet = poster->GetInChildren<Rect>(Inactive::Include);
   sheet->SetSize(Axis::Horizontal, sheet->Height() * static_cast<float>(aspectRatio.width) /
-                              static_cast<float>(aspectRatio.height));
+                                       static_cast<float>(aspectRatio.height));
   return poster;
 }
 

@@ -1,6 +1,5 @@
 #include "game/sdk/ads/pacing/ad_configs.h"
 
-
 namespace pondero {
 namespace {
 
@@ -85,6 +84,5 @@ AppOpenAdConfig AppOpenAdConfig::FromJson(const Json& json) {
   members.ReadCount("safe_exit_second_gap", config.SafeExitSecondGap);
   return config;
 }
-
 
 }  // namespace pondero

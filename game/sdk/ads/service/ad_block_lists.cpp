@@ -46,10 +46,15 @@ bool RamLimits::Blocks(int ramMb, std::string_view adType, int adIndex) const {
 
 template <class Limits>
 const Limits& BlockedByNetwork<Limits>::Of(std::string_view adNetwork) const {
-  const std::pair<std::string_view, const Limits&> networks[] = {
-      {"admob", Admob},       {"applovin", Applovin},         {"amazonaps", AmazonAps},
-      {"odeeo", Odeeo},       {"immersiveads", ImmersiveAds}, {"appopen", AppOpen},
-      {"audiomob", AudioMob}, {"adinmo", AdInMo},             {"playgap", PlayGap}};
+  const std::pair<std::string_view, const Limits&> networks[] = {{"admob", Admob},
+                                                                 {"applovin", Applovin},
+                                                                 {"amazonaps", AmazonAps},
+                                                                 {"odeeo", Odeeo},
+                                                                 {"immersiveads", ImmersiveAds},
+                                                                 {"appopen", AppOpen},
+                                                                 {"audiomob", AudioMob},
+                                                                 {"adinmo", AdInMo},
+                                                                 {"playgap", PlayGap}};
   for (const auto& [name, limits] : networks) {
     if (EqualsIgnoreCase(name, adNetwork)) return limits;
   }

@@ -24,7 +24,9 @@ struct State : Owner {
   int showsUnderWay = 0;
 };
 
-std::string ClassNameOf(const AbstractAdMediation& mediation) { return TypeName(typeid(mediation)); }
+std::string ClassNameOf(const AbstractAdMediation& mediation) {
+  return TypeName(typeid(mediation));
+}
 
 bool IsWaitingForConsent() { return Global<State>().waitForConsent.IsActive(); }
 

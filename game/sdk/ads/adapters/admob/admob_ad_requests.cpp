@@ -1,7 +1,7 @@
 #include "game/sdk/ads/adapters/admob/admob_ad_requests.h"
 
-#include "game/libs/logging/tarvo_logger.h"
 #include "engine/base/log.h"
+#include "game/libs/logging/tarvo_logger.h"
 #include "game/sdk/consent/tarvo_gdpr_manager.h"
 
 namespace pondero {

@@ -1,7 +1,7 @@
 #include "game/sdk/ads/adapters/admob/admob_presenter.h"
 
-#include "game/libs/logging/tarvo_logger.h"
 #include "engine/async/after.h"
+#include "game/libs/logging/tarvo_logger.h"
 
 namespace pondero {
 namespace {

@@ -106,7 +106,8 @@ void MaxAdAdapter::ApplyUserConsentFlag(const ConsentSnapshot& consent) {
 
 void MaxAdAdapter::ApplyDoNotSell(bool doNotSell) {
   MediationSdk().SetDoNotSell(doNotSell);
-  TarvoLogger::Log(fmt::format("[TarvoSdkCheck] MAX SetDoNotSell: value={}", TrueOrFalse(doNotSell)));
+  TarvoLogger::Log(
+      fmt::format("[TarvoSdkCheck] MAX SetDoNotSell: value={}", TrueOrFalse(doNotSell)));
   FacebookService::RequestAudienceNetworkLimitedDataUse(doNotSell);
 }
 

@@ -1,10 +1,10 @@
 #include "game/sdk/ads/adapters/max/max_ad_adapter_nefta.h"
 
-#include "game/libs/logging/tarvo_logger.h"
 #include <fmt/ranges.h>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "game/libs/logging/tarvo_logger.h"
 #include "game/sdk/ads/adapters/max/max_adapter_factory.h"
 #include "game/sdk/ads/service/tarvo_ad_settings.h"
 #include "game/sdk/consent/tarvo_consent_state.h"
@@ -33,8 +33,8 @@ UnitPair UnitsOf(AdFormat format) {
 }
 
 std::string DescribeOptimized(bool interstitial, bool rewarded) {
-  return fmt::format("Interstitial optimized: {}, Rewarded optimized: {}", TrueOrFalse(interstitial),
-                     TrueOrFalse(rewarded));
+  return fmt::format("Interstitial optimized: {}, Rewarded optimized: {}",
+                     TrueOrFalse(interstitial), TrueOrFalse(rewarded));
 }
 
 // The wrapper is set up once for the process.
