@@ -1,0 +1,203 @@
+#include "game/level/level_controller.h"
+
+#include <fstream>
+
+#include "engine/base/paths.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/core/ui/task_overlay_controller.h"
+#include "game/core/ui/ui_host.h"
+#include "game/level/level_manager.h"
+#include "tests/support/engine_test.h"
+
+namespace pondero {
+namespace {
+
+struct PlainStage : LevelStageBase {
+  void Prepare() override { ++prepared; }
+  void Setup() override {}
+  int prepared = 0;
+};
+REGISTER_COMPONENT(PlainStage);
+
+// A HUD with no animations of its own.
+struct BareHud : Actor, IGameplayHud {
+  void Initialize(HudSetup given) override { setup = std::move(given); }
+  Task<> EnterAsync() override { return {}; }
+  Ref<Label> QuestionTmp() override { return GetInChildren<Label>(); }
+  List<Ref<Image>> ActivePapers() override { return GetAllInChildren<Image>(); }
+  void SetActiveStageDot(int) override {}
+  Tween FadeGameplayItems(float) override {
+    if (broken) throw InvalidOperationError("the HUD is broken");
+    return {};
+  }
+  Task<> ShowMistakeTextAsync(std::string, float) override { return {}; }
+  int ZibboTokenSlotCount() override { return 3; }
+  Task<> OnZibboTokenConsumedAsync(int) override { return {}; }
+  Task<> RestoreZibboTokensAsync(int) override { return {}; }
+  Ref<Object> CinematicDisplay() override { return {}; }
+  Task<> ShowCinematicAsync() override { return {}; }
+  void SetCinematicPlaying() override {}
+  Task<> HideCinematicAsync(bool) override { return {}; }
+  void SetLevelEndRoute(bool) override {}
+  Task<> SuccessStateAsync(Task<>) override { return {}; }
+  Task<> FailStateStartAsync() override { return FadeGameplayItems(0).Finished(); }
+  Task<> FailStateEndAsync() override { return {}; }
+
+  HudSetup setup;
+  bool broken = false;
+};
+REGISTER_COMPONENT(BareHud);
+
+struct Surroundings : ILevelScreens, ILevelEconomy, ILevelFlow {
+  Task<Ref<IGameplayHud>> GetHudAsync() override { co_return FindComponent<BareHud>(); }
+  Task<> ShowHomeAsync() override {
+    ++homeVisits;
+    return {};
+  }
+  void LoseLife() override { ++livesLost; }
+  Task<> ShowFailFlowAsync(LevelLoss, AsyncFn<> onContinue, AsyncFn<> onFail) override {
+    return continues ? onContinue() : onFail();
+  }
+
+  int homeVisits = 0, livesLost = 0;
+  bool continues = false;
+};
+
+constexpr int kLevelNo = 12;
+constexpr auto kThreeStages =
+    "{use: content/level/level, /Stage1: {PlainStage: }, /Stage2: {PlainStage: }, /Stage3: "
+    "{PlainStage: }}";
+
+class LevelControllerTest : public EngineTest {
+ protected:
+  LevelControllerTest() {
+    Wire<ILevelScreens>(around);
+    Wire<ILevelEconomy>(around);
+    Wire<ILevelFlow>(around);
+    PonderoUIHost::Register({});
+    hud = Build(R"(
+/ui: {use: content/ui/manager}
+.page: &page {Image: content/level/pad#page}
+/hud: {Canvas: , BareHud: , /question: {Label: }, /a: *page, /b: *page, /c: *page, /d: *page}
+)")
+              ->GetInChildren<BareHud>();
+  }
+
+  bool Start(int stageNo, const std::string& scene = kThreeStages) {
+    std::ofstream(DataPath("scene.yaml")) << scene;
+    return Await(LevelManager::StartLevelAsync(kLevelNo, stageNo, {"test", DataRoot()}, "main_2"));
+  }
+  static Ref<PlainStage> Stage() {
+    return FindComponent<LevelController>()->CurrentStage().As<PlainStage>();
+  }
+  static LevelSupplier& Progress() { return LevelManager::CurrentLevelSupplier(); }
+  bool IsBlocked() {
+    Step(2);
+    return static_cast<bool>(FindComponent<TaskOverlayController>());
+  }
+  void MakeMistakes(int count) {
+    for (int i = 0; i < count; ++i) Await(Stage()->Mistake({.MistakeNo = 1}));
+  }
+
+  std::shared_ptr<Surroundings> around = std::make_shared<Surroundings>();
+  Ref<BareHud> hud;
+};
+
+TEST_F(LevelControllerTest, OnlyTheFirstReportCountsAndItIsStoredWhenTheMarkShows) {
+  Start(1);
+  const auto first = Stage();
+  first->DisableInputs();
+  const Task<> report = first->Complete(CompleteData{.Delay = 1});
+  first->Mistake(1);
+  EXPECT_TRUE(Logged("Cannot call Mistake on stage 1. Current state: Completed."));
+  Advance(0.9);
+  EXPECT_FALSE(Progress().IsStageCompleted(kLevelNo, 1));
+  Advance(0.2);
+  EXPECT_TRUE(Progress().IsStageCompleted(kLevelNo, 1));
+
+  Await(report);
+  EXPECT_FALSE(first->IsActiveSelf());
+  EXPECT_TRUE(Stage()->IsPlaying());
+  EXPECT_EQ(Progress().GetIncompleteStageNo(kLevelNo), 2);
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LevelControllerTest, AMistakeRebuildsTheStageUnlessItAsksToGoOn) {
+  Start(2);
+  const auto played = Stage();
+  played->SetPosition({1, 1});
+  Await(played->Mistake({.RestartStage = false, .CostsZibboToken = false}));
+  EXPECT_EQ(Stage(), played);
+  EXPECT_FALSE(LevelManager::TryGetSavedZibboTokenCount());
+
+  MakeMistakes(1);
+  Step();
+  EXPECT_FALSE(played);
+  EXPECT_EQ(Stage()->Position(), Vec3());
+  EXPECT_EQ(Stage()->prepared, 1);
+  EXPECT_EQ(LevelManager::TryGetSavedZibboTokenCount(), 2);
+}
+
+TEST_F(LevelControllerTest, TheLastTokenLeadsToAContinueOrToALoss) {
+  Start(7);
+  around->continues = true;
+  MakeMistakes(3);
+  EXPECT_EQ(Stage()->StageNo(), 3);
+  EXPECT_EQ(LevelManager::TryGetSavedZibboTokenCount(), 3);
+
+  around->continues = false;
+  MakeMistakes(3);
+  EXPECT_FALSE(LevelManager::IsCurrentLevelPlaying());
+  EXPECT_EQ(around->livesLost, 1);
+  EXPECT_EQ(Progress().GetIncompleteStageNo(kLevelNo), 0);
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LevelControllerTest, ALevelLeftWithNoTokensCostsALifeAndStartsOver) {
+  Progress().SaveZibboTokenCount(kLevelNo, 0);
+  Start(3);
+  EXPECT_EQ(Stage()->StageNo(), 1);
+  EXPECT_EQ(around->livesLost, 1);
+  EXPECT_EQ(hud->setup.initialZibboTokenCount, 3);
+}
+
+TEST_F(LevelControllerTest, AFailingStepNeverLeavesInputBlocked) {
+  Start(1);
+  hud->broken = true;
+  Await(Stage()->Complete(CompleteData{}));
+  EXPECT_TRUE(Logged("Complete failed : the HUD is broken"));
+  EXPECT_FALSE(IsBlocked());
+
+  Start(1);
+  MakeMistakes(3);
+  EXPECT_TRUE(Logged("Mistake failed : the HUD is broken"));
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LevelControllerTest, SkippingTheLastStageWinsTheLevel) {
+  Start(3);
+  std::optional<LevelFinishStatus> finished;
+  hud->On(LevelManager::OnLevelFinished, [&](int, LevelFinishStatus status) { finished = status; });
+  Await(LevelManager::SkipStageAsync());
+  EXPECT_EQ(finished, LevelFinishStatus::Success);
+  EXPECT_TRUE(Progress().IsStageSkipped(kLevelNo, 3));
+  EXPECT_FALSE(LevelManager::IsCurrentLevelPlaying());
+}
+
+TEST_F(LevelControllerTest, ALoadThatFailsRecoversToHome) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"/empty:", "failed at initialize (main_2): ILevelController has not been injected!"},
+      {"\nNonsense:", "failed at load_scene (main_2): Level scene test failed to load."},
+  };
+  for (const auto& [scene, report] : cases) {
+    EXPECT_TRUE(Start(1, scene));
+    EXPECT_TRUE(Logged(report));
+    EXPECT_EQ(LevelManager::CurrentLevelNo(), 0);
+    EXPECT_FALSE(IsBlocked());
+  }
+  EXPECT_EQ(around->homeVisits, 2);
+}
+
+}  // namespace
+}  // namespace pondero
