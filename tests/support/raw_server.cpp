@@ -51,12 +51,13 @@ void RawServer::Reply(int status, const std::string& body, const std::string& he
   ReplyRaw(HttpReply(status, body, headers));
 }
 
-void RawServer::ReplyRaw(std::string bytes) {
+void RawServer::Script(Answer answer) {
   const std::lock_guard lock(_mutex);
-  _script.push_back(std::move(bytes));
+  _script.push_back(std::move(answer));
 }
 
-void RawServer::Stall() { ReplyRaw(""); }
+void RawServer::ReplyRaw(std::string bytes) { Script({std::move(bytes)}); }
+void RawServer::Stall(std::string firstBytes) { Script({std::move(firstBytes), true}); }
 
 std::vector<std::string> RawServer::Requests() const {
   const std::lock_guard lock(_mutex);
@@ -70,7 +71,8 @@ std::vector<std::string> RawServer::RequestLines() const {
 }
 
 void RawServer::Serve(int connection) {
-  std::string request, answer = HttpReply(200, "", "");
+  std::string request;
+  Answer answer{HttpReply(200, "", "")};
   char buffer[4096];
   for (ssize_t count; !IsWhole(request) && (count = read(connection, buffer, sizeof buffer)) > 0;) {
     request.append(buffer, count);
@@ -83,8 +85,8 @@ void RawServer::Serve(int connection) {
       _script.pop_front();
     }
   }
-  if (answer.empty()) return _stalled.push_back(connection);
-  send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+  send(connection, answer.bytes.data(), answer.bytes.size(), MSG_NOSIGNAL);
+  if (answer.stalls) return _stalled.push_back(connection);
   close(connection);
 }
 

@@ -20,20 +20,26 @@ class RawServer {
   // Each of these scripts one more answer. `headers` are whole lines, each ending in "\r\n".
   void Reply(int status, const std::string& body = {}, const std::string& headers = {});
   void ReplyRaw(std::string bytes);
-  // Takes the request and then says nothing, for as long as the client waits.
-  void Stall();
+  // Takes the request, sends these bytes and then nothing, for as long as the client waits.
+  void Stall(std::string firstBytes = {});
 
   std::vector<std::string> Requests() const;
   // "GET /path?query" of each.
   std::vector<std::string> RequestLines() const;
 
  private:
+  struct Answer {
+    std::string bytes;
+    bool stalls = false;
+  };
+
+  void Script(Answer answer);
   void Serve(int connection);
 
   int _listener;
   std::string _address;
   mutable std::mutex _mutex;
-  std::deque<std::string> _script;  // an empty answer is a stall
+  std::deque<Answer> _script;
   std::vector<std::string> _requests;
   std::vector<int> _stalled;
   std::thread _thread;
