@@ -10,6 +10,7 @@ void WireBeforeFirstScene() {
 
   // The platform: stand-ins and local services.
   WireAppServices();
+  WireLinks();
   WireSdkStandIns();
 
   // Libraries, remote values, the backend and the SDKs.

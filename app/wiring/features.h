@@ -5,6 +5,7 @@
 namespace pondero {
 
 // Before the first scene.
+void WireLinks();
 void WireAppServices();
 void WireTime();
 void WireBackend();

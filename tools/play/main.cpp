@@ -90,7 +90,7 @@ int Run(const CommandLine& line) {
 int main(int argc, char** argv) {
   using namespace pondero;
   // A run must not depend on the language of the machine it runs on.
-  setenv("LC_ALL", "C.UTF-8", 1);
+  for (const char* name : {"LC_ALL", "LANG", "LANGUAGE"}) setenv(name, "C", 1);
   try {
     return play::Run(CommandLine::Parse({argv + 1, argv + argc},
                                         {"--window", "--verbose", "--check-content", "--resume"}));

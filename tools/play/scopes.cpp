@@ -6,6 +6,7 @@
 #include "game/core/ui/ui_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
+#include "platform/local/stand_in_card.h"
 
 namespace pondero::play {
 
@@ -14,6 +15,11 @@ Ref<LevelStageBase> RunningStage() {
     if (stage->StageNo() == LevelManager::CurrentStageNo()) return stage;
   }
   return {};
+}
+
+Ref<Component> TopCard() {
+  const auto cards = FindAllComponents<platform::StandInCard>();
+  return cards.empty() ? nullptr : cards.back();
 }
 
 Ref<Component> TopPopup() {
@@ -28,7 +34,7 @@ Ref<Component> TopPopup() {
 bool IsInputBlocked() { return static_cast<bool>(FindComponent<TaskOverlayController>()); }
 
 List<Ref<Component>> Scopes() {
-  List<Ref<Component>> scopes{TopPopup(), RunningStage(), UIManager::ActiveLayout()};
+  List<Ref<Component>> scopes{TopCard(), TopPopup(), RunningStage(), UIManager::ActiveLayout()};
   std::erase_if(scopes, [](const Ref<Component>& scope) { return !scope; });
   return scopes;
 }

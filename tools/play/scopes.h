@@ -11,12 +11,15 @@ namespace pondero::play {
 
 // The current stage of the level being played, whatever its state. Empty outside a level.
 Ref<LevelStageBase> RunningStage();
+// The top stand-in for an ad, the store or the like, if any.
+Ref<Component> TopCard();
 // The top popup that the player can see, if any.
 Ref<Component> TopPopup();
 // Whether the game is keeping all input out, as it does while something plays out.
 bool IsInputBlocked();
 
-// What has the player's attention, first things first: the top popup, the stage and the layout.
+// What has the player's attention, first things first: the top card and popup, the stage and the
+// layout.
 List<Ref<Component>> Scopes();
 
 }  // namespace pondero::play

@@ -22,11 +22,6 @@ std::string ToUtf8(const icu::UnicodeString& text) {
 
 }  // namespace
 
-std::string Culture::SystemLanguageCode() {
-  const std::string language = icu::Locale::getDefault().getLanguage();
-  return language.size() == 2 ? language : "en";
-}
-
 std::string Culture::ToUpper(std::string_view text) const {
   return ToUtf8(icu::UnicodeString::fromUTF8(text).toUpper(IcuLocale(_code)));
 }

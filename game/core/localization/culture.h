@@ -12,9 +12,6 @@ class Culture {
  public:
   explicit Culture(std::string code) : _code(std::move(code)) {}
 
-  // The two-letter language of the player's system; "en" when it names none.
-  static std::string SystemLanguageCode();
-
   const std::string& Code() const { return _code; }
 
   std::string ToUpper(std::string_view text) const;

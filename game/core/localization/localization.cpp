@@ -4,10 +4,10 @@
 #include <map>
 
 #include "engine/base/error.h"
-#include "engine/base/global.h"
 #include "engine/base/paths.h"
+#include "engine/base/seam.h"
 #include "engine/base/strings.h"
-#include "game/core/localization/culture.h"
+#include "platform/device.h"
 
 namespace pondero {
 namespace fs = std::filesystem;
@@ -91,7 +91,7 @@ void Localization::Initialize(const fs::path& root) {
     locale.AllowKeys({"name", "fallback"});
     const DataNode fallback = locale["fallback"];
     if (fallback && !file[fallback.AsString()]) fallback.Fail("there is no such language");
-    if (code == Culture::SystemLanguageCode()) state.selected = locales.Count();
+    if (code == Seam<platform::IDevice>().SystemLanguage()) state.selected = locales.Count();
     locales.push_back({code, locale["name"].AsString(), fallback ? fallback.AsString() : ""});
   }
   if (locales.empty()) file.Fail("no language is listed");

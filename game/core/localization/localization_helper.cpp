@@ -4,8 +4,9 @@
 #include <optional>
 
 #include "engine/base/error.h"
-#include "engine/base/global.h"
+#include "engine/base/seam.h"
 #include "engine/storage/settings.h"
+#include "platform/device.h"
 
 namespace pondero {
 namespace {
@@ -33,7 +34,8 @@ const StringTable& LocalizationHelper::Tables::GetLevelTable(LevelType levelType
 
 const std::string& LocalizationHelper::SavedLanguageCode() {
   auto& code = Global<Cache>().savedLanguageCode;
-  if (!code) code = Settings::GetString(SAVED_LANGUAGE_CODE_KEY, Culture::SystemLanguageCode());
+  if (!code)
+    code = Settings::GetString(SAVED_LANGUAGE_CODE_KEY, Seam<platform::IDevice>().SystemLanguage());
   return *code;
 }
 

@@ -1,6 +1,5 @@
 #include "engine/input/picking.h"
 #include "engine/render/screen.h"
-#include "engine/ui/canvas.h"
 #include "game/level/level_manager.h"
 #include "game/level/progress/main_level_supplier.h"
 #include "game/level/stage/level_stage_base.h"
@@ -27,12 +26,6 @@ std::string DescribeSituation() {
   return text;
 }
 
-// An ad or another stand-in for something outside the game.
-bool IsCardShown() {
-  const Hit hit = Pick(Screen::kBox.Center());
-  return hit.isUi && hit.object->GetInParent<Canvas>()->sortingLayer == SortingLayer("Overlay");
-}
-
 bool IsStagePlayable() {
   const Ref<LevelStageBase> stage = RunningStage();
   return stage && stage->IsPlaying() && !TopPopup();
@@ -42,7 +35,7 @@ bool IsStagePlayable() {
 void AwaitInput(Player& player) {
   int calmFrames = 0;
   const auto takesInput = [&] {
-    if (IsCardShown()) player.GetHand().Strike(Key::Escape);
+    if (TopCard()) player.GetHand().Strike(Key::Escape);
     if (IsStagePlayable() && !IsInputBlocked()) return true;
     const bool calm = !IsInputBlocked() && (TopPopup() || !LevelManager::IsCurrentLevelPlaying());
     calmFrames = calm ? calmFrames + 1 : 0;
@@ -89,7 +82,7 @@ bool IsIn(const std::string& levelID, std::optional<int> stageNo) {
 
 void CloseWhatIsOpen(Player& player) {
   const auto allClosed = [&] {
-    if (!TopPopup() && !IsCardShown()) return true;
+    if (!TopPopup() && !TopCard()) return true;
     player.GetHand().Strike(Key::Escape);
     return false;
   };
