@@ -1,7 +1,8 @@
 #include "app/wiring/features.h"
 #include "game/core/ui/ui_host.h"
-#include "game/screens/popups/quit_confirmation_popup.h"
 #include "game/screens/gameplay/gameplay_layout.h"
+#include "game/screens/home/home_layout.h"
+#include "game/screens/popups/quit_confirmation_popup.h"
 
 namespace pondero {
 
@@ -11,6 +12,7 @@ void WireScreens() {
   screens.push_back(ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup,
                                                            "quit_confirmation"));
   screens.push_back(ScreenEntry::Of<GameplayLayout>(UIControllerId::GameplayLayout, "gameplay"));
+  screens.push_back(ScreenEntry::Of<HomeLayout>(UIControllerId::HomeLayout, "home"));
   PonderoUIHost::Register(std::move(screens));
 }
 

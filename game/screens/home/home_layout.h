@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/button.h"
+#include "game/core/ui/layout_base.h"
+#include "game/screens/home/home_level_path.h"
+
+namespace pondero {
+
+// The main menu: the path of levels, Play, the player's wallet and lives, and the modes' entries.
+class HomeLayout final : public LayoutBase {
+ public:
+  static constexpr float PLAY_HIGHLIGHT_SECONDS = 0.5f;
+  static constexpr float PLAY_HIGHLIGHT_PUNCH = 0.15f;
+  static constexpr int PLAY_HIGHLIGHT_VIBRATO = 6;
+  static constexpr float PLAY_HIGHLIGHT_ELASTICITY = 0.5f;
+
+  Ref<Button> playButton, settingsButton, profileButton, saveProgressButton;
+  Ref<Image> profileAvatarDisplay;
+  Ref<HomeLevelPath> levelPath;
+  Picture defaultPlayButtonSprite, masterPlayButtonSprite;
+  Ref<Rect> playButtonHighlight;
+  FIELDS(LayoutBase, playButton, settingsButton, profileButton, saveProgressButton,
+         profileAvatarDisplay, levelPath, defaultPlayButtonSprite, masterPlayButtonSprite,
+         playButtonHighlight)
+
+  // Takes the place of the active layout, if there is one.
+  static Task<> ShowAsync();
+
+  void PrepareLevelAdvance() { levelPath->PrepareLevelAdvance(); }
+  Task<> PlayLevelAdvanceAsync() { return levelPath->PlayLevelAdvanceAsync(); }
+  void ClearLevelAdvance() { levelPath->ClearLevelAdvance(); }
+  void PlayPlayHighlight();
+  Ref<Rect> PlayButtonTarget() const { return playButtonHighlight; }
+
+  void OnBackButtonSignalReceived() override;
+  void OnCreate() override;
+
+ private:
+  void OnVisibilityChanged(bool isVisible) override;
+  void BindButtons();
+  void FollowFeatures();
+  void RefreshSaveProgressButton();
+  Task<> RefreshProfileAsync();
+
+  Tween _playHighlightTween;
+  Vec3 _playHighlightRestScale;
+};
+
+}  // namespace pondero
