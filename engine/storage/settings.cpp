@@ -34,8 +34,12 @@ void Put(std::string_view key, Database::Value value) {
 }  // namespace
 
 int Settings::GetInt(std::string_view key, int fallback) {
+  return TryGetInt(key).value_or(fallback);
+}
+
+std::optional<int> Settings::TryGetInt(std::string_view key) {
   const auto* value = Find<int64_t>(key);
-  return value ? static_cast<int>(*value) : fallback;
+  return value ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 float Settings::GetFloat(std::string_view key, float fallback) {

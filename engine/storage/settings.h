@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@ namespace engine {
 class Settings {
  public:
   static int GetInt(std::string_view key, int fallback = 0);
+  static std::optional<int> TryGetInt(std::string_view key);
   static float GetFloat(std::string_view key, float fallback = 0);
   static std::string GetString(std::string_view key, std::string_view fallback = {});
   static bool GetBool(std::string_view key, bool fallback = false);  // The int 1 is true.
