@@ -22,6 +22,7 @@ void WireBeforeFirstScene() {
   // The game's features, lowest folder first.
   WireLevels();
   WireLevelScreens();
+  WireMouseControls();
   WireScreens();
 }
 

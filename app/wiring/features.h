@@ -11,6 +11,7 @@ void WireTime();
 void WireBackend();
 void WireLevels();
 void WireLevelScreens();
+void WireMouseControls();
 void WireScreens();
 void WirePrivacy();
 void WireSdkStandIns();

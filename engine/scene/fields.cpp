@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/global.h"
 #include "engine/base/strings.h"
+#include "engine/scene/component.h"
+#include "engine/scene/field_references.h"
 
 namespace engine {
 namespace {
@@ -10,6 +13,11 @@ namespace {
 std::string_view Bare(std::string_view name) {
   return name.starts_with('_') ? name.substr(1) : name;
 }
+
+// The last search of FieldsReferTo, for as long as it has not found its target.
+struct Search {
+  const void* wanted = nullptr;
+};
 
 }  // namespace
 
@@ -77,7 +85,15 @@ Ref<Object> Fields::Find(std::string_view path) const {
   return field ? field->type->find(field->value, path) : Ref<Object>();
 }
 
+// Remapping asks CopyOf about every reference, and with no copies it changes none.
+bool FieldsReferTo(Component& holder, const Owner& target) {
+  Global<Search>().wanted = target.GetLife().Id();
+  Fields::Of(holder).Remap({});
+  return std::exchange(Global<Search>().wanted, nullptr) == nullptr;
+}
+
 Owner* detail::CopyOf(const Life& original, const CloneMap& copies) {
+  if (Search& search = Global<Search>(); search.wanted == original.Id()) search = {};
   const auto found = copies.find(original.Id());
   return found == copies.end() ? nullptr : found->second;
 }

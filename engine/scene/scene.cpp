@@ -1,7 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include "engine/base/global.h"
 #include "engine/scene/expansion.h"
 #include "engine/scene/loader.h"
+#include "engine/scene/scene_events.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -16,11 +18,18 @@ Ref<Object> FindShown(Object& object, std::string_view name) {
   return {};
 }
 
+struct SceneEvents {
+  IsolatedEvent<> loaded;
+};
+
 }  // namespace
+
+IsolatedEvent<>& SceneLoaded() { return Global<SceneEvents>().loaded; }
 
 Ref<Object> LoadSceneHidden(const std::filesystem::path& file) {
   Object& root = BuildObjects(ExpandFile(file), file.stem().string(), nullptr);
   World::SetSwitch(root, false);
+  SceneLoaded()();
   return &root;
 }
 

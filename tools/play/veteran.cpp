@@ -1,6 +1,7 @@
 #include "tools/play/veteran.h"
 
 #include "engine/storage/settings.h"
+#include "game/desktop/help/pc_first_use.h"
 #include "game/libs/prelude.h"
 
 namespace pondero::play {
@@ -14,6 +15,8 @@ void SetUnlessSet(std::string_view key, int value) {
 }  // namespace
 
 void MarkEverythingAsSeen() {
+  for (const auto key : {PcFirstUse::MouseIntro, PcFirstUse::MouseNeeded, PcFirstUse::Phone})
+    SetUnlessSet(key, 1);
   SetUnlessSet("com.tarvo.isRateSent", 1);
   SetUnlessSet("tarvo.pondero.failSystemInfoPopupShown", 1);
 }

@@ -1,0 +1,105 @@
+#include "game/desktop/radial/radial_wheel.h"
+
+#include "game/desktop/easing.h"
+#include "game/desktop/pc_controls_ui.h"
+
+namespace pondero {
+namespace {
+
+namespace ui = PcControlsUi;
+using easing::Back;
+using easing::Ramp;
+
+constexpr float FillShowsAfter = 0.12f, PopSeconds = 0.2f, OpenSeconds = 0.24f;
+constexpr float GhostSize = 0.55f;
+constexpr float HoverGrow = 0.32f, HoverSpeed = 14;
+constexpr float HubClears = 0.85f;  // so that the pinched thing can be seen through it
+
+constexpr Vec2 HubSize{118, 114}, FillSize{150, 146}, EntrySize{112, 108};
+constexpr Vec2 EndSize{78, 75}, KnobSize{52, 50};
+constexpr float TrackHeight = 34;
+constexpr float kEnd = RadialWheel::PinchReach + RadialWheel::PinchDeadZone;
+
+void Follow(float& value, bool on) {
+  value = MoveTowards(value, on ? 1 : 0, HoverSpeed * Time::UnscaledDelta());
+}
+
+}  // namespace
+
+RadialWheel::RadialWheel(const Ref<Object>& parent)
+    : _wheel(ui::Rect("Wheel", parent)->Add<CanvasGroup>()),
+      _track(ui::Picture("Track", _wheel, "pc_panel", {}, {EndSize.x + 2 * kEnd, TrackHeight})),
+      _smaller(ui::Picture("Smaller", _wheel, "pc_scale_down", {-kEnd, 0}, EndSize)),
+      _bigger(ui::Picture("Bigger", _wheel, "pc_scale_up", {kEnd, 0}, EndSize)),
+      _knob(ui::Picture("Knob", _wheel, "pc_selected", {}, KnobSize)),
+      _fill(ui::Picture("Fill", _wheel, "pc_selected", {}, FillSize)),
+      _together(ui::Picture("Together", _wheel, "pc_multi", {}, EntrySize)),
+      _hub(ui::Picture("Hub", _wheel, "pc_hub", {}, HubSize)) {
+  _wheel->blocksHits = _wheel->interactable = false;
+  _fill->fillFrom = FillFrom::Clockwise;
+  Hide();
+}
+
+void RadialWheel::Reset(Vec2 position) {
+  _wheel->SetLocalPosition(position);
+  _hubFade = _togetherHover = 0;
+  for (const Ref<Image>& part : {_track, _smaller, _bigger, _knob, _together}) part->Hide();
+}
+
+void RadialWheel::Hide() {
+  if (_wheel) _wheel->Hide();
+}
+
+void RadialWheel::DrawArming(float elapsed) {
+  _wheel->SetActive(elapsed >= FillShowsAfter);
+  _wheel->alpha = Ramp(elapsed, FillShowsAfter, FillShowsAfter);
+  _fill->fill = Ramp(elapsed, 0, FillSeconds);
+  DrawHub(GhostSize, 1);
+}
+
+void RadialWheel::DrawOpen(float elapsed, std::optional<float> pinchAmount, bool onEntry) {
+  _wheel->Show();
+  for (const Ref<Image>& part : {_track, _smaller, _bigger, _together}) part->Show();
+  _wheel->alpha = _fill->fill = 1;
+  Follow(_hubFade, pinchAmount.has_value());
+  DrawHub(LerpUnclamped(GhostSize, 1.f, Back(Ramp(elapsed, 0, PopSeconds))), 1);
+
+  const float out = Ramp(elapsed, 0, OpenSeconds), amount = pinchAmount.value_or(0);
+  DrawTrack(Back(out), out);
+  _smaller->SetScale(out * (1 + 0.3f * Clamp01(-amount / PinchReach)));
+  _bigger->SetScale(out * (1 + 0.3f * Clamp01(amount / PinchReach)));
+  _knob->SetActive(pinchAmount.has_value());
+  _knob->SetScale(1);
+  _knob->SetLocalPosition({amount + (amount < 0 ? -PinchDeadZone : PinchDeadZone), 0});
+
+  Follow(_togetherHover, onEntry);
+  _together->SetLocalPosition({0, Radius * Back(out)});
+  _together->SetScale(out * (1 + HoverGrow * _togetherHover));
+  _together->SetAlpha(Clamp01(2 * out));
+}
+
+void RadialWheel::DrawClosing(float elapsed, bool picked) {
+  const float gone = Ramp(elapsed, 0, CloseSeconds), left = 1 - gone * gone;
+  DrawHub(left, left);
+  DrawTrack(left, left);
+  for (const Ref<Image>& part : {_smaller, _bigger, _knob}) part->SetScale(left);
+  if (!picked) _together->SetLocalPosition({0, Radius * left});
+  _together->SetScale(picked ? (1 + 0.35f * gone) * (1 + HoverGrow) : left);
+  _together->SetAlpha(picked ? 1 - gone : left);
+}
+
+void RadialWheel::DrawHub(float scale, float alpha) {
+  for (const Ref<Image>& part : {_hub, _fill}) {
+    part->SetScale(scale);
+    part->SetAlpha(alpha * (1 - HubClears * _hubFade));
+  }
+}
+
+void RadialWheel::DrawTrack(float length, float alpha) {
+  _track->SetScale({length, 1, 1});
+  _track->SetAlpha(0.9f * alpha);
+  _smaller->SetLocalPosition({-kEnd * length, 0});
+  _bigger->SetLocalPosition({kEnd * length, 0});
+}
+
+}  // namespace pondero

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/ui/image.h"
+#include "game/libs/prelude.h"
+
+namespace pondero {
+
+// The look of the radial menu: a hub, the pinch track through it, and the hold entry above it.
+// Each Draw takes the seconds since its phase began.
+class RadialWheel {
+ public:
+  static constexpr float FillSeconds = 0.5f;
+  static constexpr float CloseSeconds = 0.18f;
+  static constexpr float PinchDeadZone = 26;
+  static constexpr float PinchReach = 200;
+  static constexpr float Radius = 150;
+
+  RadialWheel() = default;
+  explicit RadialWheel(const Ref<Object>& parent);
+
+  // Puts it there at rest, unseen until it is drawn.
+  void Reset(Vec2 position);
+  void DrawArming(float elapsed);
+  // `pinchAmount` is how far the pointer is beyond the dead zone, negative on the left.
+  void DrawOpen(float elapsed, std::optional<float> pinchAmount, bool onEntry);
+  void DrawClosing(float elapsed, bool picked);
+  void Hide();
+
+ private:
+  void DrawHub(float scale, float alpha);
+  void DrawTrack(float length, float alpha);
+
+  Ref<CanvasGroup> _wheel;
+  Ref<Image> _track, _smaller, _bigger, _knob, _fill, _together, _hub;
+  float _hubFade = 0, _togetherHover = 0;
+};
+
+}  // namespace pondero
