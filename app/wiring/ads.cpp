@@ -2,6 +2,9 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/boot/boot_steps.h"
 #include "game/core/services/game_services.h"
+#include "game/level/level_seams.h"
+#include "game/sdk/ads/pacing/ad_configs.h"
+#include "game/sdk/attribution/my_adjust_event_manager.h"
 #include "game/sdk/ads/ad_host.h"
 #include "game/sdk/ads/my_ad_manager.h"
 
@@ -16,10 +19,29 @@ class AdAudio : public IAdAudio {
   }
 };
 
+class LevelAds : public ILevelAds {
+ public:
+  void ShowBanner() override { MyAdManager::ShowBanner(); }
+  Task<bool> ShowInterstitialAsync(std::string placement) override {
+    return MyAdManager::ShowInterstitialAsync(std::move(placement));
+  }
+  bool BetweenStagesEnabled() override { return InterstitialConfigs::Config().BetweenStagesEnabled; }
+  bool OnRestartEnabled() override { return InterstitialConfigs::Config().OnRestartEnabled; }
+};
+
+class LevelWinReports : public ILevelWinReports {
+ public:
+  void SendLevelCompleteEvents(int levelNo) override {
+    MyAdjustEventManager::SendLevelCompleteEvents(levelNo);
+  }
+};
+
 }  // namespace
 
 void WireAds() {
   Wire<IAdAudio, AdAudio>();
+  Wire<ILevelAds, LevelAds>();
+  Wire<ILevelWinReports, LevelWinReports>();
   Global<BootSteps>().initAds = &MyAdManager::Init;
 }
 

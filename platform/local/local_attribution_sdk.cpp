@@ -20,7 +20,7 @@ struct LocalAttributionSettings {
   static constexpr std::string_view kSection = "attribution";
 
   SdkStart start = SdkStart::Ok;
-  double delay = 0;
+  double delay = 0.1;
   std::string network = "Organic";
   std::string trackerName = "Organic";
   std::string campaign;

@@ -75,16 +75,16 @@ Form FormOf(Region region) {
                                .footnote = "You can change this later, in the settings."};
   if (region == Region::Eea) {
     content.text =
-        "May Pondero keep notes on how you play, and show ads chosen for you? The game is the "
-        "same whatever you answer.";
+        "May Pondero collect statistics on how you play, and show ads chosen for you?\n"
+        "You get the same game either way.";
     content.choices = {{"acceptAll", "Accept all", "blue"},
-                       {"analyticsOnly", "Play notes only", "blue"},
+                       {"analyticsOnly", "Statistics only", "blue"},
                        {"refuseAll", "Refuse all", "blue"}};
     return {content, {Reply::Accept, Reply::AnalyticsOnly, Reply::Refuse}};
   }
   content.text =
-      "May your personal information be sold or shared to choose ads for you? The game is the "
-      "same whatever you answer.";
+      "May your personal information be sold or shared to choose ads for you?\n"
+      "You get the same game either way.";
   content.choices = {{"allowSale", "Allow", "blue"}, {"doNotSell", "Do not sell or share", "blue"}};
   return {content, {Reply::Accept, Reply::Refuse}};
 }
