@@ -19,6 +19,8 @@ struct Wait {
   double (*clock)() = nullptr;
   double due = 0;
   std::function<bool()> condition;
+  // Not kept by the task: it holds the source, and the two would keep each other for ever.
+  CancellationRegistration cancellation;
 };
 
 struct Waits {
@@ -28,7 +30,7 @@ struct Waits {
 Task<> Enqueue(std::vector<Wait>& queue, Wait wait, const CancellationToken& token) {
   Task<> task = wait.source.GetTask();
   if (token.CanBeCancelled()) {
-    task.KeepAlive(token.Register([source = wait.source] { source.TrySetCancelled(); }));
+    wait.cancellation = token.Register([source = wait.source] { source.TrySetCancelled(); });
   }
   if (!task.IsDone()) queue.push_back(std::move(wait));
   return task;

@@ -27,7 +27,7 @@ class StandInCard : public engine::Component {
   struct Content {
     std::string title;
     std::string text;  // Plain text, as the footnote is.
-    std::string picture = "content/ui/icons#info";
+    std::string picture = "content/stand_ins/art#notice";
     std::string footnote;
     std::vector<Choice> choices;
     // The card closes by itself after so long, and shows how much is left.

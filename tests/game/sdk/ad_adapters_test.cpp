@@ -3,7 +3,6 @@
 #include "game/sdk/ads/adapters/admob/admob_backfill_ad_adapter.h"
 #include "game/sdk/ads/adapters/max/max_ad_adapter_w3.h"
 #include "game/sdk/ads/adapters/max/max_adapter_factory.h"
-#include "game/sdk/ads/immersive/immersive_ad_preloader.h"
 #include "game/sdk/ads/service/tarvo_ad_service.h"
 #include "game/sdk/sdk_settings.h"
 #include "platform/local/ads/local_ad_network.h"
@@ -52,8 +51,8 @@ TEST_F(AdAdaptersTest, AnOrchestratedAdapterLoadsOnlyWhenTold) {
   EXPECT_FALSE(adapter->Banner().TryShowBanner());
   EXPECT_EQ(Mediation().parameters["first-rewarded/disable_auto_retries"], "true");
 
-  adapter->Rewarded().SetBidFloor(1.25);
-  adapter->Rewarded().Load();
+  adapter->SetRewardedBidFloor(1.25);
+  adapter->LoadRewardedAd();
   adapter->Banner().LoadBanner();
   Advance(1);
   EXPECT_EQ(Mediation().parameters["first-rewarded/jC7Fp"], "1.25");
@@ -209,7 +208,6 @@ TEST_F(ImmersiveAdTest, ShowsAFreshAdElseTheTileAndNothingToWhoHasPaid) {
 }
 
 TEST_F(ImmersiveAdTest, RetriesWithAGrowingDelay) {
-  ImmersiveAdPreloader::Instance();
   Launch(R"({"ads": {"second": {"fill": {"inGame": false}}}})", 9);
   for (const char* wait : {"in 1 second.", "in 2 seconds.", "in 4 seconds."}) {
     EXPECT_EQ(LogCount(wait), 2) << wait;

@@ -123,6 +123,14 @@ TEST_F(SdkBackendTest, AFolderThatHeldOtherFilesIsNotWiped) {
   EXPECT_TRUE(FileExists(outside / "thesis.txt"));
 }
 
+TEST_F(SdkBackendTest, TheMostTalkativeStartLogsNoToken) {
+  LaunchWithBackend(R"({"device": {"developmentBuild": true}})");
+  ASSERT_TRUE(Logged("tokens are granted"));
+  // Every signed token begins so: it is '{"' in base64.
+  EXPECT_FALSE(Logged("eyJ"));
+  EXPECT_FALSE(Logged(TarvoConfig::Instance().AdjustAppToken));
+}
+
 constexpr auto kEventQuery = "SELECT value FROM documents WHERE kind = 'event'";
 
 TEST_F(SdkBackendTest, RevenueIsReportedOnlyForAPlayerWhoCameByAnOffer) {

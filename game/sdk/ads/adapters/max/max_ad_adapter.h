@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/async/task.h"
 #include "game/sdk/ads/adapters/max/max_banner.h"
 #include "game/sdk/ads/adapters/max/max_full_screen_slot.h"
 
@@ -29,9 +28,16 @@ class MaxAdAdapter : public Owner {
   MaxFullScreenSlot& Interstitial() { return *_interstitial; }
   MaxFullScreenSlot& Rewarded() { return *_rewarded; }
 
+  LoadState InterstitialLoadState() const { return _interstitial->State(); }
+  void SetInterstitialBidFloor(double floor) { _interstitial->SetBidFloor(floor); }
+  void LoadInterstitial() { _interstitial->Load(); }
   bool IsInterstitialReady() const { return _interstitial->IsReady(); }
-  bool IsRewardedReady() const { return _rewarded->IsReady(); }
   void ShowInterstitial(AdShownCallback onComplete);
+
+  LoadState RewardedLoadState() const { return _rewarded->State(); }
+  void SetRewardedBidFloor(double floor) { _rewarded->SetBidFloor(floor); }
+  void LoadRewardedAd() { _rewarded->Load(); }
+  bool IsRewardedReady() const { return _rewarded->IsReady(); }
   void ShowRewardedAd(AdResultCallback callback) { _rewarded->Show(std::move(callback)); }
 
   virtual bool IsAmazonSupported() const { return true; }
