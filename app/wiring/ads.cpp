@@ -3,10 +3,10 @@
 #include "game/core/boot/boot_steps.h"
 #include "game/core/services/game_services.h"
 #include "game/level/level_seams.h"
-#include "game/sdk/ads/pacing/ad_configs.h"
-#include "game/sdk/attribution/my_adjust_event_manager.h"
 #include "game/sdk/ads/ad_host.h"
 #include "game/sdk/ads/my_ad_manager.h"
+#include "game/sdk/ads/pacing/ad_configs.h"
+#include "game/sdk/attribution/my_adjust_event_manager.h"
 
 namespace pondero {
 namespace {
@@ -25,7 +25,9 @@ class LevelAds : public ILevelAds {
   Task<bool> ShowInterstitialAsync(std::string placement) override {
     return MyAdManager::ShowInterstitialAsync(std::move(placement));
   }
-  bool BetweenStagesEnabled() override { return InterstitialConfigs::Config().BetweenStagesEnabled; }
+  bool BetweenStagesEnabled() override {
+    return InterstitialConfigs::Config().BetweenStagesEnabled;
+  }
   bool OnRestartEnabled() override { return InterstitialConfigs::Config().OnRestartEnabled; }
 };
 

@@ -147,7 +147,8 @@ TEST_F(SdkBackendTest, RevenueIsReportedOnlyForAPlayerWhoCameByAnOffer) {
   }
   Advance(1);
   Settings::Delete("Adj_OfferId_Info");
-  EXPECT_EQ(Await(MyAdManager::ShowRewardedAdAsync("test")), MyAdManager::RewardedAdResult::Rewarded);
+  EXPECT_EQ(Await(MyAdManager::ShowRewardedAdAsync("test")),
+            MyAdManager::RewardedAdResult::Rewarded);
 
   const std::vector<std::string> stored = Stored(kEventQuery);
   ASSERT_EQ(stored.size(), 2U);

@@ -51,14 +51,14 @@ TEST(GppUsPrivacyTest, FindsAnOptOutOrGivesNoValue) {
       {"DBABL~BVVq", "", false},
       {"DBABL~BVVp.QA", "", true},       // only targeted advertising
       {"DBABL~BVVA", "", std::nullopt},  // nothing applies
-      {"DBABrw~BVVq~BVk", "", true},    // the range 7 to 8
+      {"DBABrw~BVVq~BVk", "", true},     // the range 7 to 8
       {"DBABrw~BVVq", "7", std::nullopt},
       {"DBACNM~CPXx~BVVV", "", true},  // 2, which has no layout, and 8
       {"DBABM~BVVV", "", std::nullopt},
       {"!~BVVV~x", "7_2", true},  // the list stands in for the header
       {"!~BVVV", "seven", std::nullopt},
-      {"DBABA~BVVV", "7", std::nullopt},                                  // an unfinished code
-      {"DBABrAAAAAAD~BVVV", "7", std::nullopt},                           // a range of millions
+      {"DBABA~BVVV", "7", std::nullopt},                              // an unfinished code
+      {"DBABrAAAAAAD~BVVV", "7", std::nullopt},                       // a range of millions
       {"DBAB" + std::string(40, 'A') + "D~BVVV", "7", std::nullopt},  // beyond any integer
       {"", "7", std::nullopt},
   };

@@ -2,9 +2,9 @@
 
 #include "engine/base/app_config.h"
 #include "engine/base/time.h"
+#include "game/backend/session/session_host.h"
 #include "game/sdk/ads/ad_host.h"
 #include "game/sdk/consent/analytics_consent_source.h"
-#include "game/backend/session/session_host.h"
 #include "game/sdk/sdk_qa_log.h"
 #include "game/sdk/startup/tarvo_config.h"
 #include "platform/local/ads/local_mediation_sdk.h"
@@ -55,7 +55,8 @@ struct QaRecords : ISdkQaLog {
   std::vector<int> Waits(const std::string& unit, size_t count) const {
     std::vector<int> waits;
     const std::vector<double>& times = failures.at(unit);
-    for (size_t i = 1; i <= count; ++i) waits.push_back(static_cast<int>(times.at(i) - times[i - 1]));
+    for (size_t i = 1; i <= count; ++i)
+      waits.push_back(static_cast<int>(times.at(i) - times[i - 1]));
     return waits;
   }
 

@@ -134,8 +134,9 @@ TEST_F(StartupTest, AFailingPreInitializerStopsEverything) {
   entries.emplace_back();
   entries.push_back(Object::Create("bad")->Add<FailingPreInitializer>());
   Advance(1);
-  EXPECT_TRUE(Logged(
-      "Failed to initialize SDKs: Pre-initializer 'FailingPreInitializer' failed at index 2: boom"));
+  EXPECT_TRUE(
+      Logged("Failed to initialize SDKs: Pre-initializer 'FailingPreInitializer' failed at index "
+             "2: boom"));
   EXPECT_THAT(finished, IsEmpty());
 }
 
