@@ -32,6 +32,7 @@ class UIBase : public UiActor, public IBackButtonSignalReceiver {
   virtual bool IsVisible() const { return IsActiveInHierarchy(); }
   // Whether it is the one that gets the back button.
   bool IsFocused();
+  virtual bool PausesTime() const { return false; }
 
   const Ref<Canvas>& GetCanvas() const { return _canvas; }
   const Ref<CanvasGroup>& GetCanvasGroup() const { return _canvasGroup; }
@@ -41,7 +42,6 @@ class UIBase : public UiActor, public IBackButtonSignalReceiver {
   void OnCreate() override;
 
  protected:
-  virtual bool PausesTime() const { return false; }
   virtual void OnVisibilityChanged(bool /*isVisible*/) {}
   virtual Task<> PlayDisplayAnimationAsync() { return {}; }
   virtual Task<> PlayHideAnimationAsync() { return {}; }
