@@ -25,9 +25,13 @@ void CounterEffects::PlayArrival(const Ref<Object>& landing, const RewardFlightS
 
 void CounterEffects::StartPunch(const Ref<Object>& rect, float amplitude, float seconds) {
   if (amplitude <= 0) return;
-  const auto running = _punches.find(rect);
-  const Vec3 base = running != _punches.end() ? running->second.Base : rect->Scale();
-  _punches[rect] = {{seconds}, base, amplitude};
+  const auto running =
+      std::ranges::find_if(_punches, [&](const PunchState& punch) { return punch.Rect == rect; });
+  if (running == _punches.end()) {
+    _punches.push_back({{seconds}, rect, rect->Scale(), amplitude});
+  } else {
+    *running = {{seconds}, rect, running->Base, amplitude};
+  }
 }
 
 void CounterEffects::StartEcho(const Ref<Object>& landing, const Box& box,
@@ -62,10 +66,10 @@ void CounterEffects::LowerCounter(const Ref<Object>& area, float delay) {
   found->second.ReleaseAt = _clock + delay;
 }
 
-bool CounterEffects::Step(const Ref<Object>& rect, PunchState& punch, float seconds) {
-  if (!rect) return true;
+bool CounterEffects::Step(PunchState& punch, float seconds) {
+  if (!punch.Rect) return true;
   const float progress = punch.Advance(seconds);
-  rect->SetScale(punch.Base * (1 + SinDegrees(progress * 180) * punch.Amplitude));
+  punch.Rect->SetScale(punch.Base * (1 + SinDegrees(progress * 180) * punch.Amplitude));
   return progress == 1;
 }
 
@@ -85,7 +89,7 @@ bool CounterEffects::Step(SparkleState& sparkle, float seconds) {
 }
 
 void CounterEffects::Update(float seconds) {
-  std::erase_if(_punches, [&](auto& entry) { return Step(entry.first, entry.second, seconds); });
+  std::erase_if(_punches, [&](PunchState& punch) { return Step(punch, seconds); });
   std::erase_if(_echoes, [&](EchoState& echo) { return Step(echo, seconds); });
   std::erase_if(_sparkles, [&](SparkleState& sparkle) { return Step(sparkle, seconds); });
   std::erase_if(_lifts, [this](const auto& entry) {

@@ -36,6 +36,7 @@ class CounterEffects {
     float Advance(float seconds) { return Clamp01((Elapsed += seconds) / Seconds); }
   };
   struct PunchState : Progress {
+    Ref<Object> Rect;
     Vec3 Base;
     float Amplitude = 0;
   };
@@ -56,13 +57,13 @@ class CounterEffects {
   void StartEcho(const Ref<Object>& landing, const Box& box, const RewardFlightStyle& style);
   void StartSparkle(Vec2 at, const Template& sparkle);
   // Each tells whether the effect is over.
-  bool Step(const Ref<Object>& rect, PunchState& punch, float seconds);
+  bool Step(PunchState& punch, float seconds);
   bool Step(EchoState& echo, float seconds);
   bool Step(SparkleState& sparkle, float seconds);
 
   Ref<Object> _space;
   ObjectPool _echoPool;
-  std::map<Ref<Object>, PunchState> _punches;
+  List<PunchState> _punches;
   List<EchoState> _echoes;
   List<SparkleState> _sparkles;
   std::map<Ref<Object>, LiftState> _lifts;

@@ -126,7 +126,7 @@ bool Flight::LandingLost() const {
   return _chosen && !RewardFlightTarget::IsCandidate(_target, _plan.Kind);
 }
 
-Ref<Object> Flight::Landing() const { 
+Ref<Object> Flight::Landing() const {
   return _plan.FixedLanding ? *_plan.FixedLanding : _target->Landing();
 }
 
@@ -170,7 +170,8 @@ void Flight::Arrive(Icon& icon) {
   _plan.Icons->Return(icon.object);
   _pending -= icon.share;
   RewardFlightPending::Release(_plan.Kind, icon.share);
-  if (!HasEnded()) _layer->Effects().PlayArrival(landing, _plan.Style, _landedCount == _icons.Count());
+  if (!HasEnded())
+    _layer->Effects().PlayArrival(landing, _plan.Style, _landedCount == _icons.Count());
 }
 
 void Flight::SpawnLabel() {

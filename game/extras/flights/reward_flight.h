@@ -7,7 +7,8 @@
 namespace pondero {
 
 // Lets the icons of a reward fly to the counter that shows it. Credit the reward first: a flight
-// changes only what counters show. Nothing here throws; where nothing flies, the handle is finished.
+// changes only what counters show. Nothing here throws; where nothing flies, the handle is
+// finished.
 class RewardFlight {
  public:
   static RewardFlightHandle Fly(RewardKind kind, int amount, const RewardFlightSource& from,

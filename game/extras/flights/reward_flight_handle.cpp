@@ -17,7 +17,7 @@ void RewardFlightHandle::Kill() const {
 void RewardFlightHandle::Finish() const {
   _state->kill = nullptr;
   MarkLeftSource();
-  _state->completion.TrySetResult(true);
+  _state->completion.TrySetResult();
 }
 
 }  // namespace pondero

@@ -17,7 +17,7 @@ class RewardFlightHandle {
   static RewardFlightHandle Completed() { return {}; }
 
   // Whoever waits goes on in a later frame, never inside the step that ended the flight.
-  Task<bool> GetTask() const { return _state->completion.GetTask(); }
+  Task<> GetTask() const { return _state->completion.GetTask(); }
   bool IsDone() const { return _state->completion.IsDone(); }
   // Whether the first icon has set off.
   bool HasLeftSource() const { return _state->hasLeftSource; }
@@ -29,7 +29,7 @@ class RewardFlightHandle {
 
  private:
   struct State {
-    TaskSource<bool> completion{Resume::Deferred};
+    TaskSource<> completion{Resume::Deferred};
     std::function<void()> kill;
     bool hasLeftSource = false;
   };
