@@ -20,6 +20,7 @@ void WireBeforeFirstScene() {
   WireAds();
 
   // The game's features, lowest folder first.
+  WireEconomy();
   WireLevels();
   WireLevelScreens();
   WireMouseControls();
@@ -28,6 +29,7 @@ void WireBeforeFirstScene() {
 
 void WireAfterFirstScene() {
   // Objects that outlive scenes, and services that need a scene to start.
+  FinishEconomyMigration();
 }
 
 }  // namespace pondero

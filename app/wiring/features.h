@@ -9,6 +9,7 @@ void WireLinks();
 void WireAppServices();
 void WireTime();
 void WireBackend();
+void WireEconomy();
 void WireLevels();
 void WireLevelScreens();
 void WireMouseControls();
@@ -19,5 +20,6 @@ void WireSdks();
 void WireAds();
 
 // After the first scene.
+void FinishEconomyMigration();
 
 }  // namespace pondero
