@@ -29,7 +29,7 @@ AdFreeManager& AdFree() { return GameServices::Get<AdFreeManager>(); }
 class EconomyLevels final : public IEconomyLevels {
  public:
   std::optional<int> ReachedMainLevelNo() override {
-    if (!LevelManager::HasInstance()) return std::nullopt;
+    if (!GameServices::HasInstance()) return std::nullopt;
     return LevelManager::ReachedLevelNo(LevelType::Main);
   }
   LevelType CurrentLevelType() override { return LevelManager::CurrentLevelType(); }
@@ -39,7 +39,9 @@ class EconomyLevels final : public IEconomyLevels {
 
 class LevelEconomy final : public ILevelEconomy, public Owner {
  public:
-  LevelEconomy() { On(Wallet().OnBulbCountChanged, &LevelParametersCalculator::OnBulbCountChanged); }
+  LevelEconomy() {
+    On(Wallet().OnBulbCountChanged, &LevelParametersCalculator::OnBulbCountChanged);
+  }
   int BulbCount() override { return Wallet().BulbCount(); }
   int LifeCount() override { return Lives().LifeCount(); }
   void GrantDueLives() override { Lives().GrantDueLives(); }

@@ -1,10 +1,10 @@
 #include "app/wiring/features.h"
 #include "game/core/ui/ui_host.h"
 #include "game/economy/offers/offer_popups.h"
-#include "game/screens/shop/shop_layout.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
 #include "game/screens/popups/quit_confirmation_popup.h"
+#include "game/screens/shop/shop_layout.h"
 
 namespace pondero {
 
@@ -12,7 +12,8 @@ void WireScreens() {
   List<ScreenEntry> screens;
   // A row a screen: its class, its identifier, and its file in content/screens.
   screens.push_back(ScreenEntry::Of<ShopLayout>(UIControllerId::ShopLayout, "shop"));
-  screens.push_back(ScreenEntry::Of<FirstPurchaseOffer1Popup>(UIControllerId::FirstPurchaseOffer1Popup, "first_purchase_offer"));
+  screens.push_back(ScreenEntry::Of<FirstPurchaseOffer1Popup>(
+      UIControllerId::FirstPurchaseOffer1Popup, "first_purchase_offer"));
   screens.push_back(ScreenEntry::Of<QuitConfirmationPopup>(UIControllerId::QuitConfirmationPopup,
                                                            "quit_confirmation"));
   screens.push_back(ScreenEntry::Of<GameplayLayout>(UIControllerId::GameplayLayout, "gameplay"));

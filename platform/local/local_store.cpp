@@ -75,8 +75,8 @@ Task<bool> LocalStore::AskAsync(const Ware& ware) {
   constexpr int kBuy = 1;
   const Ref<StandInCard> card = StandInCard::Open({
       .title = "Practice store",
-      .text = fmt::format("{}\n{} {:.2f}", ware.title, ware.price.isoCurrencyCode,
-                          ware.price.Amount()),
+      .text =
+          fmt::format("{}\n{} {:.2f}", ware.title, ware.price.isoCurrencyCode, ware.price.Amount()),
       .picture = "content/ui/icons#shop",
       .footnote = "This stands in for the app store. No money is charged.",
       .choices = {{"cancelPurchase", "Cancel", "red"}, {"confirmPurchase", "Buy"}},

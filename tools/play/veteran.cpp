@@ -1,7 +1,9 @@
 #include "tools/play/veteran.h"
 
+#include "engine/base/date_time.h"
 #include "engine/storage/settings.h"
 #include "game/desktop/help/pc_first_use.h"
+#include "game/economy/offers/iap_offers_manager.h"
 #include "game/libs/prelude.h"
 
 namespace pondero::play {
@@ -12,9 +14,20 @@ void SetUnlessSet(std::string_view key, int value) {
   if (!Settings::Has(key)) Settings::SetInt(key, value);
 }
 
+// The first-purchase offer comes back every day, so it is put off for good.
+void PutOffTheOffer() {
+  if (Settings::Has(PlayerPrefsOfferStorage::PLAYER_PREFS_KEY)) return;
+  constexpr OfferKind kKind = OfferKind::FirstPurchaseOffer1;
+  const OfferData seen{.IsShown = true, .NextShowTime = DateTime::kMaxTicks};
+  Settings::SetString(PlayerPrefsOfferStorage::PLAYER_PREFS_KEY,
+                      ToJsonText(OfferRecords{{EnumName(kKind), seen}}));
+  IAPOffersManager::Store(kKind, [&](OfferData& data) { data = seen; });
+}
+
 }  // namespace
 
 void MarkEverythingAsSeen() {
+  PutOffTheOffer();
   for (const auto key : {PcFirstUse::MouseIntro, PcFirstUse::MouseNeeded, PcFirstUse::Phone})
     SetUnlessSet(key, 1);
   SetUnlessSet("com.tarvo.isRateSent", 1);

@@ -47,10 +47,14 @@ std::string Setter::ResolveAmountText(std::string_view format, int amount) {
 
 std::string Setter::ResolveLabel(const ItemVisual& visual, int amount) {
   switch (visual.labelMode) {
-    case LabelMode::AmountFormat: return ResolveAmountText(visual.amountFormat, amount);
-    case LabelMode::DurationMinutes: return FormatDurationMinutes(amount);
-    case LabelMode::StaticLabel: return visual.staticLabel.Get();
-    default: return {};
+    case LabelMode::AmountFormat:
+      return ResolveAmountText(visual.amountFormat, amount);
+    case LabelMode::DurationMinutes:
+      return FormatDurationMinutes(amount);
+    case LabelMode::StaticLabel:
+      return visual.staticLabel.Get();
+    default:
+      return {};
   }
 }
 

@@ -202,7 +202,8 @@ void Carousel::SlideTo(int centred) {
     carry(_move.following, peeks ? PeekPosition() : static_cast<float>(slideDistance));
   }
   for (int i = 0; i < std::min(_indicatorDots.Count(), _cards.Count()); ++i) {
-    slide.Insert(0, ScaleTo(_indicatorDots[i], DotScale(i, centred), indicatorScaleDurationSeconds));
+    slide.Insert(0,
+                 ScaleTo(_indicatorDots[i], DotScale(i, centred), indicatorScaleDurationSeconds));
   }
   _slideSequence = slide.SetUnscaled().OnComplete([this, centred] {
     _currentIndex = centred;

@@ -112,16 +112,26 @@ Task<> Offers::OnWatchedInterstitialCountChanged(int) {
 
 Task<Ref<IAPOfferPopupBase>> Offers::GetPopupAsync(OfferKind kind) {
   switch (kind) {
-    case OfferKind::BuyAgainOffer1: return PopupFunc<BuyAgainOffer1Popup>();
-    case OfferKind::BuyAgainOffer2: return PopupFunc<BuyAgainOffer2Popup>();
-    case OfferKind::DoubleOffer: return PopupFunc<DoubleOfferPopup>();
-    case OfferKind::ExclusiveOffer: return PopupFunc<ExclusiveOfferPopup>();
-    case OfferKind::StandardOffer: return PopupFunc<StandardOfferPopup>();
-    case OfferKind::FirstPurchaseOffer1: return PopupFunc<FirstPurchaseOffer1Popup>();
-    case OfferKind::NoAdsOffer1: return PopupFunc<NoAdsOffer1Popup>();
-    case OfferKind::NoAdsOffer2: return PopupFunc<NoAdsOffer2Popup>();
-    case OfferKind::NoAdsOffer3: return PopupFunc<NoAdsOffer3Popup>();
-    case OfferKind::NoAdsOfferRewarded: return PopupFunc<NoAdsOfferRewardedPopup>();
+    case OfferKind::BuyAgainOffer1:
+      return PopupFunc<BuyAgainOffer1Popup>();
+    case OfferKind::BuyAgainOffer2:
+      return PopupFunc<BuyAgainOffer2Popup>();
+    case OfferKind::DoubleOffer:
+      return PopupFunc<DoubleOfferPopup>();
+    case OfferKind::ExclusiveOffer:
+      return PopupFunc<ExclusiveOfferPopup>();
+    case OfferKind::StandardOffer:
+      return PopupFunc<StandardOfferPopup>();
+    case OfferKind::FirstPurchaseOffer1:
+      return PopupFunc<FirstPurchaseOffer1Popup>();
+    case OfferKind::NoAdsOffer1:
+      return PopupFunc<NoAdsOffer1Popup>();
+    case OfferKind::NoAdsOffer2:
+      return PopupFunc<NoAdsOffer2Popup>();
+    case OfferKind::NoAdsOffer3:
+      return PopupFunc<NoAdsOffer3Popup>();
+    case OfferKind::NoAdsOfferRewarded:
+      return PopupFunc<NoAdsOfferRewardedPopup>();
   }
   return {};
 }

@@ -28,7 +28,7 @@ Task<bool> BuyAsync(std::string storeId, CancellationToken token) {
   const Task<bool> isBought = outcome.GetTask();
   const bool isAnswered =
       co_await EndsWithin(isBought, IapOfferPurchaseService::PurchaseTimeout.TotalSeconds());
-  co_return isAnswered && isBought.Result();
+  co_return isAnswered&& isBought.Result();
 }
 
 }  // namespace
