@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/wiring.h"
+#include "engine/assets/picture.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/app_config.h"
 #include "engine/base/paths.h"
@@ -44,6 +45,7 @@ App::~App() { Guarded(Application::AnnounceQuit); }
 
 void App::OpenWindow() {
   Window::Open("Pondero");
+  Window::SetIcon(Picture::Load("content/ui/icons#zibbo"));
   OpenAudioDevice();
   _engine.present = Window::Draw;
 }
@@ -64,7 +66,7 @@ void App::RunUntilQuit() {
 }
 
 void App::StepDriven() {
-  if (Window::IsOpen()) {
+  if (_engine.present) {
     _pacer.WaitForFrame(kDrivenFrameRate);
     Desktop::PumpEvents();
   }

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
+#include "engine/scene/application.h"
 
 namespace engine {
 namespace {
@@ -14,8 +15,13 @@ constexpr int kChannels = 32;
 // Long enough that a sound cut off in mid-wave does not click.
 constexpr int kStopMilliseconds = 30;
 
-class SdlAudioDevice : public IAudioDevice {
+class SdlAudioDevice : public IAudioDevice, public Owner {
  public:
+  SdlAudioDevice() {
+    On(Application::OnPauseChanged(),
+       [](bool paused) { Mix_MasterVolume(paused ? 0 : MIX_MAX_VOLUME); });
+  }
+
   ~SdlAudioDevice() override {
     Mix_HaltChannel(-1);
     _chunks.clear();

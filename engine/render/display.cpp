@@ -69,6 +69,13 @@ void Display::OpenWindow(const Options& options) {
   _hasWindow = true;
 }
 
+void Display::SetIcon(Bitmap icon) {
+  if (!_hasWindow) return;
+  const CHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+      icon.Pixels(), icon.Width(), icon.Height(), 32, icon.Pitch(), SDL_PIXELFORMAT_ARGB8888));
+  if (surface) SDL_SetWindowIcon(_device->window.get(), surface.get());
+}
+
 bool Display::IsMinimized() const {
   return _hasWindow && (SDL_GetWindowFlags(_device->window.get()) & SDL_WINDOW_MINIMIZED);
 }

@@ -24,6 +24,7 @@ class Display {
 
   // Throws a GraphicsError when there is no way to show a window.
   void OpenWindow(const Options& options);
+  void SetIcon(Bitmap icon);
   bool HasWindow() const { return _hasWindow; }
   bool IsMinimized() const;
   Vec2 WindowSize() const;

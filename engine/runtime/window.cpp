@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "engine/assets/picture_source.h"
 #include "engine/base/global.h"
 #include "engine/render/display.h"
 #include "engine/render/scene_frame.h"
@@ -41,6 +42,12 @@ void Open(const std::string& title, Vec2 size, bool vsync) {
 }
 
 bool IsOpen() { return Global<Display>().HasWindow(); }
+
+void SetIcon(const Picture& icon) {
+  constexpr float kPixels = 64;
+  const Vec2 size = icon.Size() * (kPixels / std::max(icon.Size().x, icon.Size().y));
+  Global<Display>().SetIcon(icon.Source()->Rasterize({RoundToInt(size.x), RoundToInt(size.y)}));
+}
 
 bool Draw() {
   Display& display = Global<Display>();

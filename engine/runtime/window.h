@@ -4,12 +4,17 @@
 
 #include "engine/base/math.h"
 
+namespace engine {
+class Picture;
+}
+
 // The game's window. A run that never opens it draws nothing and needs no display.
 namespace engine::Window {
 
 // A size of zero suits the desktop. Throws a GraphicsError when there is no way to show it.
 void Open(const std::string& title, Vec2 size = {}, bool vsync = true);
 bool IsOpen();
+void SetIcon(const Picture& icon);
 
 // Shows the scenes, unless they look as they did the last time or the window is minimised. Returns
 // whether it drew, and so whether it may have waited for the screen.

@@ -4,6 +4,16 @@
 #include "engine/base/log.h"
 
 namespace engine {
+namespace {
+
+// One spoilt byte can make the file look like a later format, which SQLite reads but never writes.
+bool IsFromTheFuture(const std::filesystem::path& database) {
+  constexpr size_t kWriteVersionOffset = 18;
+  const std::string bytes = TryReadFile(database).value_or("");
+  return bytes.size() > kWriteVersionOffset && static_cast<uint8_t>(bytes[kWriteVersionOffset]) > 2;
+}
+
+}  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path)
     : _path(std::move(path)), _goodCopy(Sibling(kGoodCopy)) {}
@@ -26,6 +36,9 @@ SettingsFile::Values SettingsFile::Load() {
 }
 
 SettingsFile::Values SettingsFile::Read() {
+  if (IsFromTheFuture(_path)) {
+    throw DatabaseError(_path.string() + ": the header is damaged", /*isDamage=*/true);
+  }
   Database& database = _database.emplace(_path);
   // An empty file is what a kill during the very first flush leaves; any later one has a copy.
   if (database.Run("SELECT 1 FROM sqlite_schema").empty() && !FileExists(Sibling(kGoodCopy))) {

@@ -13,4 +13,7 @@ double Bare(Load load);      // The same quads from a plain SDL loop.
 double Tweens(Load load);    // Tweened objects, undrawn.
 double Triggers(Load load);  // Moving triggers; a frame is one physics step.
 
+// Plays the whole game several times over, and prints its figures. False if a pass failed.
+bool Game();
+
 }  // namespace bench

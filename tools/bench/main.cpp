@@ -1,4 +1,5 @@
-// pondero-bench: measures the engine. Only a release build gives figures that mean anything.
+// pondero-bench: measures the engine and the game. Only a release build gives figures that mean
+// anything.
 
 #include <fmt/format.h>
 
@@ -8,6 +9,8 @@
 #include "tools/bench/benchmarks.h"
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "game") return bench::Game() ? 0 : 1;
+
   const std::map<std::string_view, double (*)(bench::Load)> benchmarks{
       {"sprites", bench::Sprites},
       {"bare", bench::Bare},
@@ -15,7 +18,9 @@ int main(int argc, char** argv) {
       {"triggers", bench::Triggers}};
   const auto number = [&](int index) { return engine::ParseInt(argv[index]).value_or(0); };
   if (argc != 4 || !benchmarks.contains(argv[1]) || number(2) <= 0 || number(3) <= 0) {
-    fmt::print(stderr, "usage: pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n");
+    fmt::print(stderr,
+               "usage: pondero-bench game\n       pondero-bench sprites|bare|tweens|triggers COUNT "
+               "FRAMES\n");
     return 2;
   }
   try {

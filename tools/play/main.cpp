@@ -7,7 +7,6 @@
 #include "engine/base/error.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
-#include "engine/base/time.h"
 #include "tools/play/command.h"
 #include "tools/play/content_check.h"
 #include "tools/play/player.h"
@@ -17,8 +16,6 @@ namespace {
 
 constexpr std::string_view kProgram = "pondero-play";
 constexpr uint64_t kDefaultSeed = 1;
-// Monday, 2 June 2025, noon UTC: every run begins on the same day.
-constexpr int64_t kStartTicks = Time::kUnixEpochTicks + 1'748'865'600 * Time::kTicksPerSecond;
 
 constexpr std::string_view kHelp = R"(Usage: pondero-play [OPTION]... SCRIPT
        pondero-play --check-content [PATH]...
@@ -36,12 +33,6 @@ Commands (see docs/play-language.md):
   include FILE
 )";
 
-std::filesystem::path MakeTemporaryFolder() {
-  std::string path = std::filesystem::temp_directory_path() / "pondero-play-XXXXXX";
-  if (!mkdtemp(path.data())) throw IoError("cannot make a temporary folder at " + path);
-  return path;
-}
-
 Script ReadScript(const std::vector<std::string>& operands) {
   if (operands.size() != 1) throw UsageError("give one script; try --help");
   if (operands[0] == "-")
@@ -57,8 +48,7 @@ Progress Begin(const CommandLine& line) {
   Progress progress{.launch = line.launch,
                     .ownsDataDir = line.launch.dataDir.empty(),
                     .window = line.flags.contains("--window"),
-                    .verbose = line.flags.contains("--verbose"),
-                    .utcTicks = kStartTicks};
+                    .verbose = line.flags.contains("--verbose")};
   if (!line.flags.contains("--check-content")) progress.script = ReadScript(line.operands);
   if (!progress.launch.seed) progress.launch.seed = kDefaultSeed;
   if (progress.ownsDataDir) progress.launch.dataDir = MakeTemporaryFolder();

@@ -92,7 +92,9 @@ int Player::FramesIn(double seconds) {
 
 void Player::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
+    onFrameBegin();
     _app->StepDriven();
+    onFrameEnd();
     CheckLog();
     if (Application::IsRelaunchRequested()) Relaunch(true);
   }

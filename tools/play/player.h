@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/base/owner.h"
+#include "engine/base/event.h"
 #include "tools/play/fault_log.h"
 #include "tools/play/hand.h"
 #include "tools/play/progress.h"
@@ -28,6 +28,9 @@ class Player : public Owner {
 
   // Runs the remaining lines and closes the game. Throws a Failure that names the line.
   void Play();
+
+  // Around each frame of the game, for the benchmark.
+  Event<> onFrameBegin, onFrameEnd;
 
   Hand& GetHand() { return _hand; }
   // Those that no expectation has taken yet, oldest first.

@@ -46,6 +46,12 @@ Progress Read(const std::string& text) {
 
 }  // namespace
 
+std::filesystem::path MakeTemporaryFolder() {
+  std::string path = std::filesystem::temp_directory_path() / "pondero-play-XXXXXX";
+  if (!mkdtemp(path.data())) throw IoError("cannot make a temporary folder at " + path);
+  return path;
+}
+
 void ExecuteAgain(const Progress& progress) {
   // A dying process loses its sockets, files and locks; only the note to the next one may stay.
   close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);

@@ -4,9 +4,14 @@
 #include <filesystem>
 
 #include "app/command_line.h"
+#include "engine/base/time.h"
+#include "game/libs/prelude.h"
 #include "tools/play/script.h"
 
 namespace pondero::play {
+
+// Monday, 2 June 2025, noon UTC: every run begins on the same day.
+constexpr int64_t kStartTicks = Time::kUnixEpochTicks + 1'748'865'600 * Time::kTicksPerSecond;
 
 // A run of a script: everything that must be carried over when the game is relaunched.
 struct Progress {
@@ -16,9 +21,11 @@ struct Progress {
   bool ownsDataDir = false;  // A temporary folder, to be removed at the end.
   bool window = false;
   bool verbose = false;
-  int launches = 0;      // How many came before this one.
-  int64_t utcTicks = 0;  // When this launch began.
+  int launches = 0;                // How many came before this one.
+  int64_t utcTicks = kStartTicks;  // When this launch began.
 };
+
+std::filesystem::path MakeTemporaryFolder();
 
 // Replaces this process with a new one that is given `--resume FD`. Nothing is saved or shut down
 // on the way, so to the game this is as sudden as being killed.

@@ -89,7 +89,9 @@ TEST_F(SettingsTest, ADamagedFileGivesWayToTheLastGoodCopy) {
   const fs::path file = DataPath("settings.db");
   const std::string good = ReadFile(file);
   const std::string scrambled = good.substr(0, 4096) + std::string(good.size() - 4096, '\x5a');
-  for (const std::string& damaged : {std::string("junk"), good.substr(0, 5000), scrambled, {}}) {
+  const std::string readOnly = std::string(good).replace(18, 1, "\x07");
+  for (const std::string& damaged :
+       {std::string("junk"), good.substr(0, 5000), scrambled, readOnly, {}}) {
     WriteFileAtomically(file, damaged);
     EXPECT_EQ(Settings::GetInt("level"), 7);
     EXPECT_EQ(ReadFile(DataPath("settings.db.damaged")), damaged);
