@@ -24,6 +24,8 @@ void WireBeforeFirstScene() {
   WireLevels();
   WireLevelScreens();
   WireMouseControls();
+  WireRewardFlights();
+  WireTutorials();
   WireScreens();
 }
 

@@ -5,6 +5,7 @@
 #include "game/desktop/device/pc_mouse_input.h"
 #include "game/desktop/device/pc_platform.h"
 #include "game/desktop/menu/pc_controls_menu.h"
+#include "game/extras/tutorials/tutorial_runner.h"
 #include "game/level/level_manager.h"
 #include "game/level/tools/desktop_input.h"
 #include "platform/system_features.h"
@@ -45,6 +46,7 @@ class Accelerometer final : public IAccelerometer {
 class ControlsHost final : public IControlsHost {
  public:
   bool IsLevelPlaying() override { return LevelManager::IsCurrentLevelPlaying(); }
+  bool IsTutorialRunning() override { return TutorialRunner::IsRunning(); }
 };
 
 }  // namespace

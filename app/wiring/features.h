@@ -18,6 +18,8 @@ void WirePrivacy();
 void WireSdkStandIns();
 void WireSdks();
 void WireAds();
+void WireRewardFlights();
+void WireTutorials();
 
 // After the first scene.
 void FinishEconomyMigration();

@@ -1,5 +1,6 @@
 #include "app/wiring/features.h"
 #include "game/core/ui/ui_host.h"
+#include "game/extras/tutorials/tutorial_overlay.h"
 #include "game/economy/offers/offer_popups.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
@@ -11,6 +12,8 @@ namespace pondero {
 void WireScreens() {
   List<ScreenEntry> screens;
   // A row a screen: its class, its identifier, and its file in content/screens.
+  screens.push_back(
+      ScreenEntry::Of<TutorialOverlay>(UIControllerId::TutorialOverlay, "tutorial_overlay"));
   screens.push_back(ScreenEntry::Of<ShopLayout>(UIControllerId::ShopLayout, "shop"));
   screens.push_back(ScreenEntry::Of<FirstPurchaseOffer1Popup>(
       UIControllerId::FirstPurchaseOffer1Popup, "first_purchase_offer"));

@@ -2,8 +2,11 @@
 
 #include "engine/base/date_time.h"
 #include "engine/storage/settings.h"
+#include "game/core/services/game_services.h"
 #include "game/desktop/help/pc_first_use.h"
 #include "game/economy/offers/iap_offers_manager.h"
+#include "game/extras/tutorials/booster_tutorials.h"
+#include "game/extras/tutorials/tutorial_progress.h"
 #include "game/libs/prelude.h"
 
 namespace pondero::play {
@@ -27,6 +30,8 @@ void PutOffTheOffer() {
 }  // namespace
 
 void MarkEverythingAsSeen() {
+  if (!Settings::Has(TutorialProgress::PrefsKey))
+    GameServices::Get<TutorialProgress>().ApplyCloudRestore(BoosterTutorials::Ids());
   PutOffTheOffer();
   for (const auto key : {PcFirstUse::MouseIntro, PcFirstUse::MouseNeeded, PcFirstUse::Phone})
     SetUnlessSet(key, 1);
