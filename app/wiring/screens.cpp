@@ -1,7 +1,7 @@
 #include "app/wiring/features.h"
 #include "game/core/ui/ui_host.h"
-#include "game/extras/tutorials/tutorial_overlay.h"
 #include "game/economy/offers/offer_popups.h"
+#include "game/extras/tutorials/tutorial_overlay.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
 #include "game/screens/popups/quit_confirmation_popup.h"

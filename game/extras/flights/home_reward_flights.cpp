@@ -12,7 +12,9 @@ HomeRewardFlights::HomeRewardFlights(Target playButtonTarget, Target lifeIconTar
   if (!_lifeIconTarget) throw ArgumentError("lifeIconTarget is missing.");
 }
 
-void HomeRewardFlights::HoldBulbs(int amount) { RewardFlightPending::Add(RewardKind::Bulb, amount); }
+void HomeRewardFlights::HoldBulbs(int amount) {
+  RewardFlightPending::Add(RewardKind::Bulb, amount);
+}
 
 void HomeRewardFlights::ReleaseBulbs(int amount) {
   RewardFlightPending::Release(RewardKind::Bulb, amount);

@@ -28,7 +28,8 @@ class HomeRewardFlights final : public IHomeRewardFlights {
   template <class Layout>
   explicit HomeRewardFlights(Ref<Layout> home)
       : HomeRewardFlights([home] { return home ? Ref<Object>(home->PlayButtonTarget()) : nullptr; },
-                          [home] { return home ? Ref<Object>(home->LifeIconTarget()) : nullptr; }) {}
+                          [home] { return home ? Ref<Object>(home->LifeIconTarget()) : nullptr; }) {
+  }
 
   void HoldBulbs(int amount) override;
   void ReleaseBulbs(int amount) override;

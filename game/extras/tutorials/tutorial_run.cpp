@@ -63,7 +63,8 @@ Task<> TutorialRun::PlayAsync(TutorialDefinition definition) {
       if (_overlay) _overlay->SetActivationStateAsync(false);
     });
     for (; !reason && played < definition.steps.Count(); ++played)
-      reason = co_await PlayStepAsync(definition.steps[played], played, definition.HandPoseFor(played));
+      reason =
+          co_await PlayStepAsync(definition.steps[played], played, definition.HandPoseFor(played));
   }
   if (!reason) co_return Complete();
   End(false);
