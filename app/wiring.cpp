@@ -22,6 +22,7 @@ void WireBeforeFirstScene() {
   // The game's features, lowest folder first.
   WireEconomy();
   WireLevels();
+  WireLevelDownload();
   WireLevelScreens();
   WireMouseControls();
   WireRewardFlights();

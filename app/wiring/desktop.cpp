@@ -2,12 +2,11 @@
 #include "engine/base/app_config.h"
 #include "engine/base/seam.h"
 #include "game/desktop/device/device_motion.h"
-#include "game/desktop/device/pc_mouse_input.h"
+#include "game/desktop/device/pc_desktop_input.h"
 #include "game/desktop/device/pc_platform.h"
 #include "game/desktop/menu/pc_controls_menu.h"
 #include "game/extras/tutorials/tutorial_runner.h"
 #include "game/level/level_manager.h"
-#include "game/level/tools/desktop_input.h"
 #include "platform/system_features.h"
 
 namespace pondero {
@@ -26,18 +25,6 @@ class SystemFeatures final : public platform::ISystemFeatures {
   }
 };
 
-class DesktopInput final : public IDesktopInput {
- public:
-  bool IsPc() override { return PcPlatform::IsPc(); }
-  bool IsMenuOpen() override { return PcMouseInput::IsMenuOpen(); }
-  bool IsHeld(const Ref<Object>& thing) override { return PcMouseInput::IsHeld(thing); }
-  std::optional<float> TryGetPinch(const Ref<Object>& thing) override {
-    return PcMouseInput::TryGetPinch(thing);
-  }
-  int PinchCount() override { return PcMouseInput::PinchCount(); }
-  Vec3 Acceleration() override { return DeviceMotion::Acceleration(); }
-};
-
 class Accelerometer final : public IAccelerometer {
  public:
   Vec3 Acceleration() override { return DeviceMotion::Acceleration(); }
@@ -53,7 +40,7 @@ class ControlsHost final : public IControlsHost {
 
 void WireMouseControls() {
   Wire<platform::ISystemFeatures, SystemFeatures>();
-  Wire<IDesktopInput, DesktopInput>();
+  Wire<IDesktopInput, PcDesktopInput>();
   Wire<IAccelerometer, Accelerometer>();
   Wire<IControlsHost, ControlsHost>();
   PcControlsMenu::Listen();

@@ -11,6 +11,7 @@ void WireTime();
 void WireBackend();
 void WireEconomy();
 void WireLevels();
+void WireLevelDownload();
 void WireLevelScreens();
 void WireMouseControls();
 void WireScreens();

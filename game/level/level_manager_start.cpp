@@ -1,6 +1,8 @@
 // The part of LevelManager that starts and leaves levels.
 #include "engine/async/wait.h"
 #include "engine/scene/object.h"
+#include "game/core/localization/localization.h"
+#include "game/level/download/dependency_download_manager.h"
 #include "game/level/input_block.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_seams.h"
@@ -11,8 +13,18 @@ namespace pondero {
 namespace {
 
 constexpr TimeSpan kLevelLoadStallAfter = TimeSpan::FromSeconds(20);
+constexpr std::string_view internetErrorMessage = "levelDownload.failed";
 
 bool StartResultOf(LevelLoadOutcome outcome) { return outcome != LevelLoadOutcome::Stayed; }
+
+Task<bool> DownloadAsync(SceneReference scene, const InputBlock& overlay) {
+  using Downloads = AddressablesDependencyDownloadManager;
+  Downloads::DownloadLevel(scene);
+  const Downloads::DownloadState download = Downloads::GetDownloadInfo(scene);
+  if (!download) co_return true;
+  co_return co_await Downloads::WaitAsync(
+      download, [&overlay](float progress) { overlay.UpdateProgress(progress); });
+}
 
 }  // namespace
 
@@ -103,6 +115,12 @@ Task<bool> LevelManager::LoadLevelAsync(LevelLoadRun& run, int levelNo, int stag
                                         SceneReference scene, std::string levelID,
                                         InputBlock& overlay) {
   run.Enter(LevelLoadRun::STEP_DOWNLOAD, false);
+  if (!co_await DownloadAsync(scene, overlay)) {
+    Log::Error("Dependency download failed or stalled!");
+    overlay.Release();
+    co_await Seam<ILevelScreens>().ShowNoInternetAsync(Localized(internetErrorMessage));
+    co_return false;
+  }
 
   run.Enter(LevelLoadRun::STEP_LOAD_SCENE, true);
   const Ref<Object> root = co_await SceneTransitionManager::LoadSceneAsync(scene, false);

@@ -1,0 +1,16 @@
+#include "platform/services/content_server.h"
+
+namespace platform {
+
+LocalContentServer::LocalContentServer(std::map<std::string, std::string> files)
+    : _files(std::move(files)),
+      _server([this](const ServerRequest& request) { return Answer(request); }) {}
+
+ServerReply LocalContentServer::Answer(const ServerRequest& request) const {
+  if (request.method != "GET") return {.status = 405};
+  const auto file = _files.find(request.path.substr(request.path.starts_with('/') ? 1 : 0));
+  if (file == _files.end()) return {.status = 404};
+  return {.body = file->second, .contentType = "application/octet-stream"};
+}
+
+}  // namespace platform

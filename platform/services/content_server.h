@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/services/loopback_server.h"
+
+namespace platform {
+
+// Stands in for the static file host that levels are downloaded from. It serves from memory, so no
+// request can reach the disk.
+class LocalContentServer {
+ public:
+  // The contents of the files, by name.
+  explicit LocalContentServer(std::map<std::string, std::string> files);
+
+  const std::string& Address() const { return _server.Address(); }
+
+ private:
+  ServerReply Answer(const ServerRequest& request) const;
+
+  const std::map<std::string, std::string> _files;
+  LoopbackServer _server;
+};
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+#include <thread>
+
+#include "engine/base/crypto.h"
+#include "engine/base/encoding.h"
+#include "engine/base/files.h"
+#include "engine/base/global.h"
+#include "engine/base/paths.h"
+#include "game/level/download/dependency_download_manager.h"
+#include "game/level/download/remote_content.h"
+#include "game/level/download/remote_level_download_manager.h"
+#include "game/level/level_manager.h"
+#include "game/level/progress/main_level_supplier.h"
+#include "platform/services/content_server.h"
+#include "tests/support/engine_test.h"
+#include "tests/support/raw_server.h"
+
+namespace pondero {
+namespace {
+
+namespace fs = std::filesystem;
+using Downloads = AddressablesDependencyDownloadManager;
+using testing::ElementsAre;
+
+constexpr int kLevel = 77;
+const FileSet kFiles{{"scene.yaml", "/apple:"}, {"more/art.svg", "<svg/>"}};
+
+LevelBundle EntryFor(const std::string& bytes) { return {std::ssize(bytes), ToHex(Sha256(bytes))}; }
+
+class LevelDownloadTest : public EngineTest {
+ protected:
+  // Starts a run in which the catalog lists these bytes as the level.
+  void Connect(const std::string& bytes) {
+    server.Reply(200, ToJsonText(LevelCatalog{{{kLevel, EntryFor(bytes)}}}));
+    Await(Global<RemoteContent>().ConnectAsync(server.Address()));
+  }
+
+  static SceneReference Scene() {
+    LevelSceneSet scenes;
+    Global<RemoteContent>().AddLevelsTo(scenes);
+    return scenes.GetSceneReference(kLevel);
+  }
+
+  bool Download() {
+    Downloads::DownloadLevel(Scene());
+    const auto download = Downloads::GetDownloadInfo(Scene());
+    return !download || Await(Downloads::WaitAsync(download, [this](float p) { progress = p; }));
+  }
+
+  static std::set<std::string> Cached() {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(DataPath("level-cache")))
+      names.insert(entry.path().filename());
+    return names;
+  }
+
+  std::string HeadersAnd(size_t bodyBytes) const {
+    return fmt::format("HTTP/1.1 200 OK\r\nContent-Length: {}\r\n\r\n{}", bundle.size(),
+                       bundle.substr(0, bodyBytes));
+  }
+
+  RawServer server;
+  const std::string bundle = PackBundle(kFiles);
+  float progress = 0;
+};
+
+TEST_F(LevelDownloadTest, ALevelIsFetchedOnceAndThenPlaysWithoutTheServer) {
+  Connect(bundle);
+  server.Reply(200, bundle);
+  Downloads::DownloadLevel(Scene());
+  ASSERT_TRUE(Download());
+  for (const auto& [path, content] : kFiles) EXPECT_EQ(ReadFile(Scene().folder / path), content);
+  EXPECT_EQ(Downloads::ReceivedBytes(), std::ssize(bundle));
+  EXPECT_THAT(server.RequestLines(),
+              ElementsAre("GET /catalog.json", "GET /" + EntryFor(bundle).FileName()));
+
+  Restart();
+  server.Reply(503);
+  Global<RemoteContent>().ConnectAsync(server.Address());
+  ASSERT_TRUE(Scene().RuntimeKeyIsValid());
+  EXPECT_TRUE(Download());
+  EXPECT_EQ(Downloads::ReceivedBytes(), 0);
+}
+
+TEST_F(LevelDownloadTest, ABadTransferLeavesNothingBehindAndTheNextTrySucceeds) {
+  Connect(bundle);
+  std::string tampered = bundle;
+  tampered[4] ^= 1;  // In the gzip header's date, so that only the hash can tell.
+  server.ReplyRaw(HeadersAnd(10));
+  server.Reply(200, tampered);
+  server.Reply(200, bundle + "more");
+  server.Reply(404, bundle);
+  for (const char* fault : {"cut off", "wrong hash", "too long", "not found"}) {
+    EXPECT_FALSE(Download()) << fault;
+    EXPECT_THAT(Cached(), ElementsAre("catalog.json")) << fault;
+  }
+  EXPECT_EQ(LogCount("The download of level levels/077 failed"), 4);
+  server.Reply(200, bundle);
+  EXPECT_TRUE(Download());
+}
+
+TEST_F(LevelDownloadTest, AStalledWaitGivesUpButTheDownloadGoesOn) {
+  Connect(bundle);
+  Global<RemoteContent>().holdsDrivenClock = false;
+  const size_t half = bundle.size() / 2;
+  server.Stall(HeadersAnd(half));
+  Downloads::DownloadLevel(Scene());
+  StepUntil([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return Downloads::ReceivedBytes() == static_cast<int64_t>(half);
+  });
+
+  EXPECT_FALSE(Download());
+  EXPECT_TRUE(Logged("No new bytes for 10 s"));
+  EXPECT_NEAR(progress, 0.5f, 0.01f);
+  EXPECT_EQ(Downloads::GetDownloadInfo(Scene())->Result(), Downloads::OperationResult::InProgress);
+}
+
+TEST_F(LevelDownloadTest, NoNameInABundleLeadsOutOfItsFolder) {
+  const std::string outside = DataPath("escaped");
+  for (const std::string& name : std::vector<std::string>{"../../escaped",
+                                                          "a/../../../escaped",
+                                                          outside,
+                                                          "..\\escaped",
+                                                          "",
+                                                          "a//b",
+                                                          {"a\0b", 3}}) {
+    FileSet files = kFiles;
+    files[name] = "x";
+    const std::string hostile = PackBundle(files);
+    Connect(hostile);
+    server.Reply(200, hostile);
+    EXPECT_FALSE(Download()) << name;
+    EXPECT_FALSE(fs::exists(outside)) << name;
+    EXPECT_THAT(Cached(), ElementsAre("catalog.json")) << name;
+  }
+}
+
+TEST_F(LevelDownloadTest, AnUnsoundCatalogIsIgnoredAndAskedForAgain) {
+  server.Reply(200, R"({"levels": {"77": {"size": 5, "sha256": "../../escaped"}}})");
+  server.Reply(200, "{}");
+  server.Reply(200, "<html>");
+  Connect(bundle);
+  EXPECT_EQ(LogCount("The level catalog could not be fetched"), 3);
+  EXPECT_EQ(Scene().folder.filename(), EntryFor(bundle).sha256);
+}
+
+TEST_F(LevelDownloadTest, ANewVersionReplacesTheCachedOne) {
+  const std::string newer = PackBundle({{"scene.yaml", "/pear:"}});
+  for (const std::string& version : {bundle, newer, newer}) {
+    Restart();
+    Connect(version);
+    server.Reply(200, version);
+    ASSERT_TRUE(Download());
+  }
+  EXPECT_EQ(ReadFile(Scene().folder / "scene.yaml"), "/pear:");
+  EXPECT_EQ(Cached(), (std::set<std::string>{"catalog.json", EntryFor(newer).sha256}));
+}
+
+TEST_F(LevelDownloadTest, ComingLevelsAreFetchedAheadUpToTheFirstGap) {
+  const auto idAt = [](int levelNo) {
+    return MainLevelSupplier::ToLevelIDNo(LevelManager::GetLevelID(LevelType::Main, levelNo));
+  };
+  for (const int levelNo : {50, 51, 52, 53, 55}) {
+    const fs::path folder = DataPath(fmt::format("source/{}", idAt(levelNo)));
+    WriteFileAtomically(folder / "scene.yaml", fmt::format("/level{}:", levelNo));
+    WriteFileAtomically(folder / "stage1.cpp", "");
+  }
+  const platform::LocalContentServer local(PackLevels(DataPath("source")));
+  Await(Global<RemoteContent>().ConnectAsync(local.Address()));
+  LevelSceneSet& scenes = LevelManager::GetMainLevelSupplier().SceneSet() = {};
+  Global<RemoteContent>().AddLevelsTo(scenes);
+
+  RemoteLevelDownloadManager::DownloadMainLevels(45);
+  Advance(1);
+  for (const int levelNo : {50, 51, 52, 53, 55}) {
+    const fs::path folder = scenes.GetSceneReference(idAt(levelNo)).folder;
+    EXPECT_EQ(fs::exists(folder / "scene.yaml"), levelNo > 50 && levelNo < 54) << levelNo;
+    EXPECT_FALSE(fs::exists(folder / "stage1.cpp"));
+  }
+}
+
+}  // namespace
+}  // namespace pondero
