@@ -12,9 +12,13 @@
 #include "game/economy/store/my_iap_manager.h"
 #include "game/economy/store/store_layer.h"
 #include "game/economy/wallet/economy_manager.h"
+#include "game/flow/flow_seams.h"
+#include "game/flow/offers/first_purchase_offer_flow_stop_step.h"
+#include "game/flow/stops/flow_stop.h"
 #include "game/level/level_manager.h"
 #include "game/level/level_seams.h"
 #include "game/level/progress/level_parameters_calculator.h"
+#include "game/screens/shop/shop_layout.h"
 #include "game/sdk/ads/ad_host.h"
 #include "game/sdk/ads/pacing/ad_free_bindings.h"
 #include "platform/local/local_store.h"
@@ -62,6 +66,13 @@ class AdPurchases final : public IAdPurchases, public Owner {
   int BulbCount() const override { return Wallet().BulbCount(); }
 };
 
+class ShopScreen final : public IShopScreen {
+ public:
+  Task<> OpenAsync(std::string source, AsyncFn<> onBack) override {
+    return ShopLayout::InitializeAndNavigateAsync(std::move(source), std::move(onBack));
+  }
+};
+
 }  // namespace
 
 void WireEconomy() {
@@ -71,6 +82,8 @@ void WireEconomy() {
   Wire<IEconomyLevels, EconomyLevels>();
   Wire<ILevelEconomy, LevelEconomy>();
   Wire<IAdPurchases, AdPurchases>();
+  Wire<IShopScreen, ShopScreen>();
+  FlowStop::Register(FirstPurchaseOfferFlowStopStep::CreateDefault());
 
   BootSteps& boot = Global<BootSteps>();
   boot.startStore = [] { StoreLayer::InitializeAsync(std::make_shared<GameIapCatalog>()); };

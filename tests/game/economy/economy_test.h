@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/task_source.h"
+#include "engine/base/strings.h"
 #include "engine/storage/settings.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/boosters/booster_stock_manager.h"

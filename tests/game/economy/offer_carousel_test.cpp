@@ -38,8 +38,9 @@ class OfferCarouselTest : public EconomyTest {
     return contents;
   }
 
-  Ref<IapOfferCarouselView> carousel = Build("{Canvas: , /offers: {use: content/shop/offer_carousel}}")
-                                           ->GetInChildren<IapOfferCarouselView>();
+  Ref<IapOfferCarouselView> carousel =
+      Build("{Canvas: , /offers: {use: content/shop/offer_carousel}}")
+          ->GetInChildren<IapOfferCarouselView>();
   List<ProductName> tapped;
 };
 

@@ -90,9 +90,11 @@ TEST_F(MigrationTest, LeavesUnreadableValuesAlone) {
   Store store;
   Settings::SetString(Store::WalletKey, "lots");
   Settings::SetString(Store::EconomyVersionKey, "two");
-  EXPECT_EQ(EconomyMigrator::Run(store), (EconomyMigrationReport{1, 1, 36, 0, 0, VersionReadFailed}));
+  EXPECT_EQ(EconomyMigrator::Run(store),
+            (EconomyMigrationReport{1, 1, 36, 0, 0, VersionReadFailed}));
   Settings::Delete(Store::EconomyVersionKey);
-  EXPECT_EQ(EconomyMigrator::Run(store), (EconomyMigrationReport{1, 2, 36, 0, 0, WalletReadFailed}));
+  EXPECT_EQ(EconomyMigrator::Run(store),
+            (EconomyMigrationReport{1, 2, 36, 0, 0, WalletReadFailed}));
   EXPECT_EQ(Settings::GetString(Store::WalletKey), "lots");
 }
 
