@@ -27,6 +27,16 @@ void HintedStage::RestartHintOnDrag(const List<Ref<Dragger>>& draggers) {
   for (const auto& dragger : draggers) On(dragger->onDragStarted, [this] { RestartHint(); });
 }
 
+void HintedStage::OnTouches(const Ref<TriggerEmitter>& tool, std::string_view tag,
+                            std::function<Routine()> outcome) {
+  OnEnter(tool, tag, [=, this] {
+    if (!IsDragged(tool)) return;
+    CancelHint();
+    DisableInputs();
+    StartRoutine(outcome());
+  });
+}
+
 void HintedStage::HintTap(Vec2 point) {
   const auto finger = NewFinger(point + _hintFingerOffset);
   const Vec3 rest = finger->Scale();

@@ -19,13 +19,17 @@ class HintedStage : public Stage {
          _hintStartOffset, _hintEndOffset)
 
   // Called when the wait is over, to start one or more of the gestures below, or none.
-  virtual void ShowHint() = 0;
+  virtual void ShowHint() {}
 
   // Takes away the hint, shown or awaited, and waits afresh.
   void RestartHint();
   void CancelHint();
   // Restarts it whenever one of these is picked up.
   void RestartHintOnDrag(const List<Ref<Dragger>>& draggers);
+  // When the tool is dragged onto something with this tag: ends the hint, blocks input, and plays
+  // the outcome.
+  void OnTouches(const Ref<TriggerEmitter>& tool, std::string_view tag,
+                 std::function<Routine()> outcome);
 
   void HintTap(Vec2 point);
   // Serves for a swipe too.

@@ -36,8 +36,10 @@ Task<> UnloadLevelSceneAsync() {
   State& state = Global<State>();
   if (!state.sceneInstance) co_return;
   state.isUnloadingScene = true;
-  Destroy(state.sceneInstance);
-  co_await NextFrame();
+  const Ref<Object> scene = state.sceneInstance;
+  Destroy(scene);
+  // Asked for between two frames, the destruction takes until the end of the next one.
+  while (scene) co_await NextFrame();
   state.isUnloadingScene = false;
 }
 

@@ -1,0 +1,26 @@
+#include "levels/151/feeding_stage.h"
+
+namespace pondero {
+
+// No trick yet: the big cookie is the big cookie.
+class Level151Stage1 : public Level151FeedingStage {
+  Ref<Dragger> _bigCookieDragger;
+  FIELDS(Level151FeedingStage, _bigCookieDragger)
+
+  void Setup() override {
+    WaitForCookie(_bigCookieDragger);
+    RestartHintOnDrag({_bigCookieDragger});
+  }
+
+  void ShowHint() override { HintDrag(_bigCookieDragger->Position(), _zururTrigger->Position()); }
+
+  Routine CorrectCookieCoroutine() override {
+    co_await Eat(_bigCookieDragger, "ZururEats");
+    _zururAnimator->PlayAnimation("ZururHappy");
+    Complete(1);
+  }
+};
+
+REGISTER_COMPONENT(Level151Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,71 @@
+#include "levels/154/glass_stage.h"
+#include "levels/kit/gags.h"
+
+namespace pondero {
+
+// The battery can be dragged right off the phone's screen.
+class Level154Stage1 : public Level154GlassStage {
+  static constexpr auto kPhone = "CustomTag1", kCable = "CustomTag2";
+
+  Ref<Object> _phone, _call, _brokenCable, _explosion, _electricEffects, _scissorsOpen;
+  Ref<Sprite> _spilledWaterRenderer;
+  Ref<Dragger> _batteryIndicatorDragger, _scissorsDragger;
+  Ref<TriggerEmitter> _waterGlassTrigger, _scissorsTrigger;
+  float _batteryDragCompleteDistance = 1;
+  Sound slideDownFastSFX, electricShockSFX, bombExplosionSFX;
+  FIELDS(Level154GlassStage, _phone, _call, _brokenCable, _explosion, _electricEffects,
+         _scissorsOpen, _spilledWaterRenderer, _batteryIndicatorDragger, _scissorsDragger,
+         _waterGlassTrigger, _scissorsTrigger, _batteryDragCompleteDistance, slideDownFastSFX,
+         electricShockSFX, bombExplosionSFX)
+
+  Tween _phoneShakeTween;
+  Vec3 _batteryInitialPosition;
+
+  void Prepare() override { _batteryInitialPosition = _batteryIndicatorDragger->Position(); }
+
+  void Setup() override {
+    _phoneShakeTween = Shake(_phone, 1, 0.05f).SetLoops(kForever);
+    On(_batteryIndicatorDragger->onDrag, [this] { OnBatteryIndicatorDrag(); });
+    OnTouches(_waterGlassTrigger, kPhone, [this] { return Drench(); });
+    OnTouches(_scissorsTrigger, kCable, [this] { return CutCable(); });
+  }
+
+  void OnBatteryIndicatorDrag() {
+    const Vec3 pulled = _batteryIndicatorDragger->Position() - _batteryInitialPosition;
+    if (pulled.Length() < _batteryDragCompleteDistance) return;
+    _phoneShakeTween.Kill();
+    _call->Hide();
+    Play(slideDownFastSFX);
+    _batteryIndicatorDragger->Deactivate();
+    ScaleTo(_batteryIndicatorDragger, 0, 0.3f);
+    Complete(0.5f);
+  }
+
+  Routine Drench() {
+    co_await PourGlass(-45);
+    Fade(_spilledWaterRenderer, 0, 0.3f).From();
+    co_await GrowIn(_spilledWaterRenderer, 0.3f);
+    PutBack(_waterGlassDragger, _water);
+    co_await PhoneExplodeCoroutine();
+  }
+
+  Routine CutCable() {
+    co_await Snip(_scissorsDragger, _scissorsOpen);
+    _brokenCable->Show();
+    co_await PhoneExplodeCoroutine();
+  }
+
+  Routine PhoneExplodeCoroutine() {
+    _phoneShakeTween.Kill();
+    _electricEffects->Show();
+    Play(electricShockSFX);
+    co_await Delay(0.3f);
+    Play(bombExplosionSFX);
+    co_await GrowIn(_explosion, 0.5f);
+    Mistake(0, 0.5f);
+  }
+};
+
+REGISTER_COMPONENT(Level154Stage1);
+
+}  // namespace pondero

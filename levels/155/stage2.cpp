@@ -1,0 +1,33 @@
+#include "game/level/tools/keyboards.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The candles that burn melt away; only the two that were blown out are left.
+class Level155Stage2 : public Stage {
+  static constexpr int CorrectAnswer = 2;
+
+  Ref<NumberKeyboard> _numberKeyboard;
+  List<Ref<Object>> _burningCandles;
+  FIELDS(Stage, _numberKeyboard, _burningCandles)
+
+  void Setup() override {
+    _numberKeyboard->ClearInput();
+    On(_numberKeyboard->onSubmit, [this](int answer) { OnAnswerSubmitted(answer); });
+  }
+
+  void OnAnswerSubmitted(int answer) {
+    if (answer == CorrectAnswer) {
+      _numberKeyboard->Deactivate();
+      for (auto candle : _burningCandles) ScaleY(candle, 0, 0.5f);
+      Complete();
+    } else {
+      _numberKeyboard->ClearInput();
+      Mistake(1);
+    }
+  }
+};
+
+REGISTER_COMPONENT(Level155Stage2);
+
+}  // namespace pondero
