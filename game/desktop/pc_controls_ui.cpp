@@ -90,6 +90,13 @@ Ref<Image> Picture(std::string name, const Ref<Object>& parent, std::string_view
   return image;
 }
 
+Ref<Image> Track(const Ref<Object>& parent, float length) {
+  constexpr float TrackHeight = 34;
+  const Ref<Image> track = Picture("Track", parent, "pc_panel", {}, {length, TrackHeight});
+  track->detail = 0.5f;  // so that the panel's corners fit
+  return track;
+}
+
 Ref<Label> Text(std::string name, const Ref<Object>& parent, Vec2 at, Vec2 size, float fontSize) {
   const Ref<Label> label = engine::Rect::Create(std::move(name), parent, size, at)->Add<Label>();
   label->size = fontSize;

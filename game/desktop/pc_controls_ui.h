@@ -38,6 +38,8 @@ Ref<engine::Rect> Rect(std::string name, const Ref<Object>& parent);
 // Without a picture's name it is plain colour.
 Ref<Image> Picture(std::string name, const Ref<Object>& parent, std::string_view picture, Vec2 at,
                    Vec2 size);
+// A slider's bar, with round ends.
+Ref<Image> Track(const Ref<Object>& parent, float length);
 Ref<Label> Text(std::string name, const Ref<Object>& parent, Vec2 at, Vec2 size, float fontSize);
 // Makes a rect fill its parent, less a margin.
 Ref<engine::Rect> Stretch(const Ref<Object>& object, float margin = 0);

@@ -9,7 +9,7 @@ namespace {
 namespace ui = PcControlsUi;
 
 constexpr float TiltUprightWithin = 5, TiltSideWithin = 10, TiltUpsideDownWithin = 5;
-constexpr float TiltTrackHeight = 34, TiltMarkLift = 72;
+constexpr float TiltMarkLift = 72;
 constexpr Vec2 TiltMarkSize{78, 75}, TiltKnobSize{56, 54}, kTickSize{5, 51};
 constexpr const char* TiltMarkArt[] = {"pc_upside_down", "pc_turn_left", "pc_upright",
                                        "pc_turn_right", "pc_upside_down"};
@@ -18,7 +18,7 @@ constexpr const char* TiltMarkArt[] = {"pc_upside_down", "pc_turn_left", "pc_upr
 
 TiltSlider::TiltSlider(const Ref<Object>& levelScreen)
     : _slider(ui::Rect("PcTiltSlider", levelScreen)) {
-  ui::Picture("Track", _slider, "pc_panel", {}, {2 * TiltReach + TiltKnobSize.x, TiltTrackHeight});
+  ui::Track(_slider, 2 * TiltReach + TiltKnobSize.x);
   float x = -TiltReach;
   for (const char* art : TiltMarkArt) {
     ui::Picture("Tick", _slider, {}, {x, 0}, kTickSize)->color = ui::Ink.WithAlpha(0.6f);

@@ -17,7 +17,6 @@ constexpr float HubClears = 0.85f;  // so that the pinched thing can be seen thr
 
 constexpr Vec2 HubSize{118, 114}, FillSize{150, 146}, EntrySize{112, 108};
 constexpr Vec2 EndSize{78, 75}, KnobSize{52, 50};
-constexpr float TrackHeight = 34;
 constexpr float kEnd = RadialWheel::PinchReach + RadialWheel::PinchDeadZone;
 
 void Follow(float& value, bool on) {
@@ -28,7 +27,7 @@ void Follow(float& value, bool on) {
 
 RadialWheel::RadialWheel(const Ref<Object>& parent)
     : _wheel(ui::Rect("Wheel", parent)->Add<CanvasGroup>()),
-      _track(ui::Picture("Track", _wheel, "pc_panel", {}, {EndSize.x + 2 * kEnd, TrackHeight})),
+      _track(ui::Track(_wheel, EndSize.x + 2 * kEnd)),
       _smaller(ui::Picture("Smaller", _wheel, "pc_scale_down", {-kEnd, 0}, EndSize)),
       _bigger(ui::Picture("Bigger", _wheel, "pc_scale_up", {kEnd, 0}, EndSize)),
       _knob(ui::Picture("Knob", _wheel, "pc_selected", {}, KnobSize)),

@@ -5,10 +5,15 @@
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
+#include "engine/base/seam.h"
+#include "engine/scene/scene.h"
+#include "game/core/ui/task_overlay_controller.h"
+#include "game/core/ui/ui_host.h"
 #include "game/level/download/dependency_download_manager.h"
 #include "game/level/download/remote_content.h"
 #include "game/level/download/remote_level_download_manager.h"
 #include "game/level/level_manager.h"
+#include "game/level/level_seams.h"
 #include "game/level/progress/main_level_supplier.h"
 #include "platform/services/content_server.h"
 #include "tests/support/engine_test.h"
@@ -113,6 +118,28 @@ TEST_F(LevelDownloadTest, AStalledWaitGivesUpButTheDownloadGoesOn) {
   EXPECT_TRUE(Logged("No new bytes for 10 s"));
   EXPECT_NEAR(progress, 0.5f, 0.01f);
   EXPECT_EQ(Downloads::GetDownloadInfo(Scene())->Result(), Downloads::OperationResult::InProgress);
+}
+
+TEST_F(LevelDownloadTest, AStartWhoseDownloadFailsSaysSoAndLeavesThePlayerWhereTheyWere) {
+  struct Screens : ILevelScreens {
+    Task<> ShowNoInternetAsync(std::string text) override {
+      told = std::move(text);
+      return {};
+    }
+    std::string told;
+  };
+  const auto screens = std::make_shared<Screens>();
+  Wire<ILevelScreens>(screens);
+  PonderoUIHost::Register({});
+  Build("/ui: {use: content/ui/manager}");
+  Connect(bundle);
+  server.Reply(503);
+
+  EXPECT_FALSE(Await(LevelManager::StartLevelAsync(87, 1, Scene(), "main_77")));
+  EXPECT_THAT(screens->told, testing::HasSubstr("could not be downloaded"));
+  EXPECT_EQ(LevelManager::CurrentLevelNo(), 0);
+  Advance(1);
+  EXPECT_FALSE(FindComponent<TaskOverlayController>());
 }
 
 TEST_F(LevelDownloadTest, NoNameInABundleLeadsOutOfItsFolder) {
