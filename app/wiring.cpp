@@ -23,6 +23,7 @@ void WireBeforeFirstScene() {
   WireEconomy();
   WireLevels();
   WireLevelDownload();
+  WireFlow();
   WireLevelScreens();
   WireMouseControls();
   WireRewardFlights();

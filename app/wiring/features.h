@@ -12,6 +12,7 @@ void WireBackend();
 void WireEconomy();
 void WireLevels();
 void WireLevelDownload();
+void WireFlow();
 void WireLevelScreens();
 void WireMouseControls();
 void WireScreens();

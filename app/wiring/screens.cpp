@@ -2,6 +2,8 @@
 #include "game/core/ui/ui_host.h"
 #include "game/economy/offers/offer_popups.h"
 #include "game/extras/tutorials/tutorial_overlay.h"
+#include "game/flow/fail/fail_flow_popup.h"
+#include "game/flow/gift/level_gift_popup.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
 #include "game/screens/popups/quit_confirmation_popup.h"
@@ -21,6 +23,8 @@ void WireScreens() {
                                                            "quit_confirmation"));
   screens.push_back(ScreenEntry::Of<GameplayLayout>(UIControllerId::GameplayLayout, "gameplay"));
   screens.push_back(ScreenEntry::Of<HomeLayout>(UIControllerId::HomeLayout, "home"));
+  screens.push_back(ScreenEntry::Of<FailFlowPopup>(UIControllerId::FailFlowPopup, "fail_flow"));
+  screens.push_back(ScreenEntry::Of<LevelGiftPopup>(UIControllerId::LevelGiftPopup, "level_gift"));
   PonderoUIHost::Register(std::move(screens));
 }
 

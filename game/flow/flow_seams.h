@@ -7,6 +7,10 @@
 #include "engine/base/seam.h"
 #include "game/libs/prelude.h"
 
+namespace engine {
+class Rect;
+}
+
 // What the flows between levels ask of the features above them. app/wiring connects them.
 namespace pondero {
 
@@ -17,6 +21,19 @@ class IShopScreen {
   virtual ~IShopScreen() = default;
   // Ends once the shop is showing. The callback runs when the player leaves it.
   virtual Task<> OpenAsync(std::string source, AsyncFn<> onBack) { return onBack(); }
+};
+
+// Bulbs that have already been credited, on their way to a counter. The tasks end as they land.
+class IBulbFlights {
+ public:
+  virtual ~IBulbFlights() = default;
+  virtual Task<> FlyFrom(const Ref<Rect>& source, int amount) { return {}; }
+  virtual Task<> BurstFrom(const Ref<Rect>& source, int amount) { return {}; }
+  // With the amount written beside them.
+  virtual Task<> FlyFromScreenCenter(int amount) { return {}; }
+  // Counters leave pending bulbs out.
+  virtual void AddPending(int amount) {}
+  virtual void ReleasePending(int amount) {}
 };
 
 class IInternetPopup {

@@ -36,6 +36,7 @@ void MarkEverythingAsSeen() {
   for (const auto key : {PcFirstUse::MouseIntro, PcFirstUse::MouseNeeded, PcFirstUse::Phone})
     SetUnlessSet(key, 1);
   SetUnlessSet("com.tarvo.isRateSent", 1);
+  SetUnlessSet("tarvo.pondero.levelGift", 2);
   SetUnlessSet("tarvo.pondero.failSystemInfoPopupShown", 1);
 }
 

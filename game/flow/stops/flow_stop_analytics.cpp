@@ -1,7 +1,7 @@
 #include "game/flow/stops/flow_stop_analytics.h"
 
 #include "engine/base/log.h"
-#include "game/flow/event_texts.h"
+#include "game/economy/event_values.h"
 
 namespace pondero {
 
@@ -16,8 +16,8 @@ void FirebaseFlowStopAnalyticsSink::SendEvent(std::string_view name, EventParame
 namespace FlowStopAnalytics {
 namespace {
 
-using FlowEventText::LevelNo;
-using FlowEventText::OrUnknown;
+using EventValues::Level;
+using EventValues::OrUnknown;
 
 // The texts are in the order of the enumeration's values.
 std::string_view TextOf(auto value, std::initializer_list<std::string_view> texts) {
@@ -49,9 +49,9 @@ EventParameters BuildStopParameters(std::string_view action, const FlowStopReque
                                     std::optional<std::string_view> end) {
   EventParameters parameters{{"action", OrUnknown(action)},
                              {"reason", ToTelemetryValue(request.reason)},
-                             {"level_no", LevelNo(request.levelNo)},
+                             {"level_no", Level(request.levelNo)},
                              {"level_id", OrUnknown(request.levelId)},
-                             {"reached_level_no", LevelNo(request.reachedLevelNo)},
+                             {"reached_level_no", Level(request.reachedLevelNo)},
                              {"steps_ready", counts.stepsReady},
                              {"steps_shown", counts.stepsShown},
                              {"steps_deferred", counts.stepsDeferred},
@@ -68,7 +68,7 @@ EventParameters BuildStepParameters(std::string_view action, std::string_view st
           {"step_id", OrUnknown(stepId)},
           {"step_index", stepIndex},
           {"reason", ToTelemetryValue(request.reason)},
-          {"level_no", LevelNo(request.levelNo)},
+          {"level_no", Level(request.levelNo)},
           {"host", ToTelemetryValue(request.host)},
           {"step_kind", ToTelemetryValue(kind)}};
 }

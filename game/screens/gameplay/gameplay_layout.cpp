@@ -26,6 +26,7 @@ REGISTER_COMPONENT(GameplayLayout);
 
 void GameplayLayout::OnCreate() {
   LayoutBase::OnCreate();
+  _stopHost = std::make_shared<LayoutStopHost>(this, GetCanvas());
   On(homeButton->onClick, [this] { ReturnHomeOrShowQuitPopup(); });
   On(skipCinematicButton->onClick, [this] { SkipCinematic(); });
 }
@@ -56,6 +57,7 @@ void GameplayLayout::Initialize(HudSetup setup) {
   questionText->Show();
   mistakeText->Hide();
   cinematicHolder->Hide();
+  levelEndScreenController->Initialize(std::move(setup.retryCallback), _stopHost);
 }
 
 Task<> GameplayLayout::EnterAsync() {
@@ -155,11 +157,14 @@ void GameplayLayout::SkipCinematic() {
   if (_skipCinematicAction) _skipCinematicAction();
 }
 
-void GameplayLayout::SetLevelEndRoute(bool returnsHome) {}
+void GameplayLayout::SetLevelEndRoute(bool returnsHome) {
+  levelEndScreenController->SetRoute(returnsHome);
+}
 
 Task<> GameplayLayout::SuccessStateAsync(Task<> waitForClap) {
   questionText->Hide();
-  co_await WhenAll({HideGameplayButtons(), HideZibboTokenViews(kFadeSeconds), waitForClap});
+  co_await WhenAll({HideGameplayButtons(), HideZibboTokenViews(kFadeSeconds),
+                    levelEndScreenController->SuccessStateAsync(waitForClap)});
 }
 
 Task<> GameplayLayout::FailStateStartAsync() {
@@ -170,9 +175,12 @@ Task<> GameplayLayout::FailStateStartAsync() {
   gameplayItemsCanvasGroup->Hide();
 }
 
-Task<> GameplayLayout::FailStateEndAsync() { return CompletedTask(); }
+Task<> GameplayLayout::FailStateEndAsync() { return levelEndScreenController->FailStateAsync(); }
 
-Task<> GameplayLayout::ReturnHomeOrShowQuitPopup() { return LevelManager::ReturnHomepage(); }
+Task<> GameplayLayout::ReturnHomeOrShowQuitPopup() {
+  if (!LevelManager::IsCurrentLevelPlaying()) return levelEndScreenController->ExitToHomeAsync();
+  return LevelManager::ReturnHomepage();
+}
 
 void GameplayLayout::OnBackButtonSignalReceived() {
   if (_isCinematicPlayingFunc && _isCinematicPlayingFunc()) {

@@ -5,6 +5,8 @@
 #include "game/core/animation/camera_shaker.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/ui/layout_base.h"
+#include "game/flow/level_end/level_end_screen_controller.h"
+#include "game/flow/stops/layout_stop_host.h"
 #include "game/level/gameplay_hud.h"
 #include "game/screens/gameplay/zibbo_token_row.h"
 
@@ -21,6 +23,7 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
   Ref<Label> levelText, questionText, mistakeText;
   Ref<Button> homeButton, levelMenuButton, hintsButton, skipLevelButton, superHintButton,
       skipCinematicButton;
+  Ref<LevelEndScreenController> levelEndScreenController;
   Ref<CameraShaker> cameraShaker;
   Ref<CanvasGroup> cinematicHolder;
   Ref<Object> cinematicDisplay, cinematicLoading;
@@ -28,7 +31,8 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
          inactiveStageDotSprite, tokenRow, gameplayItemsCanvasGroup, gameplayButtonsCanvasGroup,
          zibboTokenViewsCanvasGroup, levelText, questionText, mistakeText, homeButton,
          levelMenuButton, hintsButton, skipLevelButton, superHintButton, skipCinematicButton,
-         cameraShaker, cinematicHolder, cinematicDisplay, cinematicLoading)
+         levelEndScreenController, cameraShaker, cinematicHolder, cinematicDisplay,
+         cinematicLoading)
 
   void Initialize(HudSetup setup) override;
   Task<> EnterAsync() override;
@@ -56,6 +60,7 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
   Task<> ReturnHomeOrShowQuitPopup();
   void OnBackButtonSignalReceived() override;
   void OnCreate() override;
+  void OnDestroy() override { _stopHost->ReleaseBackBlock(); }
 
  private:
   void OnVisibilityChanged(bool isVisible) override;
@@ -71,6 +76,7 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
   std::function<void()> _skipCinematicAction;
   std::function<bool()> _isCinematicPlayingFunc;
   Tween _showCinematicTween;
+  std::shared_ptr<LayoutStopHost> _stopHost;
 };
 
 }  // namespace pondero

@@ -5,6 +5,7 @@
 #include "game/core/boot/game_manager.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/flow/stops/flow_stop.h"
 #include "game/level/level_manager.h"
 #include "game/screens/home/home_side_entry.h"
 #include "game/screens/later_features.h"
@@ -26,6 +27,13 @@ void HomeLayout::OnCreate() {
   _playHighlightRestScale = playButtonHighlight->Scale();
   BindButtons();
   FollowFeatures();
+  _stopHost = std::make_shared<HomeLayoutStopHost>(this, GetCanvas());
+  FlowStop::AttachHost(_stopHost);
+}
+
+void HomeLayout::OnDestroy() {
+  FlowStop::DetachHost(_stopHost);
+  _stopHost->ReleaseBackBlock();
 }
 
 void HomeLayout::BindButtons() {

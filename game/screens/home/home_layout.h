@@ -2,12 +2,13 @@
 
 #include "engine/ui/button.h"
 #include "game/core/ui/layout_base.h"
+#include "game/flow/stops/layout_stop_host.h"
 #include "game/screens/home/home_level_path.h"
 
 namespace pondero {
 
 // The main menu: the path of levels, Play, the player's wallet and lives, and the modes' entries.
-class HomeLayout final : public LayoutBase {
+class HomeLayout final : public LayoutBase, public IHomeStopHooks {
  public:
   static constexpr float PLAY_HIGHLIGHT_SECONDS = 0.5f;
   static constexpr float PLAY_HIGHLIGHT_PUNCH = 0.15f;
@@ -26,14 +27,15 @@ class HomeLayout final : public LayoutBase {
   // Takes the place of the active layout, if there is one.
   static Task<> ShowAsync();
 
-  void PrepareLevelAdvance() { levelPath->PrepareLevelAdvance(); }
-  Task<> PlayLevelAdvanceAsync() { return levelPath->PlayLevelAdvanceAsync(); }
-  void ClearLevelAdvance() { levelPath->ClearLevelAdvance(); }
-  void PlayPlayHighlight();
+  void PrepareLevelAdvance() override { levelPath->PrepareLevelAdvance(); }
+  Task<> PlayLevelAdvanceAsync() override { return levelPath->PlayLevelAdvanceAsync(); }
+  void ClearLevelAdvance() override { levelPath->ClearLevelAdvance(); }
+  void PlayPlayHighlight() override;
   Ref<Rect> PlayButtonTarget() const { return playButtonHighlight; }
 
   void OnBackButtonSignalReceived() override;
   void OnCreate() override;
+  void OnDestroy() override;
 
  private:
   void OnVisibilityChanged(bool isVisible) override;
@@ -42,6 +44,7 @@ class HomeLayout final : public LayoutBase {
   void RefreshSaveProgressButton();
   Task<> RefreshProfileAsync();
 
+  std::shared_ptr<HomeLayoutStopHost> _stopHost;
   Tween _playHighlightTween;
   Vec3 _playHighlightRestScale;
 };

@@ -1,0 +1,26 @@
+#include "game/flow/level_end/reward_panel.h"
+
+#include "game/economy/amounts.h"
+
+namespace pondero {
+
+REGISTER_COMPONENT(LevelEndRewardPanel);
+
+void LevelEndRewardPanel::OnCreate() {
+  On(baseRewardButton->onClick, [this] { BaseChosen(); });
+  On(adRewardButton->onClick, [this] { AdChosen(); });
+}
+
+void LevelEndRewardPanel::Show(int baseAmount, int multiplier) {
+  baseAmountText->SetText(fmt::format("+{}", baseAmount));
+  adAmountText->SetText(fmt::format("+{}", SaturatingMultiply(baseAmount, multiplier)));
+  multiplierText->SetText(fmt::format("x{}", multiplier));
+}
+
+void LevelEndRewardPanel::SetAdChoiceAvailable(bool isAvailable) {
+  adChoiceGroup->alpha = isAvailable ? 1 : UNAVAILABLE_AD_ALPHA;
+  adChoiceGroup->interactable = isAvailable;
+  adChoiceGroup->blocksHits = isAvailable;
+}
+
+}  // namespace pondero
