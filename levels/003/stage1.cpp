@@ -1,0 +1,85 @@
+#include "levels/003/nursery_stage.h"
+
+namespace pondero {
+
+// He wants neither toys nor milk, only the teat: it pops off when the bottle is put back down.
+class Level3Stage1 : public Level3NurseryStage {
+  static constexpr auto kBottle = "CustomTag2", kPacifier = "CustomTag3";
+
+  Ref<Dragger> babbyBottleDragger, bearToyDragger, pacifierDragger;
+  Ref<Object> glass, brokenGlass, bottlePacifier, pacifierImageTransform;
+  Ref<Object> babbyBottleThrowRef, bearToyStartRef, babbyBottleStartRef, pacifierRef, mouthRef;
+  Sound slurpSipSFX, swishSFX, windowBreakGlassSFX, popSFX;
+  FIELDS(Level3NurseryStage, babbyBottleDragger, bearToyDragger, pacifierDragger, glass,
+         brokenGlass, bottlePacifier, pacifierImageTransform, babbyBottleThrowRef, bearToyStartRef,
+         babbyBottleStartRef, pacifierRef, mouthRef, slurpSipSFX, swishSFX, windowBreakGlassSFX,
+         popSFX)
+
+  bool _isPacifierReleased = false;
+
+  void Setup() override {
+    Play(babyCrySFX);
+    OnDraggedInto(babbyTE, kToy, [this](auto toy) {
+      Play(swishSFX);
+      Mistake(0, kTantrumSeconds);
+      BabyThrowProcess(toy, toyThrowRef);
+    });
+    OnDraggedInto(babbyTE, kBottle, [this](auto bottle) { StartRoutine(BabyDrinkMilk(bottle)); });
+    OnDraggedInto(babbyTE, kPacifier, [this] { StartRoutine(UsePacifier()); });
+    On(babbyBottleDragger->onPositionReset, [this] {
+      if (!_isPacifierReleased) StartRoutine(PacifierTouched());
+    });
+    StartStage();
+  }
+
+  void StartStage() {
+    LayOut(cubeToyDragger, cubeToyStartRef);
+    LayOut(bearToyDragger, bearToyStartRef);
+    LayOut(babbyBottleDragger, babbyBottleStartRef);
+    ReplaceWith(brokenGlass, glass);
+  }
+
+  Routine BabyDrinkMilk(Ref<Object> bottle) {
+    Mistake(1, kTantrumSeconds);
+    babbyBottleDragger->Deactivate();
+    co_await Move(bottle, mouthRef, 0.3f);
+    Play(slurpSipSFX);
+    DisableOrEnableAllSpriteRenderers(bottle, false);
+    character->PlayAnimation("BabyDrinking");
+    co_await Delay(0.8f);
+    DisableOrEnableAllSpriteRenderers(bottle, true);
+    character->PlayAnimation("BabyCrying");
+    Play(swishSFX);
+    BabyThrowProcess(bottle, babbyBottleThrowRef).Call([this] { GlassBreak(); });
+  }
+
+  void GlassBreak() {
+    Play(windowBreakGlassSFX);
+    ReplaceWith(glass, brokenGlass);
+  }
+
+  Routine PacifierTouched() {
+    _isPacifierReleased = true;
+    babbyBottleDragger->Deactivate();
+    Play(popSFX);
+    co_await ScaleTo(pacifierImageTransform, 1.2f, 0.15f).SetLoops(2, LoopType::Yoyo);
+    co_await MoveAndRotate(pacifierImageTransform, pacifierRef, 0.2f);
+    babbyBottleDragger->Activate();
+    pacifierImageTransform->SetParent(levelParent);
+    ReplaceWith(pacifierImageTransform, pacifierDragger);
+    bottlePacifier->Hide();
+  }
+
+  Routine UsePacifier() {
+    Play(popSFX);
+    pacifierDragger->Deactivate();
+    co_await Move(pacifierDragger, mouthRef, 0.3f);
+    pacifierDragger->Hide();
+    character->PlayAnimation("BabyPacifier");
+    Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level3Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,101 @@
+#include "levels/003/nursery_stage.h"
+
+namespace pondero {
+
+// He wants the bear only once his sister has it, and she will swap it for another toy.
+class Level3Stage2 : public Level3NurseryStage {
+  static constexpr auto kBear = "CustomTag2";
+
+  Ref<Dragger> bearToyDragger, pencilDragger;
+  Ref<TriggerEmitter> girlTE;
+  Ref<Character> girlcharacter;
+  Ref<Object> bearToyStartRef, pencilStartRef, girlBearHoldRef, wishBalloon;
+  Sound swishSFX, windowBreakGlassSFX, angryCatSFX, babyScreamSFX;
+  FIELDS(Level3NurseryStage, bearToyDragger, pencilDragger, girlTE, girlcharacter, bearToyStartRef,
+         pencilStartRef, girlBearHoldRef, wishBalloon, swishSFX, windowBreakGlassSFX, angryCatSFX,
+         babyScreamSFX)
+
+  bool girlHoldsBear = false;
+  bool girlHoldThePencil = false;  // or the cube
+
+  void Prepare() override {
+    Level3NurseryStage::Prepare();
+    girlcharacter->PlayAnimation("GirlSad");
+  }
+
+  void Setup() override {
+    Play(babyCrySFX);
+    OnDraggedInto(babbyTE, kToy, [this](auto toy) { Reject(toy); });
+    OnDraggedInto(babbyTE, kBear, [this](auto bear) {
+      if (!girlHoldThePencil) return Reject(bear);
+      StartRoutine(BabyGetsTheBearAsHappy());
+    });
+    OnDraggedInto(girlTE, kBear, [this] { StartRoutine(GirlBearToyProcess()); });
+    OnDraggedInto(girlTE, kToy, [this](Ref<Collider> toy) {
+      if (!girlHoldsBear) return;
+      toy->IsInside(pencilDragger) ? GirlGetsThePencil() : GirlGetsTheCubeToy();
+    });
+    StartStage();
+  }
+
+  void StartStage() {
+    LayOut(cubeToyDragger, cubeToyStartRef);
+    LayOut(bearToyDragger, bearToyStartRef);
+    LayOut(pencilDragger, pencilStartRef);
+  }
+
+  void Reject(Ref<Object> toy) {
+    Play(swishSFX);
+    Mistake(0, kTantrumSeconds);
+    BabyThrowProcess(toy, toyThrowRef).Call([this, toy] {
+      if (toy->IsInside(cubeToyDragger)) Play(windowBreakGlassSFX);
+      if (toy->IsInside(bearToyDragger)) Play(angryCatSFX);
+    });
+  }
+
+  Routine GirlBearToyProcess() {
+    bearToyDragger->Deactivate();
+    co_await Move(bearToyDragger, girlBearHoldRef, 0.2f);
+    GirlHoldTheBear();
+    co_await Delay(1.5f);
+    Play(babyScreamSFX);
+    girlcharacter->PlayAnimation("GirlTeddyBearSad");
+    character->PlayAnimation("BabyCrying");
+    wishBalloon->Show();
+    girlHoldsBear = true;
+  }
+
+  void GirlHoldTheBear() {
+    bearToyDragger->Hide();
+    girlcharacter->PlayAnimation("GirlTeddyBear");
+    character->PlayAnimation("BabySurprised");
+  }
+
+  void GirlGetsThePencil() { StartRoutine(Swap(pencilDragger, "GirlPencilHappy")); }
+  void GirlGetsTheCubeToy() { StartRoutine(Swap(cubeToyDragger, "GirlBoxHappy")); }
+
+  Routine Swap(Ref<Dragger> toy, std::string girlState) {
+    Play(swishSFX);
+    girlTE->Deactivate();
+    toy->Deactivate();
+    co_await Move(toy, girlBearHoldRef, 0.2f);
+    ReplaceWith(toy, bearToyDragger);
+    girlcharacter->PlayAnimation(girlState);
+    co_await Move(bearToyDragger, bearToyStartRef, 0.2f);
+    bearToyDragger->Activate();
+    girlHoldThePencil = true;
+  }
+
+  Routine BabyGetsTheBearAsHappy() {
+    bearToyDragger->Deactivate();
+    co_await Move(bearToyDragger, babbyTE, 0.2f);
+    bearToyDragger->Hide();
+    character->PlayAnimation("BabyHappy");
+    wishBalloon->Hide();
+    Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level3Stage2);
+
+}  // namespace pondero

@@ -1,0 +1,85 @@
+#include "levels/003/nursery_stage.h"
+
+namespace pondero {
+
+// The bear has lost its head. The girl's pencil makes a neck.
+class Level3Stage3 : public Level3NurseryStage {
+  static constexpr auto kPencil = "CustomTag2", kHead = "CustomTag3", kBody = "CustomTag4";
+
+  Ref<Dragger> bearHeadDragger, bearBodyDragger, pencilDragger;
+  Ref<TriggerEmitter> bearBodyTE;
+  Ref<Character> girlcharacter;
+  Ref<Object> pencilStartRef, bearBodyStick, bearBodyHead, girlsPencil;
+  Sound popSFX, babyHappySFX;
+  FIELDS(Level3NurseryStage, bearHeadDragger, bearBodyDragger, pencilDragger, bearBodyTE,
+         girlcharacter, pencilStartRef, bearBodyStick, bearBodyHead, girlsPencil, popSFX,
+         babyHappySFX)
+
+  bool pencilIsStuck = false;
+
+  void Prepare() override {
+    Level3NurseryStage::Prepare();
+    girlcharacter->PlayAnimation("GirlPencilSad");
+  }
+
+  void Setup() override {
+    Play(babyCrySFX);
+    for (const auto tag : {kToy, kHead}) {
+      OnDraggedInto(babbyTE, tag, [this](auto thing) {
+        Mistake(1, kTantrumSeconds);
+        BabyThrowProcess(thing, toyThrowRef);
+      });
+    }
+    OnDraggedInto(babbyTE, kBody, [this] { StartRoutine(BabyGetsTheFixedBear()); });
+    OnDraggedInto(bearBodyTE, kPencil, [this] { StartRoutine(StickThePenToTheBearBody()); });
+    OnDraggedInto(bearBodyTE, kHead, [this] {
+      if (pencilIsStuck) StartRoutine(StickToTheBearHeadToTheBearBody());
+    });
+    On(pencilDragger->onDragStarted, [this] { SetPencilTaken(true); });
+    On(pencilDragger->onPositionReset, [this] { SetPencilTaken(false); });
+    bearBodyDragger->Deactivate();
+    StartStage();
+  }
+
+  void StartStage() {
+    LayOut(cubeToyDragger, cubeToyStartRef);
+    LayOut(pencilDragger, pencilStartRef);
+    SetPencilTaken(false);
+  }
+
+  void SetPencilTaken(bool taken) {
+    DisableOrEnableAllSpriteRenderers(girlsPencil, !taken);
+    DisableOrEnableAllSpriteRenderers(pencilDragger, taken);
+  }
+
+  Routine StickThePenToTheBearBody() {
+    Play(popSFX);
+    pencilDragger->Deactivate();
+    co_await Move(pencilDragger, bearBodyDragger, 0.2f);
+    ReplaceWith(pencilDragger, bearBodyStick);
+    pencilIsStuck = true;
+  }
+
+  Routine StickToTheBearHeadToTheBearBody() {
+    Play(popSFX);
+    bearHeadDragger->Deactivate();
+    co_await Move(bearHeadDragger, bearBodyDragger, 0.2f);
+    bearBodyDragger->Activate();
+    ReplaceWith(bearHeadDragger, bearBodyHead);
+    bearBodyStick->Hide();
+  }
+
+  Routine BabyGetsTheFixedBear() {
+    bearBodyDragger->Deactivate();
+    co_await Move(bearBodyDragger, babbyTE, 0.2f);
+    Play(babyHappySFX);
+    bearBodyDragger->Hide();
+    character->PlayAnimation("BabyHappy");
+    girlcharacter->PlayAnimation("GirlPencilHappy");
+    Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level3Stage3);
+
+}  // namespace pondero

@@ -1,0 +1,53 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The smoke needs a way out, and behind it lies a stone that will make one.
+class Level4Stage2 : public Stage {
+  static constexpr auto kSmoke = "CustomTag1", kStone = "CustomTag2";
+
+  Ref<TriggerEmitter> mother, window;
+  List<Ref<Dragger>> smokes;
+  Ref<Dragger> stone;
+  Ref<Character> character;
+  Ref<Object> windowGlass, windowGlassBroken;
+  Sound shiverWomanColdSFX, womanCoughSFX, windowBreakGlassSFX, slideUpSFX;
+  FIELDS(Stage, mother, window, smokes, stone, character, windowGlass, windowGlassBroken,
+         shiverWomanColdSFX, womanCoughSFX, windowBreakGlassSFX, slideUpSFX)
+
+  SoundHandle _shiverSound;
+
+  void Prepare() override { character->PlayAnimation("MotherDanger"); }
+
+  void Setup() override {
+    _shiverSound = Play(shiverWomanColdSFX);
+    OnDraggedInto(mother, kSmoke, [this] {
+      Play(womanCoughSFX);
+      character->PlayAnimation("MotherFaints");
+      Mistake(0);
+    });
+    OnDraggedInto(window, kStone, [this] { StartRoutine(AirTheRoom()); });
+  }
+
+  Routine AirTheRoom() {
+    Complete(2);
+    Play(windowBreakGlassSFX);
+    ReplaceWith(windowGlass, windowGlassBroken);
+    stone->Hide();
+    co_await Delay(0.5f);
+    Play(slideUpSFX);
+    for (const auto& puff : smokes) {
+      KillTweens(puff);
+      Fade(puff->Get<Sprite>(), 0, 1);
+      Move(puff, window, 1);
+      ScaleTo(puff, 0.2f, 1);
+    }
+    co_await Delay(1.5f);
+    _shiverSound.Stop();
+    character->PlayAnimation("MotherHappy");
+  }
+};
+
+REGISTER_COMPONENT(Level4Stage2);
+
+}  // namespace pondero

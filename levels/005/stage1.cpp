@@ -1,0 +1,118 @@
+#include "levels/005/hair_stage.h"
+
+namespace pondero {
+
+// Neither a hat nor paint is hair. The lumberjack's own chainsaw brings down a head of leaves.
+class Level5Stage1 : public Level5HairStage {
+  static constexpr auto kHat = "CustomTag1", kBrush = "CustomTag2", kChainsaw = "CustomTag3",
+                        kLeafHair = "CustomTag4";
+
+  Ref<Character> lumberjackCharacter;
+  Ref<TriggerEmitter> treeTriggerEmitter;
+  Ref<Dragger> hatDragger, brushDragger, chainsawDragger;
+  Ref<Object> cloud, rain, hatPlaceholder, leafHair, cutPoint, brushHeadStart, brushHeadEnd;
+  List<Ref<Object>> leaves;
+  Sound paintWetBrushSFX, maleHappyLaughMockSFX, distantThunderSFX, rainQuickSFX, popSFX;
+  Sound yowMaleAngryYellSFX, chainsawCutSFX;
+  FIELDS(Level5HairStage, lumberjackCharacter, treeTriggerEmitter, hatDragger, brushDragger,
+         chainsawDragger, cloud, rain, hatPlaceholder, leafHair, cutPoint, brushHeadStart,
+         brushHeadEnd, leaves, paintWetBrushSFX, maleHappyLaughMockSFX, distantThunderSFX,
+         rainQuickSFX, popSFX, yowMaleAngryYellSFX, chainsawCutSFX)
+
+  SoundHandle _rainSound;
+
+  void Prepare() override {
+    manCharacter->PlayAnimation("ManIdle");
+    lumberjackCharacter->PlayAnimation("LumberjackLaughs");
+  }
+
+  void Setup() override {
+    OnDraggedInto(manTriggerEmitter, kHat, [this] { StartRoutine(HandleHat()); });
+    OnDraggedInto(manTriggerEmitter, kBrush, [this] { HandleBrush(); });
+    OnEnter(manTriggerEmitter, kLeafHair, [this] { HandleLeaf(); });
+    OnEnter(treeTriggerEmitter, kChainsaw, [this] { HandleChainsaw(); });
+    On(chainsawDragger->onDragStarted, [this] { SetChainsawTaken(true); });
+    On(chainsawDragger->onPositionReset, [this] { SetChainsawTaken(false); });
+    StartStage();
+  }
+
+  void StartStage() { ShowFoliage(false); }
+
+  void ShowFoliage(bool shown) {
+    leafHair->SetActive(shown);
+    for (const auto& leaf : leaves) leaf->SetActive(shown);
+  }
+
+  void SetChainsawTaken(bool taken) {
+    lumberjackCharacter->PlayAnimation(taken ? "LumberjackCurious" : "LumberjackLaughs");
+    chainsawDragger->Get<Sprite>()->SetEnabled(taken);
+  }
+
+  Routine HandleHat() {
+    Play(popSFX);
+    hatDragger->CancelDrag(true);
+    ReplaceWith(hatDragger, hatPlaceholder);
+    Mistake(1, 1);
+    co_await Delay(1);
+    Play(yowMaleAngryYellSFX);
+    hatPlaceholder->Hide();
+    lumberjackCharacter->PlayAnimation("LumberjackLaughs");
+    co_await Delay(manCharacter->PlayAnimationAndGetLength("ManHat"));
+    manCharacter->PlayAnimation("ManIdle");
+    hatDragger->Show();
+  }
+
+  void HandleBrush() {
+    Play(paintWetBrushSFX);
+    const TweenSequence gag = Stroke(brushDragger, {brushHeadStart, brushHeadEnd, 1});
+    gag.Call([this] { manCharacter->PlayAnimation("ManHairPaint"); });
+    gag.Wait(1).Call([this] { ShowCloud(); });
+    gag.Wait(1).Call([this] {
+      lumberjackCharacter->PlayAnimation("LumberjackLaughs");
+      manCharacter->PlayAnimation("ManPaintLeaks");
+    });
+    gag.Wait(1).Call([this] {
+      manCharacter->PlayAnimation("ManIdle");
+      HideCloud();
+    });
+    Mistake(0, gag.Duration());
+  }
+
+  void ShowCloud() {
+    Play(distantThunderSFX);
+    cloud->Show();
+    MoveX(cloud, -1.26f, 1);
+    _rainSound = Play(rainQuickSFX);
+    rain->Show();
+  }
+
+  void HideCloud() {
+    _rainSound.Stop();
+    MoveX(cloud, -3.5f, 1);
+  }
+
+  void HandleChainsaw() {
+    Play(chainsawCutSFX);
+    treeTriggerEmitter->Deactivate();  // or each stroke of the saw would begin another cut
+    chainsawDragger->Deactivate();
+    chainsawDragger->CancelResetPositionAnimation();
+    chainsawDragger->SetPosition(cutPoint->Position());
+    MoveBy(chainsawDragger, {0.5f, 0}, 0.25f).SetLoops(6, LoopType::Yoyo).OnComplete([this] {
+      chainsawDragger->ResetPosition();
+    });
+    ShowFoliage(true);
+  }
+
+  void HandleLeaf() {
+    if (!IsPlaying()) return;
+    Play(popSFX);
+    Play(maleHappyLaughMockSFX);
+    manCharacter->PlayAnimation("ManSmile");
+    lumberjackCharacter->PlayAnimation("LumberjackIdle");
+    Complete(1);
+  }
+};
+
+REGISTER_COMPONENT(Level5Stage1);
+
+}  // namespace pondero

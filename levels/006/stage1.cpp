@@ -1,0 +1,60 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// A red sock lurks in the machine, and must come out before the green clothes go in.
+class Level6Stage1 : public Stage {
+  static constexpr auto kGreenCloth = "CustomTag1", kDirtyCloth = "CustomTag2";
+  static constexpr int kFullLoad = 3;
+
+  Ref<TriggerEmitter> machineTriggerEmitter, basketTriggerEmitter;
+  List<Ref<Dragger>> clothOnGroundDraggers;
+  Ref<Dragger> dirtyClothDragger;
+  Ref<Toucher> machineToucher;
+  Ref<Object> machineClosed, machineOpen;
+  Ref<Object> machineDirtyCloth, basketDirtyCloth, machineDirtyGreenClothes;
+  Sound washerOpenSFX, clothPlaceRustleSFX;
+  FIELDS(Stage, machineTriggerEmitter, basketTriggerEmitter, clothOnGroundDraggers,
+         dirtyClothDragger, machineToucher, machineClosed, machineOpen, machineDirtyCloth,
+         basketDirtyCloth, machineDirtyGreenClothes, washerOpenSFX, clothPlaceRustleSFX)
+
+  int _draggedGreenClothesCount = 0;
+  bool _isMachineEmpty = false;
+
+  void Setup() override {
+    On(machineToucher->onPress, [this] {
+      Play(washerOpenSFX);
+      SetOpen(true);
+    });
+    OnDraggedInto(basketTriggerEmitter, kDirtyCloth, [this] {
+      Play(clothPlaceRustleSFX);
+      ReplaceWith(dirtyClothDragger, basketDirtyCloth);
+      _isMachineEmpty = true;
+    });
+    OnDraggedInto(machineTriggerEmitter, kGreenCloth, [this](auto cloth) { Load(cloth); });
+
+    SetOpen(false);
+    basketDirtyCloth->Hide();
+    for (const auto& cloth : machineDirtyGreenClothes->Children()) cloth->Hide();
+    for (const auto& cloth : clothOnGroundDraggers) cloth->ResetPosition();
+  }
+
+  void SetOpen(bool open) {
+    machineClosed->SetActive(!open);
+    machineOpen->SetActive(open);
+    machineDirtyCloth->SetActive(open);
+    open ? machineTriggerEmitter->Activate() : machineTriggerEmitter->Deactivate();
+    open ? machineToucher->Deactivate() : machineToucher->Activate();
+  }
+
+  void Load(Ref<Object> cloth) {
+    Play(clothPlaceRustleSFX);
+    ReplaceWith(cloth, machineDirtyGreenClothes->Child(_draggedGreenClothesCount++));
+    if (!_isMachineEmpty) return Mistake(1);
+    if (_draggedGreenClothesCount == kFullLoad) Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level6Stage1);
+
+}  // namespace pondero

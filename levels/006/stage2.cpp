@@ -1,0 +1,87 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// There is no green soap, but there is blue and there is yellow.
+class Level6Stage2 : public Stage {
+  static constexpr auto kBlue = "CustomTag1", kYellow = "CustomTag2";
+
+  Ref<TriggerEmitter> bluePowderTriggerEmitter, yellowPowderTriggerEmitter, machineTriggerEmitter;
+  Ref<Dragger> bluePowderDragger, yellowPowderDragger;
+  Ref<Toucher> machineToucher;
+  Color greenPowderColor, yellowPowderColor, bluePowderColor;
+  Ref<Object> machineClosed, machineOpen, machineDirtyCloth, machineReservoir;
+  Ref<Sprite> bottleAnimation;
+  Ref<Object> machinePouringAnimPosition, bluePouringAnimPosition, yellowPouringAnimPosition;
+  Sound waterSpillFillSFX, washerDoorCloseSFX;
+  FIELDS(Stage, bluePowderTriggerEmitter, yellowPowderTriggerEmitter, machineTriggerEmitter,
+         bluePowderDragger, yellowPowderDragger, machineToucher, greenPowderColor,
+         yellowPowderColor, bluePowderColor, machineClosed, machineOpen, machineDirtyCloth,
+         machineReservoir, bottleAnimation, machinePouringAnimPosition, bluePouringAnimPosition,
+         yellowPouringAnimPosition, waterSpillFillSFX, washerDoorCloseSFX)
+
+  Ref<Dragger> _greenPowder;
+
+  void Setup() override {
+    OnEnter(bluePowderTriggerEmitter, kYellow, [this] {
+      if (bluePowderDragger->IsDragging()) {
+        Mix(bluePowderDragger, yellowPowderDragger, yellowPouringAnimPosition);
+      } else if (yellowPowderDragger->IsDragging()) {
+        Mix(yellowPowderDragger, bluePowderDragger, bluePouringAnimPosition);
+      }
+    });
+    OnDraggedInto(machineTriggerEmitter, kBlue, [this] { Fill(bluePowderDragger); });
+    OnDraggedInto(machineTriggerEmitter, kYellow, [this] { Fill(yellowPowderDragger); });
+    On(machineToucher->onPress, [this] {
+      Play(washerDoorCloseSFX);
+      ReplaceWith(machineOpen, machineClosed);
+      machineDirtyCloth->Hide();
+      Complete(0.5f);
+    });
+
+    ReplaceWith(machineClosed, machineOpen);
+    machineReservoir->Hide();
+    bottleAnimation->Hide();
+    machineToucher->Deactivate();
+    for (const auto& bottle : {bluePowderDragger, yellowPowderDragger})
+      bottle->Get<Sprite>()->color = ColorOf(bottle);
+  }
+
+  Color ColorOf(const Ref<Dragger>& bottle) const {
+    if (bottle == _greenPowder) return greenPowderColor;
+    return bottle == bluePowderDragger ? bluePowderColor : yellowPowderColor;
+  }
+
+  void Mix(const Ref<Dragger>& from, const Ref<Dragger>& into, const Ref<Object>& place) {
+    bluePowderTriggerEmitter->Deactivate();
+    yellowPowderTriggerEmitter->Deactivate();
+    StartRoutine(Pour(from, place));
+    Tint(into->Get<Sprite>(), greenPowderColor, 0.8f);
+    _greenPowder = into;
+  }
+
+  void Fill(const Ref<Dragger>& bottle) {
+    machineReservoir->Show();
+    StartRoutine(Pour(bottle, machinePouringAnimPosition));
+    if (bottle != _greenPowder) return Mistake(1, 1);
+    machineToucher->Activate();
+  }
+
+  Routine Pour(Ref<Dragger> bottle, Ref<Object> place) {
+    Play(waterSpillFillSFX);
+    bottle->CancelDrag();
+    bottleAnimation->SetPosition(place->Position());
+    for (const auto& sprite : bottleAnimation->GetAllInChildren<Sprite>(Inactive::Include))
+      sprite->color = ColorOf(bottle);
+    ReplaceWith(bottle, bottleAnimation);
+    co_await Delay(1.5f);
+    ReplaceWith(bottleAnimation, bottle, true);
+    Rotate(bottle, 0, 0.5f);
+    bottle->ResetPosition();
+    machineReservoir->Hide();
+  }
+};
+
+REGISTER_COMPONENT(Level6Stage2);
+
+}  // namespace pondero

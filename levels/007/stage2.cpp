@@ -1,0 +1,89 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// There is no packet of seeds, but an apple cut open in the pit is full of them.
+class Level7Stage2 : public Stage {
+  static constexpr auto kApple = "CustomTag1", kBluntTool = "CustomTag2",
+                        kStrawberry = "CustomTag3", kKnife = "CustomTag4", kSoil = "CustomTag5";
+
+  Ref<TriggerEmitter> floorTE;
+  Ref<Dragger> hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger;
+  List<Ref<Dragger>> apples;
+  Ref<Object> applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace;
+  Ref<Object> knifeCutRef1, knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2;
+  Sound popSFX, knifeCutSFX;
+  FIELDS(Stage, floorTE, hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger,
+         apples, applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace, knifeCutRef1,
+         knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2, popSFX, knifeCutSFX)
+
+  Ref<Object> collectedApple;
+  bool applePlaced = false, appleCut = false;
+
+  void Setup() override {
+    OnDraggedInto(floorTE, kApple, [this](auto apple) { PlaceTheApple(apple); });
+    OnDraggedInto(floorTE, kBluntTool, [this](auto tool) {
+      if (applePlaced) StartRoutine(ToolHit(tool));
+    });
+    OnDraggedInto(floorTE, kStrawberry, [this] {
+      if (!applePlaced) PlaceStrawberry();
+    });
+    OnDraggedInto(floorTE, kKnife, [this] {
+      if (applePlaced) StartRoutine(CutApple());
+    });
+    OnDraggedInto(floorTE, kSoil, [this] { BurrySeeds(!appleCut); });
+  }
+
+  void PlaceTheApple(Ref<Object> apple) {
+    Play(popSFX);
+    DeactivateDraggersOfApples();
+    collectedApple = apple;
+    apple->Get<Sprite>()->order = 9;
+    Move(apple, applePosition, 0.2f).OnComplete([this] { applePlaced = true; });
+  }
+
+  void DeactivateDraggersOfApples() {
+    for (const auto& apple : apples) apple->Deactivate();
+  }
+
+  Routine ToolHit(Ref<Object> tool) {
+    Mistake(3, 1.5f);
+    hammerDragger->Deactivate();
+    shovelDragger->Deactivate();
+    co_await MoveAndRotate(tool, toolSqueezeRef1, 0.3f);
+    co_await Delay(0.1f);
+    co_await MoveAndRotate(tool, toolSqueezeRef2, 0.1f);
+    ReplaceWith(appleCut ? appleHalfAndSeeds : collectedApple, squeezedApple);
+  }
+
+  void PlaceStrawberry() {
+    strawBerryDragger->Deactivate();
+    DisableInputs();
+    Move(strawBerryDragger, applePosition, 0.2f).OnComplete([this] { Mistake(2, 0.3f); });
+  }
+
+  Routine CutApple() {
+    knifeDragger->Deactivate();
+    co_await MoveAndRotate(knifeDragger, knifeCutRef1, 0.2f);
+    Rotate(knifeDragger, knifeCutRef2, 0.1f);
+    co_await Delay(0.3f);
+    Play(knifeCutSFX);
+    appleCut = true;
+    ReplaceWith(collectedApple, appleHalfAndSeeds);
+    co_await Delay(0.2f);
+    MoveAndRotate(knifeDragger, knifeStartRef, 0.2f);
+  }
+
+  void BurrySeeds(bool fail) {
+    soilDragger->Deactivate();
+    fail ? Mistake(1, 1.2f) : Complete(0.2f);
+    Move(soilDragger, applePosition, 0.2f).OnComplete([this] {
+      Play(popSFX);
+      ReplaceWith(soilDragger, soilToPlace);
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level7Stage2);
+
+}  // namespace pondero

@@ -1,0 +1,71 @@
+#include "levels/008/bomb_stage.h"
+
+namespace pondero {
+
+// The wrench opens the bottle. Water the bomb twice, with five seconds of patience in between.
+class Level8Stage3 : public Level8BombStage {
+  static constexpr auto kBottle = "CustomTag2", kWrench = "CustomTag6";
+  static constexpr float kSoakSeconds = 5;
+
+  Ref<Dragger> bottleDragger, wrenchDragger;
+  Ref<TriggerEmitter> bombsTE, bottleTE;
+  Ref<Object> pourWaterRef, bottleStartRef, bottleCapOpenRef, bottleWater;
+  Ref<Object> wrenchStartRef, wrenchOpenRef1, wrenchOpenRef2;
+  Sound turnCreakValveSFX, waterSpillFillSFX;
+  FIELDS(Level8BombStage, bottleDragger, wrenchDragger, bombsTE, bottleTE, pourWaterRef,
+         bottleStartRef, bottleCapOpenRef, bottleWater, wrenchStartRef, wrenchOpenRef1,
+         wrenchOpenRef2, turnCreakValveSFX, waterSpillFillSFX)
+
+  int waterPourCounter = 0;
+  bool bottleCapIsRemoved = false, secondWaterPourIsReady = false;
+
+  void Prepare() override {
+    Level8BombStage::Prepare();
+    for (const auto& wire : cableTES) ShowCut(wire);
+  }
+
+  void Setup() override {
+    StartRoutine(CountDown());
+    On(bookSwiper->onPress, [this] { TurnPage(); });
+    OnDraggedInto(bottleTE, kWrench, [this] { StartRoutine(OpenCap()); });
+    OnEnter(bombsTE, kBottle, [this] {
+      // While it pours, the bottle passes the bomb again, which must not count as another pour.
+      if (bottleCapIsRemoved && bottleDragger->IsActive()) StartRoutine(Pour());
+    });
+  }
+
+  Routine OpenCap() {
+    bottleTE->Deactivate();
+    Play(turnCreakValveSFX);
+    wrenchDragger->Deactivate();
+    for (int step = 0; step < 4; ++step) {
+      if (step > 0) co_await Delay(0.15f);
+      co_await MoveAndRotate(wrenchDragger, step % 2 == 0 ? wrenchOpenRef1 : wrenchOpenRef2, 0.2f);
+    }
+    MoveAndRotate(wrenchDragger, wrenchStartRef, 0.2f);
+    const auto cap = bottleDragger->Child(0);
+    cap->SetParent(bottleCapOpenRef);
+    LocalMove(cap, {}, 0.2f);
+    bottleCapIsRemoved = true;
+  }
+
+  Routine Pour() {
+    co_await Tip(bottleDragger, pourWaterRef);
+    Play(waterSpillFillSFX);
+    bottleWater->Show();
+    co_await Delay(0.4f);
+    bottleWater->Hide();
+    MoveAndRotate(bottleDragger, bottleStartRef, 0.2f).OnComplete([this] {
+      bottleDragger->Activate();
+    });
+    if (++waterPourCounter == 1) {
+      WaitAndDo(kSoakSeconds, [this] { secondWaterPourIsReady = true; });
+    } else {
+      secondWaterPourIsReady ? Complete() : Explode();
+    }
+  }
+};
+
+REGISTER_COMPONENT(Level8Stage3);
+
+}  // namespace pondero

@@ -1,0 +1,62 @@
+#include "game/level/tools/pincher.h"
+#include "levels/009/flying_stage.h"
+
+namespace pondero {
+
+// Blow up the sun to bring on the night, then make the moon so big that it pulls him up.
+class Level9Stage3 : public Level9FlyingStage {
+  static constexpr auto kDynamite = "CustomTag1", kBird = "CustomTag2", kSpring = "CustomTag3";
+  static constexpr float kPullingSpread = 0.2f, kTripSeconds = 3;
+
+  Ref<TriggerEmitter> _sun, _boyTrigger;
+  Ref<Pincher> _moon;
+  Ref<Dragger> _sunDragger;
+  Ref<Object> _explosion, _nightSky, _flyTarget, _moonTarget;
+  Ref<Character> _boyAnim1, _boyAnim2, _bird;
+  Sound bombExplosionSFX, slideUpSFX;
+  FIELDS(Level9FlyingStage, _sun, _boyTrigger, _moon, _sunDragger, _explosion, _nightSky,
+         _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird, bombExplosionSFX, slideUpSFX)
+
+  void Prepare() override {
+    _bird->PlayAnimation("BirdSleeps");
+    _boyAnim1->PlayAnimation("ManIdle");
+  }
+
+  void Setup() override {
+    OnEnter(_sun, kDynamite, [this](auto dynamite) { StartRoutine(BringOnTheNight(dynamite)); });
+    OnEnter(_sun, kBird, [this] {
+      _bird->PlayAnimation("BirdFlies");
+      LocalMoveY(_bird, _flyTarget->LocalPosition().y, 2);
+    });
+    On(_moon->onPinch, [this](float spread) {
+      if (spread >= kPullingSpread) FlyToTheMoon();
+    });
+    OnDraggedInto(_boyTrigger, kSpring, [this] { FailJump(_boyTrigger, _boyAnim2, 1); });
+  }
+
+  Routine BringOnTheNight(Ref<Object> dynamite) {
+    Play(bombExplosionSFX);
+    _sunDragger->Deactivate();
+    ReplaceWith(dynamite, _explosion);
+    co_await Delay(1);
+    _sun->Hide();
+    Play(slideUpSFX);
+    co_await LocalMoveY(_moon, _moonTarget->LocalPosition().y, 1);
+    _nightSky->Show();
+  }
+
+  void FlyToTheMoon() {
+    Play(maleWohooCheerSFX);
+    _boyTrigger->Deactivate();
+    _moon->Deactivate();
+    _boyAnim1->PlayAnimation("ManFlies2");
+    ScaleTo(_boyAnim1, 0, kTripSeconds);
+    LocalMove(_boyAnim1, _moonTarget->LocalPosition(), kTripSeconds);
+    ScaleTo(_moon, _moon->scaleMax, 0.1f);
+    Complete(kTripSeconds);
+  }
+};
+
+REGISTER_COMPONENT(Level9Stage3);
+
+}  // namespace pondero
