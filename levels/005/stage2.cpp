@@ -11,7 +11,8 @@ class Level5Stage2 : public Level5HairStage {
   Ref<Dragger> hatDragger, scissorsDragger, wormDragger;
   Ref<Snapper> hatSnapper;
   Ref<Object> hairPieces, birdRef, birdHeadPoint;
-  Ref<Object> scissorsManHeadStart, scissorsManHeadEnd, scissorsWomanHeadStart, scissorsWomanHeadEnd;
+  Ref<Object> scissorsManHeadStart, scissorsManHeadEnd, scissorsWomanHeadStart,
+      scissorsWomanHeadEnd;
   Sound maleHappyLaughMockSFX, happyWomanLaughSFX, popSFX, scissorCutSFX, birdChirpSFX;
   Sound womanScreamSFX;
   FIELDS(Level5HairStage, womanCharacter, birdCharacter, womanTriggerEmitter, hatDragger,
@@ -67,7 +68,8 @@ class Level5Stage2 : public Level5HairStage {
   }
 
   void HandleScissorsToWoman() {
-    const TweenSequence cut = Stroke(scissorsDragger, {scissorsWomanHeadStart, scissorsWomanHeadEnd});
+    const TweenSequence cut =
+        Stroke(scissorsDragger, {scissorsWomanHeadStart, scissorsWomanHeadEnd});
     cut.Call([this] { womanCharacter->PlayAnimation("GirlCries"); });
     Mistake(2, cut.Duration());
   }

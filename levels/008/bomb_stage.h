@@ -5,7 +5,8 @@
 
 namespace pondero {
 
-// What the stages of this level share: a ticking bomb, and the manual that says what to do about it.
+// What the stages of this level share: a ticking bomb, and the manual that says what to do about
+// it.
 class Level8BombStage : public Stage {
  protected:
   static constexpr int kFullCounter = 99;
