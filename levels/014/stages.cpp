@@ -1,0 +1,87 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The buttons light up one after another, and the player repeats the tune.
+class Level14StageBase : public Stage {
+ protected:
+  explicit Level14StageBase(List<int> tune) : correctSequence(std::move(tune)) {}
+
+ private:
+  enum class GameState { ShowSequence, PlayerInput, MistakeDelay };
+  static constexpr int kNone = -1;
+
+  Color activeColor, inactiveColor;
+  List<Ref<Toucher>> touchers;
+  float sequenceStartDelay = 1, sequenceDelay = 0.5f, highlightDuration = 1;
+  float colorTransitionDuration = 0.25f;
+  List<int> correctSequence;
+  Sound buttonDingWhooshCountdownBeepSFX, clickShortDingSFX, wrongClickDingSFX;
+  FIELDS(Stage, activeColor, inactiveColor, touchers, sequenceStartDelay, sequenceDelay,
+         highlightDuration, colorTransitionDuration, correctSequence,
+         buttonDingWhooshCountdownBeepSFX, clickShortDingSFX, wrongClickDingSFX)
+
+  GameState currentState = GameState::ShowSequence;
+  int currentSequenceIndex = 0;
+  int currentHighlightedToucher = kNone;
+
+  void Setup() override {
+    for (int i = 0; i < touchers.Count(); ++i)
+      On(touchers[i]->onClick, [this, i] { OnToucherPressed(i); });
+    StartRoutine(Demonstrate());
+  }
+
+  Routine Demonstrate() {
+    co_await Delay(sequenceStartDelay);
+    for (int i = 0; i < touchers.Count(); ++i) ChangeTargetColor(i, inactiveColor);
+    co_await Delay(sequenceDelay);
+    for (const int i : correctSequence) {
+      Play(buttonDingWhooshCountdownBeepSFX);
+      co_await Highlight(i);
+      co_await Delay(sequenceDelay);
+    }
+    currentState = GameState::PlayerInput;
+  }
+
+  void OnToucherPressed(int i) {
+    if (currentState != GameState::PlayerInput || i == currentHighlightedToucher) return;
+    if (!correctSequence.HasIndex(currentSequenceIndex)) return;
+    StartRoutine(Highlight(i));
+    if (i != correctSequence[currentSequenceIndex]) {
+      Play(wrongClickDingSFX);
+      currentState = GameState::MistakeDelay;
+      Mistake(1);
+      return;
+    }
+    Play(clickShortDingSFX);
+    if (++currentSequenceIndex == correctSequence.Count()) Complete();
+  }
+
+  Routine Highlight(int i) {
+    ChangeTargetColor(i, activeColor);
+    currentHighlightedToucher = i;
+    co_await Delay(highlightDuration);
+    ChangeTargetColor(i, inactiveColor);
+    currentHighlightedToucher = kNone;
+  }
+
+  void ChangeTargetColor(int i, Color color) {
+    Tint(touchers[i]->Get<Sprite>(), color, colorTransitionDuration).SetEase(Ease::OutQuart);
+  }
+};
+
+struct Level14Stage1 : Level14StageBase {
+  Level14Stage1() : Level14StageBase({5, 1, 4}) {}
+};
+struct Level14Stage2 : Level14StageBase {
+  Level14Stage2() : Level14StageBase({7, 4, 1, 2}) {}
+};
+struct Level14Stage3 : Level14StageBase {
+  Level14Stage3() : Level14StageBase({6, 4, 0, 8, 4, 6}) {}
+};
+
+REGISTER_COMPONENT(Level14Stage1);
+REGISTER_COMPONENT(Level14Stage2);
+REGISTER_COMPONENT(Level14Stage3);
+
+}  // namespace pondero

@@ -1,0 +1,99 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+class Level30Stage : public Stage {
+ protected:
+  void WinWith(const Ref<Object>& answer) {
+    PunchScale(answer, 0.525f, 0.25f, 1, 0.2f);
+    Complete();
+  }
+
+  void ChooseAmong(const List<Ref<Toucher>>& choices, int correctIndex) {
+    for (int i = 0; i < choices.Count(); ++i) {
+      On(choices[i]->onClick, [=, this] { i == correctIndex ? WinWith(choices[i]) : Mistake(1); });
+    }
+  }
+};
+
+// The only thing here that can be "done" is the word in the question.
+class Level30Stage1 : public Level30Stage {
+  Ref<Toucher> _done;
+  FIELDS(Level30Stage, _done)
+
+  void Setup() override {
+    On(_done->onClick, [this] { WinWith(_done); });
+  }
+};
+
+// The black shirt dries first.
+class Level30Stage2 : public Level30Stage {
+  List<Ref<Toucher>> _shirts;
+  int _correctIndex = 0;
+  FIELDS(Level30Stage, _shirts, _correctIndex)
+
+  void Setup() override { ChooseAmong(_shirts, _correctIndex); }
+};
+
+// The highest number is the one that has floated furthest up.
+class Level30Stage3 : public Level30Stage {
+  List<Ref<Toucher>> _numbers;
+  int _correctIndex = 1;
+  FIELDS(Level30Stage, _numbers, _correctIndex)
+
+  void Setup() override { ChooseAmong(_numbers, _correctIndex); }
+};
+
+// One of the sleepers is peeking.
+class Level30Stage4 : public Level30Stage {
+  List<Ref<Toucher>> _heads;
+  int _correctIndex = 0;
+  FIELDS(Level30Stage, _heads, _correctIndex)
+
+  void Setup() override { ChooseAmong(_heads, _correctIndex); }
+};
+
+// No crayon is green and they do not mix, so the honest answer is no.
+class Level30Stage5 : public Level30Stage {
+  static constexpr auto kEraser = "CustomTag1";
+  static constexpr std::array kCrayons{"CustomTag2", "CustomTag3", "CustomTag4"};
+
+  struct YesData {
+    Ref<TriggerEmitter> Trigger;
+    Ref<Object> ReplaceWith;
+    RECORD_FIELDS(Trigger, ReplaceWith)
+  };
+
+  List<YesData> _yesData;
+  List<Ref<Toucher>> _yesToucher, _noToucher;
+  List<Color> _colors;
+  Sound writeScribbleShortSFX;
+  FIELDS(Level30Stage, _yesData, _yesToucher, _noToucher, _colors, writeScribbleShortSFX)
+
+  SoundHandle _currentScribbleSound;
+
+  void Setup() override {
+    for (const YesData& box : _yesData) {
+      OnEnter(box.Trigger, kEraser, [box] { ReplaceWith(box.Trigger, box.ReplaceWith); });
+      for (int i = 0; i < std::ssize(kCrayons); ++i) {
+        OnEnter(box.Trigger, kCrayons[i], [this, box, i] { Scribble(box.Trigger, _colors[i]); });
+      }
+    }
+    for (auto no : _noToucher) On(no->onClick, [this, no] { WinWith(no->Parent()); });
+    for (auto yes : _yesToucher) On(yes->onClick, [this] { Mistake(1); });
+  }
+
+  void Scribble(const Ref<Object>& box, Color color) {
+    _currentScribbleSound.Stop();
+    _currentScribbleSound = Play(writeScribbleShortSFX);
+    box->Get<Sprite>()->color = color;
+  }
+};
+
+REGISTER_COMPONENT(Level30Stage1);
+REGISTER_COMPONENT(Level30Stage2);
+REGISTER_COMPONENT(Level30Stage3);
+REGISTER_COMPONENT(Level30Stage4);
+REGISTER_COMPONENT(Level30Stage5);
+
+}  // namespace pondero
