@@ -1,0 +1,50 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The penguin is too hot. Moving the sun only melts its floe; the iceberg puts the sun out.
+class Level158Stage1 : public Stage {
+  static constexpr auto kIceberg = "CustomTag1", kFloe = "CustomTag2";
+
+  Ref<Character> _penguinAnim;
+  Ref<TriggerEmitter> _sun;
+  Ref<Sprite> _flowingIce;
+  Ref<Object> _bgIce, _frontSea, _explosion, _nightSky;
+  Ref<Dragger> _iceBerg, _sunDragger;
+  Sound bombExplosionSFX, steamReleaseSFX, splashSloshThrowWaterSFX;
+  FIELDS(Stage, _penguinAnim, _sun, _flowingIce, _bgIce, _frontSea, _explosion, _nightSky, _iceBerg,
+         _sunDragger, bombExplosionSFX, steamReleaseSFX, splashSloshThrowWaterSFX)
+
+  void Prepare() override { _penguinAnim->PlayAnimation("PenguinIdle"); }
+
+  void Setup() override {
+    OnDraggedInto(_sun, kIceberg, [this] { PutOutTheSun(); });
+    OnEnter(_sun, kFloe, [this] {
+      if (IsPlaying() && _sunDragger->IsDragging()) MeltTheIce();
+    });
+  }
+
+  void PutOutTheSun() {
+    Play(bombExplosionSFX);
+    ReplaceWith(_iceBerg, _explosion);
+    ReplaceWith(_sun, _nightSky);
+    WaitAndDo(1, [this] { _penguinAnim->PlayAnimation("PenguinRelieved"); });
+    Complete(1.5f);
+  }
+
+  void MeltTheIce() {
+    Play(steamReleaseSFX);
+    LocalMoveY(_bgIce, -0.8f, 1);
+    Fade(_flowingIce, 0, 1).OnComplete([this] {
+      Play(splashSloshThrowWaterSFX);
+      _frontSea->Show();
+      _penguinAnim->PlayAnimation("PenguinDrowning");
+      LocalMoveY(_penguinAnim, -2, 1);
+    });
+    Mistake(1, 1.5f);
+  }
+};
+
+REGISTER_COMPONENT(Level158Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,43 @@
+#include "game/level/tools/shake_detector.h"
+#include "levels/kit/hinted_stage.h"
+
+namespace pondero {
+
+// Ketchup comes out only with a shake of the phone, and the plate had better be under it.
+class Level158Stage3 : public HintedStage {
+  static constexpr auto kKetchup = "CustomTag1";
+
+  Ref<Object> _fallingKetchup;
+  Ref<ShakeDetector> _shaker;
+  Ref<TriggerEmitter> _plateTrigger;
+  Ref<BoxCollider> _splash;
+  Ref<Sprite> _shakeHintSign;
+  Sound squirtKetchupMayoSFX;
+  FIELDS(HintedStage, _fallingKetchup, _shaker, _plateTrigger, _splash, _shakeHintSign,
+         squirtKetchupMayoSFX)
+
+  bool _onPlate = false;
+
+  void Setup() override {
+    OnEnter(_plateTrigger, kKetchup, [this] { _onPlate = true; });
+    AddListenerOnce(*this, _shaker->onShake, [this] { Squirt(); });
+    RestartHint();
+  }
+
+  void ShowHint() override {
+    _shakeHintSign->SetLocalAngle(-15);
+    HintSign(_shakeHintSign, LocalRotate(_shakeHintSign, 12, 0.25f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo));
+  }
+
+  void Squirt() {
+    CancelHint();
+    Play(squirtKetchupMayoSFX);
+    _splash->SetEnabled(true);
+    _fallingKetchup->Show();
+    WaitAndDo(1.5f, [this] { _onPlate ? Complete() : Mistake(1); });
+  }
+};
+
+REGISTER_COMPONENT(Level158Stage3);
+
+}  // namespace pondero
