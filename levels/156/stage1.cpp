@@ -96,7 +96,9 @@ class Level156Stage1 : public Stage {
     _clothDragger->ResetPosition();
     Play(sparklesSFX);
     _sparkles->Show();
-    LocalMoveBy(_sparkles, {0, 0.2f}, 1).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
+    LocalMoveBy(_sparkles, {0, 0.2f}, 1)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kForever, LoopType::Yoyo);
     co_await Delay(0.5f);
     Complete(0.2f);
   }

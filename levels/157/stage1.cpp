@@ -35,14 +35,16 @@ class Level157Stage1 : public Stage {
     _grannyAnimator->PlayAnimation("GrannyIdle");
     _grannyAnimator->SetAlpha(_grannySpriteInitialAlpha);
     _doorShake = Sequence()
-                     .Append(ShakeRotation(_closedDoor, _doorShakeDuration, _doorShakeZStrength, {.vibrato = 20}))
+                     .Append(ShakeRotation(_closedDoor, _doorShakeDuration, _doorShakeZStrength,
+                                           {.vibrato = 20}))
                      .Wait(_doorShakeInterval)
                      .SetLoops(kForever);
     UpdateBar(0);
   }
 
   void Setup() override {
-    On(_paintingZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnPaintingZoneEnter(other); });
+    On(_paintingZone->onTriggerEnter2D,
+       [this](Ref<Collider> other) { OnPaintingZoneEnter(other); });
     On(_trashZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnTrashZoneEnter(other); });
     _timer = FillBar(_timeLimit).OnComplete([this] { StartRoutine(TimeUpMistakeCoroutine()); });
   }

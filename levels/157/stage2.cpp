@@ -46,7 +46,8 @@ class Level157Stage2 : public Stage {
   void Setup() override {
     On(_plugToucher->onClick, [this] { OnPlugClicked(); });
     On(_handCatchZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnForkEnteredHand(other); });
-    On(_toasterZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnHandEnteredToaster(other); });
+    On(_toasterZone->onTriggerEnter2D,
+       [this](Ref<Collider> other) { OnHandEnteredToaster(other); });
     On(_breadZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnHandEnteredBread(other); });
     On(_breadZone->onTriggerExit2D, [this](Ref<Collider> other) {
       if (IsHandDraggerCollider(other)) _pendingBreadResolveCoroutine.Stop();
@@ -137,7 +138,8 @@ class Level157Stage2 : public Stage {
     _explosionCloud->SetScale(0);
     _explosionCloud->Show();
     Shake(_explosionShakeTarget, 0.35f, 0.12f, {.vibrato = 25});
-    co_await ScaleTo(_explosionCloud, _explosionCloudScaleMultiplier, 0.35f).SetEase(Ease::OutBounce);
+    co_await ScaleTo(_explosionCloud, _explosionCloudScaleMultiplier, 0.35f)
+        .SetEase(Ease::OutBounce);
     co_await Delay(0.5f);
     Mistake(1, 0.3f);
   }

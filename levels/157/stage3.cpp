@@ -11,6 +11,7 @@ class Level157Stage3 : public Stage {
   Ref<Toucher> _flushHandleToucher, _tankZoneToucher;
   Ref<Object> _magnetObject, _phone, _phoneExtractPoint, _toiletMask2, _toiletMask3;
   Ref<Object> _toiletWaterOverflow, _waterSplash1, _waterSplash2, _flushWater;
+  Ref<Character> _woman;
   Ref<Sprite> _magnetSpriteRenderer;
   float _magnetDragTargetZ = 125, _magnetDragRotateDuration = 0.35f;
   Ease _magnetDragRotateEase = Ease::OutQuad;
@@ -19,7 +20,7 @@ class Level157Stage3 : public Stage {
   FIELDS(Stage, _plungerDragger, _magnetDragger, _plungerTriggerEmitter, _magnetTriggerEmitter,
          _flushHandleToucher, _tankZoneToucher, _magnetObject, _phone, _phoneExtractPoint,
          _toiletMask2, _toiletMask3, _toiletWaterOverflow, _waterSplash1, _waterSplash2,
-         _flushWater, _magnetSpriteRenderer, _magnetDragTargetZ, _magnetDragRotateDuration,
+         _flushWater, _woman, _magnetSpriteRenderer, _magnetDragTargetZ, _magnetDragRotateDuration,
          _magnetDragRotateEase, _magnetDragSortingOrder, popSFX, splashSloshThrowWaterSFX,
          toiletFlushSFX, metalHitPipeSFX)
 
@@ -27,7 +28,8 @@ class Level157Stage3 : public Stage {
   Subscription _magnetRestore;
 
   void Setup() override {
-    AddListenerOnce(*this, _tankZoneToucher->onClick, [this] { StartRoutine(RevealMagnetCoroutine()); });
+    AddListenerOnce(*this, _tankZoneToucher->onClick,
+                    [this] { StartRoutine(RevealMagnetCoroutine()); });
     On(_flushHandleToucher->onClick, [this] { StartRoutine(FlushMistakeCoroutine()); });
     OnEnter(_plungerTriggerEmitter, kBowl, [this] {
       if (_plungerDragger->IsDragging()) StartRoutine(PlungerMistakeCoroutine());
@@ -35,7 +37,8 @@ class Level157Stage3 : public Stage {
     OnEnter(_magnetTriggerEmitter, kPhone, [this] {
       if (_magnetDragger->IsDragging()) StartRoutine(MagnetSuccessCoroutine());
     });
-    On(_magnetDragger->onDragStarted, [this] { PoseMagnet(_magnetDragTargetZ, _magnetDragSortingOrder); });
+    On(_magnetDragger->onDragStarted,
+       [this] { PoseMagnet(_magnetDragTargetZ, _magnetDragSortingOrder); });
     _magnetRestore = On(_magnetDragger->onDragEnded,
                         [this, angle = _magnetDragger->LocalAngle(),
                          order = _magnetSpriteRenderer->order] { PoseMagnet(angle, order); });
@@ -43,7 +46,8 @@ class Level157Stage3 : public Stage {
 
   void PoseMagnet(float angle, int order) {
     _magnetRotateTween.Kill();
-    _magnetRotateTween = LocalRotate(_magnetDragger, angle, _magnetDragRotateDuration).SetEase(_magnetDragRotateEase);
+    _magnetRotateTween = LocalRotate(_magnetDragger, angle, _magnetDragRotateDuration)
+                             .SetEase(_magnetDragRotateEase);
     _magnetSpriteRenderer->order = order;
   }
 
@@ -66,11 +70,14 @@ class Level157Stage3 : public Stage {
     _plungerDragger->Deactivate();
     const Vec3 heldAt = _plungerDragger->Position();
     co_await Move(_plungerDragger, _phone->Position() + Vec3(0, 1), 0.2f).SetEase(Ease::InQuad);
-    co_await MoveBy(_plungerDragger, {0, -0.3f}, 0.15f).SetEase(Ease::InOutQuad).SetLoops(4, LoopType::Yoyo);
+    co_await MoveBy(_plungerDragger, {0, -0.3f}, 0.15f)
+        .SetEase(Ease::InOutQuad)
+        .SetLoops(4, LoopType::Yoyo);
     Play(splashSloshThrowWaterSFX);
     PopUp(_waterSplash1, 0.3f);
     co_await PopUp(_waterSplash2, 0.3f);
     co_await Delay(0.3f);
+    _woman->PlayAnimation("panic");
     _toiletMask2->Show();
     co_await PopUp(_toiletWaterOverflow, 0.4f);
     co_await Move(_plungerDragger, heldAt, 0.25f);
@@ -84,6 +91,7 @@ class Level157Stage3 : public Stage {
     ScaleTo(_phone, 0, 0.5f).SetEase(Ease::InBack);
     co_await MoveBy(_phone, {0, -0.5f}, 0.5f).SetEase(Ease::InQuad);
     _toiletMask3->Show();
+    _woman->PlayAnimation("cry");
     Mistake(1, 0.5f);
   }
 
@@ -97,6 +105,7 @@ class Level157Stage3 : public Stage {
     co_await Move(_magnetDragger, point + Vec3(0, 0.3f), 0.4f);
     MoveY(_phone, point.y + 1, 0.5f).SetEase(Ease::OutBack);
     co_await MoveY(_magnetDragger, point.y + 1.3f, 0.5f).SetEase(Ease::OutBack);
+    _woman->PlayAnimation("cheer");
     Complete(0.5f);
   }
 };

@@ -12,8 +12,9 @@ class Level158Stage3 : public HintedStage {
   Ref<TriggerEmitter> _plateTrigger;
   Ref<BoxCollider> _splash;
   Ref<Sprite> _shakeHintSign;
+  Ref<Character> _boy;
   Sound squirtKetchupMayoSFX;
-  FIELDS(HintedStage, _fallingKetchup, _shaker, _plateTrigger, _splash, _shakeHintSign,
+  FIELDS(HintedStage, _fallingKetchup, _shaker, _plateTrigger, _splash, _shakeHintSign, _boy,
          squirtKetchupMayoSFX)
 
   bool _onPlate = false;
@@ -26,7 +27,9 @@ class Level158Stage3 : public HintedStage {
 
   void ShowHint() override {
     _shakeHintSign->SetLocalAngle(-15);
-    HintSign(_shakeHintSign, LocalRotate(_shakeHintSign, 12, 0.25f).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo));
+    HintSign(_shakeHintSign, LocalRotate(_shakeHintSign, 12, 0.25f)
+                                 .SetEase(Ease::InOutSine)
+                                 .SetLoops(kForever, LoopType::Yoyo));
   }
 
   void Squirt() {
@@ -34,7 +37,10 @@ class Level158Stage3 : public HintedStage {
     Play(squirtKetchupMayoSFX);
     _splash->SetEnabled(true);
     _fallingKetchup->Show();
-    WaitAndDo(1.5f, [this] { _onPlate ? Complete() : Mistake(1); });
+    WaitAndDo(1.5f, [this] {
+      _boy->PlayAnimation(_onPlate ? "cheer" : "cry");
+      _onPlate ? Complete() : Mistake(1);
+    });
   }
 };
 

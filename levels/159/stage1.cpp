@@ -24,7 +24,9 @@ class Level159Stage1 : public HintedStage {
     RestartHint();
   }
 
-  void ShowHint() override { HintDrag(_smileTextDragger->Position(), _girlHeadTrigger->Position()); }
+  void ShowHint() override {
+    HintDrag(_smileTextDragger->Position(), _girlHeadTrigger->Position());
+  }
 
   void OnSmileDroppedOnGirl() {
     Play(girlYayHappySFX);

@@ -36,9 +36,11 @@ class Level160Stage1 : public Stage {
   void MoveFlyToStep(int step, float duration) {
     _currentStep = step;
     _flyTween.Kill();
-    _flyTween = MoveY(_flyTransform, _baseY + _stepY * static_cast<float>(step), duration).OnComplete([this] {
-      if (_flyTransform->Position().y >= _eatYThreshold) StartRoutine(WinCoroutine());
-    });
+    _flyTween = MoveY(_flyTransform, _baseY + _stepY * static_cast<float>(step), duration)
+                    .OnComplete([this] {
+                      if (_flyTransform->Position().y >= _eatYThreshold)
+                        StartRoutine(WinCoroutine());
+                    });
   }
 
   Routine FallCountdownCoroutine() {

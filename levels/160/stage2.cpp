@@ -35,7 +35,8 @@ class Level160Stage2 : public HintedStage {
       On(thing->onDragStarted, [this] { RestartHint(); });
       On(thing->onDragEnded, [this] { RestartHint(); });
     }
-    On(_grandmaTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnGrandmaTriggered(other); });
+    On(_grandmaTrigger->onTriggerEnter2D,
+       [this](Ref<Collider> other) { OnGrandmaTriggered(other); });
     On(_manTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnManTriggered(other); });
     On(_fireTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnFireTriggered(other); });
     RestartHint();
