@@ -8,6 +8,7 @@
 #include "game/screens/home/home_layout.h"
 #include "game/screens/popups/quit_confirmation_popup.h"
 #include "game/screens/shop/shop_layout.h"
+#include "game/screens/widgets/watch_rewarded_ad.h"
 
 namespace pondero {
 
@@ -25,6 +26,7 @@ void WireScreens() {
   screens.push_back(ScreenEntry::Of<HomeLayout>(UIControllerId::HomeLayout, "home"));
   screens.push_back(ScreenEntry::Of<FailFlowPopup>(UIControllerId::FailFlowPopup, "fail_flow"));
   screens.push_back(ScreenEntry::Of<LevelGiftPopup>(UIControllerId::LevelGiftPopup, "level_gift"));
+  screens.push_back(ScreenEntry::Of<WatchRewardedAdPopup>(UIControllerId::WatchRewardedAdPopup, "watch_rewarded_ad"));
   PonderoUIHost::Register(std::move(screens));
 }
 

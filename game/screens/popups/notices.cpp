@@ -1,0 +1,95 @@
+#include "game/screens/popups/notices.h"
+
+#include "engine/storage/settings.h"
+#include "game/config/analytics/firebase_event_manager.h"
+#include "game/config/remote/frc_controller.h"
+#include "game/core/localization/font_localizer.h"
+#include "game/core/localization/localization_helper.h"
+#include "game/economy/migration/economy_migration_store.h"
+#include "game/level/level_manager.h"
+#include "game/screens/show_screen.h"
+
+namespace pondero {
+
+REGISTER_COMPONENT(EconomyUpdateNoticePopup);
+REGISTER_COMPONENT(FailSystemInfoPopup);
+REGISTER_COMPONENT(UnlockWarningPopup);
+
+Task<bool> EconomyUpdateNoticePopup::TryShow() {
+  PlayerPrefsEconomyMigrationStore store;
+  const int bonus = store.ReadPendingUpdateNotice();
+  if (bonus < 1) co_return false;
+  if (const Ref<PopupBase> active = UIManager::ActivePopup()) {
+    Log::Info("[EconomyMigration] Update notice deferred; {} owns the screen.",
+              TypeName(typeid(*active.operator->())));
+    co_return false;
+  }
+
+  const auto popup = co_await UIManager::GetUIAsync<EconomyUpdateNoticePopup>();
+  popup->Init(bonus);
+  co_await popup->SetActivationStateAsync(true);
+  store.WritePendingUpdateNotice(0);
+  store.Persist();
+  FirebaseEventManager::SendEvent("c_economy_update_popup", {{"bonus", bonus}});
+  co_await popup->WaitUntilDismissedAsync();
+  co_return true;
+}
+
+void EconomyUpdateNoticePopup::OnCreate() {
+  PopupBase::OnCreate();
+  On(continueButton->onClick, [this] { ContinueAsync(); });
+}
+
+void EconomyUpdateNoticePopup::Init(int bonusAmount) {
+  _completion.emplace();
+  continueButton->interactable = true;
+  ApplyBonusAmount(bonusAmount);
+}
+
+void EconomyUpdateNoticePopup::ApplyBonusAmount(int bonusAmount) {
+  const std::string amount = LocalizationHelper::CurrentCulture().FormatNumber(bonusAmount);
+  amountText->SetText(amount);
+  if (bonusLocalizedText.IsEmpty())
+    Log::Error("EconomyUpdateNoticePopup needs a localized bonus line to fill.");
+  ShowTranslation(bonusText, bonusLocalizedText.Get(amount));
+}
+
+Task<> EconomyUpdateNoticePopup::ContinueAsync() {
+  continueButton->interactable = false;
+  co_await SetActivationStateAsync(false);
+  if (_completion) _completion->TrySetResult();
+}
+
+Task<> FailSystemInfoPopup::TryShow() {
+  if (FRCController::FailSystemStartLevel.Value() < 2 ||
+      !LevelManager::IsFailSystemActiveForCurrentLevel() ||
+      Settings::Has(FAIL_SYSTEM_INFO_POPUP_SHOWN_KEY))
+    co_return;
+  co_await ShowPopupAsync<FailSystemInfoPopup>();
+  Settings::SetInt(FAIL_SYSTEM_INFO_POPUP_SHOWN_KEY, 1);
+}
+
+void FailSystemInfoPopup::OnCreate() {
+  PopupBase::OnCreate();
+  On(closeButton->onClick, [this] { SetActivationStateAsync(false); });
+}
+
+Task<> UnlockWarningPopup::InitializeAndShowAsync(int unlockLevelNo) {
+  const auto popup = co_await UIManager::GetUIAsync<UnlockWarningPopup>();
+  Localize(popup->descriptionText, popup->descriptionLocalizedString, unlockLevelNo);
+  co_await popup->SetActivationStateAsync(true);
+}
+
+Task<> UnlockWarningPopup::InitializeAndShowAsync(std::string popupDescription,
+                                                  std::function<void()> onHide) {
+  const auto popup = co_await UIManager::GetUIAsync<UnlockWarningPopup>();
+  ShowTranslation(popup->descriptionText, std::move(popupDescription));
+  co_await popup->SetActivationStateAsync(true);
+  if (popup && popup->IsVisible()) popup->_onHide = std::move(onHide);
+}
+
+void UnlockWarningPopup::OnVisibilityChanged(bool isVisible) {
+  if (!isVisible && _onHide) std::exchange(_onHide, {})();
+}
+
+}  // namespace pondero

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/async/task_source.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "game/core/localization/localized_string.h"
+#include "game/core/ui/popup_base.h"
+
+namespace pondero {
+
+// Tells the player, once, of the bonus that the economy's migration has paid.
+class EconomyUpdateNoticePopup final : public PopupBase {
+ public:
+  Ref<Button> continueButton;
+  Ref<Label> amountText, bonusText;
+  LocalizedString bonusLocalizedText;
+  FIELDS(PopupBase, continueButton, amountText, bonusText, bonusLocalizedText)
+
+  // True once the notice has been shown and dismissed.
+  static Task<bool> TryShow();
+
+  void Init(int bonusAmount);
+  Task<> WaitUntilDismissedAsync() { return _completion ? _completion->GetTask() : Task<>(); }
+
+  void OnBackButtonSignalReceived() override {}
+  void OnCreate() override;
+
+ private:
+  void ApplyBonusAmount(int bonusAmount);
+  Task<> ContinueAsync();
+
+  std::optional<TaskSource<>> _completion;
+};
+
+// Explains the tokens, at the first mistake that costs one.
+class FailSystemInfoPopup final : public PopupBase {
+ public:
+  static constexpr std::string_view FAIL_SYSTEM_INFO_POPUP_SHOWN_KEY =
+      "tarvo.pondero.failSystemInfoPopupShown";
+
+  Ref<Button> closeButton;
+  FIELDS(PopupBase, closeButton)
+
+  static Task<> TryShow();
+
+  void OnBackButtonSignalReceived() override {}
+  void OnCreate() override;
+};
+
+// Says why something is still locked.
+class UnlockWarningPopup final : public PopupBase {
+ public:
+  LocalizedString descriptionLocalizedString;
+  Ref<Label> descriptionText;
+  FIELDS(PopupBase, descriptionLocalizedString, descriptionText)
+
+  // With the level that has to be completed.
+  static Task<> InitializeAndShowAsync(int unlockLevelNo);
+  static Task<> InitializeAndShowAsync(std::string popupDescription, std::function<void()> onHide);
+
+ private:
+  void OnVisibilityChanged(bool isVisible) override;
+
+  std::function<void()> _onHide;
+};
+
+}  // namespace pondero
