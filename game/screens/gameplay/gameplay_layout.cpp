@@ -5,6 +5,7 @@
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/level/level_manager.h"
+#include "game/screens/boosters/booster_locks.h"
 
 namespace pondero {
 namespace {
@@ -27,8 +28,7 @@ REGISTER_COMPONENT(GameplayLayout);
 void GameplayLayout::OnCreate() {
   LayoutBase::OnCreate();
   _stopHost = std::make_shared<LayoutStopHost>(this, GetCanvas());
-  On(homeButton->onClick, [this] { ReturnHomeOrShowQuitPopup(); });
-  On(skipCinematicButton->onClick, [this] { SkipCinematic(); });
+  BindButtons();
 }
 
 void GameplayLayout::Initialize(HudSetup setup) {
@@ -50,6 +50,8 @@ void GameplayLayout::Initialize(HudSetup setup) {
   const bool isMainLevel = LevelManager::CurrentLevelType() == LevelType::Main;
   levelMenuButton->SetActive(isMainLevel);
   skipLevelButton->SetActive(isMainLevel);
+  boosterBar->Refresh(BoosterLocks::ProgressionLevelNo());
+  gameplayRewardedButton->Refresh();
   ShowLevelLabel();
 
   ShowOpaque(gameplayItemsCanvasGroup);
@@ -176,18 +178,5 @@ Task<> GameplayLayout::FailStateStartAsync() {
 }
 
 Task<> GameplayLayout::FailStateEndAsync() { return levelEndScreenController->FailStateAsync(); }
-
-Task<> GameplayLayout::ReturnHomeOrShowQuitPopup() {
-  if (!LevelManager::IsCurrentLevelPlaying()) return levelEndScreenController->ExitToHomeAsync();
-  return LevelManager::ReturnHomepage();
-}
-
-void GameplayLayout::OnBackButtonSignalReceived() {
-  if (_isCinematicPlayingFunc && _isCinematicPlayingFunc()) {
-    SkipCinematic();
-  } else {
-    ReturnHomeOrShowQuitPopup();
-  }
-}
 
 }  // namespace pondero

@@ -9,20 +9,30 @@
 #include "game/flow/stops/layout_stop_host.h"
 #include "game/level/gameplay_hud.h"
 #include "game/screens/gameplay/zibbo_token_row.h"
+#include "game/screens/boosters/skip_level_popup.h"
+#include "game/screens/hints/hints_popup.h"
+#include "game/screens/widgets/small_buttons.h"
+#include "game/screens/widgets/watch_rewarded_ad.h"
 
 namespace pondero {
 
 // The screen around a level: the pad it is drawn on, its question, the tokens and the buttons.
 class GameplayLayout final : public LayoutBase, public IGameplayHud {
  public:
+  static constexpr auto GAMEPLAY_REWARDED_SOURCE = "gameplay";
+
   LocalizedString levelLocalizedString;
   List<Ref<Image>> backgroundPapers, stageDots;
   Picture activeStageDotSprite, inactiveStageDotSprite;
   Ref<ZibboTokenRow> tokenRow;
   Ref<CanvasGroup> gameplayItemsCanvasGroup, gameplayButtonsCanvasGroup, zibboTokenViewsCanvasGroup;
   Ref<Label> levelText, questionText, mistakeText;
-  Ref<Button> homeButton, levelMenuButton, hintsButton, skipLevelButton, superHintButton,
-      skipCinematicButton;
+  Ref<Button> homeButton, hintsButton, skipLevelButton, superHintButton, skipCinematicButton;
+  Ref<SettingsGameplayButton> levelMenuButton;
+  Ref<HintsPopup> hintsPopup;
+  Ref<SkipLevelPopup> skipLevelPopup;
+  Ref<BoosterBar> boosterBar;
+  Ref<WatchRewardedAd> gameplayRewardedButton;
   Ref<LevelEndScreenController> levelEndScreenController;
   Ref<CameraShaker> cameraShaker;
   Ref<CanvasGroup> cinematicHolder;
@@ -31,6 +41,7 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
          inactiveStageDotSprite, tokenRow, gameplayItemsCanvasGroup, gameplayButtonsCanvasGroup,
          zibboTokenViewsCanvasGroup, levelText, questionText, mistakeText, homeButton,
          levelMenuButton, hintsButton, skipLevelButton, superHintButton, skipCinematicButton,
+ hintsPopup, skipLevelPopup, boosterBar, gameplayRewardedButton,
          levelEndScreenController, cameraShaker, cinematicHolder, cinematicDisplay,
          cinematicLoading)
 
@@ -57,6 +68,8 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
   Task<> FailStateStartAsync() override;
   Task<> FailStateEndAsync() override;
 
+  Task<> OpenHints(BoosterType booster);
+  Task<> OpenSkip();
   Task<> ReturnHomeOrShowQuitPopup();
   void OnBackButtonSignalReceived() override;
   void OnCreate() override;
@@ -64,6 +77,8 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
 
  private:
   void OnVisibilityChanged(bool isVisible) override;
+  void BindButtons();
+  Task<> LeaveAsync();
   void InitializeStageDots();
   void ShowLevelLabel();
   Task<> FadeAndHide(Ref<CanvasGroup> group, float duration);

@@ -11,6 +11,8 @@
 #include "game/screens/later_features.h"
 #include "game/screens/popups/quit_confirmation_popup.h"
 #include "game/screens/show_screen.h"
+#include "game/screens/settings/settings_layout.h"
+#include "game/sdk/ads/my_ad_manager.h"
 
 namespace pondero {
 
@@ -38,6 +40,7 @@ void HomeLayout::OnDestroy() {
 
 void HomeLayout::BindButtons() {
   On(playButton->onClick, [] { LevelManager::StartReachedLevel(LevelStartSource::HOME); });
+  On(settingsButton->onClick, [] { ShowLayoutAsync<SettingsLayout>(); });
   On(profileButton->onClick, [] { Seam<IPlayerProfile>().ShowProfileEditorAsync(); });
   On(saveProgressButton->onClick, [] { Seam<ISocialSignIn>().ShowPopupAsync(); });
 }
@@ -58,7 +61,8 @@ void HomeLayout::FollowFeatures() {
 }
 
 void HomeLayout::OnVisibilityChanged(bool isVisible) {
-  if (!isVisible) return;
+  if (!isVisible) return MyAdManager::ShowBanner();
+  MyAdManager::HideBanner();
   LevelManager::SetLevelType(LevelType::Main);
   const Ref<AudioManager> audio = GameServices::Get<AudioManager>();
   audio->StartPlaylist(audio->MenuPlaylist);

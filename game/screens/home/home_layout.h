@@ -4,6 +4,7 @@
 #include "game/core/ui/layout_base.h"
 #include "game/flow/stops/layout_stop_host.h"
 #include "game/screens/home/home_level_path.h"
+#include "game/screens/lives/life_widgets.h"
 
 namespace pondero {
 
@@ -20,9 +21,10 @@ class HomeLayout final : public LayoutBase, public IHomeStopHooks {
   Ref<HomeLevelPath> levelPath;
   Picture defaultPlayButtonSprite, masterPlayButtonSprite;
   Ref<Rect> playButtonHighlight;
+  Ref<LifeButton> lifeButton;
   FIELDS(LayoutBase, playButton, settingsButton, profileButton, saveProgressButton,
          profileAvatarDisplay, levelPath, defaultPlayButtonSprite, masterPlayButtonSprite,
-         playButtonHighlight)
+         playButtonHighlight, lifeButton)
 
   // Takes the place of the active layout, if there is one.
   static Task<> ShowAsync();
@@ -32,6 +34,7 @@ class HomeLayout final : public LayoutBase, public IHomeStopHooks {
   void ClearLevelAdvance() override { levelPath->ClearLevelAdvance(); }
   void PlayPlayHighlight() override;
   Ref<Rect> PlayButtonTarget() const { return playButtonHighlight; }
+  Ref<Rect> LifeIconTarget() const { return lifeButton->IconRect(); }
 
   void OnBackButtonSignalReceived() override;
   void OnCreate() override;

@@ -34,6 +34,10 @@ Task<> NoInternetConnectionPopup::HideAsync() {
 
 Ref<NoInternetConnectionPopup> NoInternetConnectionPopup::ShownInstance() { return Shown(); }
 
+bool NoInternetConnectionPopup::IsBlockingPopupOnScreen() {
+  return Shown() && Shown()->Mode() == NoInternetPopupMode::Blocking;
+}
+
 void NoInternetConnectionPopup::OnCreate() {
   PopupBase::OnCreate();
   On(gotItButton->Get<Button>()->onClick, [this] { OnButtonClicked(); });

@@ -25,6 +25,7 @@ class NoInternetConnectionPopup final : public PopupBase {
       NoInternetPopupMode mode = NoInternetPopupMode::Informational);
   static Task<> HideAsync();
   static Ref<NoInternetConnectionPopup> ShownInstance();
+  static bool IsBlockingPopupOnScreen();
 
   NoInternetPopupMode Mode() const { return _mode; }
   void SetBusy(bool isBusy) { gotItButton->SetBusy(isBusy); }

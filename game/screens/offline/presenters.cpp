@@ -10,8 +10,7 @@ namespace pondero {
 REGISTER_COMPONENT(TemplateInternetCheckPopup);
 
 bool NoInternetPopupPresenter::IsShowing() const {
-  const auto popup = NoInternetConnectionPopup::ShownInstance();
-  return popup && popup->IsActiveInHierarchy() && popup->Mode() == NoInternetPopupMode::Blocking;
+  return NoInternetConnectionPopup::IsBlockingPopupOnScreen();
 }
 
 void NoInternetPopupPresenter::ShowBlocking(std::function<void()> onRefreshRequested) {

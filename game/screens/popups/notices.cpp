@@ -21,7 +21,7 @@ Task<bool> EconomyUpdateNoticePopup::TryShow() {
   if (bonus < 1) co_return false;
   if (const Ref<PopupBase> active = UIManager::ActivePopup()) {
     Log::Info("[EconomyMigration] Update notice deferred; {} owns the screen.",
-              TypeName(typeid(*active.operator->())));
+              active->Type().Name());
     co_return false;
   }
 

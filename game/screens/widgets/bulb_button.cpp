@@ -4,6 +4,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight_pending.h"
 #include "game/extras/flights/reward_flight_target.h"
+#include "game/screens/shop/shop_layout.h"
 
 namespace pondero {
 
@@ -24,6 +25,7 @@ void BulbButton::Render() {
 
 void BulbButton::OnClick() {
   ButtonBase::OnClick();
+  ShopLayout::InitializeAndNavigateAsync("bulb_button");
 }
 
 }  // namespace pondero
