@@ -21,7 +21,7 @@ Task<bool> EconomyUpdateNoticePopup::TryShow() {
   if (bonus < 1) co_return false;
   if (const Ref<PopupBase> active = UIManager::ActivePopup()) {
     Log::Info("[EconomyMigration] Update notice deferred; {} owns the screen.",
-              active->Type().Name());
+              active->Type().name);
     co_return false;
   }
 
