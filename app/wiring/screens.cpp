@@ -4,22 +4,22 @@
 #include "game/extras/tutorials/tutorial_overlay.h"
 #include "game/flow/fail/fail_flow_popup.h"
 #include "game/flow/gift/level_gift_popup.h"
+#include "game/screens/boosters/booster_offer_popup.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
-#include "game/screens/popups/quit_confirmation_popup.h"
-#include "game/screens/shop/shop_layout.h"
-#include "game/screens/widgets/watch_rewarded_ad.h"
-#include "game/screens/settings/settings_layout.h"
-#include "game/screens/other_games/other_games_layouts.h"
-#include "game/screens/boosters/booster_offer_popup.h"
 #include "game/screens/lives/out_of_lives_popup.h"
-#include "game/screens/popups/quit_level_popup.h"
+#include "game/screens/offline/no_internet_connection_popup.h"
+#include "game/screens/other_games/other_games_layouts.h"
 #include "game/screens/popups/notices.h"
 #include "game/screens/popups/pre_notification_popup.h"
+#include "game/screens/popups/quit_confirmation_popup.h"
+#include "game/screens/popups/quit_level_popup.h"
 #include "game/screens/popups/rate_us_popup.h"
-#include "game/screens/offline/no_internet_connection_popup.h"
-#include "game/screens/privacy/privacy_rights_popup.h"
 #include "game/screens/privacy/delete_account_popups.h"
+#include "game/screens/privacy/privacy_rights_popup.h"
+#include "game/screens/settings/settings_layout.h"
+#include "game/screens/shop/shop_layout.h"
+#include "game/screens/widgets/watch_rewarded_ad.h"
 
 namespace pondero {
 
@@ -37,23 +37,37 @@ void WireScreens() {
   screens.push_back(ScreenEntry::Of<HomeLayout>(UIControllerId::HomeLayout, "home"));
   screens.push_back(ScreenEntry::Of<FailFlowPopup>(UIControllerId::FailFlowPopup, "fail_flow"));
   screens.push_back(ScreenEntry::Of<LevelGiftPopup>(UIControllerId::LevelGiftPopup, "level_gift"));
-  screens.push_back(ScreenEntry::Of<WatchRewardedAdPopup>(UIControllerId::WatchRewardedAdPopup, "watch_rewarded_ad"));
+  screens.push_back(ScreenEntry::Of<WatchRewardedAdPopup>(UIControllerId::WatchRewardedAdPopup,
+                                                          "watch_rewarded_ad"));
   screens.push_back(ScreenEntry::Of<SettingsLayout>(UIControllerId::SettingsLayout, "settings"));
-  screens.push_back(ScreenEntry::Of<OurOtherGamesLayout>(UIControllerId::OurOtherGamesLayout, "other_games"));
-  screens.push_back(ScreenEntry::Of<FinalCrossPromoLayout>(UIControllerId::FinalCrossPromoLayout, "end_of_content"));
-  screens.push_back(ScreenEntry::Of<BoosterOfferPopup>(UIControllerId::BoosterOfferPopup, "booster_offer"));
-  screens.push_back(ScreenEntry::Of<OutOfLivesPopup>(UIControllerId::OutOfLivesPopup, "out_of_lives"));
+  screens.push_back(
+      ScreenEntry::Of<OurOtherGamesLayout>(UIControllerId::OurOtherGamesLayout, "other_games"));
+  screens.push_back(ScreenEntry::Of<FinalCrossPromoLayout>(UIControllerId::FinalCrossPromoLayout,
+                                                           "end_of_content"));
+  screens.push_back(
+      ScreenEntry::Of<BoosterOfferPopup>(UIControllerId::BoosterOfferPopup, "booster_offer"));
+  screens.push_back(
+      ScreenEntry::Of<OutOfLivesPopup>(UIControllerId::OutOfLivesPopup, "out_of_lives"));
   screens.push_back(ScreenEntry::Of<QuitLevelPopup>(UIControllerId::QuitLevelPopup, "quit_level"));
-  screens.push_back(ScreenEntry::Of<EconomyUpdateNoticePopup>(UIControllerId::EconomyUpdateNoticePopup, "economy_update_notice"));
-  screens.push_back(ScreenEntry::Of<FailSystemInfoPopup>(UIControllerId::FailSystemInfoPopup, "fail_system_info"));
-  screens.push_back(ScreenEntry::Of<UnlockWarningPopup>(UIControllerId::UnlockWarningPopup, "unlock_warning"));
-  screens.push_back(ScreenEntry::Of<PreNotificationPopup>(UIControllerId::PreNotificationPopup, "pre_notification"));
+  screens.push_back(ScreenEntry::Of<EconomyUpdateNoticePopup>(
+      UIControllerId::EconomyUpdateNoticePopup, "economy_update_notice"));
+  screens.push_back(ScreenEntry::Of<FailSystemInfoPopup>(UIControllerId::FailSystemInfoPopup,
+                                                         "fail_system_info"));
+  screens.push_back(
+      ScreenEntry::Of<UnlockWarningPopup>(UIControllerId::UnlockWarningPopup, "unlock_warning"));
+  screens.push_back(ScreenEntry::Of<PreNotificationPopup>(UIControllerId::PreNotificationPopup,
+                                                          "pre_notification"));
   screens.push_back(ScreenEntry::Of<RateUsPopup>(UIControllerId::RateUsPopup, "rate_us"));
-  screens.push_back(ScreenEntry::Of<NoInternetConnectionPopup>(UIControllerId::NoInternetConnectionPopup, "no_internet"));
-  screens.push_back(ScreenEntry::Of<PrivacyRightsPopup>(UIControllerId::PrivacyRightsPopup, "privacy_rights"));
-  screens.push_back(ScreenEntry::Of<DeleteAccountPopup>(UIControllerId::DeleteAccountPopup, "delete_account"));
-  screens.push_back(ScreenEntry::Of<DeleteAccountConfirmPopup>(UIControllerId::DeleteAccountConfirmPopup, "delete_account_confirm"));
-  screens.push_back(ScreenEntry::Of<DeleteAccountCompletedPopup>(UIControllerId::DeleteAccountCompletedPopup, "delete_account_completed"));
+  screens.push_back(ScreenEntry::Of<NoInternetConnectionPopup>(
+      UIControllerId::NoInternetConnectionPopup, "no_internet"));
+  screens.push_back(
+      ScreenEntry::Of<PrivacyRightsPopup>(UIControllerId::PrivacyRightsPopup, "privacy_rights"));
+  screens.push_back(
+      ScreenEntry::Of<DeleteAccountPopup>(UIControllerId::DeleteAccountPopup, "delete_account"));
+  screens.push_back(ScreenEntry::Of<DeleteAccountConfirmPopup>(
+      UIControllerId::DeleteAccountConfirmPopup, "delete_account_confirm"));
+  screens.push_back(ScreenEntry::Of<DeleteAccountCompletedPopup>(
+      UIControllerId::DeleteAccountCompletedPopup, "delete_account_completed"));
   PonderoUIHost::Register(std::move(screens));
 }
 

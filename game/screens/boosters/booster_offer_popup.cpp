@@ -34,8 +34,9 @@ Task<> BoosterOffers::ShowAsync(BoosterOfferRequest request) {
 
 BoosterOfferPopup::Terms BoosterOfferPopup::CurrentTerms(BoosterType booster) {
   const BoosterConfig& config = BoosterConfigs::Config();
-  return {ForBooster(booster, config.hintPackPrice, config.superHintPackPrice, config.skipPackPrice),
-          config.packSize};
+  return {
+      ForBooster(booster, config.hintPackPrice, config.superHintPackPrice, config.skipPackPrice),
+      config.packSize};
 }
 
 void BoosterOfferPopup::OnCreate() {
@@ -56,7 +57,8 @@ void BoosterOfferPopup::OnCreate() {
 Task<> BoosterOfferPopup::InitializeAndShowAsync(BoosterOfferRequest request) {
   _request = std::move(request);
   _terms = CurrentTerms(_request.booster);
-  const BoosterOfferStyle style = ForBooster(_request.booster, hintStyle, superHintStyle, skipStyle);
+  const BoosterOfferStyle style =
+      ForBooster(_request.booster, hintStyle, superHintStyle, skipStyle);
   boosterImage->image = style.icon;
   boosterImage->SetEnabled(true);
   cardImage->color = style.cardColor;

@@ -8,8 +8,8 @@
 #include "game/flow/level_end/level_end_screen_controller.h"
 #include "game/flow/stops/layout_stop_host.h"
 #include "game/level/gameplay_hud.h"
-#include "game/screens/gameplay/zibbo_token_row.h"
 #include "game/screens/boosters/skip_level_popup.h"
+#include "game/screens/gameplay/zibbo_token_row.h"
 #include "game/screens/hints/hints_popup.h"
 #include "game/screens/widgets/small_buttons.h"
 #include "game/screens/widgets/watch_rewarded_ad.h"
@@ -41,9 +41,8 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
          inactiveStageDotSprite, tokenRow, gameplayItemsCanvasGroup, gameplayButtonsCanvasGroup,
          zibboTokenViewsCanvasGroup, levelText, questionText, mistakeText, homeButton,
          levelMenuButton, hintsButton, skipLevelButton, superHintButton, skipCinematicButton,
- hintsPopup, skipLevelPopup, boosterBar, gameplayRewardedButton,
-         levelEndScreenController, cameraShaker, cinematicHolder, cinematicDisplay,
-         cinematicLoading)
+         hintsPopup, skipLevelPopup, boosterBar, gameplayRewardedButton, levelEndScreenController,
+         cameraShaker, cinematicHolder, cinematicDisplay, cinematicLoading)
 
   void Initialize(HudSetup setup) override;
   Task<> EnterAsync() override;

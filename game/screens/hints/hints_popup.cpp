@@ -83,13 +83,15 @@ int HintsPopup::RemainingHintCount() const {
 
 void HintsPopup::RefreshView() {
   RefreshBarMirror();
-  const bool offersAll = !BoosterLocks::IsLocked(BoosterType::SuperHint) && RemainingHintCount() > 0;
+  const bool offersAll =
+      !BoosterLocks::IsLocked(BoosterType::SuperHint) && RemainingHintCount() > 0;
   unlockAllHintsButton->SetActive(offersAll);
   listTopSpacer->SetActive(!offersAll);
   noHintsNote->SetActive(_totalHintCount == 0);
 
   const int unlocked = CurrentUnlockedCount();
-  _nextRowIndex = NextRowIndex(unlocked, _totalHintCount, BoosterLocks::IsLocked(BoosterType::Hint));
+  _nextRowIndex =
+      NextRowIndex(unlocked, _totalHintCount, BoosterLocks::IsLocked(BoosterType::Hint));
   for (int i = 0; i < _unlockHintButtons.Count(); ++i) {
     const Ref<UnlockHintButton>& row = _unlockHintButtons[i];
     row->SetConfigs(i < unlocked);

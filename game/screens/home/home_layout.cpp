@@ -10,8 +10,8 @@
 #include "game/screens/home/home_side_entry.h"
 #include "game/screens/later_features.h"
 #include "game/screens/popups/quit_confirmation_popup.h"
-#include "game/screens/show_screen.h"
 #include "game/screens/settings/settings_layout.h"
+#include "game/screens/show_screen.h"
 #include "game/sdk/ads/my_ad_manager.h"
 
 namespace pondero {

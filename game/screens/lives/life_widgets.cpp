@@ -44,7 +44,8 @@ void LifeButton::OnClick() {
 }
 
 std::string LifeTimerView::FormatCountdown(TimeSpan time) {
-  const int64_t seconds = time.Ticks() <= 0 ? 0 : (time.Ticks() - 1) / TimeSpan::kTicksPerSecond + 1;
+  const int64_t seconds =
+      time.Ticks() <= 0 ? 0 : (time.Ticks() - 1) / TimeSpan::kTicksPerSecond + 1;
   if (seconds < 3600) return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
   return fmt::format("{}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }

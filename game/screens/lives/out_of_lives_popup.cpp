@@ -26,7 +26,8 @@ REGISTER_COMPONENT(OutOfLivesPopup);
 
 List<ProductName> OutOfLivesOfferSequence::ResolveVisibleOffers() {
   List<ProductName> offers{ProductName::Pack16, ProductName::Pack17};
-  std::erase_if(offers, [](ProductName offer) { return !IapOfferAvailability::IsAvailable(offer); });
+  std::erase_if(offers,
+                [](ProductName offer) { return !IapOfferAvailability::IsAvailable(offer); });
   return offers;
 }
 
@@ -170,7 +171,8 @@ Task<> OutOfLivesPopup::OnOfferTapped(ProductName product) {
   if (isBought) co_await InvokeCallBackAsync(_actions.onRefill);
 }
 
-void OutOfLivesPopup::SendResult(std::string_view result, std::optional<ProductName> product) const {
+void OutOfLivesPopup::SendResult(std::string_view result,
+                                 std::optional<ProductName> product) const {
   EventParameters more{{"mode", _mode == Mode::OutOfLives ? "out_of_lives" : "need_more_life"},
                        {"source", EventValues::OrUnknown(_source)}};
   if (product) more.emplace_back("product_name", EnumName(*product));

@@ -65,7 +65,8 @@ void PreNotificationPopup::Init() {
 }
 
 void PreNotificationPopup::OnVisibilityChanged(bool isVisible) {
-  if (isVisible) Settings::SetInt(PRE_NOTIFICATION_SHOWN_COUNT_KEY, PreNotificationShownCount() + 1);
+  if (isVisible)
+    Settings::SetInt(PRE_NOTIFICATION_SHOWN_COUNT_KEY, PreNotificationShownCount() + 1);
 }
 
 void PreNotificationPopup::Allow() {

@@ -53,7 +53,8 @@ Task<> QuitLevelPopup::ShowOrQuitDirectlyAsync() {
     co_await QuitAsync("quit_direct");
     co_return;
   }
-  pager->Begin(warnings, quitButton, {".quitTitle", "QuitLevelPopup has no warning definition for"});
+  pager->Begin(warnings, quitButton,
+               {".quitTitle", "QuitLevelPopup has no warning definition for"});
   co_await SetActivationStateAsync(true);
 }
 

@@ -13,14 +13,15 @@ void LockWarningText::Show(std::string title, Color titleColor, std::string desc
   SetActive(true);
 
   const Vec3 rest = Position();
-  _showSequence = Sequence()
-                      .Append(Move(this, rest, 0.5f).SetEase(Ease::OutSine).From(Vec3(startPosition)))
-                      .Join(ScaleTo(this, 0.f, 0.2f).From())
-                      .Wait(1.5f)
-                      .OnComplete([this, rest] {
-                        SetPosition(rest);
-                        Hide();
-                      });
+  _showSequence =
+      Sequence()
+          .Append(Move(this, rest, 0.5f).SetEase(Ease::OutSine).From(Vec3(startPosition)))
+          .Join(ScaleTo(this, 0.f, 0.2f).From())
+          .Wait(1.5f)
+          .OnComplete([this, rest] {
+            SetPosition(rest);
+            Hide();
+          });
 }
 
 }  // namespace pondero
