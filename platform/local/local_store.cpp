@@ -17,6 +17,8 @@ namespace {
 
 using namespace engine;
 
+constexpr float kDoubleClickSeconds = 0.35f;
+
 struct StoreSettings {
   static constexpr auto kSection = "store";
   bool available = true;
@@ -72,15 +74,20 @@ Task<bool> LocalStore::BuyAsync(std::string id) {
 }
 
 Task<bool> LocalStore::AskAsync(const Ware& ware) {
-  constexpr int kBuy = 1;
+  constexpr int kBuy = 0;
   const Ref<StandInCard> card = StandInCard::Open({
       .title = "Practice store",
       .text =
           fmt::format("{}\n{} {:.2f}", ware.title, ware.price.isoCurrencyCode, ware.price.Amount()),
       .picture = "content/ui/icons#shop",
       .footnote = "This stands in for the app store. No money is charged.",
-      .choices = {{"cancelPurchase", "Cancel", "red"}, {"confirmPurchase", "Buy"}},
+      .choices = {{"confirmPurchase", "Buy"}, {"cancelPurchase", "Cancel", "red"}},
   });
+  // The second half of a double click on a pack must not answer the question.
+  const Ref<CanvasGroup> choices = card->choices->GetOrAdd<CanvasGroup>();
+  choices->blocksHits = false;
+  card->WaitAndDoRealtime(kDoubleClickSeconds, [choices] { choices->blocksHits = true; });
+
   const TaskSource<bool> answer;
   On(card->onClosed, [answer](int choice) { answer.TrySetResult(choice == kBuy); });
   return answer.GetTask();

@@ -9,9 +9,12 @@
 #include "game/economy/offers/first_purchase_offer.h"
 #include "game/economy/offers/my_iap_offers_manager.h"
 #include "game/economy/store/my_iap_manager.h"
+#include "game/sdk/ads/my_ad_manager.h"
 
 namespace pondero {
 namespace {
+
+constexpr char kPlacement[] = "shop";
 
 // Outlasts the screen, which goes with the game scene.
 struct ShopVisits {
@@ -34,6 +37,15 @@ Task<> ShopLayout::InitializeAndNavigateAsync(std::string source, AsyncFn<> onNa
                                    {"source", EventValues::OrUnknown(source)}});
 }
 
+void ShopLayout::OnCreate() {
+  LayoutBase::OnCreate();
+  // The store reports what the player owns by itself, at every start.
+  restorePurchaseButton->Hide();
+  watchRewardedAd->OnRewarded([] { return kPlacement; }, [] {
+    FirebaseConstants::SendRewardedEvent(kPlacement, Global<ShopVisits>().source);
+  });
+}
+
 void ShopLayout::OnStart() {
   On(MyIAPManager::OnAdsRemoved, [this] { ApplyFpoVariant(); });
   On(MyIAPManager::OnFirstPurchaseOfferPurchased, [this] { ApplyFpoVariant(); });
@@ -41,6 +53,12 @@ void ShopLayout::OnStart() {
 
 void ShopLayout::OnVisibilityChanged(bool isVisible) {
   if (isVisible) ApplyFpoVariant();
+}
+
+Task<> ShopLayout::OnNavigatedToPrevious() {
+  if (!MyAdManager::IsRewardedAdReady() || UIManager::ActivePopup()) co_return;
+  const Ref<WatchRewardedAdPopup> popup = co_await UIManager::GetUIAsync<WatchRewardedAdPopup>();
+  co_await popup->InitializeAndShowAsync("shop_return", Global<ShopVisits>().source);
 }
 
 void ShopLayout::ApplyFpoVariant() {

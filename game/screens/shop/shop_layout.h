@@ -3,6 +3,7 @@
 #include "game/core/localization/localized_string.h"
 #include "game/core/ui/layout_base.h"
 #include "game/economy/shop/iap_button_content_setter.h"
+#include "game/screens/widgets/watch_rewarded_ad.h"
 
 namespace pondero {
 
@@ -21,18 +22,22 @@ class ShopLayout final : public LayoutBase {
   static Task<> InitializeAndNavigateAsync(std::string source,
                                            AsyncFn<> onNavigatedToPrevious = {});
 
+  Ref<Object> restorePurchaseButton;
+  Ref<WatchRewardedAd> watchRewardedAd;
   Ref<Object> fpoContainer;
   Ref<IapPurchaseButtonHandler> fpoButton;
   Ref<IapButtonContentSetter> fpoContent;
   Ref<Label> fpoTitleText;
   List<FpoCardVariant> fpoCardVariants;
-  FIELDS(LayoutBase, fpoContainer, fpoButton, fpoContent, fpoTitleText, fpoCardVariants)
+  FIELDS(LayoutBase, restorePurchaseButton, watchRewardedAd, fpoContainer, fpoButton, fpoContent, fpoTitleText, fpoCardVariants)
 
+  void OnCreate() override;
   void OnStart() override;
 
  private:
   bool PausesTime() const override { return true; }
   void OnVisibilityChanged(bool isVisible) override;
+  Task<> OnNavigatedToPrevious() override;
   void ApplyFpoVariant();
   const FpoCardVariant& VariantFor(ProductName product) const;
 };
