@@ -41,9 +41,9 @@ void ShopLayout::OnCreate() {
   LayoutBase::OnCreate();
   // The store reports what the player owns by itself, at every start.
   restorePurchaseButton->Hide();
-  watchRewardedAd->OnRewarded([] { return kPlacement; }, [] {
-    FirebaseConstants::SendRewardedEvent(kPlacement, Global<ShopVisits>().source);
-  });
+  watchRewardedAd->OnRewarded(
+      [] { return kPlacement; },
+      [] { FirebaseConstants::SendRewardedEvent(kPlacement, Global<ShopVisits>().source); });
 }
 
 void ShopLayout::OnStart() {

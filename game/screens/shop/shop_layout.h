@@ -29,7 +29,8 @@ class ShopLayout final : public LayoutBase {
   Ref<IapButtonContentSetter> fpoContent;
   Ref<Label> fpoTitleText;
   List<FpoCardVariant> fpoCardVariants;
-  FIELDS(LayoutBase, restorePurchaseButton, watchRewardedAd, fpoContainer, fpoButton, fpoContent, fpoTitleText, fpoCardVariants)
+  FIELDS(LayoutBase, restorePurchaseButton, watchRewardedAd, fpoContainer, fpoButton, fpoContent,
+         fpoTitleText, fpoCardVariants)
 
   void OnCreate() override;
   void OnStart() override;
