@@ -1,6 +1,7 @@
 #include "game/level/tools/tricky_place_setter.h"
 
 #include "engine/base/global.h"
+#include "engine/base/strings.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
@@ -41,6 +42,20 @@ void Place(const Config& config, const TextLayout::Span& word, Label& question) 
   }
 }
 
+// The word keeps its room in the question but is not drawn, so that its copy can be carried off.
+std::string Blanked(std::string question, int wordNo) {
+  constexpr std::string_view kOpen = "<style=\"tricky\">";
+  const std::string lower = ToLower(question);
+  size_t word = 0;
+  for (int i = 0; i <= wordNo; ++i) {
+    word = lower.find(kOpen, word);
+    if (word == std::string::npos) return question;
+    word += kOpen.size();
+  }
+  const size_t end = std::min(lower.find("</style>", word), lower.size());
+  return question.insert(end, "</color>").insert(word, "<color=clear>");
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(TrickyPlaceSetter);
@@ -55,11 +70,18 @@ void TrickyPlaceSetter::OnDisable() {
 
 void TrickyPlaceSetter::Initialize(const Ref<Label>& question) {
   UpdateUi();
+  std::string text = question->Text();
+  const int firstWord = _wordCount;
   for (const TextLayout::Span& word : question->Laid().Spans("tricky")) {
-    for (const Config& config : trickyConfigs)
-      if (config.index == _wordCount) Place(config, word, *question);
+    for (const Config& config : trickyConfigs) {
+      if (config.index != _wordCount) continue;
+      Place(config, word, *question);
+      if (config.worldText && config.activateAfterPlaced)
+        text = Blanked(text, _wordCount - firstWord);
+    }
     ++_wordCount;
   }
+  question->SetText(text);
   OnPlaced();
 }
 
