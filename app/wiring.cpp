@@ -16,6 +16,7 @@ void WireBeforeFirstScene() {
   // Libraries, remote values, the backend and the SDKs.
   WireTime();
   WireBackend();
+  WireQa();
   WireSdks();
   WireAds();
 

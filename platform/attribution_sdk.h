@@ -83,6 +83,7 @@ class IAttributionSdk {
   virtual void TrackAdRevenue(const std::string& source, double amount,
                               const std::string& currency) {}
 
+  virtual void IsEnabled(std::function<void(bool)> onDone) {}
   virtual void ForgetDevice() {}
 };
 

@@ -1,5 +1,7 @@
 #include "platform/hardware.h"
 
+#include <sys/utsname.h>
+
 #include <thread>
 
 #include "engine/base/files.h"
@@ -31,6 +33,16 @@ Hardware DescribeHardware() {
   hardware.graphicsDevice = ReadEntry(card / "uevent", "DRIVER").value_or(hardware.graphicsDevice);
   hardware.graphicsMemoryMb = static_cast<int>(graphicsBytes.value_or(0) >> 20);
   return hardware;
+}
+
+std::string DeviceName() {
+  utsname system{};
+  return uname(&system) == 0 ? system.nodename : "Unknown";
+}
+
+int64_t MemoryInUseMb() {
+  const std::string resident = ReadEntry("/proc/self/status", "VmRSS").value_or("");
+  return ParseInt64(resident.substr(0, resident.find(" kB"))).value_or(0) / 1024;
 }
 
 }  // namespace platform

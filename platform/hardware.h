@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace platform {
@@ -14,5 +15,9 @@ struct Hardware {
 };
 
 Hardware DescribeHardware();
+// The name that its owner gave the machine.
+std::string DeviceName();
+// What the game takes up at this moment.
+int64_t MemoryInUseMb();
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/async/task.h"
 #include "engine/base/date_time.h"
@@ -15,6 +16,11 @@ struct RemoteValue {
   bool AsBool() const;  // true, yes, on or 1, and false, no, off or 0, in any case.
 
   std::string text;  // Empty for a key without a value.
+};
+
+struct ActiveRemoteValue {
+  std::string key, text;
+  std::string source;  // "RemoteValue" or "DefaultValue"
 };
 
 struct FetchInfo {
@@ -39,6 +45,7 @@ class IRemoteConfig {
   virtual engine::Task<> ActivateAsync();
   virtual FetchInfo LastFetch() const { return {}; }
   virtual RemoteValue GetValue(std::string_view key) const { return {}; }
+  virtual std::vector<ActiveRemoteValue> AllValues() const { return {}; }
 };
 
 }  // namespace platform

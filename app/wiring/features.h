@@ -18,6 +18,7 @@ void WireMouseControls();
 void WireScreens();
 void WirePrivacy();
 void WireSdkStandIns();
+void WireQa();
 void WireSdks();
 void WireAds();
 void WireRewardFlights();

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End };
+enum class Key { Escape, Enter, Backspace, Delete, Left, Right, Home, End, F1 };
 
 // The finger that the left mouse button stands for. Real touches have any other id.
 inline constexpr int kMouseFinger = 0;

@@ -106,6 +106,8 @@ void TextField::Press(Key key) {
     case Key::Escape:
       Blur();
       break;
+    case Key::F1:
+      break;
   }
 }
 

@@ -150,6 +150,9 @@ class IAdNetwork {
     return nullptr;
   }
   virtual void StopPreload(const std::string& adUnitId) {}
+
+  // False if this SDK has none.
+  virtual bool OpenAdInspector() { return false; }
 };
 
 }  // namespace platform

@@ -83,6 +83,10 @@ void LocalAttributionSdk::TrackAdRevenue(const std::string& source, double amoun
   engine::Log::Debug("Attribution: {} paid {} {}", source, amount, currency);
 }
 
+void LocalAttributionSdk::IsEnabled(std::function<void(bool)> onDone) {
+  AfterRealtime(*this, 0, [this, onDone] { onDone(_isStarted); });
+}
+
 void LocalAttributionSdk::ForgetDevice() {
   _isStarted = false;
   Settings::Delete(kDeviceIdKey);

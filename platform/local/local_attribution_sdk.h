@@ -19,6 +19,7 @@ class LocalAttributionSdk : public IAttributionSdk, public engine::Owner {
   void TrackEvent(const AttributionEvent& event) override;
   void TrackAdRevenue(const std::string& source, double amount,
                       const std::string& currency) override;
+  void IsEnabled(std::function<void(bool)> onDone) override;
   void ForgetDevice() override;
 
  private:

@@ -74,4 +74,13 @@ RemoteValue LocalRemoteConfig::GetValue(std::string_view key) const {
   return {};
 }
 
+std::vector<ActiveRemoteValue> LocalRemoteConfig::AllValues() const {
+  std::vector<ActiveRemoteValue> values;
+  for (const auto& [key, text] : _active) values.push_back({key, text, "RemoteValue"});
+  for (const auto& [key, text] : _defaults) {
+    if (!_active.contains(key)) values.push_back({key, text, "DefaultValue"});
+  }
+  return values;
+}
+
 }  // namespace platform

@@ -19,6 +19,7 @@ class LocalRemoteConfig : public IRemoteConfig {
   engine::Task<> ActivateAsync() override;
   FetchInfo LastFetch() const override { return _lastFetch; }
   RemoteValue GetValue(std::string_view key) const override;
+  std::vector<ActiveRemoteValue> AllValues() const override;
 
   using Texts = std::map<std::string, std::string, std::less<>>;
 

@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "platform/local/ads/local_ad_settings.h"
 #include "platform/local/ads/placeholder_ads.h"
+#include "platform/local/stand_in_card.h"
 
 namespace platform {
 namespace {
@@ -155,6 +156,14 @@ void LocalAdNetwork::StartPreload(AdFormat format, const PreloadConfiguration& c
   buffer.configuration = configuration;
   buffer.listener = std::move(listener);
   for (unsigned i = 0; i < configuration.bufferSize; ++i) LoadInto(buffer);
+}
+
+bool LocalAdNetwork::OpenAdInspector() {
+  std::string text = "Preloaded ads:";
+  for (const auto& [adUnitId, buffer] : _buffers)
+    text += fmt::format("\n{}: {}", adUnitId, buffer.ads.size());
+  StandInCard::Notify("Ad inspector", _buffers.empty() ? "Nothing is being preloaded." : text);
+  return true;
 }
 
 void LocalAdNetwork::LoadInto(Buffer& buffer) {

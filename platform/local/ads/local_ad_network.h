@@ -26,6 +26,7 @@ class LocalAdNetwork : public IAdNetwork, public engine::Owner {
   bool HasPreloadedAd(const std::string& adUnitId) const override;
   std::shared_ptr<IFullScreenAd> TakePreloadedAd(const std::string& adUnitId) override;
   void StopPreload(const std::string& adUnitId) override { _buffers.erase(adUnitId); }
+  bool OpenAdInspector() override;
 
  private:
   struct Buffer : engine::Owner {

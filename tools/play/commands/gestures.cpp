@@ -58,7 +58,7 @@ void Tap(Player& player, const Arguments& arguments) {
 void StrikeKey(Player& player, const Arguments& arguments) {
   const std::string& name = arguments[0];
   player.GetHand().Strike(name == "escape"  ? Key::Escape
-                          : name == "enter" ? Key::Enter
+                          : name == "enter" ? Key::Enter : name == "f1" ? Key::F1
                                             : Key::Backspace);
 }
 
@@ -81,7 +81,7 @@ const CommandTable kGestures{
        Input::Push(input::Wheel{{0, static_cast<float>(arguments.Number(1))}});
        player.Step(2);
      }},
-    {"key escape|enter|backspace", StrikeKey},
+    {"key escape|enter|backspace|f1", StrikeKey},
     {"type TEXT",
      [](Player& player, const Arguments& arguments) {
        Input::Push(input::Text{arguments[0]});
