@@ -67,8 +67,9 @@ ServerReply IngestLogs(Call& call) {
 ServerReply IngestRemoteConfig(Call& call) {
   RequirePairing(call);
   const Json body = call.Object();
-  const bool isNew =
-      call.store.Append(call.account, "qa-config", RequiredText(body, "fetchId"), body);
+  // Every session counts its fetches from zero.
+  const std::string id = body["sessionId"].Text() + "/" + RequiredText(body, "fetchId");
+  const bool isNew = call.store.Append(call.account, "qa-config", id, body);
   int changed = 0;
   for (const auto& [key, value] : body["afterFetch"].Members())
     changed += body["beforeFetch"][key] != value;
