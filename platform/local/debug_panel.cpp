@@ -67,12 +67,14 @@ void DebugPanel::AddControl(const Ref<Object>& parent, const std::string& name,
 
 void DebugPanel::AddControl(const Ref<Object>& parent, const std::string& name,
                             DebugOption::Value<int> number) {
-  AddControl(parent, name,
-             DebugOption::Value<std::string>{
-                 .get = [number] { return std::to_string(number.get()); },
-                 .set = [number](const std::string& typed) {
-                   if (const std::optional<int> value = ParseInt(typed)) number.set(*value);
-                 }});
+  AddControl(
+      parent, name,
+      DebugOption::Value<std::string>{.get = [number] { return std::to_string(number.get()); },
+                                      .set =
+                                          [number](const std::string& typed) {
+                                            if (const std::optional<int> value = ParseInt(typed))
+                                              number.set(*value);
+                                          }});
 }
 
 void DebugPanel::AddControl(const Ref<Object>& parent, const std::string& name,

@@ -156,7 +156,8 @@ std::optional<Json> TarvoLoggingCollector::CaptureRemoteConfigSnapshot() {
 void TarvoLoggingCollector::LogRemoteConfigSnapshot(const std::optional<Json>& beforeFetch,
                                                     bool success) {
   if (!LogDeliveryServiceEnabled()) return;
-  const std::optional<Json> after = success ? TryGetRemoteValues(__func__) : std::optional(Json::Object());
+  const std::optional<Json> after =
+      success ? TryGetRemoteValues(__func__) : std::optional(Json::Object());
   if (!after) return;
   const std::optional<Json> before = beforeFetch ? beforeFetch : _snapshots.lastValues;
   if (!before) {
@@ -195,16 +196,16 @@ void TarvoLoggingCollector::LogHeartbeat(float fps) {
   const char* internet = Seam<platform::IDevice>().IsNetworkReachable()
                              ? "ReachableViaLocalAreaNetwork"
                              : "NotReachable";
-  Record(TestLogType::Heartbeat, "health", LogSeverity::Info,
-         fmt::format("fps={:.0f} memory={}MB interLoaded={} rewarded={} internet={}", fps, memoryMb,
-                     interstitial ? TrueOrFalse(*interstitial) : "", TrueOrFalse(rewarded),
-                     internet),
-         {{"fps", ToOneDecimal(fps)},
-          {"memoryMb", memoryMb},
-          {"interstitialLoaded", OrNull(interstitial)},
-          {"rewardedReady", rewarded},
-          {"bannerVisible", TarvoAdService::IsBannerViewVisible()},
-          {"internet", internet}});
+  Record(
+      TestLogType::Heartbeat, "health", LogSeverity::Info,
+      fmt::format("fps={:.0f} memory={}MB interLoaded={} rewarded={} internet={}", fps, memoryMb,
+                  interstitial ? TrueOrFalse(*interstitial) : "", TrueOrFalse(rewarded), internet),
+      {{"fps", ToOneDecimal(fps)},
+       {"memoryMb", memoryMb},
+       {"interstitialLoaded", OrNull(interstitial)},
+       {"rewardedReady", rewarded},
+       {"bannerVisible", TarvoAdService::IsBannerViewVisible()},
+       {"internet", internet}});
 }
 
 void TarvoLoggingCollector::LogAppPaused() {

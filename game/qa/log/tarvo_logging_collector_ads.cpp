@@ -97,7 +97,8 @@ void TarvoLoggingCollector::LogAdBlocked(Text network, Text adType, int adIndex,
 void TarvoLoggingCollector::LogAdBlockConfigError(Text error) {
   if (!LogDeliveryServiceEnabled() || std::exchange(_adBlocks.configError, true)) return;
   Record(TestLogType::AdBlockConfigError, "adblock", LogSeverity::Error,
-         "Ad block list could not be read, nothing is blocked: " + error, {{"errorMessage", error}});
+         "Ad block list could not be read, nothing is blocked: " + error,
+         {{"errorMessage", error}});
 }
 
 void TarvoLoggingCollector::LogMaxAdLoaded(Text adType, const MediatedAdInfo& info) {

@@ -189,7 +189,8 @@ void TestService::SendRemoteConfigSnapshot(const RemoteConfigSnapshotMessage& sn
                            .beforeFetch = ToPrimitiveValues(snapshot.beforeFetch),
                            .afterFetch = ToPrimitiveValues(snapshot.afterFetch)});
   } catch (const std::exception& error) {
-    SdkCheck::Warning("SendRemoteConfigSnapshot failed: {}: {}", ErrorTypeName(error), error.what());
+    SdkCheck::Warning("SendRemoteConfigSnapshot failed: {}: {}", ErrorTypeName(error),
+                      error.what());
   }
 }
 

@@ -29,7 +29,8 @@ AdLogRequest ToAdRequest(const AdLogMessage& ad) {
 void MoveInterstitialLevelToMetadata(TestLogRequest& entry) {
   using namespace LogConstants::AdType;  // NOLINT(google-build-using-namespace)
   if (entry.ad->adType != InterstitialMedium && entry.ad->adType != InterstitialHigh) return;
-  entry.metadata->Set("interstitialLevel", entry.ad->adType == InterstitialHigh ? "high" : "medium");
+  entry.metadata->Set("interstitialLevel",
+                      entry.ad->adType == InterstitialHigh ? "high" : "medium");
   entry.ad->adType = Interstitial;
 }
 

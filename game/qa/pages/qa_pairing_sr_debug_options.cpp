@@ -45,10 +45,9 @@ Task<std::string> BuildUserInfoTextAsync() {
   const auto user = authentication ? authentication->User() : backend::auth_api::User();
   const auto vendorId = co_await fetcher->GetVendorIdAsync();
   const auto idfv = co_await fetcher->GetAdjustIdfvAsync();
-  co_return std::string(
-      Trim(fmt::format("Device ID: {}\nUser ID: {}\nVendor ID: {}\nIDFV: {}",
-                       user.deviceId.value_or("N/A"), authentication ? user.id.ToString() : "N/A",
-                       vendorId.value_or(""), idfv.value_or(""))));
+  co_return std::string(Trim(fmt::format(
+      "Device ID: {}\nUser ID: {}\nVendor ID: {}\nIDFV: {}", user.deviceId.value_or("N/A"),
+      authentication ? user.id.ToString() : "N/A", vendorId.value_or(""), idfv.value_or(""))));
 }
 
 Task<> CopyUserInfo() {
@@ -138,7 +137,8 @@ void QaPairingSrDebugOptions::ClearSessionId() {
 Task<> QaPairingSrDebugOptions::SendTestLog() {
   UseLiveSession();
   if (_sessionId.empty()) _sessionId = co_await TestService::Instance().CreateSessionAsync();
-  const auto record = std::make_shared<LogMessage>(TestLogType::TestLog, Json::Object({{"key", 1}}));
+  const auto record =
+      std::make_shared<LogMessage>(TestLogType::TestLog, Json::Object({{"key", 1}}));
   if (TestService::Instance().SendLogs({record}))
     Log::Info("[SRDebug] Test log sent. SessionId: {}", _sessionId);
 }

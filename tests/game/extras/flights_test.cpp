@@ -118,8 +118,8 @@ TEST_F(FlightsTest, AFlightWaitsFiveSecondsForACounter) {
 }
 
 TEST_F(FlightsTest, AHeroGoesFirst) {
-  const auto handle = RewardFlight::Fly(RewardFlightSource::FromRect(nullptr),
-                                        {{Bulb, 50}, {Hint, 0}, {Skip, 3}});
+  const auto handle =
+      RewardFlight::Fly(RewardFlightSource::FromRect(nullptr), {{Bulb, 50}, {Hint, 0}, {Skip, 3}});
   EXPECT_EQ(InTheAir(), 1);
   StepUntil([] { return Pending(Skip) == 0; }, 2);
   EXPECT_EQ(Pending(), 50);
@@ -149,7 +149,8 @@ TEST_F(FlightsTest, ACoveredCounterIsLiftedUnlessThePopupHasItsOwn) {
 
 TEST_F(FlightsTest, OverlappingLiftsEndInAnyOrder) {
   const Ref<Canvas> canvas = scene->Find("popup")->Get<Canvas>();
-  std::optional<CanvasLift> low(std::in_place, canvas, "UI", 49), high(std::in_place, canvas, "UI", 101);
+  std::optional<CanvasLift> low(std::in_place, canvas, "UI", 49),
+      high(std::in_place, canvas, "UI", 101);
   low.reset();
   EXPECT_EQ(canvas->order, 101);
   high.reset();
@@ -178,7 +179,7 @@ TEST_F(FlightsTest, WithoutALayerCountersShowEverythingAtOnce) {
 }
 
 TEST(FlightPathTest, CountsSharesCurvesAndWaits) {
-  const std::pair<int, int> counts[] = {{0, 0},   {3, 3},    {59, 5},    {60, 6},
+  const std::pair<int, int> counts[] = {{0, 0},    {3, 3},     {59, 5},    {60, 6},
                                         {1000, 9}, {6740, 11}, {6741, 12}, {2'147'483'647, 12}};
   for (const auto& [amount, icons] : counts)
     EXPECT_EQ(RewardFlightStyle().IconCount(amount), icons) << amount;
@@ -187,7 +188,9 @@ TEST(FlightPathTest, CountsSharesCurvesAndWaits) {
   EXPECT_EQ(Path::ControlPoint({0, 0}, {100, 0}, 0.25f, -1), Vec2(50, -25));
   EXPECT_EQ(Path::Point({0, 0}, {50, 40}, {100, 0}, 0.5f), Vec2(50, 20));
   EXPECT_THAT(Path::BundleWaits({true, false, true, false}), ElementsAre(-1, 2, 0, 2));
-  EXPECT_EQ(RewardFlightTargetChoice::Choose({{false, true, 90}, {false, false, 10}, {false, false, 10}}), 2);
+  EXPECT_EQ(
+      RewardFlightTargetChoice::Choose({{false, true, 90}, {false, false, 10}, {false, false, 10}}),
+      2);
 }
 
 }  // namespace

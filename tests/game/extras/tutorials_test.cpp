@@ -29,7 +29,9 @@ struct Teacher : Owner, ITutorialOwner {
     return stepIndex == 1;
   }
   void OnCompleting(const std::string&) override { Note("completing"); }
-  void OnEnded(const std::string&, bool completed) override { Note(completed ? "done" : "stopped"); }
+  void OnEnded(const std::string&, bool completed) override {
+    Note(completed ? "done" : "stopped");
+  }
 
   void Note(std::string call) {
     if (call == failsIn) throw InvalidOperationError("out of order");
@@ -155,7 +157,8 @@ TEST_F(TutorialsTest, FaultsAreLoggedAndLeaveTheRunnerIdle) {
 }
 
 TEST_F(TutorialsTest, ItWaitsForAPopupToCloseAndObeysTheRemoteRecord) {
-  for (const char* off : {R"({"enabled": false})", R"({"disabled_ids": [" booster_hint ", null]})"}) {
+  for (const char* off :
+       {R"({"enabled": false})", R"({"disabled_ids": [" booster_hint ", null]})"}) {
     SetRemote("tutorial_config_json", off);
     EXPECT_TRUE(Start().IsDone()) << off;
   }

@@ -29,8 +29,9 @@ TEST_F(QaDeliveryTest, AnUnpairedDeviceSendsNothingAndAsksOnce) {
 TEST_F(QaDeliveryTest, RecordsWaitASecondAndErrorsDoNot) {
   LaunchPaired();
   Advance(20);  // Until the ads have stopped reporting.
-  std::thread([] { TarvoQaLog::Warning("SLOW", "hm", Json::Object({{"list", Json::Array({1, 2})}})); })
-      .join();
+  std::thread([] {
+    TarvoQaLog::Warning("SLOW", "hm", Json::Object({{"list", Json::Array({1, 2})}}));
+  }).join();
   Advance(0.5);
   EXPECT_TRUE(Uploaded("SLOW").empty());
   Advance(0.7);
@@ -58,9 +59,11 @@ TEST_F(QaDeliveryTest, APairedDeviceBuffersItsStartUntilTheBackendIsBack) {
   EXPECT_EQ(LogCount("Pairing status failed, retrying in 10s"), 3);
 
   BringBackendUp();
-  ClearLog();
+
   Advance(10);
-  EXPECT_EQ(LogCount("Logs sent count=100 "), LogBuffer::MaxMessages / 100);
+  // One place in the buffer went to the first snapshot; the second came on top.
+  EXPECT_EQ(LogCount("Logs sent count=100 "), 19);
+  EXPECT_EQ(LogCount("Logs sent count=99 "), 1);
   EXPECT_FALSE(Uploaded("STARTUP_STEP").empty());
   EXPECT_THAT(Uploaded("STARTUP_COMPLETE").front()["message"].Text(), HasSubstr("failed: none"));
   const List<Json> snapshots = Stored("qa-config");
@@ -172,10 +175,12 @@ TEST_F(QaDeliveryTest, AdRecordsTakeTheBackendsForm) {
   LaunchPaired();
   SdkQaLog().LogAdMobAdRevenue("admob-backfill", "interstitial_high", "unit", {1500, "", "Exact"},
                                {.adSourceName = "Acme"});
-  for (const int index : {0, 0, 1}) SdkQaLog().LogAdBlocked("max", "banner", index, "ram", "PC", 512);
+  for (const int index : {0, 0, 1})
+    SdkQaLog().LogAdBlocked("max", "banner", index, "ram", "PC", 512);
   Advance(2);
   const Json entry = Uploaded("AD_REVENUE").back();
-  EXPECT_EQ(entry["message"].Text(), "admob-backfill interstitial_high revenue 0.0015 USD from Acme");
+  EXPECT_EQ(entry["message"].Text(),
+            "admob-backfill interstitial_high revenue 0.0015 USD from Acme");
   EXPECT_EQ(entry["ad"].Dump(),
             R"({"type":"REVENUE","mediation":"admob-backfill","adType":"interstitial",)"
             R"("adUnit":"unit","network":"Acme","revenue":0.0015,"currency":"USD"})");

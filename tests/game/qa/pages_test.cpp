@@ -26,7 +26,7 @@ TEST_F(QaPagesTest, AFailedPairingLeavesLoggingOff) {
   Push("Pair");
   EXPECT_TRUE(Logged("pairing code is empty"));
   Value<std::string>("Pairing Code").set("ABC");
-  TakeBackendDown();
+  Sql("DROP TABLE documents");
   Push("Pair");
   Advance(1);
   EXPECT_TRUE(Logged("Pairing failed (500): unexpected error"));

@@ -36,7 +36,9 @@ class QaTest : public SdkTest {
   }
 
   static bool IsLogging() { return LogDeliveryService::LogDeliveryServiceEnabled(); }
-  static void Push(std::string_view name) { std::get<platform::DebugOption::Button>(Control(name))(); }
+  static void Push(std::string_view name) {
+    std::get<platform::DebugOption::Button>(Control(name))();
+  }
   template <class T>
   static platform::DebugOption::Value<T> Value(std::string_view name) {
     return std::get<platform::DebugOption::Value<T>>(Control(name));
@@ -57,7 +59,8 @@ class QaTest : public SdkTest {
   }
   static List<Json> Uploaded(std::string_view eventName) {
     List<Json> entries = Stored("qa-log");
-    std::erase_if(entries, [&](const Json& entry) { return entry["eventName"].Text() != eventName; });
+    std::erase_if(entries,
+                  [&](const Json& entry) { return entry["eventName"].Text() != eventName; });
     return entries;
   }
 

@@ -58,7 +58,8 @@ void Tap(Player& player, const Arguments& arguments) {
 void StrikeKey(Player& player, const Arguments& arguments) {
   const std::string& name = arguments[0];
   player.GetHand().Strike(name == "escape"  ? Key::Escape
-                          : name == "enter" ? Key::Enter : name == "f1" ? Key::F1
+                          : name == "enter" ? Key::Enter
+                          : name == "f1"    ? Key::F1
                                             : Key::Backspace);
 }
 
