@@ -32,6 +32,9 @@ class Player : public Owner {
   // Around each frame of the game, for the benchmark.
   Event<> onFrameBegin, onFrameEnd;
 
+  // Set by `reach`: this player has seen nothing yet, and closes what interrupts a stage.
+  bool isNewcomer = false;
+
   Hand& GetHand() { return _hand; }
   // Those that no expectation has taken yet, oldest first.
   std::deque<StageReport>& Reports() { return _reports; }

@@ -2,6 +2,8 @@
 
 #include <ranges>
 
+#include "engine/input/picking.h"
+#include "engine/render/screen.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/level/level_manager.h"
@@ -32,6 +34,26 @@ Ref<Component> TopPopup() {
 }
 
 bool IsInputBlocked() { return static_cast<bool>(FindComponent<TaskOverlayController>()); }
+
+std::string DescribeSituation() {
+  const Ref<LevelStageBase> stage = RunningStage();
+  std::string text = stage ? fmt::format("stage {} of {} is {}", stage->StageNo(),
+                                         LevelManager::CurrentLevelID(), stage->CurrentState())
+                           : "no stage is running";
+  if (const Hit hit = Pick(Screen::kBox.Center()); hit.isUi)
+    text += fmt::format(", and {} lies on top", hit.object->Path());
+  return text;
+}
+
+bool IsStagePlayable() {
+  const Ref<LevelStageBase> stage = RunningStage();
+  return stage && stage->IsPlaying() && !TopPopup();
+}
+
+bool IsIn(const std::string& levelID, std::optional<int> stageNo) {
+  return LevelManager::IsCurrentLevelPlaying() && LevelManager::CurrentLevelID() == levelID &&
+         (!stageNo || LevelManager::CurrentStageNo() == *stageNo);
+}
 
 List<Ref<Component>> Scopes() {
   List<Ref<Component>> scopes{TopCard(), TopPopup(), RunningStage(), UIManager::ActiveLayout()};

@@ -18,6 +18,12 @@ Ref<Component> TopPopup();
 // Whether the game is keeping all input out, as it does while something plays out.
 bool IsInputBlocked();
 
+bool IsStagePlayable();
+// Whether that level, and that stage of it if one is given, is loaded.
+bool IsIn(const std::string& levelID, std::optional<int> stageNo = {});
+// For a failure's report.
+std::string DescribeSituation();
+
 // What has the player's attention, first things first: the top card and popup, the stage and the
 // layout.
 List<Ref<Component>> Scopes();

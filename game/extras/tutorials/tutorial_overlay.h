@@ -28,6 +28,8 @@ class TutorialOverlay final : public UIBase {
   using UIBase::Show;
   void Show(const Ref<Rect>& target, const LocalizedString& text, const Ref<Object>& liftArea,
             const std::optional<TutorialHandPose>& pose);
+  // The control that the hand points at, if any.
+  const Ref<Rect>& Target() const { return _target; }
   // Leaves only the dim.
   void Release();
 

@@ -1,5 +1,3 @@
-#include "engine/input/picking.h"
-#include "engine/render/screen.h"
 #include "game/level/level_manager.h"
 #include "game/level/progress/main_level_supplier.h"
 #include "game/level/stage/level_stage_base.h"
@@ -16,28 +14,15 @@ constexpr int kLastPlace = 1000;
 // One screen may follow another after a few frames in which nothing blocks the player.
 constexpr int kCalmFrames = 20;
 
-std::string DescribeSituation() {
-  const Ref<LevelStageBase> stage = RunningStage();
-  std::string text = stage ? fmt::format("stage {} of {} is {}", stage->StageNo(),
-                                         LevelManager::CurrentLevelID(), stage->CurrentState())
-                           : "no stage is running";
-  if (const Hit hit = Pick(Screen::kBox.Center()); hit.isUi)
-    text += fmt::format(", and {} lies on top", hit.object->Path());
-  return text;
-}
-
-bool IsStagePlayable() {
-  const Ref<LevelStageBase> stage = RunningStage();
-  return stage && stage->IsPlaying() && !TopPopup();
-}
-
 // The ad between two stages is closed, as any player would.
 void AwaitInput(Player& player) {
   int calmFrames = 0;
   const auto takesInput = [&] {
-    if (TopCard()) player.GetHand().Strike(Key::Escape);
+    const bool isInterrupted = player.isNewcomer && TopPopup() && RunningStage();
+    if (TopCard() || isInterrupted) player.GetHand().Strike(Key::Escape);
     if (IsStagePlayable() && !IsInputBlocked()) return true;
-    const bool calm = !IsInputBlocked() && (TopPopup() || !LevelManager::IsCurrentLevelPlaying());
+    const bool calm = !isInterrupted && !IsInputBlocked() &&
+                      (TopPopup() || !LevelManager::IsCurrentLevelPlaying());
     calmFrames = calm ? calmFrames + 1 : 0;
     return calmFrames >= kCalmFrames;
   };
@@ -73,11 +58,6 @@ int PlaceOf(const std::string& levelID) {
     if (LevelManager::GetLevelID(LevelType::Main, levelNo) == levelID) return levelNo;
   }
   throw Failure(levelID + " has no place in the level order");
-}
-
-bool IsIn(const std::string& levelID, std::optional<int> stageNo) {
-  return LevelManager::IsCurrentLevelPlaying() && LevelManager::CurrentLevelID() == levelID &&
-         (!stageNo || LevelManager::CurrentStageNo() == *stageNo);
 }
 
 void CloseWhatIsOpen(Player& player) {
