@@ -1,0 +1,119 @@
+#include "engine/async/task_source.h"
+#include "engine/ui/layout/layout.h"
+#include "game/extras/flights/reward_flight_pending.h"
+#include "game/level/level_manager.h"
+#include "game/screens/boosters/booster_pack_flight.h"
+#include "game/screens/home/home_layout.h"
+#include "game/screens/lives/life_widgets.h"
+#include "game/screens/settings/link_buttons.h"
+#include "game/screens/widgets/bulb_button.h"
+#include "game/screens/widgets/lock_warning_text.h"
+#include "game/screens/widgets/watch_rewarded_ad.h"
+#include "tests/game/screens/screen_test.h"
+
+namespace pondero {
+namespace {
+
+using WidgetsTest = ScreenTest;
+
+TEST_F(WidgetsTest, CountdownsRoundUpToWholeSeconds) {
+  const std::pair<double, const char*> cases[] = {{3599.2, "1:00:00"}, {3598.5, "59:59"},
+                                                  {7503, "2:05:03"},   {0.4, "00:01"},
+                                                  {0, "00:00"},        {-5, "00:00"}};
+  for (const auto& [seconds, text] : cases)
+    EXPECT_EQ(LifeTimerView::FormatCountdown(TimeSpan::FromSeconds(seconds)), text);
+}
+
+TEST_F(WidgetsTest, NothingInAMailCanCutItShortOrAddFields) {
+  EXPECT_EQ(SupportButton::MailLink("a@example.com", "Q&A #1", "x&bcc=y\n"),
+            "mailto:a@example.com?subject=Q%26A%20%231&body=x%26bcc%3Dy%0A");
+  EXPECT_EQ(SupportButton::MailLink("", "subject", "body"), "");
+}
+
+TEST_F(WidgetsTest, TheBulbCounterLeavesOutWhatIsStillFlying) {
+  const auto counter = Build("use: content/screens/widgets/bulb_button")->Get<BulbButton>();
+  Wallet().AddBulb(30, "test");
+  RewardFlightPending::Add(RewardKind::Bulb, 30);
+  EXPECT_EQ(counter->bulbCountText->Text(), "500");
+  RewardFlightPending::Release(RewardKind::Bulb, 10);
+  EXPECT_EQ(counter->bulbCountText->Text(), "510");
+}
+
+TEST_F(WidgetsTest, ARewardedButtonNeedsBothAnAdAndItsRule) {
+  const auto button = Build("{use: content/screens/widgets/rewarded_button, with: {hides: true}}")
+                          ->Get<WatchRewardedAd>();
+  bool isReady = true;
+  button->SetReadinessSource([&] { return isReady; });
+  button->Refresh();
+  EXPECT_FALSE(button->IsShown());
+  button->SetVisibilityRule([] { return true; });
+  EXPECT_EQ(button->visibilityGroup->alpha, 1);
+  isReady = false;
+  button->Refresh();
+  EXPECT_FALSE(button->visibilityGroup->blocksHits);
+}
+
+TEST_F(WidgetsTest, ALockWarningShownTwiceEndsWhereItBelongs) {
+  const auto warning = Build(
+      "{at: [1, 2], LockWarningText: , /titleText: {Label: }, /descriptionText: {Label: }}")
+                           ->Get<LockWarningText>();
+  const Vec3 rest = warning->Position();
+  for (int i = 0; i < 2; ++i) {
+    warning->Show("Locked", Color::Black(), "Later", {-3, 0});
+    Advance(0.1);
+    EXPECT_NE(warning->Position(), rest);
+  }
+  Advance(2);
+  EXPECT_FALSE(warning->IsActiveSelf());
+  EXPECT_EQ(warning->Position(), rest);
+  EXPECT_EQ(warning->Scale().x, 1);
+}
+
+TEST_F(WidgetsTest, ASideEntryTakesNoRoomWhileItsPartIsHidden) {
+  const auto entry =
+      Build("{HomeSideEntry: {shownPart: part}, /part: {HomeSideEntryPart: {entry: ..}}}");
+  EXPECT_FALSE(entry->Get<LayoutItem>()->ignore);
+  entry->Find("part")->Hide();
+  EXPECT_TRUE(entry->Get<LayoutItem>()->ignore);
+}
+
+TEST_F(WidgetsTest, ThePathAdvancesFromTheWonLevelUnlessItIsCleared) {
+  const auto home = StartWith<HomeLayout>("home");
+  LevelManager::GetLevelSupplier().RestoreReachedLevelIndex(1);
+  const Ref<LevelView> front = home->levelPath->levelViews[0];
+  for (const bool isCleared : {false, true}) {
+    home->PrepareLevelAdvance();
+    Await(home->SetActivationStateAsync(true));
+    const Vec2 rest = Rect::Of(front)->AnchoredPosition();
+    const Task<> advance = home->PlayLevelAdvanceAsync();
+    Advance(0.5);
+    EXPECT_EQ(front->levelNoText->Text(), "1");
+    EXPECT_NE(Rect::Of(front)->AnchoredPosition(), rest);
+    if (isCleared) home->ClearLevelAdvance();
+    Await(advance);
+    EXPECT_EQ(front->levelNoText->Text(), "2");
+    EXPECT_EQ(Rect::Of(front)->AnchoredPosition(), rest);
+  }
+}
+
+TEST_F(WidgetsTest, ABoughtBoosterIsUsedEvenIfItNeverLands) {
+  const auto host = StartWith<WatchRewardedAdPopup>("watch_rewarded_ad");
+  Await(host->SetActivationStateAsync(true));
+  const TaskSource<> landing;
+  int heldAtRerun = 0;
+  const Task<> use = BoosterPackFlight::HideThenRerunAfterLandingAsync(
+      {RewardKind::Hint, landing.GetTask(), true}, {}, host, [&] {
+        heldAtRerun = RewardFlightPending::Get(RewardKind::Hint);
+        return CompletedTask();
+      });
+  Advance(1);
+  EXPECT_TRUE(host->ForegroundDisabler()->IsEnabled());
+  Advance(0.6);
+  EXPECT_TRUE(use.Succeeded());
+  EXPECT_EQ(heldAtRerun, 1);
+  EXPECT_EQ(RewardFlightPending::Get(RewardKind::Hint), 0);
+  EXPECT_FALSE(host->ForegroundDisabler()->IsEnabled());
+}
+
+}  // namespace
+}  // namespace pondero
