@@ -52,6 +52,7 @@ std::string LifeTimerView::FormatCountdown(TimeSpan time) {
 
 void LifeTimerView::OnCreate() {
   OnLivesChanged(*this, [this] { Render(); });
+  On(Localization::OnLanguageChanged(), [this] { Render(); });
   On(Lives().OnCooldownChanged, [this] { Render(); });
   On(EternalLife().OnRemainingTimeChanged, [this] { Render(); });
 }
