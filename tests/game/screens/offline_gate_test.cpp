@@ -59,7 +59,8 @@ class OfflineGateTest : public ScreenTest {
   std::vector<int> requestTimes;
   InternetConnectionMonitor& monitor = Global<InternetConnectionMonitor>();
   InternetGate& gate = Global<InternetGate>();
-  std::shared_ptr<NoInternetPopupPresenter> presenter = std::make_shared<NoInternetPopupPresenter>();
+  std::shared_ptr<NoInternetPopupPresenter> presenter =
+      std::make_shared<NoInternetPopupPresenter>();
   Ref<NoInternetConnectionPopup> popup;
 };
 

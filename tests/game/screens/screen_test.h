@@ -12,8 +12,9 @@ class ScreenTest : public GestureTest {
  protected:
   void Start(List<ScreenEntry> screens = {}) {
     PonderoUIHost::Register(std::move(screens));
-    Build("{GameServices: , AudioManager: {MenuPlaylist: Menu, ClickSound: click, "
-          "ApplauseSound: applause}}");
+    Build(
+        "{GameServices: , AudioManager: {MenuPlaylist: Menu, ClickSound: click, "
+        "ApplauseSound: applause}}");
     Build("use: content/ui/manager");
   }
 

@@ -54,9 +54,9 @@ TEST_F(WidgetsTest, ARewardedButtonNeedsBothAnAdAndItsRule) {
 }
 
 TEST_F(WidgetsTest, ALockWarningShownTwiceEndsWhereItBelongs) {
-  const auto warning = Build(
-      "{at: [1, 2], LockWarningText: , /titleText: {Label: }, /descriptionText: {Label: }}")
-                           ->Get<LockWarningText>();
+  const auto warning =
+      Build("{at: [1, 2], LockWarningText: , /titleText: {Label: }, /descriptionText: {Label: }}")
+          ->Get<LockWarningText>();
   const Vec3 rest = warning->Position();
   for (int i = 0; i < 2; ++i) {
     warning->Show("Locked", Color::Black(), "Later", {-3, 0});
