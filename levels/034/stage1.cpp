@@ -1,0 +1,78 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// He needs air, not company: the stout man can send some down in the balloon.
+class Level34Stage1 : public Stage {
+  static constexpr auto kBalloon = "CustomTag1";
+
+  Ref<Character> man1Animator, man2Animator, man3Animator;
+  Ref<TriggerEmitter> man3BalloonTE, manBalloonTE;
+  Ref<Dragger> balloonDragger;
+  Ref<Toucher> man2Toucher;
+  Ref<Object> balloonMidRef, man2JumpRef1, man2JumpRef2, man2DrownRef;
+  Sound levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX;
+  FIELDS(Stage, man1Animator, man2Animator, man3Animator, man3BalloonTE, manBalloonTE,
+         balloonDragger, man2Toucher, balloonMidRef, man2JumpRef1, man2JumpRef2, man2DrownRef,
+         levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX)
+
+  bool ballonIsFilled = false;
+
+  void Prepare() override {
+    man1Animator->PlayAnimation("ManIdle");
+    man2Animator->PlayAnimation("Man2Idle");
+    man3Animator->PlayAnimation("Man3Idle");
+  }
+
+  void Setup() override {
+    Play(levelStartSFX);
+    OnDraggedInto(man3BalloonTE, kBalloon, [this] { StartRoutine(FillBalloon()); });
+    OnDraggedInto(manBalloonTE, kBalloon, [this] {
+      if (ballonIsFilled) StartRoutine(Breathe());
+    });
+    On(man2Toucher->onClick, [this] { StartRoutine(JumpIn()); });
+  }
+
+  Routine FillBalloon() {
+    man3BalloonTE->Deactivate();
+    balloonDragger->Deactivate();
+    co_await Move(balloonDragger, man3BalloonTE, 0.2f);
+    Play(balloonInflateFillSFX);
+    balloonDragger->SetParent(balloonMidRef);
+    balloonDragger->Child(0)->Hide();
+    man3Animator->PlayAnimation("Man3Blowing");
+    co_await Delay(1.5f);
+    balloonDragger->Child(1)->Show();
+    balloonDragger->Activate();
+    man3Animator->PlayAnimation("Man3Idle");
+    ballonIsFilled = true;
+    Move(balloonDragger, balloonMidRef, 0.3f);
+  }
+
+  Routine Breathe() {
+    Complete(1.5f);
+    balloonDragger->Deactivate();
+    co_await Move(balloonDragger, manBalloonTE, 0.2f);
+    Play(inhaleMaleSFX);
+    balloonDragger->Child(1)->Hide();
+    man1Animator->PlayAnimation("ManInflatingBalloon");
+    co_await Delay(1.5f);
+    Play(happyMaleYeahManSFX);
+    man1Animator->PlayAnimation("ManHappy");
+    man3Animator->PlayAnimation("Man3Happy");
+  }
+
+  Routine JumpIn() {
+    Mistake(0, 1.5f);
+    balloonDragger->Deactivate();
+    co_await Move(man2Animator, man2JumpRef1, 0.3f).SetEase(Ease::OutCubic);
+    co_await Move(man2Animator, man2JumpRef2, 0.3f).SetEase(Ease::InCubic);
+    man2Animator->PlayAnimation("Man2Drowning");
+    man2Animator->order -= 20;  // behind the water
+    Move(man2Animator, man2DrownRef, 2).SetEase(Ease::Linear);
+  }
+};
+
+REGISTER_COMPONENT(Level34Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,66 @@
+#include "levels/036/dinner_stage.h"
+
+namespace pondero {
+
+// The smell comes from under the spaghetti: move it to the other plate, a forkful at a time.
+class Level36Stage1 : public Level36DinnerStage {
+  static constexpr int kStrands = 3;
+
+  Ref<TriggerEmitter> secondPlate, mouth;
+  Ref<Sprite> sockSmell;
+  Sound sockSmellSFX;
+  FIELDS(Level36DinnerStage, secondPlate, mouth, sockSmell, sockSmellSFX)
+
+  bool _isForkFilled = false, _isAnimating = false;
+  int _transferedSpaghetti = 0;
+
+  void Prepare() override { man->PlayAnimation("ZururIdle"); }
+
+  void Setup() override {
+    OnForkIn(plate, [this] {
+      if (!_isForkFilled) WorkFork([this] { PickUp(); });
+    });
+    OnForkIn(secondPlate, [this] {
+      if (_isForkFilled) WorkFork([this] { PutDown(); });
+    });
+    OnForkIn(mouth, [this] {
+      if (!_isForkFilled || _isAnimating) return;
+      Play(forkClankSFX);
+      Play(bearAngrySFX);
+      ForkToMouth(mouth, Return::Afterwards);
+    });
+    OnSauceOverPlate([this](auto bottle, auto splash) {
+      PourSauce(bottle, splash, saucePourPosition, Return::WhileRighting, [this] { Growl(); });
+    });
+  }
+
+  void WorkFork(Tween::Callback atBottom) {
+    if (_isAnimating) return;
+    _isAnimating = true;
+    Play(forkClankSFX);
+    DipFork(0.25f, std::move(atBottom)).OnComplete([this] {
+      _isForkFilled = !_isForkFilled;
+      _isAnimating = false;
+    });
+  }
+
+  void PickUp() {
+    ReplaceWith(plate->Child(_transferedSpaghetti), pastaOnFork);
+    if (_transferedSpaghetti < kStrands - 1) return;
+    sockSmell->Show();
+    Fade(sockSmell, 1, 1).From(0.f);
+    MoveBy(sockSmell, {0.05f, 0}, 0.5f).SetLoops(kForever, LoopType::Yoyo);
+    Play(sockSmellSFX);
+  }
+
+  void PutDown() {
+    ReplaceWith(pastaOnFork, secondPlate->Child(_transferedSpaghetti));
+    if (++_transferedSpaghetti < kStrands) return;
+    Growl();
+    Complete(0.5f);
+  }
+};
+
+REGISTER_COMPONENT(Level36Stage1);
+
+}  // namespace pondero

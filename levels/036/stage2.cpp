@@ -1,0 +1,123 @@
+#include "levels/036/dinner_stage.h"
+
+namespace pondero {
+
+// He wants pink sauce: red and white, stirred on the spare plate and served with the spoon.
+class Level36Stage2 : public Level36DinnerStage {
+  Ref<TriggerEmitter> secondPlate, mouth;
+  Ref<Dragger> spoonDragger;
+  Ref<Sprite> sauceOnSpoon, sauceOnPasta, secondKetchupSplash, secondMayoSplash, mixedSauceSplash;
+  Ref<Object> secondSaucePourPosition, spoonTip, forkMixPosition;
+  Sound squirtKetchupMayoSFX, smearStickySFX, bearHappySFX;
+  FIELDS(Level36DinnerStage, secondPlate, mouth, spoonDragger, sauceOnSpoon, sauceOnPasta,
+         secondKetchupSplash, secondMayoSplash, mixedSauceSplash, secondSaucePourPosition, spoonTip,
+         forkMixPosition, squirtKetchupMayoSFX, smearStickySFX, bearHappySFX)
+
+  bool isForkFilled = false, isMixed = false, isSpoonFilled = false;
+  bool isKetchupUsed = false, isMayoUsed = false;
+
+  bool canMixSauces() const { return isKetchupUsed && isMayoUsed; }
+
+  void Prepare() override { man->PlayAnimation("ZururIdle"); }
+
+  void Setup() override {
+    OnForkIn(plate, [this] { TakeOrPutBack(); });
+    OnForkIn(secondPlate, [this] {
+      if (canMixSauces() && !isMixed && !isForkFilled) MixSauces();
+    });
+    OnForkIn(mouth, [this] {
+      if (!isForkFilled) return;
+      mouth->Deactivate();
+      ForkToMouth(mouth, Return::WhileRighting);
+    });
+    On(plate->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (IsDraggedSpoon(other) && isSpoonFilled && !isForkFilled) FilledSpoonToPlate();
+    });
+    On(secondPlate->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (IsDraggedSpoon(other) && isMixed && !isSpoonFilled) FillSpoon();
+    });
+    OnSauceOverPlate([this](auto bottle, auto splash) {
+      Squirt(bottle, splash, saucePourPosition, [this] { man->PlayAnimation("ZururAngry"); });
+    });
+    PourOnceOnSecondPlate(ketchupDragger, secondKetchupSplash, isKetchupUsed);
+    PourOnceOnSecondPlate(mayoDragger, secondMayoSplash, isMayoUsed);
+  }
+
+  bool IsDraggedSpoon(const Ref<Collider>& other) const {
+    return other->GetObject() == spoonTip && spoonDragger->IsDragging();
+  }
+
+  void PourOnceOnSecondPlate(Ref<Dragger> bottle, Ref<Sprite> splash, bool& used) {
+    On(bottle->onDragEnded, [=, this, &used] {
+      if (used || !IsDraggerOverTrigger(bottle, secondPlate)) return;
+      used = true;
+      Squirt(bottle, splash, secondSaucePourPosition, [] {});
+    });
+    On(bottle->onPositionReset, [this] {
+      plate->Activate();
+      secondPlate->Activate();
+    });
+  }
+
+  void Squirt(Ref<Dragger> bottle, Ref<Sprite> splash, Ref<Object> place,
+              Tween::Callback onPoured) {
+    plate->Deactivate();
+    secondPlate->Deactivate();
+    Play(squirtKetchupMayoSFX);
+    PourSauce(bottle, splash, place, Return::WhileRighting, std::move(onPoured));
+  }
+
+  void TakeOrPutBack() {
+    isForkFilled = !isForkFilled;
+    if (isForkFilled) mouth->Deactivate();
+    DipFork(0.25f, [this] {
+      plate->Child(0)->SetActive(!isForkFilled);
+      pastaOnFork->SetActive(isForkFilled);
+      mouth->Activate();
+    });
+  }
+
+  void MixSauces() {
+    forkDragger->CancelDrag();
+    Play(forkClankSFX);
+    const Vec3 stirred = forkMixPosition->Position() + Vec3{0.1f, -0.06f};
+    Sequence()
+        .Append(Move(forkDragger, forkMixPosition, 0.5f))
+        .Call([this] {
+          Fade(mixedSauceSplash, 1, 0.5f);
+          Fade(secondKetchupSplash, 0, 0.5f);
+          Fade(secondMayoSplash, 0, 0.5f);
+          isMixed = true;
+        })
+        .Append(Move(forkDragger, stirred, 0.15f).SetLoops(6, LoopType::Yoyo))
+        .Call([this] { forkDragger->ResetPosition(); });
+  }
+
+  void FillSpoon() {
+    isSpoonFilled = true;
+    Fade(sauceOnSpoon, 1, 0.25f);
+    Rotate(spoonDragger, 30, 0.25f).SetLoops(2, LoopType::Yoyo);
+  }
+
+  void FilledSpoonToPlate() {
+    plate->Deactivate();
+    spoonDragger->CancelDrag();
+    Sequence()
+        .Append(Move(spoonDragger, plate->Position() + Vec3{0.25f, 0.5f}, 0.5f))
+        .Append(Rotate(spoonDragger, 30, 0.5f).SetLoops(2, LoopType::Yoyo))
+        .Call([this] {
+          man->PlayAnimation("ZururHungry");
+          Fade(sauceOnSpoon, 0, 0.5f);
+          Fade(sauceOnPasta, 1, 0.5f);
+          Play(smearStickySFX);
+          Play(bearHappySFX);
+          isSpoonFilled = false;
+          spoonDragger->ResetPosition();
+        });
+    Complete(1.5f);
+  }
+};
+
+REGISTER_COMPONENT(Level36Stage2);
+
+}  // namespace pondero

@@ -1,0 +1,80 @@
+#include "levels/036/dinner_stage.h"
+
+namespace pondero {
+
+// There is no knife for the endless noodle, but two crossed spoons are a pair of scissors.
+class Level36Stage3 : public Level36DinnerStage {
+  static constexpr auto kSpoon = "CustomTag1";
+
+  Ref<TriggerEmitter> pastaPiece, zururTrigger;
+  List<Ref<TriggerEmitter>> spoons;
+  Ref<Object> scissorsCutPosition;
+  Sound levelStartSFX, squirtKetchupMayoSFX, scissorsCutShortSFX, bearHappySFX;
+  FIELDS(Level36DinnerStage, pastaPiece, zururTrigger, spoons, scissorsCutPosition, levelStartSFX,
+         squirtKetchupMayoSFX, scissorsCutShortSFX, bearHappySFX)
+
+  Ref<Dragger> scissors;  // the spoon that the other was laid on
+  bool spoonsCombined = false, isForkFilled = false;
+
+  void Prepare() override { man->PlayAnimation("ZururSpagetti"); }
+
+  void Setup() override {
+    Play(levelStartSFX);
+    for (auto spoon : spoons) {
+      OnEnter(spoon, kSpoon, [this, spoon](auto other) {
+        if (IsDragged(spoon) && !spoonsCombined) Combine(spoon, other);
+      });
+    }
+    OnEnter(pastaPiece, kSpoon, [this] {
+      if (spoonsCombined) CutPasta();
+    });
+    OnForkIn(plate, [this] {
+      if (isForkFilled) return;
+      Play(forkClankSFX);
+      DipFork(0.5f, [this] {
+        isForkFilled = true;
+        ReplaceWith(plate->Child(0), pastaOnFork);
+      });
+    });
+    OnForkIn(zururTrigger, [this] {
+      if (!isForkFilled) return;
+      Growl();
+      Mistake(1);
+    });
+    OnSauceOverPlate([this](auto bottle, auto splash) {
+      Play(squirtKetchupMayoSFX);
+      PourSauce(bottle, splash, saucePourPosition, Return::Afterwards, [this] { Growl(); });
+    });
+  }
+
+  void Combine(const Ref<TriggerEmitter>& dragged, const Ref<Object>& other) {
+    spoonsCombined = true;
+    dragged->Deactivate();
+    ReplaceWith(dragged, other->Child(0));
+    scissors = other->Get<Dragger>();
+    Play(forkClankSFX);
+  }
+
+  void CutPasta() {
+    pastaPiece->Deactivate();
+    scissors->CancelDrag();
+    Play(scissorsCutShortSFX);
+    const auto blade = scissors->Child(0);
+    Sequence()
+        .Append(Rotate(scissors, 0, 0.25f))
+        .Join(Move(scissors, scissorsCutPosition, 0.25f))
+        .Append(Rotate(blade, -20, 0.25f).SetLoops(2, LoopType::Yoyo))
+        .Call([this] {
+          scissors->ResetPosition();
+          man->PlayAnimation("ZururHappy");
+          Play(bearHappySFX);
+          pastaPiece->Hide();
+        })
+        .Append(Rotate(blade, -80, 0.25f));
+    Complete(1);
+  }
+};
+
+REGISTER_COMPONENT(Level36Stage3);
+
+}  // namespace pondero

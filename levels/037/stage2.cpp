@@ -1,0 +1,112 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Under the headphones is hair, and under the hair are earplugs.
+class Level37Stage2 : public Stage {
+  Ref<Character> man;
+  List<Ref<TriggerEmitter>> hairTriggerEmitters;
+  List<Ref<Toucher>> earPlugTouchers;
+  List<Ref<Swiper>> earPlugSwipers;
+  List<Ref<Object>> hairsDown, hairsUp, earPlugs;
+  Ref<Toucher> laptopToucher;
+  Ref<Swiper> headphonesSwiper;
+  Ref<Object> explosion;
+  Ref<Dragger> comb;
+  Sound slideUpSFX, bombExplosionSFX, hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX;
+  FIELDS(Stage, man, hairTriggerEmitters, earPlugTouchers, earPlugSwipers, hairsDown, hairsUp,
+         earPlugs, laptopToucher, headphonesSwiper, explosion, comb, slideUpSFX, bombExplosionSFX,
+         hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX)
+
+  bool isHeadphonesUp = false, isCombUsed = false;
+  int removedEarPlugCount = 0;
+
+  void Prepare() override { man->PlayAnimation("ManAngryIdle"); }
+
+  void Setup() override {
+    On(laptopToucher->onClick, [this] { LaptopExplosion(); });
+    On(headphonesSwiper->swipeOptions[0].onSwiped, [this] { LowerHeadphones(); });
+    On(headphonesSwiper->swipeOptions[1].onSwiped, [this] { LiftHeadphones(); });
+    for (auto hair : hairTriggerEmitters) {
+      On(hair->onTriggerEnter2D, [this](Ref<Collider> other) {
+        if (other->GetObject() == comb->GetObject() && isHeadphonesUp && !isCombUsed)
+          StartRoutine(CombWork());
+      });
+    }
+    for (int i = 0; i < earPlugs.Count(); ++i) {
+      const auto remove = [this, i] { StartRoutine(RemoveEarPlug(i)); };
+      On(earPlugTouchers[i]->onClick, remove);
+      On(earPlugSwipers[i]->swipeOptions[0].onSwiped, remove);
+      SetPlugLoose(i, false);
+    }
+  }
+
+  void SetPlugLoose(int i, bool loose) {
+    loose ? earPlugTouchers[i]->Activate() : earPlugTouchers[i]->Deactivate();
+    loose ? earPlugSwipers[i]->Activate() : earPlugSwipers[i]->Deactivate();
+  }
+
+  void SetHeadphonesMovable(bool movable) {
+    movable ? headphonesSwiper->Activate() : headphonesSwiper->Deactivate();
+    headphonesSwiper->Get<BoxCollider>()->SetEnabled(movable);
+  }
+
+  void LiftHeadphones() {
+    if (isHeadphonesUp) return;
+    Play(slideUpSFX);
+    man->PlayAnimation("ManAngryHeadphonesUp");
+    isHeadphonesUp = true;
+    SetHeadphonesMovable(false);
+  }
+
+  void LowerHeadphones() {
+    if (!isHeadphonesUp || removedEarPlugCount != earPlugs.Count()) return;
+    Play(slideDownFastSFX);
+    Play(happySFX);
+    man->PlayAnimation("ManHappy");
+    isHeadphonesUp = false;
+    Complete(0.5f);
+  }
+
+  Routine CombWork() {
+    isCombUsed = true;
+    comb->Deactivate();
+    comb->CancelResetPositionAnimation();
+    for (int side = 0; side < hairsDown.Count(); ++side) {
+      Play(hairCombSFX);
+      const Vec3 ear = earPlugTouchers[side]->Position() + Vec3{0.25f, 0};
+      co_await Move(comb, ear, 0.5f);
+      co_await Move(comb, ear + Vec3{0, 0.5f}, 0.25f).SetLoops(4, LoopType::Yoyo);
+      ReplaceWith(hairsDown[side], hairsUp[side]);
+      co_await Delay(0.2f);
+    }
+    comb->ResetPosition();
+    comb->Activate();
+    for (int i = 0; i < earPlugs.Count(); ++i) SetPlugLoose(i, true);
+  }
+
+  Routine RemoveEarPlug(int i) {
+    SetPlugLoose(i, false);  // at once, or a second tap would count it twice
+    co_await LocalMoveY(earPlugs[i], -5, 1);
+    co_await Delay(0.5f);
+    Play(earPlugPopSFX);
+    earPlugs[i]->Hide();
+    if (++removedEarPlugCount == earPlugs.Count()) SetHeadphonesMovable(true);
+  }
+
+  void LaptopExplosion() {
+    Play(slideUpSFX);
+    man->PlayAnimation("ManWorried");
+    Rotate(laptopToucher, -45, 0.5f);
+    ScaleTo(laptopToucher, 0.5f, 1);
+    MoveBy(laptopToucher, {5, 2.5f}, 1).OnComplete([this] {
+      explosion->Show();
+      Play(bombExplosionSFX);
+    });
+    Mistake(1, 1);
+  }
+};
+
+REGISTER_COMPONENT(Level37Stage2);
+
+}  // namespace pondero

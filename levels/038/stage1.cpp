@@ -1,0 +1,69 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// He wears too much to get going. All seven things must come off, and one of them is his hair.
+class Level38Stage1 : public Stage {
+  static constexpr auto kWorn = "CustomTag1", kShed = "CustomTag9";
+  static constexpr int kItems = 7;
+
+  List<Ref<Sprite>> _shoes, _gloves, _pant, _hat, _hair, _necklace, _jacket;
+  Ref<Dragger> _shoesDragger, _glovesDragger, _pantDragger, _hairDragger, _hatDragger;
+  Ref<Dragger> _necklaceDragger, _jacketDragger;
+  Ref<TriggerEmitter> _boy;
+  Ref<Toucher> _frontTire, _backTire;
+  Ref<Character> _boyAnim;
+  Ref<Object> _boyTarget;
+  List<Ref<Object>> _heap;  // where the things that are shed come to lie
+  Picture _blackHair;
+  Sound clothingPopSFX, bicycleHornBellSFX, boyLaughSFX;
+  FIELDS(Stage, _shoes, _gloves, _pant, _hat, _hair, _necklace, _jacket, _shoesDragger,
+         _glovesDragger, _pantDragger, _hairDragger, _hatDragger, _necklaceDragger, _jacketDragger,
+         _boy, _frontTire, _backTire, _boyAnim, _boyTarget, _heap, _blackHair, clothingPopSFX,
+         bicycleHornBellSFX, boyLaughSFX)
+
+  int _count = 0;
+
+  void Prepare() override { _boyAnim->PlayAnimation("ManIdle"); }
+
+  void Setup() override {
+    ComesOff(_shoesDragger, _shoes, 2);
+    ComesOff(_glovesDragger, _gloves, 2);
+    ComesOff(_pantDragger, _pant, 3);
+    ComesOff(_hatDragger, _hat, 1);
+    ComesOff(_necklaceDragger, _necklace, 1);
+    ComesOff(_jacketDragger, _jacket, 5);
+    On(_hairDragger->onDragStarted, [this] {
+      _hair[0]->image = _blackHair;
+      _hair[1]->SetEnabled(true);
+    });
+    On(_boy->onTriggerExit2D, [this](Ref<Collider> item) {
+      if (item->HasTag(kWorn)) Shed(item);
+    });
+    for (auto tire : {_frontTire, _backTire})
+      On(tire->onClick, [this] { Mistake(1, _boyAnim->PlayAnimationAndGetLength("ManFalls")); });
+  }
+
+  // The first pictures of an item are those on the boy, and the rest are the loose thing.
+  void ComesOff(const Ref<Dragger>& item, List<Ref<Sprite>> pictures, int wornCount) {
+    On(item->onDragStarted, [=] {
+      for (int i = 0; i < pictures.Count(); ++i) pictures[i]->SetEnabled(i >= wornCount);
+    });
+  }
+
+  void Shed(const Ref<Object>& item) {
+    item->SetTag(kShed);
+    item->Get<Dragger>()->UpdateAutoResetPosition(_heap[_count]->LocalPosition());
+    Play(clothingPopSFX);
+    if (++_count < kItems) return;
+    Play(bicycleHornBellSFX);
+    Play(boyLaughSFX);
+    _boyAnim->PlayAnimation("ManHappy");
+    LocalMove(_boy, _boyTarget->LocalPosition(), 3).OnComplete([this] { _boy->Hide(); });
+    Complete(2);
+  }
+};
+
+REGISTER_COMPONENT(Level38Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,112 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The money goes under the floor, under the carpet, under the sofa. A chair at the door buys time.
+class Level38Stage3 : public Stage {
+  static constexpr auto kSofa = "CustomTag1", kCarpet = "CustomTag2", kHammer = "CustomTag3";
+  static constexpr auto kMoney = "CustomTag4", kChair = "CustomTag5";
+
+  Ref<TriggerEmitter> _crack, _hole, _carpet, _door;
+  Ref<Dragger> _carpetDragger, _sofaDragger;
+  Ref<Object> _animatedHammer, _openDoor, _closeDoor, _moneyInHole, _blockingChair;
+  Ref<Object> _mafiaTarget, _chairTarget;
+  Ref<Character> _man, _mafia1, _mafia2;
+  float _targetTime = 15;
+  Sound levelStartSFX, doorOpenSFX, mafiaAngrySFX, mafiaWorriedSFX, popSFX, stoneBreakHammerSFX;
+  Sound slideDownCartoonFallSFX;
+  FIELDS(Stage, _crack, _hole, _carpet, _door, _carpetDragger, _sofaDragger, _animatedHammer,
+         _openDoor, _closeDoor, _moneyInHole, _blockingChair, _mafiaTarget, _chairTarget, _man,
+         _mafia1, _mafia2, _targetTime, levelStartSFX, doorOpenSFX, mafiaAngrySFX, mafiaWorriedSFX,
+         popSFX, stoneBreakHammerSFX, slideDownCartoonFallSFX)
+
+  bool _canHit = false, _isHidden = false, _isBlocked = false, _sPlaced = false, _cPlaced = false;
+  float _timer = 0;
+  Vec3 _sofaStartPos, _carpetStartPos;
+
+  void Prepare() override {
+    _sofaStartPos = _sofaDragger->LocalPosition();
+    _carpetStartPos = _carpet->LocalPosition();
+  }
+
+  void Setup() override {
+    Play(levelStartSFX);
+    On(_carpet->onTriggerExit2D, [this](Ref<Collider> other) {
+      if (other->HasTag(kSofa) && !_cPlaced) _carpetDragger->Activate();
+    });
+    On(_crack->onTriggerExit2D, [this](Ref<Collider> other) {
+      if (other->HasTag(kCarpet)) _canHit = true;
+    });
+    OnEnter(_crack, kHammer, [this](auto hammer) {
+      if (!_canHit) return;
+      Play(stoneBreakHammerSFX);
+      ReplaceWith(hammer, _animatedHammer);
+      WaitAndDo(1, [this] { ReplaceWith(_crack, _hole); });
+    });
+    OnEnter(_hole, kMoney, [this](auto money) {
+      Play(popSFX);
+      ReplaceWith(money, _moneyInHole);
+      _isHidden = true;
+    });
+    OnEnter(_hole, kCarpet, [this] {
+      if (!_isHidden) return;
+      PutBack(_carpetDragger, _carpetStartPos);
+      _cPlaced = true;
+    });
+    OnEnter(_hole, kSofa, [this] {
+      if (!_cPlaced) return;
+      PutBack(_sofaDragger, _sofaStartPos);
+      _sPlaced = true;
+      MoveMafia();
+    });
+    OnEnter(_door, kChair, [this](auto chair) {
+      Play(popSFX);
+      ReplaceWith(chair, _blockingChair);
+      _isBlocked = true;
+    });
+  }
+
+  void Update() override {
+    _timer += Time::Delta();
+    if (_timer >= _targetTime && !_isBlocked) MoveMafia();
+  }
+
+  static void PutBack(const Ref<Dragger>& furniture, Vec3 place) {
+    furniture->Deactivate();
+    furniture->SetLocalPosition(place);
+  }
+
+  void MoveMafia() {
+    if (!IsPlaying()) return;
+    if (_isBlocked) {
+      Play(slideDownCartoonFallSFX);
+      LocalRotate(_blockingChair, Vec3{0, 180, -360}, 0.5f, Turn::Beyond360)
+          .SetEase(Ease::Linear)
+          .SetLoops(kForever);
+      LocalMove(_blockingChair, _chairTarget->LocalPosition(), 1);
+    }
+    Play(doorOpenSFX);
+    ReplaceWith(_closeDoor, _openDoor);
+    _mafia1->PlayAnimation("Man3Walk");
+    _mafia2->PlayAnimation("Man4Idle");
+    LocalMove(_mafia1, _mafiaTarget->LocalPosition(), 1).OnComplete([this] {
+      _mafia1->PlayAnimation("Man3Idle");
+    });
+    CheckWin();
+  }
+
+  void CheckWin() {
+    if (_isHidden && _sPlaced && _cPlaced) {
+      _man->PlayAnimation("Man2Relieved");
+      Complete(1);
+    } else {
+      Play(mafiaAngrySFX);
+      Play(mafiaWorriedSFX);
+      Mistake(1, 1.5f);
+    }
+  }
+};
+
+REGISTER_COMPONENT(Level38Stage3);
+
+}  // namespace pondero

@@ -1,0 +1,64 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Seven of the eight things belong in a milkshake, and it needs all seven.
+class Level39Stage2 : public Stage {
+  static constexpr auto kFish = "CustomTag8";
+  static constexpr int kIngredients = 7;
+
+  Ref<Character> _girl;
+  Ref<TriggerEmitter> _blender;
+  Ref<Toucher> _blenderToucher;
+  Ref<Object> _blending, _blended, _allIngredients, _onBtn, _offBtn, _lid;
+  Ref<Object> _banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes;
+  Sound ingredientPopSFX, blenderWhirrSFX;
+  FIELDS(Stage, _girl, _blender, _blenderToucher, _blending, _blended, _allIngredients, _onBtn,
+         _offBtn, _lid, _banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes,
+         ingredientPopSFX, blenderWhirrSFX)
+
+  int _count = 0;
+
+  void Prepare() override { _girl->PlayAnimation("TessaMcZibboIdle"); }
+
+  void Setup() override {
+    int tag = 0;  // CustomTag1 to CustomTag7, in this order
+    for (auto inJug : {_banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes}) {
+      OnDraggedInto(_blender, "CustomTag" + std::to_string(++tag), [this, inJug](auto ingredient) {
+        ReplaceWith(ingredient, inJug);
+        Play(ingredientPopSFX);
+        ++_count;
+      });
+    }
+    OnDraggedInto(_blender, kFish, [this](Ref<Collider> fish) {
+      fish->Get<Dragger>()->CancelDrag(true);
+      _girl->PlayAnimation("TessaMcZibboUpset");
+      Mistake(1);
+    });
+    On(_blenderToucher->onClick, [this] { StartRoutine(Blend()); });
+  }
+
+  Routine Blend() {
+    _blenderToucher->Deactivate();
+    _blender->Deactivate();
+    Play(blenderWhirrSFX);
+    _lid->Show();
+    ReplaceWith(_offBtn, _onBtn);
+    co_await Delay(1);
+    if (_count != kIngredients) {
+      _girl->PlayAnimation("TessaMcZibboUpset");
+      Mistake(1);
+      co_return;
+    }
+    ReplaceWith(_allIngredients, _blending);
+    Complete(1);
+    co_await Delay(1);
+    ReplaceWith(_blending, _blended);
+    ReplaceWith(_onBtn, _offBtn);
+    _girl->PlayAnimation("TessaMcZibboHappy");
+  }
+};
+
+REGISTER_COMPONENT(Level39Stage2);
+
+}  // namespace pondero

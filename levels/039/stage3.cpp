@@ -1,0 +1,66 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The chicken is frozen solid, and must thaw on the sunny sill before it goes in the oven.
+class Level39Stage3 : public Stage {
+  static constexpr auto kChicken = "CustomTag1";
+
+  Ref<Character> _girl;
+  Ref<TriggerEmitter> _window, _stove;
+  Ref<Toucher> _fridgeClose, _stoveClose;
+  Ref<Dragger> _chickenOnWindow;
+  Ref<Object> _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven;
+  Sound fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX;
+  FIELDS(Stage, _girl, _window, _stove, _fridgeClose, _stoveClose, _chickenOnWindow, _openFridge,
+         _openStove, _chickenInOven, _frozenInOven, _normalInOven, fridgeOpenSFX, ovenOpenSFX,
+         freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX)
+
+  bool _isMelted = false;
+
+  void Prepare() override { _girl->PlayAnimation("TessaMcZibboIdle"); }
+
+  void Setup() override {
+    On(_fridgeClose->onClick, [this] {
+      ReplaceWith(_fridgeClose, _openFridge);
+      Play(fridgeOpenSFX);
+    });
+    On(_stoveClose->onClick, [this] {
+      ReplaceWith(_stoveClose, _openStove);
+      Play(ovenOpenSFX);
+    });
+    OnEnter(_window, kChicken, [this](auto chicken) { Thaw(chicken); });
+    OnEnter(_stove, kChicken, [this](auto chicken) {
+      if (_isMelted || IsDragged(chicken)) Roast(chicken);
+    });
+  }
+
+  void Thaw(const Ref<Object>& chicken) {
+    ReplaceWith(chicken, _chickenOnWindow);
+    _isMelted = true;
+    Play(freezeIceSFX);
+    _window->Deactivate();
+    WaitAndDo(3, [this] { _chickenOnWindow->Activate(); });
+  }
+
+  void Roast(const Ref<Object>& chicken) {
+    (_isMelted ? _normalInOven : _frozenInOven)->Show();
+    ReplaceWith(chicken, _chickenInOven);
+    if (!_isMelted) {
+      _girl->PlayAnimation("TessaMcZibboUpset");
+      Mistake(1, 1);
+      return;
+    }
+    Complete(1.5f);
+    WaitAndDo(1, [this] {
+      ReplaceWith(_openStove, _stoveClose);
+      Play(ovenCloseSFX);
+      Play(happyWomanLaughSFX);
+      _girl->PlayAnimation("TessaMcZibboHappy");
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level39Stage3);
+
+}  // namespace pondero
