@@ -80,7 +80,7 @@ class ProgramTest(unittest.TestCase):
                           ("tap child", "because unseen is"), ("tap shwon", "called 'shwon'"),
                           ("expect hidden shown", "is shown"), ("release", "not pressed"),
                           ("expect setting k 1", "absent"), ("expect event e", "none"),
-                          ("scene absent.yaml", "absent.yaml")):
+                          ("scene absent.yaml", "absent.yaml"), ("anticipate woe", "never logged: woe")):
             with self.subTest(line):
                 result = self.play(f"scene try.yaml\ntap half\n{line}\n")
                 self.assertEqual(result.returncode, 1)
@@ -92,6 +92,33 @@ class ProgramTest(unittest.TestCase):
         result = self.play("setting a 'b c'\nrelaunch\nkill\nexpect setting a 'b c'\nrelease\n")
         self.assertIn("<stdin>:5: release", result.stderr)
         self.assertEqual(list((self.folder / "tmp").iterdir()), [])
+
+    def test_a_wipe_takes_all_that_the_game_wrote_into_a_shared_folder(self):
+        shared = self.folder / "shared"
+        shared.mkdir()
+        (shared / "thesis.txt").write_text("years of work")
+        (self.folder / "local.json").write_text('{"content": {"address": "local"}}')
+        self.assert_plays("level 1\nwait 5\nsetting com.tarvo.privacy.pendingWipe 1\n",
+                          "--data-dir", shared, "--config", "local.json")
+        # The next start writes some of them anew, so the old ones are held open to tell them by.
+        old = {file.name: self.enterContext(file.open()) for file in shared.rglob("*")
+               if file.is_file() and file.name not in ("settings.db", "settings.db.good")}
+        self.assertIn("tokenData.dat", old)
+        self.assert_plays("start\n", "--data-dir", shared)
+        self.assertEqual([name for name, file in old.items() if os.fstat(file.fileno()).st_nlink],
+                         ["thesis.txt"])
+
+    def test_a_failed_download_is_explained_and_can_be_tried_again(self):
+        data = self.folder / "data"
+        data.mkdir()
+        (self.folder / "local.json").write_text('{"content": {"address": "local"}}')
+        arguments = "--data-dir", data, "--config", "local.json"
+        (data / "level-cache").write_text("nothing can be unpacked here")
+        self.assert_plays("tap playButton\nwait until shown NoInternetConnectionPopup\nwait 1\n"
+                          "tap gotIt\nexpect hidden NoInternetConnectionPopup\n"
+                          "expect shown HomeLayout\n", *arguments)
+        (data / "level-cache").unlink()
+        self.assert_plays("tap playButton\nwait until shown LevelController\n", *arguments)
 
     def test_the_content_check_names_file_and_line(self):
         assets = self.folder / "share/pondero"

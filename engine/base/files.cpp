@@ -65,7 +65,7 @@ std::optional<std::string> TryReadFile(const fs::path& path) {
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, fs::perms mode) {
   CreatePrivateFolder(path.parent_path());
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = path.string() + ".part-XXXXXX";
   const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
   if (file.id < 0) Fail("write", path);
   if (fchmod(file.id, static_cast<mode_t>(mode)) != 0 || !WriteAll(file, bytes) ||

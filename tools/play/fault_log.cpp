@@ -1,6 +1,9 @@
 #include "tools/play/fault_log.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/base/strings.h"
 
 namespace pondero::play {
 namespace {
@@ -19,9 +22,27 @@ std::vector<std::string> FaultLog::RecentErrors() {
   return {_errors.begin(), _errors.end()};
 }
 
+void FaultLog::Anticipate(std::string text) {
+  const std::scoped_lock lock(_mutex);
+  _anticipated.push_back(std::move(text));
+}
+
+std::vector<std::string> FaultLog::StillAnticipated() {
+  const std::scoped_lock lock(_mutex);
+  return _anticipated;
+}
+
 void FaultLog::Hear(LogLevel level, std::string_view message) {
   const std::scoped_lock lock(_mutex);
-  if (level == LogLevel::Exception) _exceptions.emplace_back(message);
+  if (level == LogLevel::Exception) {
+    const auto match = std::ranges::find_if(
+        _anticipated, [&](const std::string& text) { return Contains(message, text); });
+    if (match == _anticipated.end()) {
+      _exceptions.emplace_back(message);
+    } else {
+      _anticipated.erase(match);
+    }
+  }
   if (level == LogLevel::Error) _errors.emplace_back(message);
   if (_errors.size() > kErrorsKept) _errors.pop_front();
 }

@@ -17,11 +17,17 @@ class FaultLog {
   std::vector<std::string> TakeExceptions();
   std::vector<std::string> RecentErrors();
 
+  // The next exception that contains this text is no fault.
+  void Anticipate(std::string text);
+  // The texts whose exceptions have not come.
+  std::vector<std::string> StillAnticipated();
+
  private:
   void Hear(LogLevel level, std::string_view message);
 
   std::mutex _mutex;
   std::vector<std::string> _exceptions;
+  std::vector<std::string> _anticipated;
   std::deque<std::string> _errors;
   Log::Listener _listener{[this](LogLevel level, std::string_view text) { Hear(level, text); }};
 };

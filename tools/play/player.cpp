@@ -61,7 +61,7 @@ void Player::Play() {
   try {
     if (_progress.launches > 0 && !_started) Boot();
     _app.reset();
-    CheckLog();
+    CloseLog();
   } catch (const std::exception& error) {
     FailAt(script.empty() ? "at the end" : "after " + script.back().Describe(), error.what());
   }
@@ -82,7 +82,7 @@ void Player::Relaunch(bool letItSave) {
   _progress.utcTicks = Time::UtcTicks() + kRelaunchTicks;
   ++_progress.launches;
   if (letItSave) _app.reset();
-  CheckLog();
+  CloseLog();
   ExecuteAgain(_progress);
 }
 
@@ -115,6 +115,12 @@ void Player::Note(std::string_view text) const {
 void Player::CheckLog() {
   const std::vector<std::string> exceptions = _faults.TakeExceptions();
   if (!exceptions.empty()) throw Failure("the game logged: " + Join(exceptions, "\nand: "));
+}
+
+void Player::CloseLog() {
+  CheckLog();
+  const std::vector<std::string> missed = _faults.StillAnticipated();
+  if (!missed.empty()) throw Failure("the game never logged: " + Join(missed, "\nor: "));
 }
 
 void Player::FailAt(const std::string& place, std::string_view what) {

@@ -36,6 +36,7 @@ class Player : public Owner {
   bool isNewcomer = false;
 
   Hand& GetHand() { return _hand; }
+  FaultLog& Faults() { return _faults; }
   // Those that no expectation has taken yet, oldest first.
   std::deque<StageReport>& Reports() { return _reports; }
 
@@ -60,6 +61,8 @@ class Player : public Owner {
 
  private:
   void CheckLog();
+  // As a launch ends: also fails if an anticipated exception never came.
+  void CloseLog();
   [[noreturn]] void FailAt(const std::string& place, std::string_view what);
 
   Progress _progress;

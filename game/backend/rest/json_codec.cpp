@@ -66,7 +66,7 @@ void CustomJsonCodec::Deserialize(Body body, std::optional<Stream>& result) cons
   // Writing by rename replaces a link rather than following it.
   const std::filesystem::path folder =
       _configuration->UsesSystemTempFolder()
-          ? DataPath("downloads")
+          ? DataPath("backend-downloads")
           : std::filesystem::path(_configuration->TempFolderPath());
   CreatePrivateFolder(folder);
   WriteFileAtomically(folder / *name, body.content);

@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/settings.h"
 #include "game/sdk/privacy/privacy_log.h"
+#include "game/sdk/privacy/stored_files.h"
 
 namespace pondero {
 namespace {
@@ -17,9 +18,11 @@ void WipeFiles(const fs::path& root) {
   } catch (const fs::filesystem_error& error) {
     return LogPrivacy(fmt::format("could not wipe '{}': {}", root.string(), error.what()));
   }
+  const bool isOwn = DataFolderLock::IsOwn(root);
   for (const fs::path& entry : entries) {
     const std::string name = entry.filename();
     if (name == DataFolderLock::kOwnMark || Settings::KeepsFile(name)) continue;
+    if (!isOwn && !IsWrittenByTheGame(name)) continue;
     std::error_code error;
     fs::remove_all(entry, error);
     if (error) LogPrivacy(fmt::format("could not delete {}: {}", name, error.message()));
@@ -42,12 +45,7 @@ bool LocalDataWiper::WipeIfPending(const fs::path& root) {
 
 void LocalDataWiper::Wipe(const fs::path& root) {
   std::error_code ignored;
-  if (DataFolderLock::IsOwn(root)) {
-    WipeFiles(root);
-  } else if (fs::exists(root, ignored)) {
-    Log::Error("The files in {} were not erased: the folder held other files before the game's.",
-               root.string());
-  }
+  if (fs::exists(root, ignored)) WipeFiles(root);
   Settings::DeleteAll();
   Settings::Flush();
 }

@@ -190,11 +190,12 @@ TEST_F(ApiClientTest, DownloadsStayInAPrivateFolder) {
     return Await(client->GetAsync<std::optional<Stream>>("/file")).data.value();
   };
   WriteFileAtomically(DataPath("victim"), "untouched");
-  CreatePrivateFolder(DataPath("downloads"));
-  std::filesystem::create_symlink(DataPath("victim"), DataPath("downloads/report.pdf"));
+  CreatePrivateFolder(DataPath("backend-downloads"));
+  std::filesystem::create_symlink(DataPath("victim"), DataPath("backend-downloads/report.pdf"));
 
-  EXPECT_EQ(download("\"../x/report.pdf\"").savedPath, DataPath("downloads/report.pdf").string());
-  EXPECT_EQ(ReadFile(DataPath("downloads/report.pdf")), "content");
+  EXPECT_EQ(download("\"../x/report.pdf\"").savedPath,
+            DataPath("backend-downloads/report.pdf").string());
+  EXPECT_EQ(ReadFile(DataPath("backend-downloads/report.pdf")), "content");
   EXPECT_EQ(ReadFile(DataPath("victim")), "untouched");
   EXPECT_FALSE(download("a.txt; size=7").savedPath);
   for (const char* name : {"x/", ".", "a/.."}) EXPECT_THROW(download(name), IoError) << name;

@@ -173,6 +173,26 @@ TEST_F(LevelControllerTest, AFailingStepNeverLeavesInputBlocked) {
   MakeMistakes(3);
   EXPECT_TRUE(Logged("Mistake failed : the HUD is broken"));
   EXPECT_FALSE(IsBlocked());
+
+  struct BrokenAds : ILevelAds {
+    Task<bool> ShowInterstitialAsync(std::string) override { throw IoError("the ad is broken"); }
+  };
+  Wire<ILevelAds, BrokenAds>();
+  Start(3);
+  Await(Stage()->Complete(CompleteData{}));
+  EXPECT_TRUE(Logged("Complete failed : the ad is broken"));
+  EXPECT_FALSE(IsBlocked());
+}
+
+TEST_F(LevelControllerTest, FeedbackWaitsWhileTheGameIsPaused) {
+  Start(1);
+  Stage()->Complete(1);
+  Time::SetScale(0);
+  Advance(5);
+  EXPECT_FALSE(Progress().IsStageCompleted(kLevelNo, 1));
+  Time::SetScale(1);
+  Advance(1.1);
+  EXPECT_TRUE(Progress().IsStageCompleted(kLevelNo, 1));
 }
 
 TEST_F(LevelControllerTest, SkippingTheLastStageWinsTheLevel) {

@@ -116,11 +116,18 @@ TEST_F(SdkBackendTest, TheMarkOutlastsTheFiles) {
   EXPECT_EQ(markedOnceFilesWereGone, true);
 }
 
-TEST_F(SdkBackendTest, AFolderThatHeldOtherFilesIsNotWiped) {
-  WriteFileAtomically(outside / "thesis.txt", "years of work");
+TEST_F(SdkBackendTest, AFolderThatHeldOtherFilesLosesOnlyTheGames) {
+  const std::array others{"thesis.txt", "downloads/film.mkv", "user.dat.backup", "MySaveData.dat"};
+  const std::array ours{"tokenData.dat",        "tokenData.dat.part-a1B2c3", "backupUser.dat",
+                        "settings.db.damaged",  "analytics.jsonl.1",         "Countdown_eggs.bkp",
+                        "level-cache/a/art.svg"};
+  for (const char* name : others) WriteFileAtomically(outside / name, "years of work");
   const DataFolderLock lock(outside);
+  for (const char* name : ours) WriteFileAtomically(outside / name, "about the player");
+
   LocalDataWiper::Wipe(outside);
-  EXPECT_TRUE(FileExists(outside / "thesis.txt"));
+  for (const char* name : others) EXPECT_TRUE(FileExists(outside / name)) << name;
+  for (const char* name : ours) EXPECT_FALSE(FileExists(outside / name)) << name;
 }
 
 TEST_F(SdkBackendTest, TheMostTalkativeStartLogsNoToken) {

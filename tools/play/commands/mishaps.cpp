@@ -1,0 +1,26 @@
+#include "game/level/level_manager.h"
+#include "game/level/progress/main_level_supplier.h"
+#include "tools/play/command.h"
+#include "tools/play/player.h"
+
+namespace pondero::play {
+namespace {
+
+void SubstituteScene(Player&, const Arguments& arguments) {
+  LevelSceneSet& scenes = LevelManager::GetMainLevelSupplier().SceneSet();
+  LevelSceneSet changed;
+  changed.Add(arguments.Integer(0), {arguments[1], std::filesystem::absolute(arguments[1])});
+  for (const int idNo : scenes.GetValidSortedLevelContentIds())
+    changed.Add(idNo, scenes.GetSceneReference(idNo));
+  scenes = std::move(changed);
+}
+
+const CommandTable kMishaps{
+    {"substitute ID FOLDER", SubstituteScene},
+    {"anticipate TEXT",
+     [](Player& player, const Arguments& arguments) { player.Faults().Anticipate(arguments[0]); },
+     Command::Needs::Nothing},
+};
+
+}  // namespace
+}  // namespace pondero::play
