@@ -1,0 +1,76 @@
+#include "levels/018/classroom_stage.h"
+
+namespace pondero {
+
+// The boy at desk 4 draws whoever stands by him, and the teacher's portrait silences anyone.
+class Level18Stage1 : public Level18ClassroomStage {
+  static constexpr auto kPencil = "CustomTag1", kPaper = "CustomTag2";
+
+  Ref<Dragger> paperDragger;
+  Ref<Object> pencilStartRef, drawing, paperRef, pencilDrawRef1, pencilDrawRef2;
+  Ref<TriggerEmitter> paperTE, desk3TE;
+  Sound littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX;
+  bool teacherIsPositioned = false;
+  FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, drawing, paperRef, pencilDrawRef1,
+         pencilDrawRef2, paperTE, desk3TE, littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX,
+         pencilScribbleDrawWriteSFX, teacherIsPositioned)
+
+  void Prepare() override { SeatPupils("GirlLoud", "Girl2Idle", "BoyIdle 0"); }
+
+  void Setup() override {
+    Play(littleGirlMockLaughSFX);
+    StartLesson();
+    desk3TE->Deactivate();
+    paperDragger->Deactivate();
+    OnEnter(paperTE, kPencil, [this] {
+      if (teacherIsPositioned) DrawTeacher();
+    });
+    OnEnter(desk3TE, kPaper, [this] { ScareGirl(); });
+  }
+
+  void StudentActions(const std::string& spot) override {
+    Play(angryMaleQuiteSFX);
+    teacherIsPositioned = spot == kDesk4;
+    if (spot == kDesk1) girl2Animator->PlayAnimation("Girl2Idle");
+    if (spot == kDesk4) boy1Animator->PlayAnimation("BoyLookingAtTeacher");
+  }
+
+  void Misbehave() override {
+    Play(boyLaughSFX);
+    Level18ClassroomStage::Misbehave();
+  }
+
+  void DrawTeacher() {
+    paperTE->Deactivate();
+    pencilDragger->Deactivate();
+    pencilDragger->CancelResetPositionAnimation();
+    teacherDragger->Deactivate();
+    countingForDesk2 = false;
+    boy1Animator->PlayAnimation("BoyDrawing");
+    Play(pencilScribbleDrawWriteSFX);
+    auto drawSequence = Sequence();
+    for (int stroke = 0; stroke < 3; ++stroke) {
+      drawSequence.Append(Move(pencilDragger, pencilDrawRef1, 0.2f))
+          .Append(Move(pencilDragger, pencilDrawRef2, 0.2f));
+    }
+    drawSequence.Wait(0.1f).Call([this] {
+      boy1Animator->PlayAnimation("BoyIdle 0");
+      Move(pencilDragger, pencilStartRef, 0.2f);
+      drawing->Show();
+      paperDragger->Activate();
+      desk3TE->Activate();
+    });
+  }
+
+  void ScareGirl() {
+    Complete(0.3f);
+    paperDragger->Deactivate();
+    Move(paperDragger, paperRef, 0.2f);
+    girl1Animator->PlayAnimation("GirlScared");
+    teacherAnimator->PlayAnimation("TeacherHappy");
+  }
+};
+
+REGISTER_COMPONENT(Level18Stage1);
+
+}  // namespace pondero

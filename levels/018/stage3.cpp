@@ -1,0 +1,70 @@
+#include "levels/018/classroom_stage.h"
+
+namespace pondero {
+
+// A coffee-coloured pencil colours water into coffee, which wakes the sleeper.
+class Level18Stage3 : public Level18ClassroomStage {
+  static constexpr auto kPencil = "CustomTag1", kBottle = "CustomTag2";
+
+  Ref<Dragger> bottleDragger;
+  Ref<Object> bottleStartRef, bottleDrinkRef, pencilStartRef, coffeeSplit, pencilMakeCoffeeRef;
+  Ref<Sprite> water;
+  Ref<TriggerEmitter> bottleTE, girlDrinkTE;
+  Color coffeeColor;
+  Sound snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX;
+  FIELDS(Level18ClassroomStage, bottleDragger, bottleStartRef, bottleDrinkRef, pencilStartRef,
+         coffeeSplit, pencilMakeCoffeeRef, water, bottleTE, girlDrinkTE, coffeeColor,
+         snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX)
+
+  void Prepare() override { SeatPupils("GirlIdle2", "Girl2Sleeps", "BoyIdle 0"); }
+
+  void Setup() override {
+    Play(snoringWomanGirlSFX);
+    bottleDragger->Deactivate();
+    StartLesson();
+    OnDraggedInto(bottleTE, kPencil, [this] { MakeCoffee(); });
+    OnDraggedInto(girlDrinkTE, kBottle, [this] { DrinkCoffee(); });
+  }
+
+  void StudentActions(const std::string& spot) override {
+    if (spot == kDesk3) girl1Animator->PlayAnimation("GirlIdle2");
+    if (spot == kDesk4) boy1Animator->PlayAnimation("BoyIdle");
+  }
+
+  void MakeCoffee() {
+    Play(rubTickleClothPolishWipeSFX);
+    pencilDragger->Deactivate();
+    Sequence()
+        .Append(Move(pencilDragger, pencilMakeCoffeeRef, 0.2f))
+        .Append(Tint(water, coffeeColor, 0.4f))
+        .Call([this] {
+          Move(pencilDragger, pencilStartRef, 0.2f);
+          bottleDragger->Activate();
+        });
+  }
+
+  void DrinkCoffee() {
+    Complete(2.3f);
+    girlDrinkTE->Deactivate();
+    bottleDragger->Deactivate();
+    Sequence()
+        .Append(MoveAndRotate(bottleDragger, bottleDrinkRef, 0.2f))
+        .Call([this] {
+          Play(slurpSipSFX);
+          coffeeSplit->Show();
+          girl2Animator->PlayAnimation("Girl2Drinks");
+        })
+        .Wait(1.3f)
+        .Call([this] {
+          Play(slideUpSFX);
+          girl2Animator->PlayAnimation("Girl2Idle");
+          teacherAnimator->PlayAnimation("TeacherHappy");
+          coffeeSplit->Hide();
+        })
+        .Append(MoveAndRotate(bottleDragger, bottleStartRef, 0.2f));
+  }
+};
+
+REGISTER_COMPONENT(Level18Stage3);
+
+}  // namespace pondero

@@ -1,0 +1,111 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The fan turns the sleepwalker round, and the pump makes the bed on that side fit to land on.
+class Level20Stage1 : public Stage {
+  static constexpr auto kMan = "Player";
+
+  Ref<Character> man;
+  Ref<TriggerEmitter> cliffEnd, jumpToBed, fanTrigger, bedTrigger;
+  Ref<Dragger> fanDragger;
+  Ref<Snapper> pumpSnapper;
+  Ref<Object> diePoint, cliffMidPoint, manOnBedRef;
+  Ref<Sprite> sleepSign;
+  Picture bedPumpedSprite;
+  float walkSpeed = 0.5f;
+  Sound snoringSFX, slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX,
+      boingLongSFX;
+  FIELDS(Stage, man, cliffEnd, jumpToBed, fanTrigger, bedTrigger, fanDragger, pumpSnapper, diePoint,
+         cliffMidPoint, manOnBedRef, sleepSign, bedPumpedSprite, walkSpeed, snoringSFX,
+         slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX, boingLongSFX)
+
+  Vec3 _fanStartScale;
+  bool _isBedPumped = false, _isFanFlipped = false, _isManFalling = false;
+  SoundHandle _snoring;
+
+  void Prepare() override { man->PlayAnimation("ManIdle"); }
+
+  void Setup() override {
+    _snoring = Play(snoringSFX);
+    _fanStartScale = fanDragger->Scale();
+    On(fanDragger->onDrag,
+       [this] { FlipFan(fanDragger->Position().x >= cliffMidPoint->Position().x); });
+    On(fanDragger->onPositionReset, [this] { FlipFan(false); });
+    On(pumpSnapper->onSnapped, [this] { PumpBed(); });
+    OnEnter(cliffEnd, kMan, [this] { Fall(); });
+    OnEnter(fanTrigger, kMan, [this] {
+      if (_isFanFlipped && !_isManFalling) TurnRound();
+    });
+    OnEnter(jumpToBed, kMan, [this] { OnJumpToBed(); });
+    OnEnter(bedTrigger, kMan, [this] {
+      if (_isBedPumped && !_isManFalling) LandSoftly();
+    });
+    WalkTo(cliffEnd);
+  }
+
+  void OnDeactivate() override { _snoring.Stop(); }
+
+  void WalkTo(const Ref<Object>& place) {
+    KillTweens(man);
+    LocalMove(man, place->Position(), walkSpeed).SetSpeedBased();
+  }
+
+  void FlipFan(bool flipped) {
+    _isFanFlipped = flipped;
+    fanDragger->SetScale(_fanStartScale.WithX(flipped ? -_fanStartScale.x : _fanStartScale.x));
+  }
+
+  void PumpBed() {
+    Play(inflateAirSFX);
+    _isBedPumped = true;
+    bedTrigger->Get<Sprite>()->image = bedPumpedSprite;
+  }
+
+  void TurnRound() {
+    Play(windGustFastSFX);
+    fanTrigger->Deactivate();
+    man->SetScale(man->Scale().WithX(-man->Scale().x));
+    sleepSign->flipX = true;
+    WalkTo(jumpToBed);
+  }
+
+  void Fall() {
+    Play(slideDownFastSFX);
+    _isManFalling = true;
+    jumpToBed->Deactivate();
+    KillTweens(man);
+    LocalMove(man, diePoint->Position(), 1).OnComplete([this] {
+      Crash();
+      LocalMoveY(man, diePoint->Position().y - 0.3f, 0.5f);
+    });
+    Mistake(1, 1);
+  }
+
+  void OnJumpToBed() {
+    constexpr float kSeconds = 0.5f;
+    jumpToBed->Deactivate();
+    KillTweens(man);
+    LocalMove(man, manOnBedRef->Position(), kSeconds).OnComplete([this] {
+      if (!_isBedPumped) Crash();
+    });
+    if (!_isBedPumped) Mistake(1, kSeconds);
+  }
+
+  void Crash() {
+    _snoring.Stop();
+    sleepSign->Hide();
+    Play(fallCrashCartoonSFX);
+    man->PlayAnimation("ManHitsGround");
+  }
+
+  void LandSoftly() {
+    Play(boingLongSFX);
+    man->PlayAnimation("ManHitsGroundSuccess");
+    Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level20Stage1);
+
+}  // namespace pondero

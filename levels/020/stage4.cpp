@@ -1,0 +1,101 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Pepper makes him sneeze; with a rock at his heels he trips, and the steak gets away clean.
+class Level20Stage4 : public Stage {
+  static constexpr auto kPepper = "CustomTag1", kMeat = "CustomTag2";
+
+  Ref<Character> man2, man3, man4;
+  Ref<TriggerEmitter> man4Trigger, bbqTrigger;
+  Ref<Snapper> rockSnapper;
+  Ref<Dragger> blackpepperDragger, meatDragger;
+  Ref<Object> blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2;
+  Sound boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX, saltShakePepperSFX,
+      sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX, laserEvaporateSFX,
+      wowMaleHypnotizedSFX;
+  FIELDS(Stage, man2, man3, man4, man4Trigger, bbqTrigger, rockSnapper, blackpepperDragger,
+         meatDragger, blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2, boyLaughSFX,
+         maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX, saltShakePepperSFX, sniffSneezeSFX,
+         huhMaleSurprisedSFX, fallCrashCartoonSFX, laserEvaporateSFX, wowMaleHypnotizedSFX)
+
+  bool _rockSnapped = false;
+
+  void Prepare() override {
+    man2->PlayAnimation("Man2AngryIdle");
+    man3->PlayAnimation("Man3Angry");
+    man4->PlayAnimation("Man4Idle");
+  }
+
+  void Setup() override {
+    for (auto laugh : {boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX}) Play(laugh);
+    On(rockSnapper->onSnapped, [this] {
+      Play(popSFX);
+      _rockSnapped = true;
+    });
+    OnEnter(man4Trigger, kPepper, [this] {
+      if (IsPlaying()) _rockSnapped ? Man4DropBeef() : Man4ThrowBeef();
+    });
+    OnEnter(bbqTrigger, kMeat, [this] {
+      if (IsPlaying()) CookBeef();
+    });
+  }
+
+  TweenSequence ShakePepper(const char* reaction) {
+    const auto pepper = blackpepperDragger;
+    pepper->CancelDrag();
+    Play(saltShakePepperSFX);
+    const Vec3 above = blackpepperThrowRef->Position();
+    return Sequence()
+        .Append(Move(pepper, above, 0.2f))
+        .Append(Move(pepper, above + Vec3(0.1f, 0.1f, 0), 0.2f).SetLoops(4, LoopType::Yoyo))
+        .Join(Rotate(pepper, -30, 0.2f).SetLoops(4, LoopType::Yoyo))
+        .Call([=, this] {
+          Play(sniffSneezeSFX);
+          man4->PlayAnimation(reaction);
+          pepper->ResetPosition();
+        });
+  }
+
+  void Man4ThrowBeef() {
+    const Tween gag = ShakePepper("Man4Angry")
+                          .Wait(1)
+                          .Call([this] {
+                            Play(huhMaleSurprisedSFX);
+                            man2->PlayAnimation("Man2Surprised");
+                            snotOnMeat1->Show();
+                          })
+                          .Wait(0.71f)
+                          .Call([this] {
+                            man3->PlayAnimation("Man3Cry");
+                            meatDragger->Show();
+                            snotOnMeat2->Show();
+                          });
+    Mistake(0, gag.Duration() - 0.5f);
+  }
+
+  void Man4DropBeef() {
+    man4Trigger->Deactivate();
+    ShakePepper("Man4Falls").Wait(1.09f).Call([this] {
+      Play(fallCrashCartoonSFX);
+      meatDragger->Show();
+      man2->PlayAnimation("Man2Surprised");
+    });
+  }
+
+  void CookBeef() {
+    meatDragger->CancelDrag();
+    Play(laserEvaporateSFX);
+    Play(wowMaleHypnotizedSFX);
+    Move(meatDragger, meatBbqRef, 0.2f);
+    ScaleTo(meatDragger, 0.4f, 0.2f);
+    smoke->Show();
+    man2->PlayAnimation("Man2Happy");
+    man3->PlayAnimation("Man3Happy");
+    Complete(1);
+  }
+};
+
+REGISTER_COMPONENT(Level20Stage4);
+
+}  // namespace pondero

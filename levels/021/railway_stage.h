@@ -1,0 +1,27 @@
+#pragma once
+
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// What the stages of this level share: a train that sets off when the time is up.
+class Level21RailwayStage : public Stage {
+ protected:
+  Ref<Object> _trainTarget;
+  Sound trainHornSFX, cartoonBearAngryMaleSFX;
+  FIELDS(Stage, _trainTarget, trainHornSFX, cartoonBearAngryMaleSFX)
+
+  float _timer = 0, _targetTime = 10;
+  bool _timeUp = false, _stopTime = false;
+
+  virtual void OnTimeUp() = 0;
+
+  Tween MoveTo(const Ref<Object>& object, const Ref<Object>& target, float seconds);
+  void Spin(const Ref<Object>& object, float secondsPerTurn, float degrees = -360);
+  void Attack(const Ref<Character>& bear, const Ref<Object>& target);
+
+ private:
+  void Update() override;
+};
+
+}  // namespace pondero

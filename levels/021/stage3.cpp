@@ -1,0 +1,133 @@
+#include "levels/021/railway_stage.h"
+
+namespace pondero {
+
+// The knife is too blunt for four and the tree too thin: let the train see off the bears, and the
+// dynamite see off the train.
+class Level21Stage3 : public Level21RailwayStage {
+  static constexpr auto kAxe = "CustomTag1", kKnife = "CustomTag2", kDynamite = "CustomTag3",
+                        kDeer = "CustomTag4", kTrain = "CustomTag9";
+  static constexpr int kKnifeUses = 2;
+
+  List<Ref<Character>> _men;
+  Ref<Character> _bear1, _bear2;
+  List<Ref<TriggerEmitter>> _menTrigger;
+  Ref<TriggerEmitter> _tree, _sun, _train, _deerTrigger, _fallenTreeTrigger;
+  Ref<Object> _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion, _animBear1,
+      _animBear2, _deer2, _bear1Target, _bear2Target, _trainTarget2, _menTarget2, _attackTarget1,
+      _attackTarget2;
+  List<Ref<Object>> _animatedKnives, _ropes, _menTarget;
+  Ref<Dragger> _knifeDragger, _dynamiteDragger;
+  Sound treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX, bombExplosionSFX;
+  FIELDS(Level21RailwayStage, _men, _bear1, _bear2, _menTrigger, _tree, _sun, _train, _deerTrigger,
+         _fallenTreeTrigger, _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion,
+         _animBear1, _animBear2, _deer2, _bear1Target, _bear2Target, _trainTarget2, _menTarget2,
+         _attackTarget1, _attackTarget2, _animatedKnives, _ropes, _menTarget, _knifeDragger,
+         _dynamiteDragger, treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX,
+         bombExplosionSFX)
+
+  bool _isBurning = false, _isTreeFallen = false, _isBlown = false, _bearGone = false;
+  int _knifeUsed = 0;
+
+  void Prepare() override {
+    for (auto man : _men) man->PlayAnimation("ManIScared");
+    for (auto bear : {_bear1, _bear2}) bear->PlayAnimation("BearIdle");
+  }
+
+  void Setup() override {
+    OnEnter(_tree, kAxe, [this](Ref<Collider> axe) { StartRoutine(Fell(axe)); });
+    OnEnter(_fallenTreeTrigger, kTrain, [this] {
+      Spin(_fallenTreeTrigger, 2, 360);
+      Mistake(1);
+    });
+    OnEnter(_sun, kDynamite, [this] {
+      Play(igniteFireStartSFX);
+      _burningDynamite->Show();
+      _isBurning = true;
+    });
+    OnDraggedInto(_train, kDynamite, [this] {
+      if (_isBurning && IsPlaying()) BlowUpTrain();
+    });
+    OnEnter(_deerTrigger, kDeer, [this](Ref<Collider> deer) { StartRoutine(LureBears(deer)); });
+    for (int i = 0; i < _menTrigger.Count(); ++i)
+      OnDraggedInto(_menTrigger[i], kKnife, [this, i] { StartRoutine(Free(i)); });
+  }
+
+  Routine Fell(Ref<Object> axe) {
+    _isTreeFallen = true;
+    ReplaceWith(axe, _animatedAxe);
+    co_await Delay(1);
+    Play(treeCreakCrackFellSFX);
+    ReplaceWith(_tree, _fallenTree);
+  }
+
+  void BlowUpTrain() {
+    Play(bombExplosionSFX);
+    _timeUp = _isBlown = true;
+    _explosion->SetX(_train->Position().x);
+    ReplaceWith(_dynamiteDragger, _explosion);
+    _train->Hide();
+    if (_bearGone) return Complete();
+    Attack(_bear1, _attackTarget1);
+    Attack(_bear2, _attackTarget2);
+    Mistake(1, 1);
+  }
+
+  Routine LureBears(Ref<Object> deer) {
+    Play(cartoonBearAngryMaleSFX);
+    _stopTime = true;
+    ReplaceWith(deer, _deer2);
+    MoveTo(_bear1, _bear1Target, 1);
+    co_await MoveTo(_bear2, _bear2Target, 1);
+    if (!IsPlaying()) co_return;
+    _bearGone = true;
+    _targetTime += 4;
+    Play(trainHornSFX);
+    co_await MoveTo(_train, _trainTarget2, 0.5f);
+    Play(cartoonPunchSFX);
+    _stopTime = false;
+    ReplaceWith(_bear1, _animBear1);
+    ReplaceWith(_bear2, _animBear2);
+  }
+
+  Routine Free(int man) {
+    Play(knifeCutSFX);
+    _menTrigger[man]->Deactivate();
+    ++_knifeUsed;
+    _knifeDragger->CancelDrag();
+    _knifeDragger->Hide();
+    _knifeDragger->ResetPosition();
+    _animatedKnives[man]->Show();
+    co_await Delay(1);
+    if (_knifeUsed < kKnifeUses) _knifeDragger->Show();
+    _men[man]->PlayAnimation("ManRelieved");
+    MoveTo(_men[man], _menTarget[man], 1);
+    _ropes[man]->Hide();
+  }
+
+  void OnTimeUp() override {
+    if (_isTreeFallen) ReplaceWith(_fallenTree->Child(0), _fallenTree2);
+    const auto engine = _train->Get<Sprite>();
+    engine->sortingLayer = "AfterDefault";
+    engine->order = 50;
+    Play(trainHornSFX);
+    MoveTo(_train, _trainTarget, 1).OnComplete([this] { Play(cartoonPunchSFX); });
+    WaitAndDo(0.25f, [this] {
+      if (!_isBlown) StartRoutine(MoveMenOut());
+    });
+  }
+
+  Routine MoveMenOut() {
+    for (int i = 0; i < _men.Count(); ++i) {
+      _menTrigger[i]->Deactivate();
+      co_await Delay(0.03f);
+      Spin(_men[i], 0.5f);
+      MoveTo(_men[i], _menTarget2, 1);
+    }
+    if (IsPlaying()) Mistake(1, 1.5f);
+  }
+};
+
+REGISTER_COMPONENT(Level21Stage3);
+
+}  // namespace pondero

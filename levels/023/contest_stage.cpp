@@ -1,0 +1,60 @@
+#include "levels/023/contest_stage.h"
+
+namespace pondero {
+
+void Level23ContestStage::Prepare() {
+  ShowHands(0, 0);
+  moonpupAnimator->PlayAnimation("MoonpupIdle");
+  alienAnimator->PlayAnimation(Alien().idle);
+}
+
+void Level23ContestStage::Setup() {
+  for (int hand = 0; hand < kHands; ++hand) {
+    On(Buttons()[hand]->onClick, [this, hand] {
+      Play(numberInputClickSFX);
+      StartRoutine(Fight(hand));
+    });
+  }
+}
+
+void Level23ContestStage::ShowHands(int moonpupIndex, int alienIndex) {
+  for (int hand = 0; hand < kHands; ++hand) {
+    moonpupHands[hand]->SetActive(hand == moonpupIndex);
+    alienHands[hand]->SetActive(hand == alienIndex);
+  }
+}
+
+void Level23ContestStage::ShowResult(int playerInput, bool won) {
+  Play(swishSFX);
+  Play(won ? alienSadSighSFX : alienLaughSFX);
+  moonpupAnimator->PlayAnimation(won ? "MoonpupWins" : "MoonpupLose");
+  alienAnimator->PlayAnimation(won ? Alien().loses : Alien().wins);
+  ShowHands(playerInput, (playerInput + (won ? 1 : 2)) % kHands);
+  won ? Complete(2) : Mistake(1, 2);
+}
+
+void Level23EyeStage::Setup() {
+  Level23ContestStage::Setup();
+  On(alienEyeToucher->onPress, [this] {
+    if (!thirdEye->IsActiveSelf()) return;
+    Play(slideDownFastSFX);
+    CloseEye(true);
+  });
+  On(alienEyeToucher->onRelease, [this] { CloseEye(false); });
+}
+
+void Level23EyeStage::CloseEye(bool closed) {
+  thirdEyeIsClosed = closed;
+  thirdEye->SetEnabled(!closed);
+}
+
+Routine Level23EyeStage::Fight(int playerInput) {
+  for (auto button : Buttons()) button->Deactivate();
+  Buttons()[playerInput]->Child(0)->Show();
+  thirdEye->Show();
+  co_await Delay(2);
+  thirdEye->Hide();
+  ShowResult(playerInput, thirdEyeIsClosed);
+}
+
+}  // namespace pondero
