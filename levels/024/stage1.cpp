@@ -1,0 +1,41 @@
+#include "levels/024/workshop_stage.h"
+
+namespace pondero {
+
+// The battery is flat until it gets the lightning bolt from the warning sign.
+class Level24Stage1 : public Level24WorkshopStage {
+  static constexpr auto kPower = "CustomTag1", kBattery = "CustomTag2";
+
+  Ref<TriggerEmitter> _battery;
+  Ref<Object> _carInFlame, _light, _sparkOnBattery;
+  Sound electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX;
+  FIELDS(Level24WorkshopStage, _battery, _carInFlame, _light, _sparkOnBattery,
+         electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX)
+  bool _isCharged = false;
+
+  void Setup() override {
+    OnEnter(_battery, kPower, [this](auto power) {
+      Play(electricityBoostPowerupSFX);
+      power->Hide();
+      _isCharged = true;
+      _sparkOnBattery->Show();
+    });
+    OnEnter(_car, kBattery, [this](auto battery) {
+      if (!_isCharged) return;
+      Play(carHornOldSFX);
+      battery->Hide();
+      _light->Show();
+      Complete();
+    });
+    SawRuins(1);
+    OnEnter(_car, kHammer, [this](auto hammer) {
+      Play(windowBreakGlassSFX);
+      HammerRuins(hammer, 2);
+    });
+    FireRuins(_carInFlame, 3);
+  }
+};
+
+REGISTER_COMPONENT(Level24Stage1);
+
+}  // namespace pondero

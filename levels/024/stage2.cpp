@@ -1,0 +1,46 @@
+#include "levels/024/workshop_stage.h"
+
+namespace pondero {
+
+// The can sprays grey, but once the candle has lit it, it sprays flames.
+class Level24Stage2 : public Level24WorkshopStage {
+  static constexpr auto kFlame = "CustomTag1", kSpray = "CustomTag2";
+
+  Ref<TriggerEmitter> _spray;
+  Ref<Object> _flamedCar, _greyCar, _animatedSpray, _flameOnSpray, _flameOnAnimatedSpray;
+  Sound igniteFireStartSFX, sprayBottleSFX;
+  FIELDS(Level24WorkshopStage, _spray, _flamedCar, _greyCar, _animatedSpray, _flameOnSpray,
+         _flameOnAnimatedSpray, igniteFireStartSFX, sprayBottleSFX)
+  bool _isFlamed = false;
+
+  void Setup() override {
+    OnEnter(_spray, kFlame, [this](auto flame) {
+      Play(igniteFireStartSFX);
+      ReplaceWith(flame, _flameOnSpray);
+      _isFlamed = true;
+      _flameOnAnimatedSpray->Show();
+    });
+    OnEnter(_car, kSpray, [this](auto can) {
+      ReplaceWith(can, _animatedSpray);
+      _isFlamed ? PaintFlames() : PaintGrey();
+    });
+    SawRuins(2);
+    OnEnter(_car, kHammer, [this](auto hammer) { HammerRuins(hammer, 3); });
+  }
+
+  void PaintFlames() {
+    Play(sprayBottleSFX);
+    _car->Deactivate();
+    Complete(2);
+    WaitAndDo(2, [this] { ReplaceWith(_carNormal, _flamedCar); });
+  }
+
+  void PaintGrey() {
+    ReplaceWith(_car, _greyCar);
+    Mistake(1, 1);
+  }
+};
+
+REGISTER_COMPONENT(Level24Stage2);
+
+}  // namespace pondero

@@ -1,0 +1,47 @@
+#include "levels/024/workshop_stage.h"
+
+namespace pondero {
+
+// This time the chainsaw only scores the car; it takes the hammer to part the halves.
+class Level24Stage3 : public Level24WorkshopStage {
+  static constexpr auto kBluntChainsaw = "CustomTag9";
+
+  Ref<Object> _fireOnCar, _line1, _line2;
+  Sound bonkSFX;
+  FIELDS(Level24WorkshopStage, _fireOnCar, _line1, _line2, bonkSFX)
+  bool _isCut = false;
+
+  void Setup() override {
+    OnEnter(_car, kChainsaw, [this](auto saw) { Score(saw); });
+    OnEnter(_car, kHammer, [this](auto hammer) {
+      Play(bonkSFX);
+      _isCut ? KnockApart(hammer) : HammerRuins(hammer, 1);
+    });
+    FireRuins(_fireOnCar, 2);
+  }
+
+  void Score(Ref<Object> saw) {
+    Play(chainsawWhirrSFX);
+    ReplaceWith(saw, _animatedSaw);
+    _line1->Show();
+    _line2->Show();
+    _isCut = true;
+    saw->SetTag(kBluntChainsaw);
+    WaitAndDo(2.5f, [this, saw] {
+      ReplaceWith(_animatedSaw, saw);
+      saw->Get<Dragger>()->ResetPosition();
+    });
+  }
+
+  void KnockApart(Ref<Object> hammer) {
+    Work(hammer, _animatedHammer, _cutCar, [this] {
+      _line1->Hide();
+      _line2->Hide();
+      Complete();
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level24Stage3);
+
+}  // namespace pondero

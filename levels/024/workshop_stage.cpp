@@ -1,0 +1,35 @@
+#include "levels/024/workshop_stage.h"
+
+namespace pondero {
+
+void Level24WorkshopStage::Work(Ref<Object> tool, Ref<TweenAnimation> animated, Ref<Object> look,
+                                std::function<void()> then) {
+  _car->Deactivate();
+  animated->Restart();
+  ReplaceWith(tool, animated);
+  WaitAndDo(1, [this, look, then] {
+    ReplaceWith(_carNormal, look);
+    then();
+  });
+}
+
+void Level24WorkshopStage::SawRuins(int mistakeNo) {
+  OnEnter(_car, kChainsaw, [this, mistakeNo](auto saw) {
+    Play(chainsawWhirrSFX);
+    Work(saw, _animatedSaw, _cutCar, [this, mistakeNo] { Mistake(mistakeNo, 1); });
+  });
+}
+
+void Level24WorkshopStage::HammerRuins(Ref<Object> hammer, int mistakeNo) {
+  Work(hammer, _animatedHammer, _brokenCar, [this, mistakeNo] { Mistake(mistakeNo, 1); });
+}
+
+void Level24WorkshopStage::FireRuins(Ref<Object> blaze, int mistakeNo) {
+  OnEnter(_car, kFire, [this, blaze, mistakeNo](auto fire) {
+    _car->Deactivate();
+    ReplaceWith(fire, blaze);
+    Mistake(mistakeNo, 1);
+  });
+}
+
+}  // namespace pondero

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// What the stages of this level share: a car, and the chainsaw and the hammer that can wreck it.
+class Level24WorkshopStage : public Stage {
+ protected:
+  static constexpr auto kChainsaw = "CustomTag3", kHammer = "CustomTag4", kFire = "CustomTag5";
+
+  Ref<TriggerEmitter> _car;
+  Ref<Object> _carNormal, _cutCar, _brokenCar;
+  Ref<TweenAnimation> _animatedSaw, _animatedHammer;
+  Sound chainsawWhirrSFX;
+  FIELDS(Stage, _car, _carNormal, _cutCar, _brokenCar, _animatedSaw, _animatedHammer,
+         chainsawWhirrSFX)
+
+  // The animated tool takes over from the dragged one, and a second later the car looks like this.
+  void Work(Ref<Object> tool, Ref<TweenAnimation> animated, Ref<Object> look,
+            std::function<void()> then);
+  void SawRuins(int mistakeNo);
+  void HammerRuins(Ref<Object> hammer, int mistakeNo);
+  void FireRuins(Ref<Object> blaze, int mistakeNo);
+};
+
+}  // namespace pondero

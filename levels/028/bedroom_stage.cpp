@@ -1,0 +1,29 @@
+#include "levels/028/bedroom_stage.h"
+
+namespace pondero {
+
+void Level28BedroomStage::RingAlarm() {
+  Play(alarmClockRingSFX);
+  Shake(_clock, 0.15f, 0.06f, {.vibrato = 35, .fadeOut = false})
+      .SetEase(Ease::Linear)
+      .SetLoops(kForever);
+  _man->PlayAnimation("ManSurprised");
+  Mistake(2, 1);
+}
+
+void Level28BedroomStage::KnockOut(Ref<TriggerEmitter> reached, Ref<Object> bat) {
+  reached->Deactivate();
+  ReplaceWith(bat, _animatedBat);
+  WaitAndDo(0.8f, [this] {
+    Play(bonkSFX);
+    _man->PlayAnimation("ManGetsHit");
+  });
+  Mistake(2, 1);
+}
+
+float Level28BedroomStage::FallAsleep() {
+  _snoring = Play(snoringSFX);
+  return _man->PlayAnimationAndGetLength("ManSleeps");
+}
+
+}  // namespace pondero

@@ -1,0 +1,65 @@
+#include "levels/028/bedroom_stage.h"
+
+namespace pondero {
+
+// He has his boots on, and his bed is too short.
+class Level28Stage1 : public Level28BedroomStage {
+  static constexpr auto kShoes = "CustomTag1";
+
+  Ref<Dragger> _shoes;
+  Ref<Toucher> _shoeToucher;
+  Ref<Swiper> _bed;
+  Ref<TriggerEmitter> _feet;
+  Ref<Object> _bigBed, _shoeTarget;
+  List<Ref<Sprite>> _shoe1, _shoe2;
+  Sound levelStartSFX, popSFX, slideUpSFX;
+  FIELDS(Level28BedroomStage, _shoes, _shoeToucher, _bed, _feet, _bigBed, _shoeTarget, _shoe1,
+         _shoe2, levelStartSFX, popSFX, slideUpSFX)
+  bool _removed = false, _expanded = false;
+
+  void Setup() override {
+    Play(levelStartSFX);
+    On(_shoeToucher->onClick, [this] {
+      _shoes->Deactivate();
+      _shoes->CancelResetPositionAnimation();
+      TakeShoesOff();
+      Move(_shoeToucher, _shoeTarget->LocalPosition(), 0.5f);
+    });
+    On(_shoes->onDragStarted, [this] {
+      for (const auto& shoe : {_shoe1, _shoe2})
+        for (auto detail : shoe) detail->SetEnabled(true);
+    });
+    On(_feet->onTriggerExit2D, [this](Ref<Collider> other) {
+      if (other && other->HasTag(kShoes)) TakeShoesOff();
+    });
+    On(_bed->swipeOptions[0].onSwiped, [this] {
+      Play(slideUpSFX);
+      ReplaceWith(_bed, _bigBed);
+      _expanded = true;
+      CheckWin();
+    });
+    OnEnter(_feet, kBat, [this](auto bat) { KnockOut(_feet, bat); });
+    On(_clock->onClick, [this] { RingAlarm(); });
+  }
+
+  void TakeShoesOff() {
+    if (std::exchange(_removed, true)) return;
+    Play(popSFX);
+    _shoeToucher->Deactivate();
+    _shoeToucher->SetParent(GetObject());
+    _shoes->UpdateAutoResetPosition(_shoeTarget->LocalPosition());
+    Rotate(_shoes, _shoeTarget, 0.5f);
+    CheckWin();
+  }
+
+  void CheckWin() {
+    if (!_removed || !_expanded) return;
+    WaitAndDo(0.5f, [this] {
+      if (IsPlaying()) Complete(FallAsleep());
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level28Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,36 @@
+#include "levels/028/bedroom_stage.h"
+
+namespace pondero {
+
+// The sun in the painting shines in his eyes. There is a moon behind the shutters.
+class Level28Stage2 : public Level28BedroomStage {
+  static constexpr auto kMoon = "CustomTag1";
+
+  Ref<Toucher> _window;
+  Ref<TriggerEmitter> _painting, _manTrigger;
+  Ref<Object> _openWindow, _moonInPainting, _sun;
+  Sound windowOpenSFX;
+  FIELDS(Level28BedroomStage, _window, _painting, _manTrigger, _openWindow, _moonInPainting, _sun,
+         windowOpenSFX)
+
+  void Setup() override {
+    On(_window->onClick, [this] {
+      Play(windowOpenSFX);
+      ReplaceWith(_window, _openWindow);
+    });
+    OnEnter(_painting, kMoon, [this](auto moon) {
+      ReplaceWith(moon, _moonInPainting);
+      _sun->Hide();
+      Complete(FallAsleep());
+    });
+    OnEnter(_manTrigger, kBat, [this](auto bat) { KnockOut(_manTrigger, bat); });
+    On(_clock->onClick, [this] {
+      Shake(_clock, 1, 0.2f, {.vibrato = 1});
+      RingAlarm();
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level28Stage2);
+
+}  // namespace pondero

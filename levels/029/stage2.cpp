@@ -1,0 +1,27 @@
+#include "levels/029/zombie_stage.h"
+
+namespace pondero {
+
+// Three zombies are one too many. The mower on the billboard is real enough, once it has fuel.
+class Level29Stage2 : public Level29MowerStage {
+  static constexpr auto kToken = "CustomTag5";
+
+  Ref<TriggerEmitter> _mower, _mowerPos;
+  FIELDS(Level29MowerStage, _mower, _mowerPos)
+
+  void Setup() override {
+    Level29MowerStage::Setup();
+    StartWalking(2);
+    const Ref<Object> mower = _mower->Parent();
+    OnEnter(_mowerPos, kToken, [this, mower](auto token) {
+      Play(popSFX);
+      ReplaceWith(token, mower);
+    });
+    OnEnter(_mower, kFuel,
+            [this, mower](auto fuel) { Mow(mower, mower->Get<BoxCollider>(), fuel); });
+  }
+};
+
+REGISTER_COMPONENT(Level29Stage2);
+
+}  // namespace pondero

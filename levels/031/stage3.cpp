@@ -1,0 +1,113 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Three banknotes must help four in need: the beggar's hat is a bowl, and it feeds both animals.
+class Level31Stage3 : public Stage {
+  static constexpr auto kMoney = "CustomTag1";
+  static constexpr Vec3 kTurnedRound{0, 180, 0};
+  enum Man { kThief, kGiver, kBeggar, kGentleman };
+
+  List<Ref<Character>> _menAnim;
+  Ref<Character> _dogAnim, _catAnim;
+  Ref<TriggerEmitter> _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan, _poorMan;
+  Ref<Object> _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl, _animatedBowl,
+      _bowlOnHead, _runTarget;
+  List<Ref<Object>> _birdsFlying, _birdsDrinking;
+  Sound dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
+      splashSloshThrowWaterSFX;
+  FIELDS(Stage, _menAnim, _dogAnim, _catAnim, _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan,
+         _poorMan, _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl,
+         _animatedBowl, _bowlOnHead, _runTarget, _birdsFlying, _birdsDrinking, dogBarkPuppyHappySFX,
+         angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX, splashSloshThrowWaterSFX)
+  bool _poolDone = false, _foodDone = false, _manDone = false;
+
+  void Prepare() override {
+    _menAnim[kThief]->PlayAnimation("Man2Idle");
+    _menAnim[kGiver]->PlayAnimation("Man3Idle");
+    _menAnim[kBeggar]->PlayAnimation("Man6Idle");
+    _dogAnim->PlayAnimation("Dog3Angry");
+  }
+
+  void Setup() override {
+    OnDraggedInto(_pool, kMoney, [this](auto money) { FillPool(money); });
+    OnDraggedInto(_poorMan, kMoney, [this](auto money) { DressBeggar(money); });
+    OnDraggedInto(_bowlOnGround, kMoney, [this](auto money) { FillBowl(money); });
+
+    OnDraggedInto(_cat, kMoney, [this](auto money) {
+      Play(angryCatSFX);
+      money->Hide();
+      ReplaceWith(_cat, _catStanding);
+      RunOff(_catStanding, 2, 2);
+    });
+    OnDraggedInto(_dog, kMoney, [this](auto money) {
+      Play(dogBarkPuppyHappySFX);
+      ReplaceWith(money, _dogMoney);
+      _dogAnim->PlayAnimation("Dog3Walk");
+      LocalRotate(_dog, kTurnedRound, 0.1f);
+      RunOff(_dog, 2, 2);
+    });
+    OnDraggedInto(_blackMan, kMoney, [this](auto money) {
+      money->Hide();
+      LocalRotate(_blackMan, kTurnedRound, 0.1f).OnComplete([this] {
+        _menAnim[kThief]->PlayAnimation("Man2Run");
+        RunOff(_blackMan, 1, 1);
+      });
+    });
+    OnDraggedInto(_blueMan, kMoney, [this] {
+      _menAnim[kGiver]->PlayAnimation("Man3Rick");
+      Mistake(1, 1);
+    });
+  }
+
+  void FillPool(Ref<Object> money) {
+    Play(birdChirpSFX);
+    Play(splashSloshThrowWaterSFX);
+    _pool->Deactivate();
+    _poolDone = true;
+    ReplaceWith(money, _water);
+    for (auto bird : _birdsFlying) bird->Show();
+    WaitAndDo(2, [this] {
+      for (int i = 0; i < _birdsDrinking.Count(); ++i)
+        ReplaceWith(_birdsFlying[i], _birdsDrinking[i]);
+      CheckWin();
+    });
+  }
+
+  void DressBeggar(Ref<Object> money) {
+    Play(purchaseCashRegisterSFX);
+    money->Hide();
+    _manDone = true;
+    ReplaceWith(_bowlOnHead, _animatedBowl);
+    ReplaceWith(_menAnim[kBeggar], _menAnim[kGentleman]);
+    _menAnim[kGentleman]->PlayAnimation("Man7Suit");
+    WaitAndDo(1, [this] { ReplaceWith(_animatedBowl, _bowlOnGround); });
+  }
+
+  void FillBowl(Ref<Object> money) {
+    Play(dogBarkPuppyHappySFX);
+    Play(angryCatSFX);
+    _bowlOnGround->Deactivate();
+    ReplaceWith(money, _foodInBowl);
+    _foodDone = true;
+    ReplaceWith(_cat, _eatingCat);
+    _catAnim->PlayAnimation("CatEats");
+    ReplaceWith(_dog, _eatingDog);
+    CheckWin();
+  }
+
+  void RunOff(Ref<Object> runner, float seconds, int mistakeNo) {
+    LocalMoveX(runner, _runTarget->LocalPosition().x, seconds);
+    Mistake(mistakeNo, 1);
+  }
+
+  void CheckWin() {
+    if (!IsPlaying() || !_poolDone || !_manDone || !_foodDone) return;
+    _menAnim[kGiver]->PlayAnimation("Man3Happy");
+    Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level31Stage3);
+
+}  // namespace pondero
