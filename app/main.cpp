@@ -18,6 +18,7 @@ A puzzle game of trick questions. Play with the mouse; Escape goes back.
   --data-dir DIR   keep progress in DIR, not in $XDG_DATA_HOME/pondero
   --config FILE    read settings from a JSON file (see docs/settings.md)
   --seed N         make chance repeatable
+  --dialogs        show a fatal error in a dialog too, for starts with no terminal
   --help           show this text
   --version        show the version
 )";
@@ -50,11 +51,14 @@ void Run(const CommandLine& line, char** argv) {
 }  // namespace pondero
 
 int main(int argc, char** argv) {
+  pondero::CommandLine line;
   try {
-    pondero::Run(pondero::CommandLine::Parse({argv + 1, argv + argc}), argv);
+    line = pondero::CommandLine::Parse({argv + 1, argv + argc}, {"--dialogs"});
+    pondero::Run(line, argv);
     return 0;
   } catch (const std::exception& error) {
     pondero::PrintError(pondero::kProgram, error.what());
+    if (line.flags.contains("--dialogs")) engine::Desktop::ShowError("Pondero", error.what());
     return pondero::kUsageExit;
   }
 }

@@ -56,6 +56,10 @@ bool HasScreen() {
   return driver && std::string_view(driver) != "offscreen";
 }
 
+void ShowError(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 int TargetFrameRate() { return Global<State>().targetFrameRate; }
 
 void SetTargetFrameRate(int framesPerSecond) {

@@ -13,6 +13,9 @@ void WaitWhileMinimized();
 // False when the window is open on no screen, as over a connection without a display.
 bool HasScreen();
 
+// A dialog that waits to be dismissed. It needs no window, and does nothing without a display.
+void ShowError(const std::string& title, const std::string& message);
+
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void KeepScreenAwake();
