@@ -9,9 +9,16 @@
 #include "game/sdk/startup/tarvo_config.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_sdks.h"
+#include "platform/local/stand_in_texts.h"
+#include "game/core/localization/localization.h"
 
 namespace pondero {
 namespace {
+
+class StandInTexts : public platform::IStandInTexts {
+ public:
+  std::string Text(std::string_view key) override { return Localized(key); }
+};
 
 class SessionHost : public ISessionHost {
  public:
@@ -24,6 +31,7 @@ void WirePrivacy() { LocalDataWiper::WipeIfPending(DataRoot()); }
 
 void WireSdkStandIns() {
   Wire<platform::IDevice, platform::LocalDevice>(std::string(App::Version()));
+  Wire<platform::IStandInTexts, StandInTexts>();
   platform::WireLocalSdks();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/local/consent_strings.h"
 #include "platform/local/sdk_start.h"
 #include "platform/local/stand_in_card.h"
+#include "platform/local/stand_in_texts.h"
 
 namespace platform {
 namespace {
@@ -70,22 +71,20 @@ struct Form {
 
 // Every choice looks the same: saying no is as easy as saying yes.
 Form FormOf(Region region) {
-  StandInCard::Content content{.title = "Your privacy",
+  StandInCard::Content content{.title = StandInText("consent.title"),
                                .picture = "content/stand_ins/art#privacy",
-                               .footnote = "You can change this later, in the settings."};
+                               .footnote = StandInText("consent.footnote")};
   if (region == Region::Eea) {
     content.text =
-        "May Pondero collect statistics on how you play, and show ads chosen for you?\n"
-        "You get the same game either way.";
-    content.choices = {{"acceptAll", "Accept all", "blue"},
-                       {"analyticsOnly", "Statistics only", "blue"},
-                       {"refuseAll", "Refuse all", "blue"}};
+        StandInText("consent.eea_text");
+    content.choices = {{"acceptAll", StandInText("consent.accept_all"), "blue"},
+                       {"analyticsOnly", StandInText("consent.analytics_only"), "blue"},
+                       {"refuseAll", StandInText("consent.refuse_all"), "blue"}};
     return {content, {Reply::Accept, Reply::AnalyticsOnly, Reply::Refuse}};
   }
   content.text =
-      "May your personal information be sold or shared to choose ads for you?\n"
-      "You get the same game either way.";
-  content.choices = {{"allowSale", "Allow", "blue"}, {"doNotSell", "Do not sell or share", "blue"}};
+      StandInText("consent.us_text");
+  content.choices = {{"allowSale", StandInText("consent.allow_sale"), "blue"}, {"doNotSell", StandInText("consent.do_not_sell"), "blue"}};
   return {content, {Reply::Accept, Reply::Refuse}};
 }
 

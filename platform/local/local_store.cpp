@@ -11,13 +11,12 @@
 #include "engine/base/list.h"
 #include "engine/base/paths.h"
 #include "platform/local/stand_in_card.h"
+#include "platform/local/stand_in_texts.h"
 
 namespace platform {
 namespace {
 
 using namespace engine;
-
-constexpr float kDoubleClickSeconds = 0.35f;
 
 struct StoreSettings {
   static constexpr auto kSection = "store";
@@ -76,18 +75,13 @@ Task<bool> LocalStore::BuyAsync(std::string id) {
 Task<bool> LocalStore::AskAsync(const Ware& ware) {
   constexpr int kBuy = 0;
   const Ref<StandInCard> card = StandInCard::Open({
-      .title = "Practice store",
+      .title = StandInText("store.title"),
       .text =
-          fmt::format("{}\n{} {:.2f}", ware.title, ware.price.isoCurrencyCode, ware.price.Amount()),
+          fmt::format("{}\n{} {:.2f}", StandInText(ware.titleKey), ware.price.isoCurrencyCode, ware.price.Amount()),
       .picture = "content/ui/icons#shop",
-      .footnote = "This stands in for the app store. No money is charged.",
-      .choices = {{"confirmPurchase", "Buy"}, {"cancelPurchase", "Cancel", "red"}},
+      .footnote = StandInText("store.footnote"),
+      .choices = {{"confirmPurchase", StandInText("store.buy")}, {"cancelPurchase", StandInText("store.cancel"), "red"}},
   });
-  // The second half of a double click on a pack must not answer the question.
-  const Ref<CanvasGroup> choices = card->choices->GetOrAdd<CanvasGroup>();
-  choices->blocksHits = false;
-  card->WaitAndDoRealtime(kDoubleClickSeconds, [choices] { choices->blocksHits = true; });
-
   const TaskSource<bool> answer;
   On(card->onClosed, [answer](int choice) { answer.TrySetResult(choice == kBuy); });
   return answer.GetTask();

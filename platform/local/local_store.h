@@ -16,7 +16,7 @@ class LocalStore final : public IStore, public engine::Owner {
 
  private:
   struct Ware {
-    std::string title;
+    std::string titleKey;
     StorePrice price;
     bool isConsumable = true;
   };

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "platform/local/stand_in_texts.h"
 
 namespace platform {
 
@@ -11,6 +12,7 @@ using namespace engine;  // NOLINT(google-build-using-namespace)
 namespace {
 
 constexpr float kPopInSeconds = 0.15F;
+constexpr float kDoubleClickSeconds = 0.35F;
 
 bool IsTopCard(const StandInCard& card) { return FindAllComponents<StandInCard>().back() == &card; }
 
@@ -26,7 +28,7 @@ Ref<StandInCard> StandInCard::Open(Content content) {
 }
 
 void StandInCard::Notify(std::string title, std::string text) {
-  Open({.title = std::move(title), .text = std::move(text), .choices = {{"ok", "OK"}}});
+  Open({.title = std::move(title), .text = std::move(text), .choices = {{"ok", StandInText("stand_in.ok")}}});
 }
 
 void StandInCard::Fill() {
@@ -40,6 +42,11 @@ void StandInCard::Fill() {
   On(backdrop->Get<Button>()->onClick, [this] {
     if (_content.closesOnAnyClick) Close(kDismissed);
   });
+
+  // The second half of the double click that opened the card must not answer it.
+  const Ref<CanvasGroup> group = choices->GetOrAdd<CanvasGroup>();
+  group->blocksHits = _content.closesOnAnyClick;
+  WaitAndDoRealtime(kDoubleClickSeconds, [group] { group->blocksHits = true; });
 }
 
 void StandInCard::AddChoice(int index) {

@@ -6,11 +6,12 @@
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
+#include "engine/scene/application.h"
 
 namespace pondero {
 namespace {
 
-struct State {
+struct State : Owner {
   bool isInitialized = false;
   std::deque<FirebaseEvent> queue;
 };
@@ -33,11 +34,21 @@ void SendToFirebaseAnalytics(FirebaseEvent event) {
   }
 }
 
+// False when none was waiting.
+bool SendOldestQueuedEvent() {
+  std::deque<FirebaseEvent>& queue = Global<State>().queue;
+  if (queue.empty()) return false;
+  FirebaseEvent event = std::move(queue.front());
+  queue.pop_front();
+  SendToFirebaseAnalytics(std::move(event));
+  return true;
+}
+
 Task<> SendQueuedEvents() {
-  for (FirebaseEvent& event : std::exchange(Global<State>().queue, {})) {
-    SendToFirebaseAnalytics(std::move(event));
-    co_await NextFrame();
-  }
+  Global<State>().On(Application::OnQuitting(), [] {
+    while (SendOldestQueuedEvent()) {}
+  });
+  while (SendOldestQueuedEvent()) co_await NextFrame();
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ class FirebaseEventManager {
   static void SendEvent(std::string_view name, EventParameters parameters = {});
   static void SendEvent(FirebaseEvent event);
 
-  // From now on events go out at once, and those that waited one a frame. Later calls do nothing.
+  // From now on events go out at once, and those that waited one a frame, or all together if the
+  // game quits first. Later calls do nothing.
   static Task<> InitAsync();
 };
 

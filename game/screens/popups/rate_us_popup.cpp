@@ -9,7 +9,6 @@
 #include "game/screens/settings/outbound_links.h"
 #include "game/screens/show_screen.h"
 #include "platform/in_app_review.h"
-#include "platform/links.h"
 
 namespace pondero {
 namespace {
@@ -31,7 +30,7 @@ Task<> RateUsPopup::TryShow(int levelNo) {
 // The player did not ask for a page, so there is no notice that none has been set up.
 void RateUsPopup::OpenStoreURL() {
   const std::string& page = Config<LinkSettings>().storePage;
-  if (!page.empty()) Seam<platform::ILinks>().Open(page);
+  if (!page.empty()) OpenWithSafeExit(page);
 }
 
 void RateUsPopup::OnCreate() {

@@ -5,6 +5,7 @@
 #include "engine/ui/rect.h"
 #include "platform/local/ads/local_ad_settings.h"
 #include "platform/local/stand_in_card.h"
+#include "platform/local/stand_in_texts.h"
 
 namespace platform {
 
@@ -16,23 +17,27 @@ struct Screen {
   Ref<StandInCard> ad;
 };
 
+void SetCaption(const Ref<Object>& ad, std::string_view textKey) {
+  ad->GetInChildren<Label>(Inactive::Include)->SetPlainText(StandInText(textKey));
+}
+
 StandInCard::Content ContentOf(const PlaceholderAd& ad) {
   const LocalAdSettings& settings = Config<LocalAdSettings>();
   const std::string footnote =
-      fmt::format("{} · {}personalised", ad.adUnitId, ad.isPersonalised ? "" : "not ");
+      ad.adUnitId + " · " + StandInText(ad.isPersonalised ? "ad.personalised" : "ad.not_personalised");
   if (ad.format == AdFormat::Rewarded) {
-    return {.title = "Rewarded ad",
-            .text = "This placeholder stands in for a video.\nStay a moment for your reward!",
+    return {.title = StandInText("ad.rewarded_title"),
+            .text = StandInText("ad.rewarded_text"),
             .picture = "content/stand_ins/art#rewarded",
             .footnote = footnote,
-            .choices = {{"leaveAd", "Leave early", "grey"}},
+            .choices = {{"leaveAd", StandInText("ad.leave"), "grey"}},
             .seconds = settings.rewardedSeconds};
   }
-  return {.title = "Ad break",
-          .text = "This placeholder stands in for an ad.\nClick anywhere to play on.",
+  return {.title = StandInText("ad.interstitial_title"),
+          .text = StandInText("ad.interstitial_text"),
           .picture = "content/stand_ins/art#interstitial",
           .footnote = footnote,
-          .choices = {{"closeAd", "Continue"}},
+          .choices = {{"closeAd", StandInText("ad.continue")}},
           .seconds = settings.interstitialSeconds,
           .closesOnAnyClick = true};
 }
@@ -71,7 +76,10 @@ PlaceholderBanner::~PlaceholderBanner() {
 }
 
 void PlaceholderBanner::SetVisible(bool visible) {
-  if (_object) _object->SetActive(visible);
+  if (!_object) return;
+  // The banner outlasts a change of language, so it reads its text whenever it appears.
+  if (visible) SetCaption(_object, "ad.banner");
+  _object->SetActive(visible);
 }
 
 void PlaceholderBanner::SetBackground(Color color) {
@@ -83,6 +91,7 @@ Ref<Object> CreatePlaceholderPoster(AspectRatio aspectRatio, const Ref<Object>& 
   const Ref<Rect> sheet = poster->GetInChildren<Rect>(Inactive::Include);
   sheet->SetSize(Axis::Horizontal, sheet->Height() * static_cast<float>(aspectRatio.width) /
                                        static_cast<float>(aspectRatio.height));
+  SetCaption(poster, "ad.poster");
   return poster;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
+#include "engine/scene/application.h"
 #include "game/config/sdk/analytics_events.h"
 #include "game/config/sdk/tarvo_firebase_service.h"
 #include "platform/local/local_analytics.h"
@@ -46,6 +47,13 @@ TEST_F(AnalyticsTest, EarlyEventsWaitWithTheirParametersAndLeaveOneAFrame) {
   Step();
   EXPECT_THAT(events, ElementsAre(R"(c_first {"n":1,"share":2.0,"won":"true"})", "c_late {}",
                                   R"(c_second {"source":"shop"})"));
+}
+
+TEST_F(AnalyticsTest, QuittingSendsWhatStillWaits) {
+  for (const char* name : {"c_first", "c_second", "c_third"}) FirebaseEventManager::SendEvent(name);
+  const auto& events = RecordedAnalytics::Start().events;
+  Application::AnnounceQuit();
+  EXPECT_THAT(events, ElementsAre("c_first {}", "c_second {}", "c_third {}"));
 }
 
 TEST_F(AnalyticsTest, TheFacadeDropsEarlyEventsAndHonoursDoNotSell) {

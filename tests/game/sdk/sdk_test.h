@@ -106,7 +106,7 @@ class SdkTest : public GestureTest {
   static bool IsShown(std::string_view name) { return static_cast<bool>(FindObject(name)); }
   void Press(std::string_view name) {
     StepUntil([&] { return IsShown(name); }, 1);
-    Step(2);
+    Advance(0.4);  // A card that has just opened ignores its buttons.
     Tap(At(FindObject(name)));
   }
 

@@ -9,6 +9,7 @@ namespace {
 
 constexpr double kMoveSeconds = 0.4;
 constexpr double kSwipeSeconds = 0.15;
+constexpr double kDoubleClickSeconds = 0.15;
 constexpr float kSwipeLength = 2 * Screen::kUnitsPerWorldUnit;
 // Long enough for the physics to notice where a dragged thing has come to rest.
 constexpr int kSettleFrames = 4;
@@ -55,6 +56,14 @@ void Tap(Player& player, const Arguments& arguments) {
     player.GetHand().Tap(Target(arguments[0]).AwaitPressPoint(player));
 }
 
+// The second click does not wait for the target: it lands on whatever has taken its place.
+void DoubleClick(Player& player, const Arguments& arguments) {
+  const Vec2 point = Target(arguments[0]).AwaitPressPoint(player);
+  player.GetHand().Tap(point);
+  player.Wait(arguments.Number(1, kDoubleClickSeconds));
+  player.GetHand().Tap(point);
+}
+
 void StrikeKey(Player& player, const Arguments& arguments) {
   const std::string& name = arguments[0];
   player.GetHand().Strike(name == "escape"  ? Key::Escape
@@ -65,6 +74,7 @@ void StrikeKey(Player& player, const Arguments& arguments) {
 
 const CommandTable kGestures{
     {"tap T [N]", Tap},
+    {"double T [S]", DoubleClick},
     {"press T",
      [](Player& player, const Arguments& arguments) {
        player.GetHand().Press(Target(arguments[0]).AwaitPressPoint(player));
