@@ -4,13 +4,13 @@
 #include "engine/base/seam.h"
 #include "engine/scene/scene.h"
 #include "game/backend/session/session_host.h"
+#include "game/core/localization/localization.h"
 #include "game/sdk/consent/analytics_consent_source.h"
 #include "game/sdk/privacy/local_data_wiper.h"
 #include "game/sdk/startup/tarvo_config.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_sdks.h"
 #include "platform/local/stand_in_texts.h"
-#include "game/core/localization/localization.h"
 
 namespace pondero {
 namespace {

@@ -75,16 +75,15 @@ Form FormOf(Region region) {
                                .picture = "content/stand_ins/art#privacy",
                                .footnote = StandInText("consent.footnote")};
   if (region == Region::Eea) {
-    content.text =
-        StandInText("consent.eea_text");
+    content.text = StandInText("consent.eea_text");
     content.choices = {{"acceptAll", StandInText("consent.accept_all"), "blue"},
                        {"analyticsOnly", StandInText("consent.analytics_only"), "blue"},
                        {"refuseAll", StandInText("consent.refuse_all"), "blue"}};
     return {content, {Reply::Accept, Reply::AnalyticsOnly, Reply::Refuse}};
   }
-  content.text =
-      StandInText("consent.us_text");
-  content.choices = {{"allowSale", StandInText("consent.allow_sale"), "blue"}, {"doNotSell", StandInText("consent.do_not_sell"), "blue"}};
+  content.text = StandInText("consent.us_text");
+  content.choices = {{"allowSale", StandInText("consent.allow_sale"), "blue"},
+                     {"doNotSell", StandInText("consent.do_not_sell"), "blue"}};
   return {content, {Reply::Accept, Reply::Refuse}};
 }
 

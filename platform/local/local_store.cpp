@@ -76,11 +76,12 @@ Task<bool> LocalStore::AskAsync(const Ware& ware) {
   constexpr int kBuy = 0;
   const Ref<StandInCard> card = StandInCard::Open({
       .title = StandInText("store.title"),
-      .text =
-          fmt::format("{}\n{} {:.2f}", StandInText(ware.titleKey), ware.price.isoCurrencyCode, ware.price.Amount()),
+      .text = fmt::format("{}\n{} {:.2f}", StandInText(ware.titleKey), ware.price.isoCurrencyCode,
+                          ware.price.Amount()),
       .picture = "content/ui/icons#shop",
       .footnote = StandInText("store.footnote"),
-      .choices = {{"confirmPurchase", StandInText("store.buy")}, {"cancelPurchase", StandInText("store.cancel"), "red"}},
+      .choices = {{"confirmPurchase", StandInText("store.buy")},
+                  {"cancelPurchase", StandInText("store.cancel"), "red"}},
   });
   const TaskSource<bool> answer;
   On(card->onClosed, [answer](int choice) { answer.TrySetResult(choice == kBuy); });

@@ -28,7 +28,9 @@ Ref<StandInCard> StandInCard::Open(Content content) {
 }
 
 void StandInCard::Notify(std::string title, std::string text) {
-  Open({.title = std::move(title), .text = std::move(text), .choices = {{"ok", StandInText("stand_in.ok")}}});
+  Open({.title = std::move(title),
+        .text = std::move(text),
+        .choices = {{"ok", StandInText("stand_in.ok")}}});
 }
 
 void StandInCard::Fill() {

@@ -46,7 +46,8 @@ bool SendOldestQueuedEvent() {
 
 Task<> SendQueuedEvents() {
   Global<State>().On(Application::OnQuitting(), [] {
-    while (SendOldestQueuedEvent()) {}
+    while (SendOldestQueuedEvent()) {
+    }
   });
   while (SendOldestQueuedEvent()) co_await NextFrame();
 }

@@ -24,7 +24,8 @@ void SetCaption(const Ref<Object>& ad, std::string_view textKey) {
 StandInCard::Content ContentOf(const PlaceholderAd& ad) {
   const LocalAdSettings& settings = Config<LocalAdSettings>();
   const std::string footnote =
-      ad.adUnitId + " · " + StandInText(ad.isPersonalised ? "ad.personalised" : "ad.not_personalised");
+      ad.adUnitId + " · " +
+      StandInText(ad.isPersonalised ? "ad.personalised" : "ad.not_personalised");
   if (ad.format == AdFormat::Rewarded) {
     return {.title = StandInText("ad.rewarded_title"),
             .text = StandInText("ad.rewarded_text"),
