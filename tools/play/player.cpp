@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
@@ -84,6 +85,19 @@ void Player::Relaunch(bool letItSave) {
   if (letItSave) _app.reset();
   CloseLog();
   ExecuteAgain(_progress);
+}
+
+void Player::SetFocus(bool hasFocus) {
+  if (hasFocus) {
+    Application::SetPaused(false);
+    Application::SetFocus(true);
+  } else {
+    Input::Push(input::PointerCancel{});
+    _hand.Forget();
+    Application::SetFocus(false);
+    Application::SetPaused(true);
+  }
+  Step();
 }
 
 int Player::FramesIn(double seconds) {

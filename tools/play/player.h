@@ -48,6 +48,8 @@ class Player : public Owner {
   // Starts the game and waits until the splash has gone.
   void Boot();
   [[noreturn]] void Relaunch(bool letItSave);
+  // Leaving and coming back, as for another program: the game is both unfocused and paused.
+  void SetFocus(bool hasFocus);
 
   static int FramesIn(double seconds);
   // Throws a Failure if the game logs an exception.

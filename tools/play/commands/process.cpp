@@ -1,5 +1,4 @@
 #include "engine/base/time.h"
-#include "engine/input/input.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "tools/play/command.h"
@@ -9,20 +8,6 @@ namespace pondero::play {
 namespace {
 
 using enum Command::Needs;
-
-// Leaving and coming back, as for another program: the game is both unfocused and paused.
-void Focus(Player& player, const Arguments& arguments) {
-  if (arguments[0] == "on") {
-    Application::SetPaused(false);
-    Application::SetFocus(true);
-  } else {
-    Input::Push(input::PointerCancel{});
-    player.GetHand().Forget();
-    Application::SetFocus(false);
-    Application::SetPaused(true);
-  }
-  player.Step();
-}
 
 void ExpectQuit(Player& player, const Arguments&) {
   constexpr double kPatienceSeconds = 2;
@@ -45,7 +30,7 @@ const CommandTable kProcess{
      [](Player& player, const Arguments& arguments) { player.Wait(arguments.Number(0)); }},
     {"clock S", [](Player&, const Arguments& arguments) { Time::ShiftUtc(arguments.Number(0)); },
      Nothing},
-    {"focus on|off", Focus},
+    {"focus on|off", [](Player& player, const Arguments& arguments) { player.SetFocus(arguments[0] == "on"); }},
     {"expect quit", ExpectQuit},
     {"relaunch", [](Player& player, const Arguments&) { player.Relaunch(true); }},
     {"kill", [](Player& player, const Arguments&) { player.Relaunch(false); }},

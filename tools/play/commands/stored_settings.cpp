@@ -49,6 +49,7 @@ void ExpectPart(Player& player, const Arguments& arguments) {
 void Print(Player&, const Arguments&) {
   for (const std::string& key : Settings::Keys())
     fmt::print("{} = {}\n", key, Settings::GetAsText(key));
+  std::fflush(stdout);
 }
 
 const CommandTable kSettings{

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/component.h"
+#include "game/libs/prelude.h"
+
+namespace pondero::play {
+
+// The screen point at the middle of a thing, if a press there would land on it.
+std::optional<Vec2> OpenMiddle(const Ref<Object>& object);
+
+// Those of the buttons that can be pressed just now.
+List<Vec2> OpenButtons();
+
+}  // namespace pondero::play
