@@ -58,6 +58,9 @@ class Player : public Owner {
   // Asks now, and then after each frame. False if the time ran out.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
 
+  // The last few that the game logged in this launch.
+  std::vector<std::string> RecentErrors() { return _faults.RecentErrors(); }
+
   // Tells the script's author something that is no failure.
   void Note(std::string_view text) const;
 

@@ -68,7 +68,7 @@ void LifeTimerView::Render() {
   if (!IsActiveAndEnabled()) return;
   timerText->SetActive(EternalLife().IsActive() ||
                        (Lives().IsLifeFull() ? showWhenFull : showWhenCooldown));
-  ShowTranslation(timerText, Text());
+  if (timerText->IsActiveSelf()) ShowTranslation(timerText, Text());
 }
 
 std::string LifeTimerView::Text() const {

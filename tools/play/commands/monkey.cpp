@@ -17,7 +17,9 @@ namespace {
 
 bool OneIn(int chances) { return Random::Range(0, chances) == 0; }
 
-Vec2 AnyPoint() { return {Random::Range(0.f, Screen::kWidth), Random::Range(0.f, Screen::kHeight)}; }
+Vec2 AnyPoint() {
+  return {Random::Range(0.f, Screen::kWidth), Random::Range(0.f, Screen::kHeight)};
+}
 
 // Most of the screen does nothing, so the monkey mostly goes for what does: in a stage its things,
 // elsewhere the buttons.
@@ -77,7 +79,8 @@ void UseWheel(Player& player) {
   const Vec2 point = SomePoint();
   player.GetHand().Press(point);
   player.Wait(Random::Range(0.5f, 1.2f));
-  const Vec2 slide = OneIn(3) ? Vec2(0, RadialWheel::Radius) : Vec2(Random::Range(-500.f, 500.f), 0);
+  const Vec2 slide =
+      OneIn(3) ? Vec2(0, RadialWheel::Radius) : Vec2(Random::Range(-500.f, 500.f), 0);
   GlideTo(player, Screen::kBox.ClosestPoint(point + slide));
   LetGo(player);
 }

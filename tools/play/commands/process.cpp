@@ -15,6 +15,10 @@ void ExpectQuit(Player& player, const Arguments&) {
     throw Failure("the game has not asked to quit");
 }
 
+void ExpectNoErrors(Player& player, const Arguments&) {
+  if (!player.RecentErrors().empty()) throw Failure("the game has logged errors");
+}
+
 void LoadOwnScene(Player& player, const Arguments& arguments) {
   player.StayUnbooted();
   const std::filesystem::path file = arguments[0];
@@ -30,7 +34,9 @@ const CommandTable kProcess{
      [](Player& player, const Arguments& arguments) { player.Wait(arguments.Number(0)); }},
     {"clock S", [](Player&, const Arguments& arguments) { Time::ShiftUtc(arguments.Number(0)); },
      Nothing},
-    {"focus on|off", [](Player& player, const Arguments& arguments) { player.SetFocus(arguments[0] == "on"); }},
+    {"focus on|off",
+     [](Player& player, const Arguments& arguments) { player.SetFocus(arguments[0] == "on"); }},
+    {"expect no errors", ExpectNoErrors},
     {"expect quit", ExpectQuit},
     {"relaunch", [](Player& player, const Arguments&) { player.Relaunch(true); }},
     {"kill", [](Player& player, const Arguments&) { player.Relaunch(false); }},

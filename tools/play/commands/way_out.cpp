@@ -61,7 +61,8 @@ bool IsIdleAtHome() {
 
 void TryWayOut(Player& player, int tries) {
   Hand& hand = player.GetHand();
-  if (const List<Vec2> buttons = OpenButtons(); tries > kPatientTries && tries % 2 && !buttons.empty())
+  if (const List<Vec2> buttons = OpenButtons();
+      tries > kPatientTries && tries % 2 && !buttons.empty())
     return hand.Tap(Random::Pick(buttons));
   for (const char* name : {"QuitLevelPopup/quitButton", "claimButton"}) {
     if (const auto point = OpenMiddle(Target(name).Find())) return hand.Tap(*point);
