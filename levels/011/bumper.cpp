@@ -1,0 +1,27 @@
+#include <cmath>
+
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// A piece that settles on the nearest tile when it is dropped on the board, and otherwise goes
+// home. The board's middle tile is at the parent's origin.
+class Level11Bumper : public Actor {
+  float tileSize = 1;
+  int tilesFromMiddle = 2;
+  FIELDS(Actor, tileSize, tilesFromMiddle)
+
+  void OnStart() override {
+    On(Get<Dragger>()->onDragEnded, [this] {
+      const Vec2 tile{std::round(LocalPosition().x / tileSize),
+                      std::round(LocalPosition().y / tileSize)};
+      if (std::max(std::abs(tile.x), std::abs(tile.y)) > tilesFromMiddle) return;
+      Get<Dragger>()->CancelResetPositionAnimation();
+      LocalMove(this, tile * tileSize, 0.1f);
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level11Bumper);
+
+}  // namespace pondero

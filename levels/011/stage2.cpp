@@ -1,0 +1,85 @@
+#include "levels/011/robot_stage.h"
+
+namespace pondero {
+
+// The robot eats rugs. Hang both on the line; one is pinned under the table.
+class Level11Stage2 : public Level11RobotStage {
+  static constexpr auto kCarpet1 = "CustomTag1", kCarpet2 = "CustomTag2";
+
+  Ref<Dragger> carpet1Dragger, carpet2Dragger;
+  Ref<Object> robotTarget1, robotTarget2, robotTarget3, robotTarget4;
+  Ref<Object> carpetEaten1, carpetEaten2, tableRef;
+  Ref<TriggerEmitter> tableTE, carpet1TargetTE, carpet2TargetTE;
+  Sound robotFailureMalfunctionSFX;
+  FIELDS(Level11RobotStage, carpet1Dragger, carpet2Dragger, robotTarget1, robotTarget2,
+         robotTarget3, robotTarget4, carpetEaten1, carpetEaten2, tableRef, tableTE, carpet1TargetTE,
+         carpet2TargetTE, robotFailureMalfunctionSFX)
+
+  // In the order in which the robot meets them: carpet 2, then carpet 1.
+  bool firstCarpetRemoved = false, secondCarpetRemoved = false;
+  bool carpet1Eaten = false;
+
+  void Setup() override {
+    StartVacuumSound();
+    RobotPatFollowStep1();
+    carpet1Dragger->Deactivate();
+    OnEnter(robotTE, kCarpet1, [this] {
+      carpet1Eaten = true;
+      EatCarpet(carpet1Dragger, carpetEaten1);
+    });
+    OnEnter(robotTE, kCarpet2, [this] { EatCarpet(carpet2Dragger, carpetEaten2); });
+    On(tableTE->onTriggerExit2D, [this](Ref<Collider> other) {
+      if (other->HasTag(kCarpet1) && !carpet1Eaten) MoveTable();
+    });
+    OnEnter(carpet1TargetTE, kCarpet1, [this] {
+      HangUp(carpet1Dragger, carpet1TargetTE);
+      secondCarpetRemoved = true;
+    });
+    OnEnter(carpet2TargetTE, kCarpet2, [this] {
+      HangUp(carpet2Dragger, carpet2TargetTE);
+      firstCarpetRemoved = true;
+    });
+  }
+
+  void RobotPatFollowStep1() {
+    DriveTo(robotTarget1, kFacingLeft, firstCarpetRemoved ? 4 : 6,
+            [this] { RobotPatFollowStep2(); });
+  }
+  void RobotPatFollowStep2() {
+    DriveTo(robotTarget2, kFacingRight, LaterLegSeconds(), [this] { RobotPatFollowStep3(); });
+  }
+  void RobotPatFollowStep3() {
+    DriveTo(robotTarget3, kFacingLeft, LaterLegSeconds(), [this] { RobotPatFollowStep4(); });
+  }
+  void RobotPatFollowStep4() {
+    DriveTo(robotTarget4, kFacingRight, LaterLegSeconds(), [this] { FinishPath(); });
+  }
+  float LaterLegSeconds() const { return secondCarpetRemoved ? 1.5f : 4; }
+
+  void EatCarpet(const Ref<Dragger>& carpet, const Ref<Object>& remains) {
+    carpet->Deactivate();
+    StopRobot();
+    Play(robotFailureMalfunctionSFX);
+    remains->Show();
+    carpet->Get<Sprite>()->SetEnabled(false);
+    Mistake(0, 0.8f);
+    WaitAndDo(0.3f, [this] { smoke->Show(); });
+  }
+
+  void MoveTable() {
+    tableTE->Deactivate();
+    tableTE->Get<Dragger>()->Deactivate();
+    Move(tableTE, tableRef, 0.2f);
+    carpet1Dragger->Activate();
+  }
+
+  void HangUp(const Ref<Dragger>& carpet, const Ref<Object>& pegs) {
+    carpet->Deactivate();
+    carpet->CancelResetPositionAnimation();
+    Move(carpet, pegs, 0.2f);
+  }
+};
+
+REGISTER_COMPONENT(Level11Stage2);
+
+}  // namespace pondero

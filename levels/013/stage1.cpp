@@ -1,0 +1,54 @@
+#include "game/level/tools/pincher.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The dumbbell is too heavy, until it is pinched smaller.
+class Level13Stage1 : public Stage {
+  static constexpr float kLightEnough = 0.8f;
+
+  Ref<Character> womanCharacter;
+  Ref<Snapper> dumbbellSnapper;
+  Ref<Pincher> dumbbellPincher;
+  Sound womanStumbleStruggleSFX, fallCrashCartoonSFX, slideDownFastSFX, womanCelebrateWohooSFX;
+  FIELDS(Stage, womanCharacter, dumbbellSnapper, dumbbellPincher, womanStumbleStruggleSFX,
+         fallCrashCartoonSFX, slideDownFastSFX, womanCelebrateWohooSFX)
+
+  bool isDumbbellPinched = false;
+
+  void Prepare() override { womanCharacter->PlayAnimation("WomanIdle2"); }
+
+  void Setup() override {
+    On(dumbbellPincher->onPinch, [this](float size) {
+      if (size < kLightEnough) Shrink();
+    });
+    On(dumbbellSnapper->onSnapped, [this] {
+      dumbbellPincher->Deactivate();
+      isDumbbellPinched ? Lift() : Collapse();
+    });
+  }
+
+  void Shrink() {
+    Play(slideDownFastSFX);
+    isDumbbellPinched = true;
+    dumbbellPincher->Deactivate();
+    ScaleTo(dumbbellPincher, dumbbellPincher->scaleMin, 0.1f);
+  }
+
+  void Lift() {
+    Play(womanCelebrateWohooSFX);
+    womanCharacter->PlayAnimation("WomanDumbell");
+    Complete(2);
+  }
+
+  void Collapse() {
+    Play(womanStumbleStruggleSFX);
+    womanCharacter->PlayAnimation("WomanFall");
+    WaitAndDo(0.5f, [this] { Play(fallCrashCartoonSFX); });
+    Mistake(1, 1);
+  }
+};
+
+REGISTER_COMPONENT(Level13Stage1);
+
+}  // namespace pondero

@@ -1,0 +1,61 @@
+#include "levels/016/bridge_stage.h"
+
+namespace pondero {
+
+// The sun melts the slime into glue, one blob for each wobbling post.
+class Level16Stage1 : public Level16BridgeStage {
+  static constexpr auto kSun = "CustomTag1", kStone = "CustomTag2", kLeftSlime = "CustomTag3",
+                        kRightSlime = "CustomTag4";
+
+  Ref<Object> _fix1, _fix2, _meltedSlime, _slime2;
+  Ref<TriggerEmitter> _bridgeTrigger, _slime;
+  OptionalRef<TweenAnimation> _pole1, _pole2;
+  Ref<Dragger> _sunDragger, _stoneDragger;
+  Sound slimyStickyMeltSFX, smearStickySFX;
+  FIELDS(Level16BridgeStage, _fix1, _fix2, _meltedSlime, _slime2, _bridgeTrigger, _slime, _pole1,
+         _pole2, _sunDragger, _stoneDragger, slimyStickyMeltSFX, smearStickySFX)
+
+  bool _left = false, _right = false;
+
+  void Setup() override {
+    Level16BridgeStage::Setup();
+    OnDraggedInto(_slime, kSun, [this] {
+      Play(slimyStickyMeltSFX);
+      _sunDragger->Hide();
+      ReplaceWith(_slime, _slime2);
+      _meltedSlime->Show();
+    });
+    OnDraggedInto(_bridgeTrigger, kSun, [this] { Overload(1, 2); });
+    OnDraggedInto(_bridgeTrigger, kStone, [this] { Overload(2, 1); });
+    OnEnter(_bridgeTrigger, kLeftSlime, [this](auto slime) { Glue(slime, _fix1, _pole2, _left); });
+    OnEnter(_bridgeTrigger, kRightSlime,
+            [this](auto slime) { Glue(slime, _fix2, _pole1, _right); });
+  }
+
+  void Overload(int mistakeNo, float delay) {
+    Collapse();
+    _cowboy->PlayAnimation("CowboyFall");
+    Mistake(mistakeNo, delay);
+  }
+
+  void Glue(const Ref<Object>& slime, const Ref<Object>& smear, const Ref<TweenAnimation>& wobble,
+            bool& isFixed) {
+    Play(smearStickySFX);
+    ReplaceWith(slime, smear);
+    if (wobble) wobble->Kill();
+    isFixed = true;
+    if (_left && _right) StartRoutine(Cross());
+  }
+
+  Routine Cross() {
+    Play(maleHappyLaughMockSFX);
+    _cowboy->PlayAnimation("CowboyWalk");
+    co_await LocalMoveX(_cowboy, -1.6f, 2);
+    _cowboy->PlayAnimation("CowboyHappy");
+    Complete();
+  }
+};
+
+REGISTER_COMPONENT(Level16Stage1);
+
+}  // namespace pondero
