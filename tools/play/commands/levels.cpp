@@ -4,6 +4,7 @@
 #include "tools/play/command.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
+#include "tools/play/target.h"
 #include "tools/play/veteran.h"
 
 namespace pondero::play {
@@ -18,8 +19,10 @@ constexpr int kCalmFrames = 20;
 void AwaitInput(Player& player) {
   int calmFrames = 0;
   const auto takesInput = [&] {
-    const bool isInterrupted = player.isNewcomer && TopPopup() && RunningStage();
-    if (TopCard() || isInterrupted) player.GetHand().Strike(Key::Escape);
+    const Target gotIt("FailSystemInfoPopup/gotIt");
+    const bool isInterrupted = player.isNewcomer && TopPopup() && gotIt.IsShown();
+    if (isInterrupted) player.GetHand().Tap(gotIt.Middle());
+    if (TopCard()) player.GetHand().Strike(Key::Escape);
     if (IsStagePlayable() && !IsInputBlocked()) return true;
     const bool calm = !isInterrupted && !IsInputBlocked() &&
                       (TopPopup() || !LevelManager::IsCurrentLevelPlaying());
