@@ -19,3 +19,6 @@ add_test(NAME programs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/programs.py ${PROJECT
 add_test(NAME lint/format COMMAND ${PROJECT_SOURCE_DIR}/tools/check-format)
 add_test(NAME lint/includes COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includes)
 add_test(NAME lint/content COMMAND pondero-play --check-content)
+
+# By far the longest test, so it starts first.
+set_tests_properties(tests/play/campaign.play PROPERTIES COST 1000 TIMEOUT 1800)

@@ -176,7 +176,7 @@ TEST_F(TutorialsTest, HandAndBubbleKeepClearOfTheControlAndTheEdges) {
   Start();
   const auto overlay = Await(UIManager::GetUIAsync<TutorialOverlay>());
   const auto boxOf = [&](const Ref<Object>& object) { return Rect::Of(object)->BoxIn(overlay); };
-  EXPECT_EQ(overlay->hand->LocalAngle(), 205);
+  EXPECT_EQ(overlay->hand->LocalAngle(), 180 - 12);  // from above, leaning as on the booster bar
   EXPECT_GE(boxOf(overlay->bubble).min.y, boxOf(overlay->hand).max.y + 31.9f);
   EXPECT_NEAR(boxOf(overlay->bubble).min.x, -540 + 24, 0.1);
 
