@@ -1,4 +1,5 @@
 // What the buttons of the gameplay screen, and the back button, do.
+#include "engine/input/input.h"
 #include "game/config/records/booster_configs.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/ui/ui_manager.h"
@@ -80,7 +81,8 @@ void GameplayLayout::OnBackButtonSignalReceived() {
     SkipCinematic();
   } else if (levelMenuButton->IsOn()) {
     levelMenuButton->SetOn(false);
-  } else {
+  } else if (!Input::IsPointerDown()) {
+    // Not in mid-drag: the drop could block input behind the popup, whose pause would keep it so.
     ReturnHomeOrShowQuitPopup();
   }
 }
