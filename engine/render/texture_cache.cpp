@@ -7,6 +7,9 @@ namespace {
 
 // What a texture costs beyond its pixels. It also bounds how many small ones pile up.
 constexpr size_t kOverhead = 64 << 10;
+// What was drawn this recently stays even over the budget, so that a blink is not drawn anew each
+// time.
+constexpr int kGraceFrames = 300;
 
 }  // namespace
 
@@ -31,7 +34,7 @@ void TextureCache::EndFrame() {
   while (_bytes > _budget) {
     const auto oldest = std::ranges::min_element(
         _entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (oldest->second.lastUsed == _frame) break;
+    if (_frame - oldest->second.lastUsed < kGraceFrames) break;
     _bytes -= oldest->second.bytes;
     _entries.erase(oldest);
   }

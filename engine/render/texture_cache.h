@@ -10,7 +10,7 @@ namespace engine {
 // Keeps rasterised pictures on the GPU, dropping those unused for longest when they take too much.
 class TextureCache {
  public:
-  static constexpr size_t kDefaultBudget = 192 << 20;
+  static constexpr size_t kDefaultBudget = 16 << 20;
 
   explicit TextureCache(SDL_Renderer& gpu, size_t budget = kDefaultBudget)
       : _gpu(gpu), _budget(budget) {}
