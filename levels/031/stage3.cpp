@@ -12,14 +12,15 @@ class Level31Stage3 : public Stage {
   Ref<Character> _dogAnim, _catAnim;
   Ref<TriggerEmitter> _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan, _poorMan;
   Ref<Object> _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl, _animatedBowl,
-      _bowlOnHead, _runTarget;
+      _bowlOnHead, _runTarget, _thirstyBirds;
   List<Ref<Object>> _birdsFlying, _birdsDrinking;
   Sound dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
       splashSloshThrowWaterSFX;
   FIELDS(Stage, _menAnim, _dogAnim, _catAnim, _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan,
          _poorMan, _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl,
-         _animatedBowl, _bowlOnHead, _runTarget, _birdsFlying, _birdsDrinking, dogBarkPuppyHappySFX,
-         angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX, splashSloshThrowWaterSFX)
+         _animatedBowl, _bowlOnHead, _runTarget, _thirstyBirds, _birdsFlying, _birdsDrinking,
+         dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
+         splashSloshThrowWaterSFX)
   bool _poolDone = false, _foodDone = false, _manDone = false;
 
   void Prepare() override {
@@ -66,6 +67,7 @@ class Level31Stage3 : public Stage {
     _pool->Deactivate();
     _poolDone = true;
     ReplaceWith(money, _water);
+    _thirstyBirds->Hide();
     for (auto bird : _birdsFlying) bird->Show();
     WaitAndDo(2, [this] {
       for (int i = 0; i < _birdsDrinking.Count(); ++i)
