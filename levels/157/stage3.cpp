@@ -9,7 +9,7 @@ class Level157Stage3 : public Stage {
   Ref<Dragger> _plungerDragger, _magnetDragger;
   Ref<TriggerEmitter> _plungerTriggerEmitter, _magnetTriggerEmitter;
   Ref<Toucher> _flushHandleToucher, _tankZoneToucher;
-  Ref<Object> _magnetObject, _phone, _phoneExtractPoint, _toiletMask2, _toiletMask3;
+  Ref<Object> _magnetObject, _magnetPeek, _phone, _phoneExtractPoint, _toiletMask2, _toiletMask3;
   Ref<Object> _toiletWaterOverflow, _waterSplash1, _waterSplash2, _flushWater;
   Ref<Character> _woman;
   Ref<Sprite> _magnetSpriteRenderer;
@@ -18,11 +18,11 @@ class Level157Stage3 : public Stage {
   int _magnetDragSortingOrder = 15;
   Sound popSFX, splashSloshThrowWaterSFX, toiletFlushSFX, metalHitPipeSFX;
   FIELDS(Stage, _plungerDragger, _magnetDragger, _plungerTriggerEmitter, _magnetTriggerEmitter,
-         _flushHandleToucher, _tankZoneToucher, _magnetObject, _phone, _phoneExtractPoint,
-         _toiletMask2, _toiletMask3, _toiletWaterOverflow, _waterSplash1, _waterSplash2,
-         _flushWater, _woman, _magnetSpriteRenderer, _magnetDragTargetZ, _magnetDragRotateDuration,
-         _magnetDragRotateEase, _magnetDragSortingOrder, popSFX, splashSloshThrowWaterSFX,
-         toiletFlushSFX, metalHitPipeSFX)
+         _flushHandleToucher, _tankZoneToucher, _magnetObject, _magnetPeek, _phone,
+         _phoneExtractPoint, _toiletMask2, _toiletMask3, _toiletWaterOverflow, _waterSplash1,
+         _waterSplash2, _flushWater, _woman, _magnetSpriteRenderer, _magnetDragTargetZ,
+         _magnetDragRotateDuration, _magnetDragRotateEase, _magnetDragSortingOrder, popSFX,
+         splashSloshThrowWaterSFX, toiletFlushSFX, metalHitPipeSFX)
 
   Tween _magnetRotateTween;
   Subscription _magnetRestore;
@@ -59,6 +59,7 @@ class Level157Stage3 : public Stage {
   Routine RevealMagnetCoroutine() {
     const Guid block = DisableInputs();
     Play(popSFX);
+    _magnetPeek->Hide();
     _magnetObject->SetScale({0.5f, 0.5f, 1});
     co_await PopUp(_magnetObject, 0.3f);
     _tankZoneToucher->Deactivate();
