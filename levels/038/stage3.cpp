@@ -12,13 +12,14 @@ class Level38Stage3 : public Stage {
   Ref<Object> _animatedHammer, _openDoor, _closeDoor, _moneyInHole, _blockingChair;
   Ref<Object> _mafiaTarget, _chairTarget;
   Ref<Character> _man, _mafia1, _mafia2;
+  Ref<Sprite> _timeLeft;
   float _targetTime = 15;
   Sound levelStartSFX, doorOpenSFX, mafiaAngrySFX, mafiaWorriedSFX, popSFX, stoneBreakHammerSFX;
   Sound slideDownCartoonFallSFX;
   FIELDS(Stage, _crack, _hole, _carpet, _door, _carpetDragger, _sofaDragger, _animatedHammer,
          _openDoor, _closeDoor, _moneyInHole, _blockingChair, _mafiaTarget, _chairTarget, _man,
-         _mafia1, _mafia2, _targetTime, levelStartSFX, doorOpenSFX, mafiaAngrySFX, mafiaWorriedSFX,
-         popSFX, stoneBreakHammerSFX, slideDownCartoonFallSFX)
+         _mafia1, _mafia2, _timeLeft, _targetTime, levelStartSFX, doorOpenSFX, mafiaAngrySFX,
+         mafiaWorriedSFX, popSFX, stoneBreakHammerSFX, slideDownCartoonFallSFX)
 
   bool _canHit = false, _isHidden = false, _isBlocked = false, _sPlaced = false, _cPlaced = false;
   float _timer = 0;
@@ -68,6 +69,8 @@ class Level38Stage3 : public Stage {
 
   void Update() override {
     _timer += Time::Delta();
+    // The bar stands still while the chair holds the door.
+    if (!_isBlocked) _timeLeft->fill = std::max(0.f, 1 - _timer / _targetTime);
     if (_timer >= _targetTime && !_isBlocked) MoveMafia();
   }
 
