@@ -7,7 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "game/core/helpers/device_rotation.h"
+#include "game/desktop/device/device_rotation.h"
 #include "game/libs/prelude.h"
 
 namespace pondero {

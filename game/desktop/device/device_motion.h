@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "game/core/helpers/device_rotation.h"
+#include "game/desktop/device/device_rotation.h"
 #include "game/libs/prelude.h"
 
 // How the phone moves, for level code: the real sensors on a phone, the simulated ones on a PC.

@@ -2,7 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
-#include "game/core/helpers/device_rotation.h"
+#include "game/desktop/device/device_rotation.h"
 #include "game/libs/prelude.h"
 
 // The phone that a PC lacks: how it is held, and what its accelerometer would read. Every scene

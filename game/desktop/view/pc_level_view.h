@@ -5,7 +5,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/scene/component.h"
-#include "game/core/helpers/device_rotation.h"
+#include "game/desktop/device/device_rotation.h"
 #include "game/desktop/view/unseen_things.h"
 #include "game/libs/prelude.h"
 

@@ -1,7 +1,6 @@
 #include "engine/base/seam.h"
 #include "engine/render/light.h"
 #include "game/config/analytics/firebase_event_manager.h"
-#include "game/core/helpers/device_rotation.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/helpers/global_light_manager.h"
 #include "game/core/helpers/scroll_rect_extensions.h"
@@ -101,25 +100,6 @@ TEST_F(GameHelpersTest, ScrollsJustFarEnough) {
     EXPECT_NEAR(
         ScrollRectExtensions::ScrollPositionToShow(c.content, 400, c.top, c.bottom, c.current),
         c.expected, 1e-5);
-}
-
-TEST_F(GameHelpersTest, BetweenTwoOrientationsTheLastOneHolds) {
-  struct Sensor : IAccelerometer {
-    Vec3 Acceleration() override { return value; }
-    Vec3 value;
-  };
-  Sensor& sensor = Wire<IAccelerometer, Sensor>();
-  using enum DeviceOrientation;
-  const std::pair<Vec3, DeviceOrientation> steps[] = {
-      {{0, 0, 0}, Unknown},         {{0, -1, 0}, Portrait},
-      {{0.6f, -0.9f, 0}, Portrait}, {{0, 0, -1}, FaceUp},
-      {{-0.6f, 0.9f, 0}, FaceUp},   {{0.5f, 0.9f, 0}, PortraitUpsideDown},
-      {{-1, 0, 0}, LandscapeLeft},  {{0.85f, 0, 0}, LandscapeRight}};
-  for (const auto& [acceleration, orientation] : steps) {
-    sensor.value = acceleration;
-    EXPECT_EQ(DeviceRotation::GetOrientationFromAcceleration(), orientation);
-  }
-  EXPECT_NEAR(DeviceRotation::GetPortraitRollDegreesFromAcceleration(), 90, 1e-3);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ namespace {
 
 using enum DeviceOrientation;
 using MotionTest = ControlsTest;
+using DeviceRotationTest = EngineTest;
 
 float CameraAngle() { return DeltaAngle(0, Camera::Main()->Angle()); }
 
@@ -110,6 +111,24 @@ TEST_F(MotionTest, TheCardStylesApplyTheTurnOnceAndPutTheCardAway) {
     EXPECT_EQ(applied, 1);
     EXPECT_FALSE(feedback->IsPlaying() || feedback->Find("Dim")->IsActiveSelf());
   }
+}
+
+TEST_F(DeviceRotationTest, BetweenTwoOrientationsTheLastOneHolds) {
+  struct Sensor : IAccelerometer {
+    Vec3 Acceleration() override { return value; }
+    Vec3 value;
+  };
+  Sensor& sensor = Wire<IAccelerometer, Sensor>();
+  const std::pair<Vec3, DeviceOrientation> steps[] = {
+      {{0, 0, 0}, Unknown},         {{0, -1, 0}, Portrait},
+      {{0.6f, -0.9f, 0}, Portrait}, {{0, 0, -1}, FaceUp},
+      {{-0.6f, 0.9f, 0}, FaceUp},   {{0.5f, 0.9f, 0}, PortraitUpsideDown},
+      {{-1, 0, 0}, LandscapeLeft},  {{0.85f, 0, 0}, LandscapeRight}};
+  for (const auto& [acceleration, orientation] : steps) {
+    sensor.value = acceleration;
+    EXPECT_EQ(DeviceRotation::GetOrientationFromAcceleration(), orientation);
+  }
+  EXPECT_NEAR(DeviceRotation::GetPortraitRollDegreesFromAcceleration(), 90, 1e-3);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "game/core/helpers/device_rotation.h"
+#include "game/desktop/device/device_rotation.h"
 
 #include "engine/base/seam.h"
 
