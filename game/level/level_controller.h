@@ -4,11 +4,11 @@
 
 #include "engine/audio/sound.h"
 #include "engine/tween/actor.h"
-#include "game/core/helpers/global_light_manager.h"
 #include "game/level/gameplay_hud.h"
 #include "game/level/level_controller_interface.h"
 #include "game/level/level_papers.h"
 #include "game/level/level_seams.h"
+#include "game/level/stage/global_light_manager.h"
 #include "game/level/stage/level_stage_base.h"
 
 namespace pondero {

@@ -1,8 +1,8 @@
 #include "game/level/stage/level_stage_base.h"
 
 #include "engine/render/sorting.h"
-#include "game/core/helpers/global_light_manager.h"
 #include "game/level/level_manager.h"
+#include "game/level/stage/global_light_manager.h"
 #include "game/level/tools/tool.h"
 
 namespace pondero {

@@ -1,8 +1,6 @@
 #include "engine/base/seam.h"
-#include "engine/render/light.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/helpers/firebase_constants.h"
-#include "game/core/helpers/global_light_manager.h"
 #include "game/core/helpers/scroll_rect_extensions.h"
 #include "game/core/helpers/serializable_dictionary.h"
 #include "game/core/helpers/timer.h"
@@ -51,20 +49,6 @@ TEST_F(GameHelpersTest, ATimerTicksInWholeRealSecondsAndCatchesUp) {
   Advance(3);
   EXPECT_THAT(left, ElementsAre(4.5, 3.5, 1.5, 0.5, 0));
   EXPECT_FALSE(timer->IsEnabled());
-}
-
-TEST_F(GameHelpersTest, OnlyAStageWithoutALightIsGivenOne) {
-  const Ref<Object> level = Build(R"(
-GlobalLight2DBuiltInManager: {lights: [{Light2D: }, {Light2D: {intensity: 0.25}}]}
-/own: {/lamp: {active: false, Light2D: }}
-/plain:
-/extra:)");
-  const auto lights = level->Get<GlobalLight2DBuiltInManager>();
-  lights->HandleStageGlobalLight2DInjection(level->Find("own"), 1);
-  lights->HandleStageGlobalLight2DInjection(level->Find("plain"), 2);
-  EXPECT_EQ(level->Find("own")->ChildCount(), 1);
-  EXPECT_EQ(level->Find("plain")->GetInChildren<Light2D>()->intensity, 0.25f);
-  EXPECT_THROW(lights->HandleStageGlobalLight2DInjection(level->Find("extra"), 3), OutOfRangeError);
 }
 
 TEST_F(GameHelpersTest, TheRewardedEventPadsItsNumbers) {

@@ -3,11 +3,13 @@
 #include <fstream>
 
 #include "engine/base/paths.h"
+#include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_host.h"
 #include "game/level/level_manager.h"
+#include "game/level/stage/global_light_manager.h"
 #include "tests/support/engine_test.h"
 
 namespace pondero {
@@ -217,6 +219,22 @@ TEST_F(LevelControllerTest, ALoadThatFailsRecoversToHome) {
     EXPECT_FALSE(IsBlocked());
   }
   EXPECT_EQ(around->homeVisits, 2);
+}
+
+using StageLightTest = EngineTest;
+
+TEST_F(StageLightTest, OnlyAStageWithoutALightIsGivenOne) {
+  const Ref<Object> level = Build(R"(
+GlobalLight2DBuiltInManager: {lights: [{Light2D: }, {Light2D: {intensity: 0.25}}]}
+/own: {/lamp: {active: false, Light2D: }}
+/plain:
+/extra:)");
+  const auto lights = level->Get<GlobalLight2DBuiltInManager>();
+  lights->HandleStageGlobalLight2DInjection(level->Find("own"), 1);
+  lights->HandleStageGlobalLight2DInjection(level->Find("plain"), 2);
+  EXPECT_EQ(level->Find("own")->ChildCount(), 1);
+  EXPECT_EQ(level->Find("plain")->GetInChildren<Light2D>()->intensity, 0.25f);
+  EXPECT_THROW(lights->HandleStageGlobalLight2DInjection(level->Find("extra"), 3), OutOfRangeError);
 }
 
 }  // namespace

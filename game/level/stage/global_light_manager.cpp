@@ -1,4 +1,4 @@
-#include "game/core/helpers/global_light_manager.h"
+#include "game/level/stage/global_light_manager.h"
 
 #include "engine/render/light.h"
 
