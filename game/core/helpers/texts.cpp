@@ -1,7 +1,9 @@
 #include "game/core/helpers/texts.h"
 
-#include "engine/base/log.h"
-#include "engine/base/math.h"
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <cstdlib>
 
 namespace pondero {
 namespace {
@@ -47,19 +49,6 @@ std::string ToKMB(int num) {
                        static_cast<double>(rounded) / static_cast<double>(unit.steps), unit.letter);
   }
   return std::to_string(num);
-}
-
-std::string Stopwatch::Stop(std::string_view caller, std::string_view message,
-                            std::optional<Color> color) {
-  if (!_end) _end = Time::Real();
-  std::string line = fmt::format("{} --> {} --> {:g}ms", caller, message, (*_end - _start) * 1000);
-  if (color) {
-    auto byte = [](float channel) { return RoundToInt(Clamp01(channel) * 255); };
-    line = fmt::format("<color=#{:02X}{:02X}{:02X}>{}</color>", byte(color->r), byte(color->g),
-                       byte(color->b), line);
-  }
-  Log::Info("{}", line);
-  return line;
 }
 
 }  // namespace pondero
