@@ -1,38 +1,43 @@
 #include "game/economy/boosters/booster_ids.h"
 
+#include <algorithm>
+
 #include "engine/base/error.h"
 
 namespace pondero {
+namespace {
 
-std::string_view BoosterIds::ToId(BoosterType type) {
-  switch (type) {
-    case BoosterType::Hint:
-      return Hint;
-    case BoosterType::SuperHint:
-      return SuperHint;
-    case BoosterType::Skip:
-      return Skip;
-  }
-  throw engine::OutOfRangeError("Unknown booster type.");
+struct BoosterNames {
+  BoosterType type;
+  std::string_view id;
+  std::string_view tutorial;
+};
+
+constexpr std::array kNames{
+    BoosterNames{BoosterType::Hint, BoosterIds::Hint, BoosterTutorialIds::Hint},
+    BoosterNames{BoosterType::SuperHint, BoosterIds::SuperHint, BoosterTutorialIds::SuperHint},
+    BoosterNames{BoosterType::Skip, BoosterIds::Skip, BoosterTutorialIds::Skip},
+};
+static_assert(kNames.size() == BoosterIds::All.size());
+
+const BoosterNames& NamesOf(BoosterType type) {
+  const auto names = std::ranges::find(kNames, type, &BoosterNames::type);
+  if (names == kNames.end()) throw engine::OutOfRangeError("Unknown booster type.");
+  return *names;
 }
 
+}  // namespace
+
+std::string_view BoosterIds::ToId(BoosterType type) { return NamesOf(type).id; }
+
 std::optional<BoosterType> BoosterIds::TryParse(std::string_view id) {
-  for (const BoosterType type : All) {
-    if (ToId(type) == id) return type;
-  }
-  return std::nullopt;
+  const auto names = std::ranges::find(kNames, id, &BoosterNames::id);
+  if (names == kNames.end()) return std::nullopt;
+  return names->type;
 }
 
 std::string_view BoosterTutorialIds::TutorialFor(BoosterType type) {
-  switch (type) {
-    case BoosterType::Hint:
-      return Hint;
-    case BoosterType::SuperHint:
-      return SuperHint;
-    case BoosterType::Skip:
-      return Skip;
-  }
-  throw engine::OutOfRangeError("Every booster has a tutorial.");
+  return NamesOf(type).tutorial;
 }
 
 }  // namespace pondero
