@@ -136,6 +136,19 @@ Task<> LevelController::HandleCinematicPlaybackAsync(CinematicType type,
   co_await _hud->HideCinematicAsync(!played);
 }
 
+Task<std::optional<InputBlock>> LevelController::AcceptReportAsync(int stageNo,
+                                                                   std::string_view report,
+                                                                   float delay) {
+  if (stageNo != _currentStageNo) {
+    Log::Error("Stage {0}: {1}, but current stage is {2}!", stageNo, report, _currentStageNo);
+    co_return std::nullopt;
+  }
+  InputBlock block = co_await InputBlock::OpenAsync();
+  if (delay > 0) co_await Delay(delay);
+  if (!IsAlive()) co_return std::nullopt;
+  co_return std::move(block);
+}
+
 void LevelController::DecideLevelEndRoute() {
   *_levelEndReturnsHome = Seam<ILevelFlow>().ReturnsHomeNow();
   _hud->SetLevelEndRoute(*_levelEndReturnsHome);

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "engine/audio/sound.h"
 #include "engine/tween/actor.h"
 #include "game/level/gameplay_hud.h"
+#include "game/level/input_block.h"
 #include "game/level/level_controller_interface.h"
 #include "game/level/level_papers.h"
 #include "game/level/level_seams.h"
@@ -55,6 +58,10 @@ class LevelController final : public Actor, public ILevelController {
   Task<> HandleCinematicPlaybackAsync(CinematicType type, std::function<void()> onBeforePlay,
                                       std::function<void()> onAfterPlay);
   void DecideLevelEndRoute();
+  // Blocks input and waits out the stage's own gag before the feedback to its report. Empty if the
+  // report is not for the stage being played, or if the level has gone meanwhile.
+  Task<std::optional<InputBlock>> AcceptReportAsync(int stageNo, std::string_view report,
+                                                    float delay);
 
   // Winning, in level_controller_success.cpp.
   void ShowSuccessIcon(Vec2 position);

@@ -39,13 +39,9 @@ LevelLoss LevelController::CreateFailFlowContext() const {
 
 Task<> LevelController::OnMistakeAsync(int stageNo, MistakeData data,
                                        OnLevelFailDelegate onLevelFail) {
-  if (stageNo != _currentStageNo) {
-    Log::Error("Stage {0}: Mistake occurred, but current stage is {1}!", stageNo, _currentStageNo);
-    co_return;
-  }
-  InputBlock block = co_await InputBlock::OpenAsync();
-  if (data.Delay > 0) co_await Delay(data.Delay);
-  if (!IsAlive()) co_return;
+  std::optional<InputBlock> block =
+      co_await AcceptReportAsync(stageNo, "Mistake occurred", data.Delay);
+  if (!block) co_return;
 
   const Task<> text = ShowMistakeTextAsync(data.MistakeNo);
   bool tokensRemain = true;
@@ -58,7 +54,7 @@ Task<> LevelController::OnMistakeAsync(int stageNo, MistakeData data,
   if (tokensRemain) {
     co_await ResumeOrRestartAsync(data.RestartStage);
   } else {
-    block.Release();
+    block->Release();
     co_await Seam<ILevelFlow>().ShowFailFlowAsync(
         CreateFailFlowContext(), [&] { return HandleContinueAsync(data.RestartStage); },
         [&] { return HandleFailAsync(onLevelFail); });

@@ -6,13 +6,8 @@ namespace pondero {
 
 Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
                                         OnLevelSuccessDelegate onLevelSuccess) {
-  if (stageNo != _currentStageNo) {
-    Log::Error("Stage {0} completed, but current stage is {1}!", stageNo, _currentStageNo);
-    co_return;
-  }
-  InputBlock block = co_await InputBlock::OpenAsync();
-  if (data.Delay > 0) co_await Delay(data.Delay);
-  if (!IsAlive()) co_return;
+  std::optional<InputBlock> block = co_await AcceptReportAsync(stageNo, "Completed", data.Delay);
+  if (!block) co_return;
 
   ShowSuccessIcon(data.IconPosition);
   const Task<> stored = data.OnComplete();
@@ -23,7 +18,7 @@ Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
   if (stageNo >= StageCount() || Seam<ILevelAds>().BetweenStagesEnabled()) {
     co_await Seam<ILevelAds>().ShowInterstitialAsync("stage_complete");
   }
-  block.Release();
+  block->Release();
   co_await HandleStageCompletionAsync(onLevelSuccess, true);
 }
 
