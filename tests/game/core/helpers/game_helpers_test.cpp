@@ -1,4 +1,5 @@
 #include "engine/base/seam.h"
+#include "engine/scene/scene.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/helpers/scroll_rect_extensions.h"
