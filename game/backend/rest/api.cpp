@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/encoding.h"
+#include "engine/base/required.h"
 #include "game/backend/rest/api_client.h"
 #include "game/backend/rest/client_utils.h"
 
@@ -15,12 +16,6 @@ Configuration WithBasePath(Service service, Text basePath) {
   Configuration configuration(service);
   configuration.basePath = std::move(basePath);
   return configuration;
-}
-
-template <class T>
-std::shared_ptr<T> Required(std::shared_ptr<T> value, std::string_view name) {
-  if (!value) throw ArgumentError(fmt::format("{} cannot be null", name));
-  return value;
 }
 
 void AddMediaTypes(const Route& route, std::initializer_list<Argument> arguments, Service service,

@@ -4,17 +4,9 @@
 
 #include "engine/base/error.h"
 #include "engine/base/log.h"
+#include "engine/base/required.h"
 
 namespace pondero {
-namespace {
-
-template <class Function>
-Function Required(Function function, const char* name) {
-  if (!function) throw ArgumentError(fmt::format("{} cannot be null.", name));
-  return function;
-}
-
-}  // namespace
 
 RemoteConfigRefetcher::RemoteConfigRefetcher(std::function<bool()> isInitialized,
                                              std::function<bool()> isNetworkReachable,

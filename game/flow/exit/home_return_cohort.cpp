@@ -1,11 +1,11 @@
 #include "game/flow/exit/home_return_cohort.h"
 
+#include "engine/base/required.h"
 #include "engine/storage/settings.h"
 #include "game/config/remote/firebase_remote_config_manager.h"
 #include "game/config/sdk/tarvo_firebase_service.h"
 #include "game/economy/event_values.h"
 #include "game/flow/exit/level_flow_route.h"
-#include "game/flow/require.h"
 #include "game/level/level_manager.h"
 
 namespace pondero {

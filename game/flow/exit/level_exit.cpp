@@ -1,8 +1,8 @@
 #include "game/flow/exit/level_exit.h"
 
 #include "engine/base/global.h"
+#include "engine/base/required.h"
 #include "engine/base/scope_exit.h"
-#include "game/flow/require.h"
 #include "game/flow/stops/flow_stop.h"
 #include "game/level/level_manager.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/base/guid.h"
 #include "engine/base/log.h"
+#include "engine/base/required.h"
 #include "engine/base/strings.h"
 #include "game/flow/fail/abandon_record.h"
-#include "game/flow/require.h"
 
 namespace pondero::FailFlowAbandonRegistry {
 namespace {

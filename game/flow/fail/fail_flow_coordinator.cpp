@@ -1,5 +1,6 @@
 #include "game/flow/fail/fail_flow_coordinator.h"
 
+#include "engine/base/required.h"
 #include "engine/base/strings.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/services/game_services.h"
@@ -10,7 +11,6 @@
 #include "game/flow/fail/fail_flow_analytics.h"
 #include "game/flow/fail/fail_flow_config.h"
 #include "game/flow/fail/fail_flow_popup.h"
-#include "game/flow/require.h"
 #include "game/flow/shop_trip.h"
 #include "game/flow/warnings/warning_registry.h"
 #include "game/sdk/ads/my_ad_manager.h"

@@ -1,7 +1,7 @@
 #include "game/flow/gift/level_gift_service.h"
 
 #include "engine/base/ref.h"
-#include "game/flow/require.h"
+#include "engine/base/required.h"
 
 namespace pondero {
 

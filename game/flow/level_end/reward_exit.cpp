@@ -1,8 +1,8 @@
 #include "game/flow/level_end/reward_exit.h"
 
+#include "engine/base/required.h"
 #include "engine/base/scope_exit.h"
 #include "game/economy/amounts.h"
-#include "game/flow/require.h"
 
 namespace pondero {
 

@@ -1,8 +1,8 @@
 #include "game/flow/stops/flow_stop.h"
 
 #include "engine/base/global.h"
+#include "engine/base/required.h"
 #include "game/flow/exit/level_flow_route.h"
-#include "game/flow/require.h"
 #include "game/flow/stops/flow_stop_sequencer.h"
 #include "game/level/level_manager.h"
 

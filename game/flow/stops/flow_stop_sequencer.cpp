@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/required.h"
 #include "engine/base/scope_exit.h"
-#include "game/flow/require.h"
 #include "game/flow/stops/stop_run.h"
 
 namespace pondero {

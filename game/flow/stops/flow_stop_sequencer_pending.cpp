@@ -1,7 +1,7 @@
 // The sequencer's launch and deferred stops.
 #include <algorithm>
 
-#include "game/flow/require.h"
+#include "engine/base/required.h"
 #include "game/flow/stops/flow_stop_sequencer.h"
 #include "game/flow/stops/stop_support.h"
 

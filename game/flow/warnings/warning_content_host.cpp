@@ -1,7 +1,7 @@
 #include "game/flow/warnings/warning_content_host.h"
 
 #include "engine/base/log.h"
-#include "game/flow/require.h"
+#include "engine/base/required.h"
 
 namespace pondero {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
-#include "game/flow/require.h"
+#include "engine/base/required.h"
 
 namespace pondero {
 

@@ -1,9 +1,9 @@
 #include "game/flow/warnings/warning_text.h"
 
 #include "engine/base/log.h"
+#include "engine/base/required.h"
 #include "engine/base/strings.h"
 #include "game/core/localization/font_localizer.h"
-#include "game/flow/require.h"
 
 namespace pondero {
 

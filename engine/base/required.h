@@ -2,18 +2,16 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "engine/base/error.h"
-#include "game/libs/prelude.h"
 
-namespace pondero {
+namespace engine {
 
 // Passes a pointer or a function on, or throws an ArgumentError that names it if it is empty.
 template <class T>
 T Required(T argument, std::string_view name) {
-  if (!argument) throw ArgumentError("Missing argument: " + std::string(name));
+  if (!argument) throw ArgumentError(std::string(name) + " cannot be null");
   return argument;
 }
 
-}  // namespace pondero
+}  // namespace engine
