@@ -4,7 +4,7 @@
 #include "engine/base/seam.h"
 #include "game/config/remote/remote_config_refetcher.h"
 #include "game/config/sdk/tarvo_firebase_service.h"
-#include "game/libs/timing/task_wait.h"
+#include "game/libs/tasks/task_wait.h"
 #include "platform/crash_reports.h"
 #include "platform/device.h"
 

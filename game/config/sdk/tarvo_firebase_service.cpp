@@ -5,7 +5,7 @@
 #include "engine/storage/settings.h"
 #include "game/config/sdk/firebase_analytics_adapter.h"
 #include "game/config/sdk/firebase_remote_config_adapter.h"
-#include "game/libs/timing/task_wait.h"
+#include "game/libs/tasks/task_wait.h"
 #include "platform/app_services.h"
 
 namespace pondero {

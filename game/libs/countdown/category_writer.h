@@ -8,7 +8,7 @@
 
 #include "game/libs/countdown/storage/countdown_storage.h"
 #include "game/libs/countdown/tarvo_countdown.h"
-#include "game/libs/timing/task_chain.h"
+#include "game/libs/tasks/task_chain.h"
 
 namespace pondero {
 

@@ -5,7 +5,7 @@
 #include "game/libs/countdown/category_writer.h"
 #include "game/libs/countdown/storage/player_prefs_countdown_storage.h"
 #include "game/libs/countdown/time_provider.h"
-#include "game/libs/timing/persistent_component.h"
+#include "game/libs/tasks/persistent_component.h"
 
 namespace pondero {
 namespace {

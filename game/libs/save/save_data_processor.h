@@ -7,7 +7,7 @@
 
 #include "engine/base/owner.h"
 #include "game/libs/save/serialization_helper.h"
-#include "game/libs/timing/task_chain.h"
+#include "game/libs/tasks/task_chain.h"
 
 namespace pondero {
 

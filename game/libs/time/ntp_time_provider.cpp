@@ -5,7 +5,7 @@
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/net/sntp.h"
-#include "game/libs/timing/persistent_component.h"
+#include "game/libs/tasks/persistent_component.h"
 
 namespace pondero {
 namespace {

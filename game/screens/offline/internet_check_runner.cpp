@@ -1,7 +1,7 @@
 #include "game/screens/offline/internet_check_runner.h"
 
 #include "engine/base/time.h"
-#include "game/libs/timing/persistent_component.h"
+#include "game/libs/tasks/persistent_component.h"
 #include "game/screens/offline/internet_connection_monitor.h"
 
 namespace pondero {

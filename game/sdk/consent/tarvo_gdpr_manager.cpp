@@ -3,7 +3,7 @@
 #include "engine/async/after.h"
 #include "engine/base/time.h"
 #include "engine/storage/settings.h"
-#include "game/libs/timing/persistent_component.h"
+#include "game/libs/tasks/persistent_component.h"
 #include "game/sdk/attribution/tarvo_adjust_service.h"
 #include "game/sdk/consent/tarvo_consent_state.h"
 #include "game/sdk/sdk_qa_log.h"

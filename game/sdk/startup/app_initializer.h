@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/libs/timing/sdk_singleton_behaviour.h"
+#include "game/libs/tasks/sdk_singleton_behaviour.h"
 #include "game/sdk/ads/tarvo_ad_service_config_behaviour.h"
 #include "game/sdk/attribution/tarvo_user_segmentation_config.h"
 #include "game/sdk/sdk_settings.h"

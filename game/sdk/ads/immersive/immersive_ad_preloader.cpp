@@ -2,7 +2,7 @@
 
 #include "engine/async/after.h"
 #include "game/config/remote/frc_controller.h"
-#include "game/libs/timing/persistent_component.h"
+#include "game/libs/tasks/persistent_component.h"
 #include "game/sdk/ads/ad_host.h"
 #include "game/sdk/ads/adapters/admob/admob_ad_requests.h"
 #include "game/sdk/ads/service/tarvo_ad_service.h"

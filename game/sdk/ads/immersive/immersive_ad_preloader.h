@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/libs/timing/sdk_singleton_behaviour.h"
+#include "game/libs/tasks/sdk_singleton_behaviour.h"
 #include "platform/ads/ad_network.h"
 
 namespace pondero {

@@ -3,10 +3,10 @@
 #include "engine/assets/picture.h"
 #include "engine/scene/scene.h"
 #include "game/libs/logging/tarvo_logger.h"
-#include "game/libs/timing/coroutine_manager.h"
-#include "game/libs/timing/memory_cleaner.h"
-#include "game/libs/timing/sdk_singleton_behaviour.h"
-#include "game/libs/timing/tarvo_util.h"
+#include "game/libs/tasks/coroutine_manager.h"
+#include "game/libs/tasks/memory_cleaner.h"
+#include "game/libs/tasks/sdk_singleton_behaviour.h"
+#include "game/libs/tasks/tarvo_util.h"
 #include "tests/support/engine_test.h"
 
 namespace pondero {
@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using Routines = CoroutineManager;
 
-class TimingTest : public EngineTest {
+class TasksTest : public EngineTest {
  protected:
   auto Note(char mark) {
     return [this, mark] { _trace += mark; };
@@ -41,7 +41,7 @@ class TimingTest : public EngineTest {
   std::string _trace;
 };
 
-TEST_F(TimingTest, RoutinesActAndCompleteOnTheRightFrames) {
+TEST_F(TasksTest, RoutinesActAndCompleteOnTheRightFrames) {
   const auto act = Note('a'), done = Note('!');
   EXPECT_EQ(Trace(Routines::RunDelayedCoroutine(0, act), 2), ".a.");
   EXPECT_EQ(Trace(Routines::RunDelayedCoroutine(9, act, FromFrame(0)), 1), "a.");
@@ -61,7 +61,7 @@ TEST_F(TimingTest, RoutinesActAndCompleteOnTheRightFrames) {
       "a.a..");
 }
 
-TEST_F(TimingTest, LerpEndsOnExactlyOneUnlessInterrupted) {
+TEST_F(TasksTest, LerpEndsOnExactlyOneUnlessInterrupted) {
   std::vector<float> values;
   const auto keep = [&](float value) { values.push_back(value); };
   EXPECT_EQ(Trace(Routines::LerpCoroutine(keep, Note('!'), {}, Second, 2.5), 4), "...!.");
@@ -70,7 +70,7 @@ TEST_F(TimingTest, LerpEndsOnExactlyOneUnlessInterrupted) {
   EXPECT_THAT(values, ElementsAre(0));
 }
 
-TEST_F(TimingTest, TheDispatcherKeepsOrderPastAFailure) {
+TEST_F(TasksTest, TheDispatcherKeepsOrderPastAFailure) {
   ThreadDispatcher::AddAction([this] { ThreadDispatcher::AddAction(Note('b')); });
   std::jthread([this] { ThreadDispatcher::AddAction(Note('a')); }).join();
   Step();
@@ -85,7 +85,7 @@ TEST_F(TimingTest, TheDispatcherKeepsOrderPastAFailure) {
   EXPECT_TRUE(Logged("broken callback"));
 }
 
-TEST_F(TimingTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
+TEST_F(TasksTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
   const Task<int> task = TarvoUtil::ConvertToTaskOnMainThread<int>([](auto callback) {
     std::jthread([callback = std::move(callback)] {
       callback(1);
@@ -96,7 +96,7 @@ TEST_F(TimingTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
   EXPECT_EQ(Await(task), 1);
 }
 
-TEST_F(TimingTest, ACleanUpClosesOnlyTheSheetsThatNothingUses) {
+TEST_F(TasksTest, ACleanUpClosesOnlyTheSheetsThatNothingUses) {
   const Picture kept = Picture::Load("content/ui/paper#squares");
   const std::weak_ptr dropped = Picture::Load("content/ui/frames#button_green").Source();
   MemoryCleaner::CleanUp();
@@ -107,7 +107,7 @@ TEST_F(TimingTest, ACleanUpClosesOnlyTheSheetsThatNothingUses) {
 
 struct Bootstrap : tarvo::SingletonBehaviour<Bootstrap> {};
 
-TEST_F(TimingTest, TheFirstSdkSingletonOutlivesItsSceneAndItsRivals) {
+TEST_F(TasksTest, TheFirstSdkSingletonOutlivesItsSceneAndItsRivals) {
   const Ref<Object> scene = CreateScene("Splash");
   const Ref<Bootstrap> first = Object::Create("first", scene)->Add<Bootstrap>();
   const Ref<Bootstrap> second = Object::Create("second")->Add<Bootstrap>();
@@ -117,12 +117,12 @@ TEST_F(TimingTest, TheFirstSdkSingletonOutlivesItsSceneAndItsRivals) {
   EXPECT_FALSE(second);
 }
 
-TEST_F(TimingTest, TheSdkLogIsGatedAndNamesItsCaller) {
+TEST_F(TasksTest, TheSdkLogIsGatedAndNamesItsCaller) {
   TarvoLogger::LogWarning("muted");
   TarvoLogger::LogError("loud");
   TarvoLogger::SetLevel(TarvoLogger::LogLevel::None);
   TarvoLogger::LogError("muted");
-  EXPECT_TRUE(Logged("] [TarvoSdk] (timing_test.TestBody) :: loud"));
+  EXPECT_TRUE(Logged("] [TarvoSdk] (tasks_test.TestBody) :: loud"));
   EXPECT_FALSE(Logged("muted"));
 }
 

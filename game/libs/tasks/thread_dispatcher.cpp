@@ -1,4 +1,4 @@
-#include "game/libs/timing/thread_dispatcher.h"
+#include "game/libs/tasks/thread_dispatcher.h"
 
 #include <deque>
 #include <memory>

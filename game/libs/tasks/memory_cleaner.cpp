@@ -1,10 +1,10 @@
-#include "game/libs/timing/memory_cleaner.h"
+#include "game/libs/tasks/memory_cleaner.h"
 
 #include <malloc.h>
 
 #include "engine/assets/unused_assets.h"
 #include "engine/base/global.h"
-#include "game/libs/timing/coroutine_manager.h"
+#include "game/libs/tasks/coroutine_manager.h"
 
 namespace pondero {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/async/worker.h"
 #include "game/libs/prelude.h"
-#include "game/libs/timing/thread_dispatcher.h"
+#include "game/libs/tasks/thread_dispatcher.h"
 
 namespace pondero {
 

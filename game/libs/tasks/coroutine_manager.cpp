@@ -1,7 +1,7 @@
-#include "game/libs/timing/coroutine_manager.h"
+#include "game/libs/tasks/coroutine_manager.h"
 
 #include "engine/base/time.h"
-#include "game/libs/timing/persistent_component.h"
+#include "game/libs/tasks/persistent_component.h"
 
 namespace pondero {
 namespace {
