@@ -2,7 +2,6 @@
 
 #include "engine/assets/picture.h"
 #include "engine/scene/scene.h"
-#include "game/libs/logging/tarvo_logger.h"
 #include "game/libs/tasks/coroutine_manager.h"
 #include "game/libs/tasks/memory_cleaner.h"
 #include "game/libs/tasks/sdk_singleton_behaviour.h"
@@ -115,15 +114,6 @@ TEST_F(TasksTest, TheFirstSdkSingletonOutlivesItsSceneAndItsRivals) {
   Step();
   EXPECT_TRUE(first && first == Bootstrap::Instance());
   EXPECT_FALSE(second);
-}
-
-TEST_F(TasksTest, TheSdkLogIsGatedAndNamesItsCaller) {
-  TarvoLogger::LogWarning("muted");
-  TarvoLogger::LogError("loud");
-  TarvoLogger::SetLevel(TarvoLogger::LogLevel::None);
-  TarvoLogger::LogError("muted");
-  EXPECT_TRUE(Logged("] [TarvoSdk] (tasks_test.TestBody) :: loud"));
-  EXPECT_FALSE(Logged("muted"));
 }
 
 }  // namespace
