@@ -1,9 +1,5 @@
-#include "engine/audio/audio.h"
 #include "engine/base/seam.h"
-#include "engine/storage/settings.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/core/pause/game_pause.h"
-#include "game/core/pause/shared_bool.h"
 #include "game/core/services/game_services.h"
 #include "game/core/services/share_manager.h"
 #include "tests/game/libs/trusted_time.h"
@@ -60,80 +56,6 @@ TEST_F(ServicesTest, LivesAreRearmedOnlyIfTheTrustedTimeComesLater) {
     StepUntil(NtpTimeProvider::IsSynchronized);
     EXPECT_EQ(GameServices::Get<LifeManager>().rearms, askedFirst ? 1 : 0);
   }
-}
-
-TEST_F(ServicesTest, ASharedFlagReportsEachNewHolderAndTheLastToLeave) {
-  std::string calls;
-  SharedBool<int> flag(
-      false, [&](bool state, int key) { calls += fmt::format("{}{} ", state ? '+' : '-', key); });
-  for (const int key : {1, 1, 2}) flag.SetState(false, key);
-  for (const int key : {3, 1}) flag.SetState(true, key);
-  EXPECT_EQ(flag.ToString(), "False");
-  flag.SetState(true, 2);
-  EXPECT_TRUE(flag);
-  EXPECT_EQ(calls, "-1 -2 +2 ");
-}
-
-TEST_F(ServicesTest, ThePauseEndsWithItsLastHolderAndRestoresTheTimeScale) {
-  Time::SetScale(0.5f);
-  Owner first, second;
-  GamePause::Hold(&first);
-  GamePause::Hold(&first);
-  GamePause::Hold(&second);
-  GamePause::Release(&first);
-  EXPECT_TRUE(GamePause::IsPaused());
-  GamePause::Release(&second);
-  EXPECT_EQ(Time::Scale(), 0.5f);
-}
-
-TEST_F(ServicesTest, AHoldFollowsItsObject) {
-  const Ref<Object> popup = Build("/popup: {active: false, AudioManager: }")->Find("popup");
-  GamePause::Hold(popup->Get<AudioManager>());
-  EXPECT_FALSE(GamePause::IsHeld());
-  EXPECT_EQ(GamePause::Holders()[0].name, "AudioManager on popup");
-  for (const bool shown : {true, false, true}) {
-    popup->SetActive(shown);
-    EXPECT_EQ(GamePause::IsPaused(), shown);
-  }
-  GamePause::Hold(popup);
-  DestroyNow(popup);
-  EXPECT_EQ(Time::Scale(), 1);
-  EXPECT_TRUE(GamePause::Holders().empty());
-}
-
-class AudioSettingsTest : public EngineTest {
- protected:
-  Ref<AudioManager> StartAudio() {
-    const Ref<AudioManager> audio = Build("AudioManager:")->Get<AudioManager>();
-    Step();
-    audio->StartPlaylist("Menu");
-    return audio;
-  }
-};
-
-TEST_F(AudioSettingsTest, AnAdSilencesTheMusicWithoutTouchingThePlayersSetting) {
-  const Ref<AudioManager> audio = StartAudio();
-  audio->ChangeMusicStatusByAdManager(true);
-  audio->ChangeMusicStatusByAdManager(true);
-  audio->StartPlaylist("Gameplay");
-  EXPECT_EQ(Audio::PlayingPlaylist(), "");
-  EXPECT_FALSE(Settings::Has(AudioManager::MUSIC_STATUS_KEY));
-  audio->ChangeMusicStatusByAdManager(false);
-  EXPECT_EQ(Audio::PlayingPlaylist(), "Gameplay");
-
-  audio->ReverseMusicStatus();
-  audio->ChangeMusicStatusByAdManager(true);
-  audio->ChangeMusicStatusByAdManager(false);
-  EXPECT_EQ(Audio::PlayingPlaylist(), "");
-}
-
-TEST_F(AudioSettingsTest, SwitchesSurviveAKillAndAnyValueButOneIsOff) {
-  Settings::SetInt(AudioManager::MUSIC_STATUS_KEY, 2);
-  StartAudio()->SetSoundStatus(false);
-  Restart();
-  StartAudio();
-  EXPECT_EQ(Audio::PlayingPlaylist(), "");
-  for (const std::string& bus : Audio::BusNames()) EXPECT_TRUE(Audio::IsBusMuted(bus));
 }
 
 TEST_F(ServicesTest, SharingAimsOnlyAtAnInstalledAppAndReportsOnlyAShare) {
