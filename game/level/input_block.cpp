@@ -1,38 +1,62 @@
 #include "game/level/input_block.h"
 
+#include "engine/async/wait.h"
+#include "game/core/pause/game_pause.h"
 #include "game/core/ui/task_overlay_controller.h"
 
 namespace pondero {
 
-Task<InputBlock> InputBlock::OpenAsync(Look look) {
+InputBlock InputBlock::Begin(Look look, Task<>& shown) {
+  InputBlock block;
+  block._hold = std::make_shared<Hold>();
+  block._callerId = Guid::New();
+  shown = ShowAsync(block._hold, look);
+  return block;
+}
+
+Task<> InputBlock::ShowAsync(std::shared_ptr<Hold> hold, Look look) {
+  if (look == Look::Transparent && GamePause::IsHeld()) {
+    co_await WaitUntil([hold] { return hold->isReleased || !GamePause::IsHeld(); });
+  }
+  if (hold->isReleased) co_return;
   const auto [overlay, callerId] =
       co_await TaskOverlayController::ShowAsync(look == Look::Transparent, false);
-  InputBlock block;
-  block._overlay = overlay;
-  block._callerId = callerId;
+  if (hold->isReleased) {
+    if (overlay) overlay->Hide(callerId);
+    co_return;
+  }
+  hold->overlay = overlay;
+  hold->overlayCallerId = callerId;
+}
+
+Task<InputBlock> InputBlock::OpenAsync(Look look) {
+  Task<> shown;
+  InputBlock block = Begin(look, shown);
+  co_await shown;
   co_return block;
 }
 
 InputBlock InputBlock::Open() {
-  const Task<InputBlock> opening = OpenAsync();
-  return opening.Succeeded() ? opening.Result() : InputBlock();
+  Task<> shown;
+  return Begin(Look::Transparent, shown);
 }
 
-InputBlock::InputBlock(InputBlock&& other) noexcept
-    : _overlay(std::exchange(other._overlay, {})), _callerId(other._callerId) {}
-
 InputBlock& InputBlock::operator=(InputBlock&& other) noexcept {
-  std::swap(_overlay, other._overlay);
+  std::swap(_hold, other._hold);
   std::swap(_callerId, other._callerId);
   return *this;
 }
 
 void InputBlock::Release() noexcept {
-  if (const auto overlay = std::exchange(_overlay, {})) Guarded([&] { overlay->Hide(_callerId); });
+  const std::shared_ptr<Hold> hold = std::exchange(_hold, {});
+  if (!hold) return;
+  hold->isReleased = true;
+  if (const auto overlay = std::exchange(hold->overlay, {}))
+    Guarded([&] { overlay->Hide(hold->overlayCallerId); });
 }
 
 void InputBlock::UpdateProgress(float progress) const {
-  if (_overlay) _overlay->UpdateProgress(progress);
+  if (_hold && _hold->overlay) _hold->overlay->UpdateProgress(progress);
 }
 
 }  // namespace pondero

@@ -1,5 +1,4 @@
 // What the buttons of the gameplay screen, and the back button, do.
-#include "engine/input/input.h"
 #include "game/config/records/booster_configs.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/ui/ui_manager.h"
@@ -81,8 +80,7 @@ void GameplayLayout::OnBackButtonSignalReceived() {
     SkipCinematic();
   } else if (levelMenuButton->IsOn()) {
     levelMenuButton->SetOn(false);
-  } else if (!Input::IsPointerDown()) {
-    // Not in mid-drag: the drop could block input behind the popup, whose pause would keep it so.
+  } else {
     ReturnHomeOrShowQuitPopup();
   }
 }
