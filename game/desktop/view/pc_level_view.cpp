@@ -146,7 +146,8 @@ void PcLevelView::UndrawShake() {
 }
 
 void PcLevelView::LateUpdate() {
-  if (_live || easing::Now() >= _lookAt) WatchIcons();
+  // While a mark is up, every frame, so that the controls come back as soon as it has gone.
+  if (_live || !_icons.empty() || easing::Now() >= _lookAt) WatchIcons();
   if (!_camera) return;
   if (_live) {
     KeepAim();
