@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/base/time.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
@@ -17,7 +19,10 @@ class Film final : public Component {
   void OnCreate() override {
     On(LevelStageBase::OnReported, [this](int stageNo, std::optional<int> mistakeNo) {
       const std::string outcome = mistakeNo ? fmt::format("mistake{}", *mistakeNo) : "won";
-      StartRoutine(FollowReport(fmt::format("stage{}-{}", stageNo, outcome)));
+      std::string name = fmt::format("stage{}-{}", stageNo, outcome);
+      // A script may make one mistake several times, each with the lives left at that moment.
+      if (const int seen = ++_reportsSeen[name]; seen > 1) name += fmt::format("-try{}", seen);
+      StartRoutine(FollowReport(std::move(name)));
     });
   }
 
@@ -52,6 +57,7 @@ class Film final : public Component {
   void Shoot(const std::string& name) const { Screenshot().SavePng(folder / (name + ".png")); }
 
   int _lastStageNo = 0;
+  std::map<std::string, int> _reportsSeen;
 };
 
 const CommandTable kFilm{
