@@ -28,8 +28,12 @@ class Level21Stage1 : public Level21RailwayStage {
     });
   }
 
+  // The train backs off with its passenger, and the man sees that he is safe.
   void CheckWin() {
-    if (_inTrain && _isCut && IsPlaying()) Complete();
+    if (!_inTrain || !_isCut || !IsPlaying()) return;
+    _man->PlayAnimation("ManSaved");
+    LocalMoveX(_train, -4.6f, 1.2f).SetEase(Ease::InQuad);
+    Complete(1);
   }
 
   Routine Fell(Ref<Object> axe) {

@@ -14,17 +14,17 @@ class Level21Stage3 : public Level21RailwayStage {
   List<Ref<TriggerEmitter>> _menTrigger;
   Ref<TriggerEmitter> _tree, _sun, _train, _deerTrigger, _fallenTreeTrigger;
   Ref<Object> _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion, _animBear1,
-      _animBear2, _deer2, _bear1Target, _bear2Target, _trainTarget2, _menTarget2, _attackTarget1,
-      _attackTarget2;
+      _animBear2, _deer2, _wreck, _bear1Target, _bear2Target, _trainTarget2, _menTarget2,
+      _attackTarget1, _attackTarget2;
   List<Ref<Object>> _animatedKnives, _ropes, _menTarget;
   Ref<Dragger> _knifeDragger, _dynamiteDragger;
   Sound treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX, bombExplosionSFX;
   FIELDS(Level21RailwayStage, _men, _bear1, _bear2, _menTrigger, _tree, _sun, _train, _deerTrigger,
          _fallenTreeTrigger, _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion,
-         _animBear1, _animBear2, _deer2, _bear1Target, _bear2Target, _trainTarget2, _menTarget2,
-         _attackTarget1, _attackTarget2, _animatedKnives, _ropes, _menTarget, _knifeDragger,
-         _dynamiteDragger, treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX,
-         bombExplosionSFX)
+         _animBear1, _animBear2, _deer2, _wreck, _bear1Target, _bear2Target, _trainTarget2,
+         _menTarget2, _attackTarget1, _attackTarget2, _animatedKnives, _ropes, _menTarget,
+         _knifeDragger, _dynamiteDragger, treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX,
+         igniteFireStartSFX, bombExplosionSFX)
 
   bool _isBurning = false, _isTreeFallen = false, _isBlown = false, _bearGone = false;
   int _knifeUsed = 0;
@@ -67,10 +67,26 @@ class Level21Stage3 : public Level21RailwayStage {
     _explosion->SetX(_train->Position().x);
     ReplaceWith(_dynamiteDragger, _explosion);
     _train->Hide();
-    if (_bearGone) return Complete();
+    if (_bearGone) {
+      StartRoutine(Celebrate());
+      return;
+    }
     Attack(_bear1, _attackTarget1);
     Attack(_bear2, _attackTarget2);
     Mistake(1, 1);
+  }
+
+  // What is left of the train settles on the track, and the four hop off it.
+  Routine Celebrate() {
+    Complete(1.5f);
+    _wreck->SetX(_explosion->Position().x);
+    co_await Delay(0.3f);
+    _wreck->Show();
+    FadeAll(_explosion, 0, 0.4f);
+    for (int i = 0; i < _men.Count(); ++i) {
+      _men[i]->PlayAnimation("ManSaved");
+      MoveTo(_men[i], _menTarget[i], 0.8f);
+    }
   }
 
   Routine LureBears(Ref<Object> deer) {
@@ -88,6 +104,7 @@ class Level21Stage3 : public Level21RailwayStage {
     _stopTime = false;
     ReplaceWith(_bear1, _animBear1);
     ReplaceWith(_bear2, _animBear2);
+    LocalMoveX(_deer2, -4.2f, 1.2f).SetEase(Ease::InQuad);  // Its work is done.
   }
 
   Routine Free(int man) {
