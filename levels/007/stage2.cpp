@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,11 +10,11 @@ class Level7Stage2 : public Stage {
   Ref<TriggerEmitter> floorTE;
   Ref<Dragger> hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger;
   List<Ref<Dragger>> apples;
-  Ref<Object> applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace;
+  Ref<Object> applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace, marker;
   Ref<Object> knifeCutRef1, knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2;
   Sound popSFX, knifeCutSFX;
   FIELDS(Stage, floorTE, hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger,
-         apples, applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace, knifeCutRef1,
+         apples, applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace, marker, knifeCutRef1,
          knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2, popSFX, knifeCutSFX)
 
   Ref<Object> collectedApple;
@@ -76,10 +76,12 @@ class Level7Stage2 : public Stage {
 
   void BurrySeeds(bool fail) {
     soilDragger->Deactivate();
-    fail ? Mistake(1, 1.2f) : Complete(0.2f);
-    Move(soilDragger, applePosition, 0.2f).OnComplete([this] {
+    fail ? Mistake(1, 1.2f) : Complete(0.9f);
+    Move(soilDragger, applePosition, 0.2f).OnComplete([this, fail] {
       Play(popSFX);
       ReplaceWith(soilDragger, soilToPlace);
+      // A sign says what has been sown.
+      if (!fail) DelayedCall(0.2f, [this] { GrowIn(marker, 0.3f); });
     });
   }
 };
