@@ -6,16 +6,21 @@ namespace pondero {
 class Level10Stage1 : public Stage {
   List<Ref<Toucher>> _noodles;
   Ref<Character> _boy;
+  Ref<Object> _pulled;
   Sound slurpyEatingSFX;
-  FIELDS(Stage, _noodles, _boy, slurpyEatingSFX)
+  FIELDS(Stage, _noodles, _boy, _pulled, slurpyEatingSFX)
 
   void Prepare() override { _boy->PlayAnimation("Man2Idle"); }
 
   void Setup() override {
     Play(slurpyEatingSFX);
+    // Pulled straight, the coil reaches all the way to the boy.
     On(_noodles[0]->onPress, [this] {
-      Complete();
-      PunchScale(_noodles[0], 1.1f, 0.5f, 1, 0.1f);
+      Complete(1);
+      ReplaceWith(_noodles[0], _pulled);
+      const Ref<Sprite> noodle = _pulled->Get<Sprite>();
+      TweenValue(0, 1, 0.7f, [noodle](float share) { noodle->fill = share; });
+      _boy->PlayAnimation("cheer");
     });
     for (auto noodle : _noodles | std::views::drop(1)) {
       On(noodle->onPress, [this, noodle] {
