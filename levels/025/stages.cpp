@@ -4,6 +4,8 @@ namespace pondero {
 
 // A quiz: one of the cards is the answer.
 class Level25Stage : public Stage {
+  static constexpr Color kRight = Color::Rgb(0xB1CC33), kWrong = Color::Rgb(0xEA5A47);
+
   List<Ref<Toucher>> options;
   Ref<Toucher> answer;
   FIELDS(Stage, options, answer)
@@ -11,9 +13,18 @@ class Level25Stage : public Stage {
   void Setup() override {
     for (auto option : options) {
       On(option->onClick, [this, option] {
-        const bool isRight = option == answer;
-        Tint(option->Get<Sprite>(), isRight ? Color{0, 1, 0} : Color{1, 0, 0}, 0.1f);
-        isRight ? Complete() : Mistake(1);
+        if (option != answer) {
+          Tint(option->Get<Sprite>(), kWrong, 0.1f);
+          Shake(option, 0.4f, 0.15f);
+          return Mistake(1);
+        }
+        // The answer stands out, and the others step back.
+        Tint(option->Get<Sprite>(), kRight, 0.1f);
+        PunchScale(option, 0.15f, 0.5f, 4);
+        for (auto other : options) {
+          if (other != option) FadeAll(other, 0.35f, 0.3f);
+        }
+        Complete();
       });
     }
   }
