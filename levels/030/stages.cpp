@@ -4,8 +4,14 @@ namespace pondero {
 
 class Level30Stage : public Stage {
  protected:
+  // What the right answer sets going, shown while the tick is up, and what it puts an end to.
+  OptionalRef<Object> _solved, _unsolved;
+  FIELDS(Stage, _solved, _unsolved)
+
   void WinWith(const Ref<Object>& answer) {
     PunchScale(answer, 0.525f, 0.25f, 1, 0.2f);
+    if (_unsolved) _unsolved->Hide();
+    if (_solved) _solved->Show();
     Complete();
   }
 
