@@ -7,11 +7,17 @@ namespace pondero {
 template <int kAnswer>
 class Level27Stage : public Stage {
   Ref<NumberKeyboard> _keyboard;
-  FIELDS(Stage, _keyboard)
+  // What the right answer sets going, shown while the tick is up, and what it puts an end to.
+  OptionalRef<Object> _solved, _unsolved;
+  FIELDS(Stage, _keyboard, _solved, _unsolved)
 
   void Setup() override {
     On(_keyboard->onSubmit, [this](int number) {
-      if (number == kAnswer) return Complete();
+      if (number == kAnswer) {
+        if (_unsolved) _unsolved->Hide();
+        if (_solved) _solved->Show();
+        return Complete();
+      }
       _keyboard->ClearInput();
       Mistake(1);
     });
