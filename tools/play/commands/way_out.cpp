@@ -9,6 +9,7 @@
 #include "game/level/stage/level_stage_base.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
+#include "game/screens/widgets/small_buttons.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
 #include "tools/play/pressable.h"
@@ -35,8 +36,15 @@ std::string DescribeStandstill() {
   return text;
 }
 
+// The level menu pauses the game too, and has buttons of its own.
+bool IsLevelMenuOpen() {
+  const Ref<GameplayLayout> gameplay = UIManager::ActiveLayout().As<GameplayLayout>();
+  return gameplay && gameplay->levelMenuButton && gameplay->levelMenuButton->IsOn();
+}
+
 bool IsInterrupted() {
-  return TopCard() || TopPopup() || PcMouseTutorial::IsOpen() || FindComponent<TutorialOverlay>();
+  return TopCard() || TopPopup() || PcMouseTutorial::IsOpen() || FindComponent<TutorialOverlay>() ||
+         IsLevelMenuOpen();
 }
 
 bool IsResponsive() {
