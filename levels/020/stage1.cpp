@@ -102,6 +102,7 @@ class Level20Stage1 : public Stage {
   void LandSoftly() {
     Play(boingLongSFX);
     man->PlayAnimation("ManHitsGroundSuccess");
+    sleepSign->SetPosition(man->Position() + Vec3(0.35f, 0.9f, 0));  // over the head that lies down
     Complete();
   }
 };
