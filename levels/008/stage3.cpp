@@ -61,8 +61,16 @@ class Level8Stage3 : public Level8BombStage {
     if (++waterPourCounter == 1) {
       WaitAndDo(kSoakSeconds, [this] { secondWaterPourIsReady = true; });
     } else {
-      secondWaterPourIsReady ? Complete() : Explode();
+      secondWaterPourIsReady ? Defuse() : Explode();
     }
+  }
+
+  // Soaked through, the bomb goes dark and quiet.
+  void Defuse() {
+    Complete(0.6f);
+    bombCounterText->text = "--";
+    Tint(bombCounterText, Color::Rgb(0x9B9B9A), 0.4f);
+    PunchScale(bomb, 0.08f, 0.5f, 3);
   }
 };
 
