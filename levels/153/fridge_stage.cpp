@@ -39,10 +39,12 @@ Routine Level153FridgeStage::SuccessSequence(Ref<Object> watermelon, Ref<Object>
 
 Routine Level153FridgeStage::CompleteSequence() {
   DisableInputs();
-  co_await Delay(0.1f);
+  // A moment to see it inside before the door shuts.
+  co_await Delay(0.5f);
   Play(ovenCloseSFX);
   ReplaceWith(_fridgeOpened, _fridgeClosed);
   PunchScale(_fridgeClosed, 0.04f, 0.3f);
+  if (_chill) _chill->Show();
   Complete(0.2f);
 }
 

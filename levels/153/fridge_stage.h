@@ -11,9 +11,10 @@ class Level153FridgeStage : public HintedStage {
 
   Ref<Object> _fridgeClosed, _fridgeOpened;
   Ref<Toucher> _fridgeToucher;
+  OptionalRef<Object> _chill;  // shown as the door shuts on what was put in
   Sound fridgeOpenSFX, ovenCloseSFX, bonkSFX;
-  FIELDS(HintedStage, _fridgeClosed, _fridgeOpened, _fridgeToucher, fridgeOpenSFX, ovenCloseSFX,
-         bonkSFX)
+  FIELDS(HintedStage, _fridgeClosed, _fridgeOpened, _fridgeToucher, _chill, fridgeOpenSFX,
+         ovenCloseSFX, bonkSFX)
 
   void Setup() override;
 
