@@ -5,9 +5,10 @@ namespace pondero {
 // A riddle with a row of buttons. The right one is known by its name.
 class Level40Stage : public Stage {
   Ref<Object> buttonContainer;
+  OptionalRef<Object> _solved;  // shown on the right answer
   std::string correctAnswerIndex = "2";
   Color yellow, green, red;
-  FIELDS(Stage, buttonContainer, correctAnswerIndex, yellow, green, red)
+  FIELDS(Stage, buttonContainer, _solved, correctAnswerIndex, yellow, green, red)
 
   void Prepare() override {
     for (auto button : buttonContainer->Children()) button->Get<Sprite>()->color = yellow;
@@ -23,6 +24,7 @@ class Level40Stage : public Stage {
     const bool isRight = button->Name() == correctAnswerIndex;
     isRight ? Complete(0.3f) : Mistake(0, 1.2f);
     button->Get<Sprite>()->color = isRight ? green : red;
+    if (isRight && _solved) _solved->Show();
   }
 };
 
