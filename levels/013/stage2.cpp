@@ -67,7 +67,7 @@ class Level13Stage2 : public Stage {
     if (++towelCleaningCount == kPoursNeeded) {
       Play(happyWomanLaughSFX);
       womanCharacter->PlayAnimation("WomanHappy");
-      Complete(1);
+      Complete(2.8f);  // once the bottle is back on its stool
     }
     Rotate(bottleDragger, -80, 1).SetEase(Ease::InOutSine);
     co_await Delay(0.5f);
