@@ -32,6 +32,9 @@ class Level2Stage1 : public Level2SleeperStage {
         .Call([this] {
           sunLight->Show();
           Wake("ManAwake", yawnMaleSFX);
+          // Its work done, the fan goes back down to the sand.
+          wind->Hide();
+          fanDragger->ResetPosition();
         });
   }
 };
