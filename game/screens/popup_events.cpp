@@ -1,6 +1,6 @@
 #include "game/screens/popup_events.h"
 
-#include "game/economy/event_values.h"
+#include "game/config/analytics/event_values.h"
 #include "game/level/level_manager.h"
 
 namespace pondero {

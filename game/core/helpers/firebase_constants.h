@@ -6,7 +6,6 @@
 namespace pondero::FirebaseConstants {
 
 inline constexpr std::string_view REWARDED_AD_EVENT_PREFIX = "c_ad_rewarded_";
-inline constexpr std::string_view UNKNOWN = "unknown";
 
 void SendRewardedEvent(std::string_view eventSource, std::string_view parameterSource);
 void SendSettingsEvent(std::string_view source);

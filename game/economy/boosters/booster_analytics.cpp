@@ -1,10 +1,10 @@
 #include "game/economy/boosters/booster_analytics.h"
 
 #include "engine/base/seam.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/services/level_identity.h"
 #include "game/economy/boosters/booster_ids.h"
-#include "game/economy/event_values.h"
 
 namespace pondero::BoosterAnalytics {
 namespace {

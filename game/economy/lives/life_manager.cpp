@@ -6,11 +6,11 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/settings.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/helpers/timer.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/entitlements/timed_entitlement.h"
-#include "game/economy/event_values.h"
 #include "game/libs/time/ntp_time_provider.h"
 
 namespace pondero {

@@ -1,8 +1,8 @@
 #include "game/economy/offers/first_purchase_offer.h"
 
 #include "engine/base/log.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
-#include "game/economy/event_values.h"
 #include "game/economy/offers/iap_offer_configs.h"
 
 namespace pondero {

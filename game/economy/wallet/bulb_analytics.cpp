@@ -2,8 +2,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
+#include "game/config/analytics/event_values.h"
 #include "game/economy/economy_seams.h"
-#include "game/economy/event_values.h"
 
 namespace pondero {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
-#include "game/economy/event_values.h"
 
 namespace pondero::TutorialAnalytics {
 

@@ -2,9 +2,9 @@
 
 #include "engine/base/required.h"
 #include "engine/storage/settings.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/remote/firebase_remote_config_manager.h"
 #include "game/config/sdk/tarvo_firebase_service.h"
-#include "game/economy/event_values.h"
 #include "game/flow/exit/level_flow_route.h"
 #include "game/level/level_manager.h"
 

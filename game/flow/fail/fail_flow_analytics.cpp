@@ -1,7 +1,7 @@
 #include "game/flow/fail/fail_flow_analytics.h"
 
 #include "engine/base/strings.h"
-#include "game/economy/event_values.h"
+#include "game/config/analytics/event_values.h"
 
 namespace pondero {
 

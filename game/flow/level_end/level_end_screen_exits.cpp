@@ -1,10 +1,10 @@
 // The ways off the level-end screen.
 #include "engine/async/wait.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/screen_cover.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/economy/event_values.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/flow/flow_seams.h"
 #include "game/flow/level_end/level_end_screen_controller.h"

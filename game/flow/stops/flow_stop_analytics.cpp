@@ -1,7 +1,7 @@
 #include "game/flow/stops/flow_stop_analytics.h"
 
 #include "engine/base/log.h"
-#include "game/economy/event_values.h"
+#include "game/config/analytics/event_values.h"
 
 namespace pondero {
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/json_fields.h"
 #include "engine/storage/settings.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/localization/localization_helper.h"
@@ -75,7 +76,7 @@ TimeSpan DailyLevelSupplier::GetNextDailyTime() {
 }
 
 void DailyLevelSupplier::Send(std::string_view eventName, int dailyNo) {
-  FirebaseEventManager::SendEvent(eventName, {{"level_no", fmt::format("{:04}", dailyNo)},
+  FirebaseEventManager::SendEvent(eventName, {{"level_no", EventValues::Level(dailyNo)},
                                               {"level_id", GetLevelID(dailyNo)},
                                               {"date", GetDateAsEventString(dailyNo)}});
 }

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "engine/base/strings.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/localization/localization_helper.h"
@@ -16,13 +17,13 @@ namespace {
 using namespace MainLevelOrderCampaignBuilder;
 
 EventParameters LevelParameters(LevelSupplier& supplier, int levelNo) {
-  return {{"level_no", fmt::format("{:04}", levelNo)}, {"level_id", supplier.GetLevelID(levelNo)}};
+  return {{"level_no", EventValues::Level(levelNo)}, {"level_id", supplier.GetLevelID(levelNo)}};
 }
 
 void SendStageEvent(std::string_view name, LevelSupplier& supplier, int levelNo, int stageNo,
                     const EventParameters& more = {}) {
   EventParameters parameters = LevelParameters(supplier, levelNo);
-  parameters.emplace_back("stage", fmt::format("{:02}", stageNo));
+  parameters.emplace_back("stage", EventValues::Stage(stageNo));
   parameters.insert(parameters.end(), more.begin(), more.end());
   FirebaseEventManager::SendEvent(name, std::move(parameters));
 }

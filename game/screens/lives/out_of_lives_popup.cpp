@@ -1,11 +1,12 @@
 #include "game/screens/lives/out_of_lives_popup.h"
 
+#include "game/config/analytics/event_values.h"
 #include "game/config/records/economy_configs.h"
+#include "game/core/helpers/firebase_constants.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/economy/entitlements/timed_entitlement.h"
-#include "game/economy/event_values.h"
 #include "game/economy/lives/life_manager.h"
 #include "game/economy/store/iap_offer_availability.h"
 #include "game/economy/store/iap_offer_purchase_service.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/storage/settings.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/economy/event_values.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight.h"
 #include "game/level/level_manager.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/seam.h"
 #include "engine/scene/application.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/services/level_identity.h"
 
@@ -23,7 +24,7 @@ void QuitConfirmationPopup::OnVisibilityChanged(bool isVisible) {
 void QuitConfirmationPopup::Answer(bool quits) {
   ICurrentLevel& level = Seam<ICurrentLevel>();
   FirebaseEventManager::SendEvent("c_exit_popup_open",
-                                  {{"level_no", fmt::format("{:04}", level.LevelNo())},
+                                  {{"level_no", EventValues::Level(level.LevelNo())},
                                    {"level_id", level.LevelID()},
                                    {"result", quits ? "yes" : "no"}});
   if (quits) return Application::RequestQuit();

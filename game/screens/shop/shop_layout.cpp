@@ -1,11 +1,12 @@
 #include "game/screens/shop/shop_layout.h"
 
 #include "engine/base/seam.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
+#include "game/core/helpers/firebase_constants.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/services/level_identity.h"
 #include "game/core/ui/ui_manager.h"
-#include "game/economy/event_values.h"
 #include "game/economy/offers/first_purchase_offer.h"
 #include "game/economy/offers/my_iap_offers_manager.h"
 #include "game/economy/store/my_iap_manager.h"

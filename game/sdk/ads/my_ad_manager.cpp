@@ -2,6 +2,7 @@
 
 #include "engine/async/after.h"
 #include "engine/storage/settings.h"
+#include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/sdk/ads/adapters/max/max_context.h"
 #include "game/sdk/ads/pacing/ad_free_bindings.h"
@@ -27,7 +28,7 @@ void SendShownEvent(const std::string& name, const std::string& source) {
 void OnMaxAdRevenuePaid(const platform::MediatedAdInfo& info) {
   const IAdLevels& levels = Seam<IAdLevels>();
   FirebaseEventManager::SendEvent("c_level_revenue",
-                                  {{"level_no", fmt::format("{:04}", levels.CurrentLevelNo())},
+                                  {{"level_no", EventValues::Level(levels.CurrentLevelNo())},
                                    {"level_id", levels.CurrentLevelID()},
                                    {"ad_type", info.adFormat},
                                    {"revenue", info.revenue},

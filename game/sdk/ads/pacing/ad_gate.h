@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/config/analytics/event_values.h"
 #include "game/sdk/ads/pacing/ad_configs.h"
 #include "game/sdk/ads/pacing/ad_gate_state.h"
 
@@ -46,7 +47,7 @@ class AdGate {
                              AdDecision decision);
   static std::string ToTelemetryValue(AdVetoReason reason);
   static std::string SourceOrUnknown(const std::string& source) {
-    return source.empty() ? "unknown" : source;
+    return std::string(EventValues::OrUnknown(source));
   }
 };
 

@@ -5,15 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "game/core/helpers/firebase_constants.h"
-
 // How analytics events write their values.
 namespace pondero::EventValues {
 
+inline constexpr std::string_view Unknown = "unknown";
+
 inline std::string Level(int levelNo) { return fmt::format("{:04}", levelNo); }
 inline std::string Stage(int stageNo) { return fmt::format("{:02}", stageNo); }
-inline std::string_view OrUnknown(std::string_view text) {
-  return text.empty() ? FirebaseConstants::UNKNOWN : text;
-}
+inline std::string_view OrUnknown(std::string_view text) { return text.empty() ? Unknown : text; }
 
 }  // namespace pondero::EventValues
