@@ -6,7 +6,7 @@ namespace pondero {
 // Blow up the sun to bring on the night, then make the moon so big that it pulls him up.
 class Level9Stage3 : public Level9FlyingStage {
   static constexpr auto kDynamite = "CustomTag1", kBird = "CustomTag2", kSpring = "CustomTag3";
-  static constexpr float kPullingSpread = 0.2f, kTripSeconds = 3;
+  static constexpr float kPullingSpread = 0.2f, kTripSeconds = 3, kOnTheMoon = 0.2f;
 
   Ref<TriggerEmitter> _sun, _boyTrigger;
   Ref<Pincher> _moon;
@@ -50,7 +50,7 @@ class Level9Stage3 : public Level9FlyingStage {
     _boyTrigger->Deactivate();
     _moon->Deactivate();
     _boyAnim1->PlayAnimation("ManFlies2");
-    ScaleTo(_boyAnim1, 0, kTripSeconds);
+    ScaleTo(_boyAnim1, kOnTheMoon * _boyAnim1->Scale().x, kTripSeconds);  // small, but still seen
     LocalMove(_boyAnim1, _moonTarget->LocalPosition(), kTripSeconds);
     ScaleTo(_moon, _moon->scaleMax, 0.1f);
     Complete(kTripSeconds);
