@@ -16,13 +16,14 @@ class Level20Stage2 : public Stage {
   Ref<Sprite> poisonSpilled;
   List<Ref<Sprite>> womanDirts;
   Ref<BoxCollider> babyBottleAreaCollider;
+  Picture emptyShellSprite;
   Sound fliesBuzzBeeSFX, cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX,
       scissorCutSFX;
   FIELDS(Stage, woman, baby, crab, womanBodyTrigger, babyDragger, poisonDragger, bottleDragger,
          crabDragger, seashellToucher, babyTears, crabDeadFace, crabStartRef, crabGroundPositionRef,
          hairPieceParent, hairPieceTargetParent, crabHeadStart, crabHeadLeft, crabHeadRight,
-         poisonSpilled, womanDirts, babyBottleAreaCollider, fliesBuzzBeeSFX, cartoonTiptoeWalkSFX,
-         babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX, scissorCutSFX)
+         poisonSpilled, womanDirts, babyBottleAreaCollider, emptyShellSprite, fliesBuzzBeeSFX,
+         cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX, scissorCutSFX)
 
   bool _isWomanCleaned = false, _isCrabMoved = false, _isHairCutting = false;
 
@@ -91,6 +92,7 @@ class Level20Stage2 : public Stage {
     if (std::exchange(_isCrabMoved, true)) return;
     Play(cartoonTiptoeWalkSFX);
     crab->Show();
+    seashellToucher->Get<Sprite>()->image = emptyShellSprite;  // the eyes in the dark were his
     crab->PlayAnimation("CrabWalks");
     crabDragger->Deactivate();
     crab->SetPosition(crabStartRef->Position());
