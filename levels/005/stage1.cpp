@@ -71,10 +71,8 @@ class Level5Stage1 : public Level5HairStage {
       lumberjackCharacter->PlayAnimation("LumberjackLaughs");
       manCharacter->PlayAnimation("ManPaintLeaks");
     });
-    gag.Wait(1).Call([this] {
-      manCharacter->PlayAnimation("ManIdle");
-      HideCloud();
-    });
+    // The stage starts again, so he may stand there dripping until it does.
+    gag.Wait(1).Call([this] { _rainSound.Stop(); });
     Mistake(0, gag.Duration());
   }
 
@@ -84,11 +82,6 @@ class Level5Stage1 : public Level5HairStage {
     MoveX(cloud, -1.26f, 1);
     _rainSound = Play(rainQuickSFX);
     rain->Show();
-  }
-
-  void HideCloud() {
-    _rainSound.Stop();
-    MoveX(cloud, -3.5f, 1);
   }
 
   void HandleChainsaw() {
