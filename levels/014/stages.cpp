@@ -8,7 +8,7 @@ class Level14StageBase : public Stage {
   explicit Level14StageBase(List<int> tune) : correctSequence(std::move(tune)) {}
 
  private:
-  enum class GameState { ShowSequence, PlayerInput, MistakeDelay };
+  enum class GameState { ShowSequence, PlayerInput, MistakeDelay, Won };
   static constexpr int kNone = -1;
 
   Color activeColor, inactiveColor;
@@ -46,21 +46,38 @@ class Level14StageBase : public Stage {
   void OnToucherPressed(int i) {
     if (currentState != GameState::PlayerInput || i == currentHighlightedToucher) return;
     if (!correctSequence.HasIndex(currentSequenceIndex)) return;
-    StartRoutine(Highlight(i));
     if (i != correctSequence[currentSequenceIndex]) {
+      StartRoutine(Highlight(i));
       Play(wrongClickDingSFX);
       currentState = GameState::MistakeDelay;
       Mistake(1);
       return;
     }
     Play(clickShortDingSFX);
-    if (++currentSequenceIndex == correctSequence.Count()) Complete();
+    if (++currentSequenceIndex < correctSequence.Count()) {
+      StartRoutine(Highlight(i));
+      return;
+    }
+    currentState = GameState::Won;
+    StartRoutine(PlayBack());
+  }
+
+  // The whole tune lights up once more, one after another, and stays lit.
+  Routine PlayBack() {
+    constexpr float kStep = 0.15f;
+    Complete(kStep * static_cast<float>(correctSequence.Count()) + 0.3f);
+    for (const int i : correctSequence) {
+      ChangeTargetColor(i, activeColor);
+      PunchScale(touchers[i], 0.15f, 0.3f, 4);
+      co_await Delay(kStep);
+    }
   }
 
   Routine Highlight(int i) {
     ChangeTargetColor(i, activeColor);
     currentHighlightedToucher = i;
     co_await Delay(highlightDuration);
+    if (currentState == GameState::Won) co_return;  // the tune stays lit
     ChangeTargetColor(i, inactiveColor);
     currentHighlightedToucher = kNone;
   }
