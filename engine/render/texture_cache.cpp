@@ -14,7 +14,8 @@ constexpr int kGraceFrames = 300;
 }  // namespace
 
 SDL_Texture& TextureCache::Get(const Raster& raster) {
-  auto found = _entries.find(raster);
+  const Key key{raster.source, raster.request};
+  auto found = _entries.find(key);
   if (found == _entries.end()) {
     Bitmap bitmap(1, 1);
     Guarded([&] { bitmap = raster.source->Rasterize(raster.request); });
@@ -23,7 +24,7 @@ SDL_Texture& TextureCache::Get(const Raster& raster) {
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
     const size_t bytes = static_cast<size_t>(bitmap.Pitch()) * bitmap.Height() + kOverhead;
-    found = _entries.emplace(raster, Entry{std::move(texture), bytes}).first;
+    found = _entries.emplace(key, Entry{std::move(texture), bytes}).first;
     _bytes += bytes;
   }
   found->second.lastUsed = _frame;
@@ -31,14 +32,23 @@ SDL_Texture& TextureCache::Get(const Raster& raster) {
 }
 
 void TextureCache::EndFrame() {
+  for (auto entry = _entries.begin(); entry != _entries.end();) {
+    const auto next = std::next(entry);
+    if (entry->first.source.expired()) Drop(entry);
+    entry = next;
+  }
   while (_bytes > _budget) {
     const auto oldest = std::ranges::min_element(
         _entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
     if (_frame - oldest->second.lastUsed < kGraceFrames) break;
-    _bytes -= oldest->second.bytes;
-    _entries.erase(oldest);
+    Drop(oldest);
   }
   ++_frame;
+}
+
+void TextureCache::Drop(std::map<Key, Entry>::iterator entry) {
+  _bytes -= entry->second.bytes;
+  _entries.erase(entry);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 namespace engine {
 
 // Keeps rasterised pictures on the GPU, dropping those unused for longest when they take too much.
+// It holds no picture alive: a texture goes with the last handle to its picture, as nothing could
+// ask for it again.
 class TextureCache {
  public:
   static constexpr size_t kDefaultBudget = 16 << 20;
@@ -19,17 +21,31 @@ class TextureCache {
   SDL_Texture& Get(const Raster& raster);
   void EndFrame();
   size_t Bytes() const { return _bytes; }
+  size_t Count() const { return _entries.size(); }
 
  private:
+  // Weak, and ordered by the picture's identity, which stays put after it has gone.
+  struct Key {
+    std::weak_ptr<const PictureSource> source;
+    RasterRequest request;
+
+    bool operator<(const Key& other) const {
+      if (source.owner_before(other.source)) return true;
+      if (other.source.owner_before(source)) return false;
+      return request < other.request;
+    }
+  };
   struct Entry {
     SdlTexture texture;
     size_t bytes;
     int64_t lastUsed;
   };
 
+  void Drop(std::map<Key, Entry>::iterator entry);
+
   SDL_Renderer& _gpu;
   size_t _budget;
-  std::map<Raster, Entry> _entries;
+  std::map<Key, Entry> _entries;
   size_t _bytes = 0;
   int64_t _frame = 0;
 };

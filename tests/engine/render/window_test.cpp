@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 
+#include "engine/assets/bitmap.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/sprite.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -23,6 +25,19 @@ TEST_F(WindowTest, DrawsOnlyWhatHasChanged) {
   EXPECT_EQ(Screenshot(90), withoutWindow);
   scene->SetX(0.01f);
   EXPECT_TRUE(Window::Draw());
+}
+
+TEST_F(WindowTest, APictureOnceShownGoesWithItsObject) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window::Open("Test", {300, 320}, false);
+  const Ref<Object> ball = Build("Sprite: {size: 2}");
+  ball->Get<Sprite>()->image = Picture::FromBitmap(Bitmap(8, 8), {1, 1});
+  const std::weak_ptr shown = ball->Get<Sprite>()->image.Source();
+  EXPECT_TRUE(Window::Draw());
+  Destroy(ball);
+  Step();
+  EXPECT_TRUE(Window::Draw());
+  EXPECT_TRUE(shown.expired()) << "its texture holds on to it";
 }
 
 }  // namespace
