@@ -28,6 +28,14 @@ class VideoSystem {
   VideoSystem& operator=(const VideoSystem&) = delete;
 };
 
+// A window of SDL's offscreen driver has no screen to swap to, so presenting hands nothing to the
+// GPU: what is drawn then piles up in the driver, frame after frame, and is never drawn at all.
+using FlushGpu = void (*)();
+FlushGpu FlushOfOffscreenWindows() {
+  if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return nullptr;
+  return reinterpret_cast<FlushGpu>(SDL_GL_GetProcAddress("glFlush"));
+}
+
 Vec2 SizeForDesktop() {
   SDL_Rect desktop;
   if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return kFallbackWindow;
@@ -51,12 +59,14 @@ struct Display::Device {
                                      (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
     RequireSdl(gpu != nullptr, "start OpenGL");
     painter.emplace(*gpu);
+    flush = FlushOfOffscreenWindows();
   }
 
   VideoSystem video;
   CHandle<SDL_Window, SDL_DestroyWindow> window;
   CHandle<SDL_Renderer, SDL_DestroyRenderer> gpu;
   std::optional<Painter> painter;
+  FlushGpu flush = nullptr;
 };
 
 Display::Display() = default;
@@ -97,6 +107,7 @@ void Display::Present(const Frame& frame) {
   const IgnoreLeaks ofTheDriver;
   _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min);
   SDL_RenderPresent(_device->gpu.get());
+  if (_device->flush) _device->flush();
 }
 
 Bitmap Display::Capture(const Frame& frame) {
