@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <set>
+
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
@@ -48,6 +50,15 @@ class SdlAudioDevice : public IAudioDevice, public Owner {
     for (int channel = 0; channel < kChannels; ++channel) {
       if (_voices[channel] == voice) Mix_FadeOutChannel(channel, kStopMilliseconds);
     }
+  }
+
+  void DropIdleSounds() override {
+    std::set<Mix_Chunk*> playing;
+    for (int channel = 0; channel < kChannels; ++channel) {
+      if (Mix_Playing(channel)) playing.insert(Mix_GetChunk(channel));
+    }
+    std::erase_if(_chunks,
+                  [&](const auto& entry) { return !playing.contains(entry.second.get()); });
   }
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/base/global.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
+#include "game/libs/tasks/memory_cleaner.h"
 
 namespace pondero::SceneTransitionManager {
 namespace {
@@ -41,6 +42,8 @@ Task<> UnloadLevelSceneAsync() {
   // Asked for between two frames, the destruction takes until the end of the next one.
   while (scene) co_await NextFrame();
   state.isUnloadingScene = false;
+  // What only the level used, such as its art, goes with it.
+  MemoryCleaner::CleanUp();
 }
 
 bool IsUnloadingScene() { return Global<State>().isUnloadingScene; }

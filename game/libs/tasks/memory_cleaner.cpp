@@ -3,7 +3,9 @@
 #include <malloc.h>
 
 #include "engine/assets/unused_assets.h"
+#include "engine/audio/audio_device.h"
 #include "engine/base/global.h"
+#include "engine/base/seam.h"
 #include "game/libs/tasks/coroutine_manager.h"
 
 namespace pondero {
@@ -16,6 +18,7 @@ struct Cleaning {
 Routine MemoryCleanUpCoroutine() {
   co_await NextFrame();
   Log::Debug("Closed {} unused sheets.", UnloadUnusedAssets());
+  Seam<IAudioDevice>().DropIdleSounds();
   malloc_trim(0);
 }
 

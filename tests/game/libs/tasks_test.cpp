@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "engine/assets/picture.h"
+#include "engine/audio/audio_device.h"
+#include "engine/base/seam.h"
 #include "engine/scene/scene.h"
 #include "game/libs/tasks/coroutine_manager.h"
 #include "game/libs/tasks/memory_cleaner.h"
@@ -95,13 +97,20 @@ TEST_F(TasksTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
   EXPECT_EQ(Await(task), 1);
 }
 
-TEST_F(TasksTest, ACleanUpClosesOnlyTheSheetsThatNothingUses) {
+TEST_F(TasksTest, ACleanUpClosesOnlyTheSheetsThatNothingUsesAndLetsGoOfIdleSounds) {
+  struct Speaker : IAudioDevice {
+    void DropIdleSounds() override { ++drops; }
+    int drops = 0;
+  };
+  const Speaker& speaker = Wire<IAudioDevice, Speaker>();
   const Picture kept = Picture::Load("content/ui/paper#squares");
   const std::weak_ptr dropped = Picture::Load("content/ui/frames#button_green").Source();
+  MemoryCleaner::CleanUp();
   MemoryCleaner::CleanUp();
   Step();
   EXPECT_TRUE(dropped.expired());
   EXPECT_EQ(Picture::Load("content/ui/paper#squares"), kept);
+  EXPECT_EQ(speaker.drops, 1);
 }
 
 struct Bootstrap : tarvo::SingletonBehaviour<Bootstrap> {};
