@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/async/task_state.h"
+#include "engine/base/error.h"
 
 namespace engine {
 
@@ -60,10 +61,13 @@ class Task : public AnyTask {
   T Result() const {
     AnyTask::await_resume();
     if constexpr (!std::is_void_v<T>) {
-      if constexpr (std::is_default_constructible_v<T>) {
-        if (!_state) return T();
+      if (!_state) {
+        // A default-made task, such as an empty AsyncFn gives, has the default result.
+        if constexpr (std::is_default_constructible_v<T>) return T();
+        throw InvalidOperationError("This task has no result to give.");
       }
       auto& value = static_cast<detail::TypedState<T>&>(*_state).value;
+      if (!value) throw InvalidOperationError("This task has no result to give.");
       if constexpr (std::is_copy_constructible_v<T>) {
         return *value;
       } else {

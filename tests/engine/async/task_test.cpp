@@ -120,5 +120,13 @@ TEST_F(TaskTest, AStoredCallbackOutlivesItsOwnReplacement) {
   EXPECT_TRUE(callback().IsDone());
 }
 
+TEST_F(TaskTest, AnEmptyCallbackGivesTheDefaultResultOrSaysItHasNone) {
+  struct NoDefault {
+    explicit NoDefault(int) {}
+  };
+  EXPECT_EQ(AsyncFn<int()>()().Result(), 0);
+  EXPECT_THROW(AsyncFn<NoDefault()>()().Result(), InvalidOperationError);
+}
+
 }  // namespace
 }  // namespace engine
