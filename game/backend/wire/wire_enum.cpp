@@ -1,7 +1,10 @@
 #include "game/backend/wire/wire_enum.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "game/libs/prelude.h"
 
@@ -11,7 +14,13 @@ WireEnum::WireEnum(std::string_view members, std::initializer_list<std::string_v
   int next = 0;
   for (const std::string& declaration : Split(members.substr(1, members.size() - 2), ',')) {
     const std::vector<std::string> sides = Split(declaration, '=');
-    if (sides.size() > 1) next = ParseInt(sides[1]).value();
+    if (sides.size() > 1) {
+      // Only plain numbers are read; anything else would give members the wrong values.
+      const std::optional<int> value = ParseInt(sides[1]);
+      if (!value)
+        throw FormatError(fmt::format("Cannot read the value of '{}'", Trim(declaration)));
+      next = *value;
+    }
     const std::string name(Trim(sides[0]));
     Member member{next++, name, name};
     for (const std::string_view text : wireTexts) {

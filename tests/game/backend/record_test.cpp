@@ -4,6 +4,7 @@
 #include "game/backend/services/profile.h"
 #include "game/backend/services/team/teams.h"
 #include "game/backend/services/tournament_notifications.h"
+#include "game/backend/wire/wire_enum.h"
 #include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
@@ -128,6 +129,14 @@ TEST_F(RecordTest, CheckedNamesTheFirstMissingMember) {
   EXPECT_EQ(ErrorOf([] { Checked(profile_api::Profile{.displayName = ""}); }),
             "ArgumentError: avatarIconUrl is a required property for Profile and cannot be null");
   EXPECT_NO_THROW(Checked(game_api::TeamUpdateRequest{.description = ""}));
+}
+
+TEST_F(RecordTest, AnEnumerationReadsOnlyPlainNumbers) {
+  const WireEnum days("(MONDAY = 1, TUESDAY, FRIDAY = +5)", {});
+  EXPECT_EQ(days.Name(2), "TUESDAY");
+  EXPECT_EQ(days.Name(5), "FRIDAY");
+  EXPECT_EQ(ErrorOf([] { WireEnum("(LOW, HIGH = 1 << 4)", {}); }),
+            "FormatError: Cannot read the value of 'HIGH = 1 << 4'");
 }
 
 }  // namespace
