@@ -75,7 +75,8 @@ void Animator::Update() {
 void Animator::Finish() {
   _finished = true;
   const std::string finished = state;
-  if (const std::string next = FindState(state)->then; !next.empty()) Play(next);
+  // `state` may have been set to a name that is not known, without Play.
+  if (const auto found = FindState(state); found && !found->then.empty()) Play(found->then);
   onFinished(finished);
 }
 

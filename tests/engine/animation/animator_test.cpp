@@ -47,6 +47,18 @@ TEST_F(AnimatorTest, AStateFinishesOnceAtItsSpeedAndHandsOver) {
   EXPECT_THAT(finished, testing::ElementsAre("Burned", "Sad"));
 }
 
+TEST_F(AnimatorTest, AStateNamedWithoutPlayFinishesWithoutHandingOver) {
+  const auto man = Man("Burned: {motion: stagger, length: 1.2, then: Sad}, Sad: {motion: sulk}");
+  std::vector<std::string> finished;
+  man->onFinished.Subscribe([&](const std::string& name) { finished.push_back(name); });
+  man->Play("Burned");
+  Advance(0.1);
+  man->state = "Gone";
+  Advance(2);
+  EXPECT_EQ(man->state, "Gone");
+  EXPECT_THAT(finished, testing::ElementsAre("Gone"));
+}
+
 TEST_F(AnimatorTest, AMotionThatPlaysOnceIsStretchedAndHeld) {
   const auto man = Man("Rise: {loop: false, ease: linear, length: 2, keys: {root.y: [0, 4]}}");
   man->Play("Rise");
