@@ -12,8 +12,8 @@ std::vector<DataNode> OneOrMany(const DataNode& node) {
   return node.IsSequence() || node.IsNull() ? node.Items() : std::vector{node};
 }
 
-const std::string& Known(const std::set<std::string, std::less<>>& names, const std::string& name,
-                         const DataNode& where, std::string_view kind) {
+std::string Known(const std::set<std::string, std::less<>>& names, const std::string& name,
+                  const DataNode& where, std::string_view kind) {
   if (!names.contains(name)) where.Fail(fmt::format("no rig has a {} '{}'", kind, name));
   return name;
 }

@@ -37,7 +37,8 @@ std::optional<std::string> FindPathFault(std::string_view data) {
   if (!data.starts_with('M') && !data.starts_with('m')) return "a path must start with M";
   while (!data.empty()) {
     const std::string_view start = data;
-    const size_t command = kCommands.find(std::tolower(static_cast<unsigned char>(data[0])));
+    const size_t command =
+        kCommands.find(static_cast<char>(std::tolower(static_cast<unsigned char>(data[0]))));
     if (command == kCommands.npos) return fmt::format("'{}' is no path command", data[0]);
     data.remove_prefix(1);
     const int taken = kNumbersTaken[command];

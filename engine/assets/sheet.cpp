@@ -157,8 +157,11 @@ std::vector<float> Sheet::Numbers(const XmlNode& node, std::string_view attribut
   for (const std::string& word : Split(ReplaceAll(node.Attribute(attribute), ",", " "), ' ')) {
     if (word.empty()) continue;
     const std::optional<double> number = ParseDouble(word);
-    if (!number) fail();
-    numbers.push_back(*number);
+    if (!number) {
+      fail();
+    } else {
+      numbers.push_back(static_cast<float>(*number));
+    }
   }
   if (numbers.size() == 3 || numbers.size() > 4) fail();
   for (size_t i = 0; !numbers.empty() && numbers.size() < 4; ++i) numbers.push_back(numbers[i]);

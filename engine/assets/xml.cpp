@@ -97,7 +97,8 @@ XmlNode LoadXml(const std::string& file) {
   const CHandle<GMarkupParseContext, g_markup_parse_context_free> context(
       g_markup_parse_context_new(&kParser, G_MARKUP_TREAT_CDATA_AS_TEXT, &open, nullptr));
   GError* error = nullptr;
-  if (!g_markup_parse_context_parse(context.get(), text.data(), text.size(), &error) ||
+  if (!g_markup_parse_context_parse(context.get(), text.data(), static_cast<gssize>(text.size()),
+                                    &error) ||
       !g_markup_parse_context_end_parse(context.get(), &error)) {
     const std::string why = error->message;
     g_error_free(error);

@@ -68,7 +68,7 @@ std::optional<DateTime> ParseIso(std::string_view text) {
     kind = DateTimeKind::Local;
     int minutes = scanner.Number(2, 2, 14) * 60;
     if (scanner.Skip(':') || scanner.AtDigit()) minutes += scanner.Number(2, 2, 59);
-    *ticks -= sign * minutes * TimeSpan::kTicksPerMinute;
+    *ticks -= int64_t{sign} * minutes * TimeSpan::kTicksPerMinute;
   }
   if (!scanner.Succeeded()) return std::nullopt;
   return Clamped(*ticks, kind);
@@ -110,8 +110,12 @@ std::optional<DateTime> DateTime::TryFromTicks(int64_t ticks, DateTimeKind kind)
 }
 
 int DateTime::Year() const { return static_cast<int>(Calendar(_ticks).year()); }
-int DateTime::Month() const { return static_cast<unsigned>(Calendar(_ticks).month()); }
-int DateTime::Day() const { return static_cast<unsigned>(Calendar(_ticks).day()); }
+int DateTime::Month() const {
+  return static_cast<int>(static_cast<unsigned>(Calendar(_ticks).month()));
+}
+int DateTime::Day() const {
+  return static_cast<int>(static_cast<unsigned>(Calendar(_ticks).day()));
+}
 int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 
 DayOfWeek DateTime::Weekday() const {

@@ -39,7 +39,11 @@ std::optional<std::string> DecodeSixBits(std::string_view text, std::string_view
     const size_t value = alphabet.find(c);
     if (value == std::string_view::npos) return std::nullopt;
     pending = pending << 6 | static_cast<unsigned>(value);
-    if ((bits += 6) >= 8) bytes += static_cast<char>(pending >> (bits -= 8));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>(pending >> bits);
+    }
   }
   return bytes;
 }

@@ -14,12 +14,15 @@ class Error : public std::runtime_error {
   virtual std::string_view TypeName() const { return "Error"; }
 };
 
+// A class name cannot be put in parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define DECLARE_ERROR(Name, Base)                                \
   class Name : public Base {                                     \
    public:                                                       \
     using Base::Base;                                            \
     std::string_view TypeName() const override { return #Name; } \
   }
+// NOLINTEND(bugprone-macro-parentheses)
 
 DECLARE_ERROR(ArgumentError, Error);
 DECLARE_ERROR(OutOfRangeError, ArgumentError);

@@ -59,7 +59,9 @@ void RefuseUnknownMembers(const Json& object, const std::vector<std::string>& kn
 
 template <class T>
 T Parsed(const std::optional<T>& value, std::string_view expected, const Json& json) {
-  JsonReader::Require(json.IsString() && value, expected, json);
+  if (!json.IsString() || !value) {
+    throw JsonError(fmt::format("expected {}, found {}", expected, json.KindName()));
+  }
   return *value;
 }
 

@@ -50,6 +50,8 @@ class TextWriter {
     for (size_t next = 0; next < text.size();) {
       const size_t start = next;
       UChar32 code;
+      // ICU's own macro, which steps `next` inside its conditions.
+      // NOLINTNEXTLINE(bugprone-inc-dec-in-conditions)
       U8_NEXT(text.data(), next, text.size(), code);
       if (size_t escape = kEscaped.find(text[start]); escape != std::string_view::npos) {
         _out += {'\\', kEscapes[escape]};

@@ -47,7 +47,9 @@ class YamlReader final : public YAML::EventHandler {
   void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
     // The parser reports an empty value where the next token stands; its key is the better place.
     Value value = Start(Kind::Null, mark);
-    if (!_open.empty() && _open.back().key) value.line = _open.back().key->Line();
+    if (!_open.empty()) {
+      if (const std::optional<DataNode>& key = _open.back().key) value.line = key->Line();
+    }
     Add(DataNode(std::move(value)), anchor);
   }
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {

@@ -49,7 +49,8 @@ struct Display::Device {
     const IgnoreLeaks ofTheDriver;
     const Vec2 size = options.size == Vec2() ? SizeForDesktop() : options.size;
     window.reset(SDL_CreateWindow(
-        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+        options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+        static_cast<int>(size.x), static_cast<int>(size.y),
         SDL_WINDOW_OPENGL |
             (isShown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN)));
     RequireSdl(window != nullptr, "open a window");
@@ -58,14 +59,14 @@ struct Display::Device {
                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                      (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
     RequireSdl(gpu != nullptr, "start OpenGL");
-    painter.emplace(*gpu);
+    painter = std::make_unique<Painter>(*gpu);
     flush = FlushOfOffscreenWindows();
   }
 
   VideoSystem video;
   CHandle<SDL_Window, SDL_DestroyWindow> window;
   CHandle<SDL_Renderer, SDL_DestroyRenderer> gpu;
-  std::optional<Painter> painter;
+  std::unique_ptr<Painter> painter;
   FlushGpu flush = nullptr;
 };
 
@@ -114,7 +115,7 @@ Bitmap Display::Capture(const Frame& frame) {
   if (!_device) _device = std::make_unique<Device>(Options{.size = {1, 1}, .vsync = false}, false);
   const IgnoreLeaks ofTheDriver;
   SDL_Renderer& gpu = *_device->gpu;
-  Bitmap bitmap(frame.size.x, frame.size.y);
+  Bitmap bitmap(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
   const SdlTexture target =
       NewTexture(gpu, SDL_TEXTUREACCESS_TARGET, bitmap.Width(), bitmap.Height());
   _device->painter->Paint(frame, target.get(), {});

@@ -76,7 +76,8 @@ void Painter::Draw(const Frame& frame, Batches batches) {
 SDL_Rect Painter::DrawMasked(const Frame& frame, Batches content, Batches masks) {
   if (std::exchange(_layerSize, frame.size) != frame.size) {
     for (SdlTexture* layer : {&_layer, &_maskLayer}) {
-      *layer = NewTexture(_gpu, SDL_TEXTUREACCESS_TARGET, frame.size.x, frame.size.y);
+      *layer = NewTexture(_gpu, SDL_TEXTUREACCESS_TARGET, static_cast<int>(frame.size.x),
+                          static_cast<int>(frame.size.y));
     }
   }
   const SDL_Rect area = ToSdl(BoundsOf(frame, content));

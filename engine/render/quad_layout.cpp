@@ -63,7 +63,7 @@ Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit) {
     const float density =
         std::max(request.width / source.bounds.Width(), request.height / source.bounds.Height());
     const float growth = (request.lineWeight - 1) * source.outlineWidth / 2 * density;
-    request.margin += static_cast<int>(std::ceil(std::min<float>(growth, kLargestRaster / 16)));
+    request.margin += static_cast<int>(std::ceil(std::min(growth, kLargestRaster / 16.f)));
   }
   return {quad.picture.Source(), request};
 }

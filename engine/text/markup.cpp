@@ -69,7 +69,7 @@ bool ApplyTag(const Tag& tag, TextFormat& format) {
     return format.color.has_value();
   }
   const std::optional<float> amount = ParseProportion(tag.value);
-  if (tag.name == "size" && amount > 0.f) {
+  if (tag.name == "size" && amount && *amount > 0.f) {
     format.scale = *amount;
     return true;
   }

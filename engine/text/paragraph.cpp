@@ -35,7 +35,8 @@ Box ToBox(const PangoRectangle& rect) {
 
 std::string ValidUtf8(std::string_view text) {
   if (text.empty()) return "";
-  return CHandle<char, g_free>(g_utf8_make_valid(text.data(), text.size())).get();
+  return CHandle<char, g_free>(g_utf8_make_valid(text.data(), static_cast<gssize>(text.size())))
+      .get();
 }
 
 bool StartsRightToLeft(const std::string& text) {

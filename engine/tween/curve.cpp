@@ -49,7 +49,7 @@ float AnimationCurve::Evaluate(float time) const {
   const float span = b.time - a.time;
   const float t = (time - a.time) / span, u = 1 - t;
   return LerpUnclamped(a.value, b.value, t * t * (3 - 2 * t)) +
-         span * t * u * (u * *a.slopeOut - t * *b.slopeIn);
+         span * t * u * (u * a.slopeOut.value_or(0) - t * b.slopeIn.value_or(0));
 }
 
 void FieldTraits<AnimationCurve>::Read(AnimationCurve& field, const DataNode& node,
