@@ -38,7 +38,8 @@ std::string Describe(const std::string& body, int status) {
   const std::string head = fmt::format("{0} {1}", status, StatusName(status));
   const auto error = ErrorIn(body);
   if (!error) return IsBlank(body) ? head : head + ": " + body;
-  const std::string code = HasText(error->errorCode) ? " [" + *error->errorCode + "]" : "";
+  const std::string code =
+      HasText(error->errorCode) ? " [" + error->errorCode.value_or("") + "]" : "";
   return head + code + ": " + error->message.value_or("");
 }
 

@@ -28,7 +28,8 @@ void AddMediaTypes(const Route& route, std::initializer_list<Argument> arguments
   if (!route.alsoAccepted.empty()) accepted.emplace_back(route.alsoAccepted);
   if (const Text type = ClientUtils::SelectHeaderContentType(sent))
     headers.Add("Content-Type", *type);
-  headers.Add("Accept", *ClientUtils::SelectHeaderAccept(accepted, ProfileOf(service).generation));
+  if (const Text type = ClientUtils::SelectHeaderAccept(accepted, ProfileOf(service).generation))
+    headers.Add("Accept", *type);
 }
 
 void AddArgument(const Argument& argument, WireValue value, RequestOptions& options) {
@@ -141,9 +142,11 @@ void Api::Send(const Invocation& invocation, IApiResponse& response) const {
   ThrowIfRefused(exceptionFactory, invocation.name, response);
 }
 
+// The invocation cannot be taken by value, as its arguments are an initializer list. Both it and
+// this object may be gone after the wait, so neither is used after it.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<> Api::SendAsync(const Invocation& invocation, std::shared_ptr<IApiResponse> response,
                       CancellationToken token) const {
-  // Both this object and the invocation may be gone after the wait, so neither is used after it.
   ApiCall call = Prepare(invocation);
   const std::string_view name = invocation.name;
   const ExceptionFactory factory = exceptionFactory;

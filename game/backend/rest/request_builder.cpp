@@ -14,7 +14,7 @@ constexpr size_t kMaxReplyBytes = 4 << 20;
 constexpr const char* kMultipart = "multipart/form-data";
 
 // The text itself stays out of the error: it may be a token.
-const std::string& OneLine(const std::string& text, std::string_view header) {
+std::string OneLine(const std::string& text, std::string_view header) {
   if (text.find_first_of(std::string_view("\r\n\0", 3)) == text.npos) return text;
   throw ArgumentError(
       fmt::format("The header {} may hold no line break or NUL.", PercentEncode(header)));
@@ -30,8 +30,9 @@ std::string Quoted(const std::string& text) {
 
 HttpContent PrepareMultipartFormDataContent(const RequestOptions& options) {
   // Not Guid::New: that is seeded, and belongs to the main thread.
-  const std::string boundary =
-      "---------" + ToUpper(Guid::Parse(ToHex(RandomBytes(16)))->ToString());
+  const std::optional<Guid> id = Guid::Parse(ToHex(RandomBytes(16)));
+  if (!id) throw InvalidOperationError("Sixteen random bytes did not make a GUID.");
+  const std::string boundary = "---------" + ToUpper(id->ToString());
   std::string body;
   const auto addPart = [&](const std::string& type, const std::string& names,
                            const std::string& content) {

@@ -89,7 +89,8 @@ Json WriteValue(WireValue value) {
     case Kind::Schema:
       return Json::Parse(value.Type().toJson(value.Address()));
     case Kind::Optional:
-      return value.Held() ? WriteValue(*value.Held()) : Json();
+      if (const std::optional<WireValue> held = value.Held()) return WriteValue(*held);
+      return Json();
     case Kind::List:
     case Kind::Map:
       return WriteEntries(value);
@@ -122,7 +123,8 @@ std::string DisplayText(WireValue value) {
     case Kind::Record:
       return value.Type().describe(value.Address()).ToString();
     case Kind::Optional:
-      return value.Held() ? DisplayText(*value.Held()) : "";
+      if (const std::optional<WireValue> held = value.Held()) return DisplayText(*held);
+      return "";
     case Kind::List:
       return "(list)";
     case Kind::Map:

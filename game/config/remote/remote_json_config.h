@@ -56,6 +56,9 @@ class RemoteRecord {
   static Result Parse(std::string_view json) { return Global<Cache>().Parse(json); }
 
  private:
+  RemoteRecord() = default;
+  friend Holder;
+
   struct Cache : RemoteJsonConfig<Payload, Result> {
     Cache()
         : RemoteJsonConfig<Payload, Result>(TypeName<Holder>(), [] { return kSource.Value(); }) {}

@@ -86,7 +86,7 @@ Tween CreateStageCompletePaperAnimation(Ref<Sprite> paper, const AnimationCurve&
 Tween CreateFailPaperAnimation(Ref<Sprite> paper, int paperIndex, int totalPapers) {
   static constexpr std::array kFalls{CreatePaperAnimation1, CreatePaperAnimation2,
                                      CreatePaperAnimation3};
-  const int fall = (totalPapers - 1 - paperIndex) % std::ssize(kFalls);
+  const int fall = (totalPapers - 1 - paperIndex) % static_cast<int>(kFalls.size());
   return fall < 0 ? Tween() : kFalls[fall](paper);
 }
 

@@ -41,6 +41,9 @@ class SingletonBehaviour : public Component {
   }
 
  private:
+  SingletonBehaviour() = default;
+  friend T;
+
   struct Cache {
     Ref<T> instance;
   };

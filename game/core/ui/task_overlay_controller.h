@@ -41,7 +41,8 @@ class TaskOverlayController final : public PopupBase {
   bool PausesTime() const override { return false; }
   Task<> PlayDisplayAnimationAsync() override { return {}; }
   Task<> PlayHideAnimationAsync() override { return {}; }
-  // Without a popup's sound.
+  // Without a popup's sound, so past PopupBase on purpose.
+  // NOLINTNEXTLINE(bugprone-parent-virtual-call)
   Task<> OnUIEnterAsync() override { return UIBase::OnUIEnterAsync(); }
 
  private:

@@ -42,7 +42,8 @@ std::optional<DeviceOrientation> OrientationOf(Vec3 a) {
 }  // namespace
 
 Quaternion DeviceRotation::ReadGyroscopeRotation() {
-  return Product(Product({0.5f, 0.5f, -0.5f, 0.5f}, Input::Attitude().value()), {0, 0, 1, 0});
+  return Product(Product({0.5f, 0.5f, -0.5f, 0.5f}, Input::Attitude().value_or(Quaternion())),
+                 {0, 0, 1, 0});
 }
 
 Vec3 DeviceRotation::GetRotation() {

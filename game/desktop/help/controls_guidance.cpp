@@ -105,7 +105,7 @@ void ControlsGuidance::Help(Situation situation) {
 bool ControlsGuidance::Guide() {
   const Ref<Object> halo = _fan->GuideHalo();
   halo->SetActive(_guideEntry && _fan->IsOpen());
-  if (halo->IsActiveSelf()) {
+  if (_guideEntry && halo->IsActiveSelf()) {
     const Ref<Object> entry = _fan->Controls()[*_guideEntry];
     halo->SetLocalPosition(entry->LocalPosition());
     halo->SetScale(entry->Scale() * easing::Pulse(0.05f));

@@ -100,14 +100,14 @@ void MotionFan::CloseAtOnce() {
 }
 
 void MotionFan::WatchForHold(bool mayHold) {
-  const Ref<Object> entry = _controls[*EntryFor(PcLevelNeeds::Need::ByHand)];
+  const Ref<Object> entry = _controls[EntryFor(PcLevelNeeds::Need::ByHand).value_or(0)];
   const bool isPressed = _open && mayHold && Input::IsPointerDown();
   const bool isOver = isPressed && ui::PointerIsOn(entry);
   if (!isPressed) _heldSince.reset();
   if (isOver && Input::PointerWentDown()) _heldSince = easing::Now();
 
   _holdRing->SetActive(isOver && _heldSince);
-  if (!_holdRing->IsActiveSelf()) return;
+  if (!_holdRing->IsActiveSelf() || !_heldSince) return;
   _holdRing->SetLocalPosition(entry->LocalPosition());
   _holdRing->fill = Clamp01(easing::Since(*_heldSince) / TiltHoldSeconds);
   if (_holdRing->fill >= 1) onHeld();

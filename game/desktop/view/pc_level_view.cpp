@@ -131,10 +131,10 @@ void PcLevelView::GoUpright() {
 }
 
 // The camera is out of place only while the frame is drawn, so no level code ever sees it there.
-void PcLevelView::DrawShake() {
-  const float phase = *_shakeTime * ShakeSwings * 2 * kPi;
+void PcLevelView::DrawShake(float shakeTime) {
+  const float phase = shakeTime * ShakeSwings * 2 * kPi;
   const float reach = ShakeDistance * WorldPerUnit(_live ? _home.size : _camera->size) *
-                      (1 - *_shakeTime / ShakeSeconds);
+                      (1 - shakeTime / ShakeSeconds);
   const Vec2 swing = Vec2(std::sin(phase), 0.35f * std::cos(1.3f * phase)) * reach;
   _unshakenPosition = _camera->LocalPosition();
   _camera->Translate(-swing.Rotated(_camera->Angle()));
@@ -155,7 +155,7 @@ void PcLevelView::LateUpdate() {
     _unseen.LeaveOutUnseen(Root(), Affine::Pose(_home.position, {0, 0, _home.angle}, Vec3::All(1)),
                            homeView);
   }
-  if (_shakeTime) DrawShake();
+  if (_shakeTime) DrawShake(*_shakeTime);
 }
 
 void PcLevelView::OnEndOfFrame() {

@@ -59,7 +59,7 @@ class PcLevelView final : public Component {
   void KeepAim();
   void GoUpright();
 
-  void DrawShake();
+  void DrawShake(float shakeTime);
   void UndrawShake();
 
   void WatchIcons();

@@ -37,7 +37,9 @@ class FlowStopPage {
   std::optional<FlowStopPageExit> Exit() const { return _exit; }
   bool IsHandedBack() const { return _isHandedBack; }
   bool IsClosing() const { return _returnForClosing.has_value(); }
-  bool IsReturnForClosingPending() const { return IsClosing() && !_returnForClosing->IsDone(); }
+  bool IsReturnForClosingPending() const {
+    return _returnForClosing && !_returnForClosing->IsDone();
+  }
 
   // For the layout.
   void Leave(FlowStopPageExit exit);

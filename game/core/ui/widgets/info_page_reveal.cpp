@@ -57,6 +57,8 @@ void InfoPageRevealElement::InsertFade(UiTweenMaker& tweens, const TweenSequence
   }
 }
 
+// Every optional below is checked by Validate, which throws for an empty one, before it is used.
+// NOLINTBEGIN(bugprone-unchecked-optional-access)
 void InfoPageRevealStep::Validate(const std::string& ownerName,
                                   const std::string& ownerPath) const {
   const std::string reference = "a CanvasGroup or Graphic reference for ";
@@ -133,5 +135,6 @@ void InfoPageReveal::Complete() {
   Validate();
   for (auto& step : _steps) step->Complete();
 }
+// NOLINTEND(bugprone-unchecked-optional-access)
 
 }  // namespace pondero

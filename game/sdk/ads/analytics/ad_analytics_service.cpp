@@ -16,7 +16,7 @@ Task<> SendAsync(std::optional<std::string> indexName, Json document) {
             label);
   try {
     auto api = ApiUtil::EventLogApi();
-    co_await (indexName ? api.IndexEventAsync(*indexName, document)
+    co_await (indexName ? api.IndexEventAsync(indexName, document)
                         : api.IndexAdEventAsync(document));
     Log::Info("[AdAnalytics] SendAsync: POST OK {}", label);
   } catch (const std::exception& error) {
