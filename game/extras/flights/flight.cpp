@@ -56,8 +56,9 @@ void Flight::Wait(float seconds) {
   if (_plan.FixedLanding || !CountersOf(_plan.Kind).empty()) {
     Begin();
     Advance(0);
-  } else if ((_targetWait += seconds) >= TargetWaitSeconds) {
-    End(false);
+  } else {
+    _targetWait += seconds;
+    if (_targetWait >= TargetWaitSeconds) End(false);
   }
 }
 

@@ -20,7 +20,7 @@ void RewardFlightLayer::OnLoaded(const DataNode& source) {
 }
 
 void RewardFlightLayer::OnCreate() {
-  _effects.emplace(GetObject());
+  Effects();
   for (const KindEntry& entry : catalog) {
     if (!entry.flyIcon) continue;
     const auto make = [this, icon = entry.flyIcon] { return icon.Instantiate(this); };
@@ -33,18 +33,18 @@ void RewardFlightLayer::OnEnable() { Global<Ref<RewardFlightLayer>>() = this; }
 void RewardFlightLayer::OnDisable() {
   if (Active() == this) Global<Ref<RewardFlightLayer>>() = nullptr;
   for (const auto& flight : std::exchange(_flights, {})) flight->End(false);
-  _effects->Clear();
+  if (_effects) _effects->Clear();
 }
 
 void RewardFlightLayer::Update() { Tick(std::min(Time::UnscaledDelta(), MaxStepSeconds)); }
 
 void RewardFlightLayer::Tick(float seconds) {
-  _effects->AdvanceClock(seconds);
+  Effects().AdvanceClock(seconds);
   // A counter may start another flight; that one waits for the next tick.
   for (int i = 0, count = _flights.Count(); i < count && _flights.HasIndex(i); ++i)
     std::shared_ptr(_flights[i])->Step(seconds);
   std::erase_if(_flights, [](const auto& flight) { return flight->HasEnded(); });
-  _effects->Update(seconds);
+  Effects().Update(seconds);
 }
 
 std::optional<Flight::Plan> RewardFlightLayer::TryResolve(const RewardGrant& grant,

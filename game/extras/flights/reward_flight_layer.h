@@ -55,7 +55,10 @@ class RewardFlightLayer final : public Component {
   static Ref<Object> PausingPopup();
   Ref<Rect> Space() const { return Rect::Of(GetObject()); }
   Ref<Object> CoveringPopup() const { return _coveringPopup ? _coveringPopup() : nullptr; }
-  CounterEffects& Effects() { return *_effects; }
+  CounterEffects& Effects() {
+    if (!_effects) _effects.emplace(GetObject());
+    return *_effects;
+  }
   Ref<Object> TakeLabel() { return amountLabel ? _labels.Take() : nullptr; }
   void ReturnLabel(Ref<Object>& label) { _labels.Return(label); }
 

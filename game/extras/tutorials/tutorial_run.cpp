@@ -44,8 +44,9 @@ Task<std::optional<TutorialDefinition>> TutorialRun::PrepareAsync() {
   };
   _overlay = co_await UIManager::GetUIAsync<TutorialOverlay>();
   if (!_overlay) co_return refuse("the tutorial overlay is missing");
-  if (!_overlay->catalog) co_return refuse("the tutorial overlay has no catalog");
-  const std::optional<TutorialDefinition> definition = _overlay->catalog->Find(_id);
+  const auto& catalog = _overlay->catalog;
+  if (!catalog) co_return refuse("the tutorial overlay has no catalog");
+  const std::optional<TutorialDefinition> definition = catalog->Find(_id);
   if (!definition) co_return refuse("the catalog has no definition for it");
   if (definition->steps.empty()) co_return refuse("its definition has no steps");
   co_return definition;

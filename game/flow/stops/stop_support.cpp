@@ -52,11 +52,12 @@ void Cancel(const CancellationSource& source) {
 Task<> ObserveLateFault(AnyTask task, std::string owner) {
   try {
     co_await task;
-  } catch (const CancelledError&) {
-    // It gave up, as it was asked to.
   } catch (const std::exception& error) {
-    Log::Error("FlowStopSequencer: {} failed after the stop stopped waiting for it: {}", owner,
-               error.what());
+    // Not when it gave up, as it was asked to.
+    if (!dynamic_cast<const CancelledError*>(&error)) {
+      Log::Error("FlowStopSequencer: {} failed after the stop stopped waiting for it: {}", owner,
+                 error.what());
+    }
   }
 }
 

@@ -50,10 +50,11 @@ Task<Ref<FailFlowWarningContent>> FailFlowWarningContentHost::InstantiateAsync(
   Content instance;
   try {
     instance = co_await _loader->InstantiateAsync(reference, _root, _release.Token());
-  } catch (const CancelledError&) {
-    // The popup has gone.
   } catch (const std::exception& error) {
-    Log::Error("Fail flow warning content {} failed to load: {}", reference, error.what());
+    // Not when it was cancelled: the popup has gone.
+    if (!dynamic_cast<const CancelledError*>(&error)) {
+      Log::Error("Fail flow warning content {} failed to load: {}", reference, error.what());
+    }
   }
   _loads.erase(reference);
   if (!instance) co_return nullptr;

@@ -33,7 +33,8 @@ class SaveData {
     return _saveDataProcessor->DeleteAsync();
   }
 
- protected:
+ private:
+  friend Self;
   SaveData(
       const std::string& fileName, const std::string& backupFileName,
       std::shared_ptr<SaveDataProcessor> processor = std::make_shared<LocalSaveDataProcessor>())
@@ -43,7 +44,6 @@ class SaveData {
 
   static SaveData& Instance() { return Global<Self>(); }
 
- private:
   struct Shared {
     std::shared_ptr<Container> container = std::make_shared<Container>();
   };
