@@ -17,6 +17,8 @@ constexpr std::string_view internetErrorMessage = "levelDownload.failed";
 
 bool StartResultOf(LevelLoadOutcome outcome) { return outcome != LevelLoadOutcome::Stayed; }
 
+// The overlay and the run belong to StartLevelAsync, which awaits the load to its end.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Task<bool> DownloadAsync(SceneReference scene, const InputBlock& overlay) {
   using Downloads = AddressablesDependencyDownloadManager;
   Downloads::DownloadLevel(scene);
@@ -111,9 +113,11 @@ Task<bool> LevelManager::StartLevelAsync(int levelNo, int stageNo, SceneReferenc
   co_return true;
 }
 
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters): as DownloadAsync
 Task<bool> LevelManager::LoadLevelAsync(LevelLoadRun& run, int levelNo, int stageNo,
                                         SceneReference scene, std::string levelID,
                                         InputBlock& overlay) {
+  // NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)
   run.Enter(LevelLoadRun::STEP_DOWNLOAD, false);
   if (!co_await DownloadAsync(scene, overlay)) {
     Log::Error("Dependency download failed or stalled!");
