@@ -37,6 +37,9 @@ class OverridableConfig {
   }
 
  private:
+  OverridableConfig() = default;
+  friend Record;
+
   struct Holder {
     std::optional<Record> instance;
     Ref<IConfigApplier<Record>> applier;

@@ -113,7 +113,8 @@ void TarvoCountdown::Start(TimeSpan duration, bool sendCallback) {
 
 void TarvoCountdown::Resume(bool sendCallback) {
   if (_pausedAtRealtime) {
-    if (EndTime()) SetEndTime(EndTime()->AddSeconds(Time::Real() - *_pausedAtRealtime));
+    if (const std::optional<DateTime> end = EndTime())
+      SetEndTime(end->AddSeconds(Time::Real() - *_pausedAtRealtime));
   } else if (_saved.pauseDateTime) {
     SetEndFromNow(RemainingTime());
   }

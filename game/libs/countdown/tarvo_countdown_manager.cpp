@@ -27,6 +27,13 @@ struct State {
 
 State& Shared() { return Global<State>(); }
 
+// Made when the countdowns are initialized.
+CategoryWriter& Writer() {
+  std::optional<CategoryWriter>& writer = Shared().writer;
+  if (!writer) throw InvalidOperationError("The countdowns have not been initialized.");
+  return *writer;
+}
+
 CountdownPtr Find(const std::string& id) {
   for (const CountdownPtr& countdown : Shared().countdowns) {
     if (countdown->ID() == id) return countdown;
@@ -44,8 +51,8 @@ void ForEach(const std::function<void(TarvoCountdown&)>& action) {
 CountdownPtr Track(CountdownRecord record) {
   TarvoCountdown::Host host{
       .time = Shared().timeProvider,
-      .requestSave = [category = record.category](
-                         auto urgency) { Shared().writer->Request(category, urgency); },
+      .requestSave = [category =
+                          record.category](auto urgency) { Writer().Request(category, urgency); },
       .raiseOnCountdownInitialized =
           [id = record.id] {
             if (const CountdownPtr countdown = Find(id)) Shared().onCountdownInitialized(countdown);
@@ -131,10 +138,10 @@ bool CheckInitialized(std::string_view operation = __builtin_FUNCTION()) {
 class CountdownDriver : public Component {
  public:
   void Update() override { ForEach(&TarvoCountdown::Tick); }
-  void LateUpdate() override { Shared().writer->WriteDue(); }
-  void OnQuit() override { Shared().writer->Flush(); }
+  void LateUpdate() override { Writer().WriteDue(); }
+  void OnQuit() override { Writer().Flush(); }
   void OnPause(bool paused) override {
-    if (paused) Shared().writer->Flush();
+    if (paused) Writer().Flush();
   }
 };
 
@@ -168,7 +175,7 @@ Task<> TarvoCountdownManager::InitAsync(std::shared_ptr<ICountdownStorage> stora
 
   Shared().status = InitializationStatus::Initialized;
   ForEach([](TarvoCountdown& countdown) { countdown.Init(/*isNewCreated=*/false); });
-  for (const std::string& category : categoriesToRewrite) Shared().writer->WriteNow(category);
+  for (const std::string& category : categoriesToRewrite) Writer().WriteNow(category);
   Persistent<CountdownDriver>("TarvoCountdownManager")->On(timeProvider->OnTimeTrusted(), [] {
     ForEach(&TarvoCountdown::OnTimeTrusted);
   });
@@ -215,13 +222,13 @@ CountdownPtr TarvoCountdownManager::CreateCountdown(const std::string& id,
     }
     Log::Info("The countdown will be overwritten with ID: {}", id);
     Untrack(old);
-    if (old->Category() != record.category) Shared().writer->WriteNow(old->Category());
+    if (old->Category() != record.category) Writer().WriteNow(old->Category());
   }
 
   CountdownPtr countdown = Track(std::move(record));
   countdown->Init(/*isNewCreated=*/true);
   if (options.start) countdown->StartCountdown();
-  Shared().writer->WriteNow(countdown->Category());
+  Writer().WriteNow(countdown->Category());
   return countdown;
 }
 
@@ -229,7 +236,7 @@ bool TarvoCountdownManager::DeleteCountdown(const std::string& id) {
   const CountdownPtr countdown = CheckInitialized() ? Find(id) : nullptr;
   if (!countdown) return false;
   Untrack(countdown);
-  Shared().writer->WriteNow(countdown->Category());
+  Writer().WriteNow(countdown->Category());
   return true;
 }
 
@@ -243,7 +250,7 @@ Task<> TarvoCountdownManager::DeleteAllAsync() {
   }
   std::vector<Task<>> deletions;
   for (const std::string& category : categories) {
-    deletions.push_back(Shared().writer->DeleteAsync(category));
+    deletions.push_back(Writer().DeleteAsync(category));
   }
   co_await WhenAll(deletions);
 }

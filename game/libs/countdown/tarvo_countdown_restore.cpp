@@ -52,17 +52,18 @@ void TarvoCountdown::ResumeFromSave() {
 }
 
 TimeSpan TarvoCountdown::RemainingByWallClock() {
-  if (_saved.pauseDateTime && EndTime())
-    SetEndTime(*EndTime() + (UtcNow() - *_saved.pauseDateTime));
+  if (const std::optional<DateTime> end = EndTime(); end && _saved.pauseDateTime)
+    SetEndTime(*end + (UtcNow() - *_saved.pauseDateTime));
   ClearPause();
 
-  if (!EndTime()) {
+  const std::optional<DateTime> end = EndTime();
+  if (!end) {
     SetEndFromNow(RemainingTime());
     Log::Info("First time started : {} : {}", ID(), RemainingTime().ToString());
     return RemainingTime();
   }
 
-  const TimeSpan untilEnd = *EndTime() - UtcNow();
+  const TimeSpan untilEnd = *end - UtcNow();
   if (!_host.time->IsTrusted()) {
     _isProvisional = true;
     if (untilEnd <= TimeSpan::Zero()) {
@@ -83,11 +84,12 @@ TimeSpan TarvoCountdown::RemainingByWallClock() {
 
 void TarvoCountdown::OnTimeTrusted() {
   const bool hasStarted = IsRunning() || _status == Paused || _status == End;
-  if (!hasStarted || RunOnlyGameplay() || !EndTime() || !_host.time->IsTrusted()) return;
+  const std::optional<DateTime> end = EndTime();
+  if (!hasStarted || RunOnlyGameplay() || !end || !_host.time->IsTrusted()) return;
 
   // A countdown paused in this run has what it had at the moment of the pause.
   const double pausedFor = _pausedAtRealtime ? Time::Real() - *_pausedAtRealtime : 0;
-  const TimeSpan untilEnd = *EndTime() - UtcNow().AddSeconds(-pausedFor);
+  const TimeSpan untilEnd = *end - UtcNow().AddSeconds(-pausedFor);
   const bool endWasUnverified = std::exchange(_endTimeFromDeviceClock, false);
 
   if (std::exchange(_isProvisional, false)) {
@@ -128,7 +130,8 @@ void TarvoCountdown::AnchorEnd(TimeSpan remaining) {
     SetPauseDateTime(UtcNow());
     _pausedAtRealtime = Time::Real();
     SetEndTime(end);
-  } else if ((end - *EndTime()).Abs() > kOneSecond) {
+  } else if (const std::optional<DateTime> old = EndTime();
+             !old || (end - *old).Abs() > kOneSecond) {
     SetEndTime(end);
   }
 }

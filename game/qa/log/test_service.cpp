@@ -76,6 +76,16 @@ void TestService::RequireClients() const {
   if (!_qaApi) throw InvalidOperationError("TestService not initialized");
 }
 
+backend::game_api::SessionRestControllerApi& TestService::SessionApi() {
+  if (!_sessionApi) throw InvalidOperationError("TestService not initialized");
+  return *_sessionApi;
+}
+
+backend::game_api::QATestObservabilityApi& TestService::QaApi() {
+  if (!_qaApi) throw InvalidOperationError("TestService not initialized");
+  return *_qaApi;
+}
+
 Task<std::string> TestService::CreateSessionAsync() {
   RequireClients();
   const auto fetcher = TarvoApi::AttributionFetcher();
@@ -85,22 +95,22 @@ Task<std::string> TestService::CreateSessionAsync() {
     request.vendorId = co_await fetcher->GetVendorIdAsync();
     request.idfv = co_await fetcher->GetAdjustIdfvAsync();
     SdkCheck::Info("Backend request: name=qa_session adIds=included");
-    answer = co_await _sessionApi->CreateAsync(request);
+    answer = co_await SessionApi().CreateAsync(request);
   } else {
     SdkCheck::Info("Backend request: name=qa_session adIds=excluded");
-    answer = co_await _sessionApi->CreateWithoutAdIdsAsync(
+    answer = co_await SessionApi().CreateWithoutAdIdsAsync(
         SessionRequest<SessionCreateWithoutAdIdsRequest>());
   }
   const std::optional<Guid> id = Guid::Parse(answer.value_or(""));
   if (!id) throw FormatError("The backend's session id is no GUID.");
   _sessionId = *id;
-  co_return *answer;
+  co_return answer.value_or("");
 }
 
 Task<std::optional<PairDeviceResponse>> TestService::PairAsync(std::string code, Text deviceAlias) {
   RequireClients();
   const auto answer =
-      co_await _qaApi->PairAsync(PairDeviceRequest{.code = std::move(code),
+      co_await QaApi().PairAsync(PairDeviceRequest{.code = std::move(code),
                                                    .deviceId = PairingDeviceId(),
                                                    .deviceAlias = std::move(deviceAlias),
                                                    .brand = Brand(),
@@ -113,7 +123,7 @@ Task<std::optional<PairDeviceResponse>> TestService::PairAsync(std::string code,
 
 Task<std::optional<PairingStatusResponse>> TestService::GetPairingStatusAsync() {
   RequireClients();
-  const auto answer = co_await _qaApi->StatusAsync(PairingDeviceId());
+  const auto answer = co_await QaApi().StatusAsync(PairingDeviceId());
   DeviceAlias = answer ? answer->deviceAlias : std::nullopt;
   co_return answer;
 }
@@ -163,7 +173,7 @@ bool TestService::SendLogs(const LogRecords& records) {
 Task<> TestService::SendLogsAsync(Entries entries) {
   const size_t count = entries.size();
   try {
-    const auto answer = co_await _qaApi->LogsAsync(std::move(entries));
+    const auto answer = co_await QaApi().LogsAsync(std::move(entries));
     SdkCheck::Info("Logs sent count={} accepted={} duplicates={}", count,
                    Shown(answer, &IngestLogsResponse::accepted),
                    Shown(answer, &IngestLogsResponse::duplicates));
@@ -196,9 +206,9 @@ void TestService::SendRemoteConfigSnapshot(const RemoteConfigSnapshotMessage& sn
 
 Task<> TestService::SendRemoteConfigAsync(RemoteConfigSnapshotRequest request) {
   using Answer = RemoteConfigSnapshotResponse;
-  const std::string fetchId = *request.fetchId;
+  const std::string fetchId = request.fetchId.value_or("");
   try {
-    const auto answer = co_await _qaApi->RemoteConfigAsync(std::move(request));
+    const auto answer = co_await QaApi().RemoteConfigAsync(std::move(request));
     SdkCheck::Info("RemoteConfig snapshot sent fetchId={} keyCount={} changedCount={} duplicate={}",
                    fetchId, Shown(answer, &Answer::keyCount), Shown(answer, &Answer::changedCount),
                    Shown(answer, &Answer::duplicate));

@@ -41,6 +41,9 @@ class TestService final : public Owner {
   using Entries = std::vector<backend::game_api::TestLogRequest>;
 
   void RequireClients() const;
+  // Throw until Initialize has made them.
+  backend::game_api::SessionRestControllerApi& SessionApi();
+  backend::game_api::QATestObservabilityApi& QaApi();
   // Why nothing can be uploaded, if that is so.
   std::optional<std::string_view> Obstacle() const;
   // What all entries of this moment have in common.

@@ -28,6 +28,7 @@ AdLogRequest ToAdRequest(const AdLogMessage& ad) {
 // The backend knows one kind of interstitial.
 void MoveInterstitialLevelToMetadata(TestLogRequest& entry) {
   using namespace LogConstants::AdType;  // NOLINT(google-build-using-namespace)
+  if (!entry.ad || !entry.metadata) return;
   if (entry.ad->adType != InterstitialMedium && entry.ad->adType != InterstitialHigh) return;
   entry.metadata->Set("interstitialLevel",
                       entry.ad->adType == InterstitialHigh ? "high" : "medium");

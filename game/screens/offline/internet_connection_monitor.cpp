@@ -70,6 +70,7 @@ void InternetConnectionMonitor::PumpPendingProbe() {
 }
 
 float InternetConnectionMonitor::MinimumProbeSpacing() const {
+  if (!_config) return 0;
   if (_status == ConnectionStatus::Connected) return _config->urlVerifyIntervalSeconds;
   if (_consecutiveProbeFailures < 2) return 0;
   const float interval = _config->checkIntervalSeconds;
