@@ -1,5 +1,6 @@
 #include "game/economy/cards/iap_offer_card_content_setter.h"
 
+#include "game/core/localization/localization.h"
 #include "game/economy/store/store_layer.h"
 
 namespace pondero {
@@ -38,7 +39,7 @@ void Setter::Refresh(ProductName product) {
 
 std::string Setter::FormatDurationMinutes(int minutes) {
   const bool isWholeHours = minutes >= 60 && minutes % 60 == 0;
-  return isWholeHours ? fmt::format("{}h", minutes / 60) : fmt::format("{} min", minutes);
+  return isWholeHours ? Localized("shop.hours", minutes / 60) : Localized("shop.minutes", minutes);
 }
 
 std::string Setter::ResolveAmountText(std::string_view format, int amount) {

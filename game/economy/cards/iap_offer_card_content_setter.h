@@ -43,7 +43,7 @@ class IapOfferCardContentSetter final : public Component {
 
   void Refresh(ProductName product);
 
-  // "2h", "90 min".
+  // "2h", "90 min", in the player's language.
   static std::string FormatDurationMinutes(int minutes);
   static std::string ResolveAmountText(std::string_view format, int amount);
   static std::string ResolveLabel(const ItemVisual& visual, int amount);
