@@ -23,6 +23,9 @@ class SingletonBehaviour : public Component {
   }
 
  private:
+  SingletonBehaviour() = default;
+  friend T;
+
   struct Slot {
     Ref<T> instance;
   };

@@ -36,8 +36,8 @@ void AdjustEventController::Init(LevelEvents levelEvents,
 bool AdjustEventController::IsInitialized() { return Global<State>().levelEvents.has_value(); }
 
 void AdjustEventController::SendUniqueLevelCompleteEvent(int levelNo) {
-  if (!IsInitialized()) return Log::Error("AdjustEventController --> must be initialized!");
   const auto& [events, shouldCheckPriorEvent] = Global<State>();
+  if (!events) return Log::Error("AdjustEventController --> must be initialized!");
   const auto milestone = std::ranges::find(*events, levelNo, &LevelEvents::value_type::first);
   if (milestone == events->end()) return;
 

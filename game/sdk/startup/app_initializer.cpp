@@ -63,7 +63,7 @@ Task<> AppInitializer::InitializeAllSDKs() {
 
 Task<> AppInitializer::RunPreInitializersAsync() {
   // By index: one of them may add another.
-  for (size_t i = 0; i < preInitializers.size(); ++i) {
+  for (int i = 0; i < preInitializers.Count(); ++i) {
     if (!preInitializers[i]) continue;
     IAppPreInitializer& entry = *preInitializers[i];
     const std::string name = TypeName(typeid(entry));

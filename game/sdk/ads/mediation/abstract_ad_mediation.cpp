@@ -20,9 +20,14 @@ void AbstractAdMediation::Init(const TarvoAdSettings& settings,
   StartAdapters();
 }
 
+const TarvoAdServiceConfig& AbstractAdMediation::Config() const {
+  if (!_config) throw InvalidOperationError("The ad mediation has not been initialized.");
+  return *_config;
+}
+
 AdMobStartOptions AbstractAdMediation::AdMobStart() const {
-  return {ToAdMobPosition(_config->bannerPosition), Allows(_config->shouldLoadBannerViewGetter),
-          Allows(_config->shouldLoadInterstitialGetter)};
+  return {ToAdMobPosition(Config().bannerPosition), Allows(Config().shouldLoadBannerViewGetter),
+          Allows(Config().shouldLoadInterstitialGetter)};
 }
 
 platform::AdPosition AbstractAdMediation::ToAdMobPosition(BannerPosition position) {
@@ -56,8 +61,8 @@ void AbstractAdMediation::OnAdMobAdPaid(const AdMobPaidEvent& paid) {
 }
 
 void AbstractAdMediation::ShowBanner() {
-  if (_shouldDisplayBannerView || !Allows(_config->shouldLoadBannerViewGetter) ||
-      !Allows(_config->shouldShowBannerViewGetter)) {
+  if (_shouldDisplayBannerView || !Allows(Config().shouldLoadBannerViewGetter) ||
+      !Allows(Config().shouldShowBannerViewGetter)) {
     return;
   }
   _shouldDisplayBannerView = true;
@@ -76,12 +81,12 @@ void AbstractAdMediation::DestroyBanner() {
 }
 
 bool AbstractAdMediation::IsInterstitialAllowedByGame() const {
-  return Allows(_config->shouldLoadInterstitialGetter) &&
-         Allows(_config->shouldShowInterstitialGetter);
+  return Allows(Config().shouldLoadInterstitialGetter) &&
+         Allows(Config().shouldShowInterstitialGetter);
 }
 
 bool AbstractAdMediation::IsInterstitialCooldownOver() const {
-  const auto& interval = _config->interstitialShowIntervalGetter;
+  const auto& interval = Config().interstitialShowIntervalGetter;
   return !interval || !_lastInterstitialShownTime ||
          Time::Real() - *_lastInterstitialShownTime >= interval();
 }

@@ -59,6 +59,8 @@ class AbstractAdMediation : public Owner {
 
   AdMobStartOptions AdMobStart() const;
   void ListenTo(AdMobAdapterBase& adapter);
+  // Throws until Initialize has been given one.
+  const TarvoAdServiceConfig& Config() const;
 
   std::optional<TarvoAdServiceConfig> _config;
 

@@ -45,12 +45,12 @@ void MaxAdmobAdMediation::StartMax() {
   });
 
   const AdMobStartOptions start = AdMobStart();
-  _max->Init({.bannerPosition = _config->bannerPosition,
+  _max->Init({.bannerPosition = Config().bannerPosition,
               .initializeBannerView = start.initializeBannerView,
               .initializeInterstitialAd = start.initializeInterstitialAd,
-              .bannerBackgroundColor = _config->bannerBackgroundColor,
-              .audioMuteStateSetter = _config->audioMuteAction,
-              .cmpDoNotSell = _config->cmpDoNotSell});
+              .bannerBackgroundColor = Config().bannerBackgroundColor,
+              .audioMuteStateSetter = Config().audioMuteAction,
+              .cmpDoNotSell = Config().cmpDoNotSell});
 }
 
 void MaxAdmobAdMediation::OnMaxAdRevenuePaid(const platform::MediatedAdInfo& info) {

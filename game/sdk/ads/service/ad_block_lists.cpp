@@ -23,8 +23,9 @@ bool Holds(const RamLimits::Ranges& ranges, int ramMb) {
 bool SlotHolds(const RamLimits::RangesBySlot& slots, const std::string& key, int ramMb) {
   const auto slot = slots.find(key);
   if (slot == slots.end()) return false;
-  if (!slot->second) throw JsonError(fmt::format("The list \"{}\" is null.", key));
-  return Holds(*slot->second, ramMb);
+  const auto& ranges = slot->second;
+  if (!ranges) throw JsonError(fmt::format("The list \"{}\" is null.", key));
+  return Holds(*ranges, ramMb);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ void TarvoAdService::InitAdManager(const std::optional<TarvoAdSettings>& setting
   AdBlockHelper::Init(config.blockLists);
   Log::Info("AdService.InitAdManager Init called...");
   const Ref<AbstractAdMediation> mediation = AdMediationFactory::GetAdManager(settings);
-  if (!mediation) return;
+  if (!mediation || !settings) return;
   Global<State>().mediation = mediation;
   mediation->Init(*settings, config);
 
