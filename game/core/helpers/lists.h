@@ -86,8 +86,10 @@ int PickRandomIndexWithProbability(const List<T>& items, Weight<T> probability) 
   if (total == 0) return Random::Range(0, items.Count());
   const double drawn = Random::Value() * total;
   double sum = 0;
-  for (int i = 0; i < items.Count(); ++i)
-    if ((sum += probability(items[i])) >= drawn) return i;
+  for (int i = 0; i < items.Count(); ++i) {
+    sum += probability(items[i]);
+    if (sum >= drawn) return i;
+  }
   return items.Count() - 1;
 }
 

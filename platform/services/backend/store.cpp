@@ -91,7 +91,10 @@ bool Store::Append(const Account& owner, const std::string& kind, const std::str
 }
 
 std::string NewId() {
-  return engine::Guid::Parse(engine::ToHex(engine::RandomBytes(16)))->ToString();
+  const std::optional<engine::Guid> id =
+      engine::Guid::Parse(engine::ToHex(engine::RandomBytes(16)));
+  if (!id) throw engine::InvalidOperationError("Sixteen random bytes did not make a GUID.");
+  return id->ToString();
 }
 
 }  // namespace platform::services

@@ -32,7 +32,9 @@ std::optional<Account> TokenSigner::Check(std::string_view token, Use use) const
     return std::nullopt;
   }
   // Only what we signed ourselves gets this far.
-  const Json claims = Json::Parse(engine::FromBase64Url(parts[1]).value());
+  const std::optional<std::string> payload = engine::FromBase64Url(parts[1]);
+  if (!payload) return std::nullopt;
+  const Json claims = Json::Parse(*payload);
   if (claims["use"].Text() != NameOf(use) ||
       claims["exp"].AsLong() <= DateTime::UtcNow().UnixSeconds()) {
     return std::nullopt;

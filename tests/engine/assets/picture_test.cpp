@@ -24,7 +24,7 @@ class PictureTest : public EngineTest {
     return picture.Source()->Rasterize({.width = 100, .height = 100, .lineWeight = lineWeight});
   }
   static int BlackPixels(const Bitmap& bitmap) {
-    return std::count(bitmap.Pixels(), bitmap.Pixels() + 100 * 100, 0xFF000000);
+    return static_cast<int>(std::count(bitmap.Pixels(), bitmap.Pixels() + 100 * 100L, 0xFF000000));
   }
 };
 

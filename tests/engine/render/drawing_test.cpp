@@ -40,7 +40,7 @@ class DrawingTest : public EngineTest {
     constexpr int kShrink = 8;
     const Vec2 point = Camera::Main()->WorldToScreen(worldPoint) / kShrink;
     const Bitmap view = Screenshot(Screen::kWidth / kShrink);
-    return view.At(point.x, view.Height() - point.y);
+    return view.At(static_cast<int>(point.x), static_cast<int>(view.Height() - point.y));
   }
 };
 

@@ -13,12 +13,12 @@ struct Probe : Component {
   void OnDisable() override { seen.push_back("disable"); }
   void OnDestroy() override { destroyed(seen); }
 
-  Routine Count(int& ticks) {
+  Routine Count(std::shared_ptr<int> ticks) {
     for (;;) co_await Tick(ticks);
   }
-  Routine Tick(int& ticks) {
+  Routine Tick(std::shared_ptr<int> ticks) {
     co_await NextFrame();
-    ++ticks;
+    ++*ticks;
   }
   Task<size_t> UnloadOwnScene() {
     Destroy(Root());
@@ -53,14 +53,14 @@ TEST_F(ObjectTest, HooksBeginWhenFirstShownAndDestructionWaitsForTheFrame) {
 
 TEST_F(ObjectTest, RoutinesEndForGoodWhenHidden) {
   const auto probe = Build("Probe:")->Get<Probe>();
-  int ticks = 0;
+  const auto ticks = std::make_shared<int>();
   const RoutineHandle handle = probe->StartRoutine(probe->Count(ticks));
   probe->SetEnabled(false);
   Step(2);
   probe->Hide();
   probe->Show();
   Step(2);
-  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(*ticks, 2);
   EXPECT_FALSE(handle.IsRunning());
 }
 

@@ -74,7 +74,8 @@ TEST_F(TextTest, DrawsItsColoursAndSurvivesBadText) {
                                          outline: 0.2, outlineColor: '#00f'})")
                         ->Get<WorldText>();
   const Bitmap view = Screenshot(135);
-  const std::set<uint32_t> colors(view.Pixels(), view.Pixels() + view.Width() * view.Height());
+  const std::set<uint32_t> colors(view.Pixels(),
+                                  view.Pixels() + ptrdiff_t{view.Width()} * view.Height());
   EXPECT_THAT(colors, testing::IsSupersetOf({0xFFFF0000, 0xFF00FF00, 0xFF0000FF}));
 
   for (const char* bad : {"", " ", "\n", "<b></b>", "a\xFF\xC3", "<icon=stock/no-such-thing>"}) {

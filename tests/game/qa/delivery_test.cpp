@@ -191,7 +191,8 @@ TEST_F(QaDeliveryTest, AdRecordsTakeTheBackendsForm) {
 TEST_F(QaDeliveryTest, AnIdBeginsWithItsTime) {
   const std::string id = Ulid::NewId();
   int64_t time = 0;
-  for (const char symbol : id.substr(0, 10)) time = time * 32 + Ulid::Alphabet.find(symbol);
+  for (const char symbol : id.substr(0, 10))
+    time = time * 32 + static_cast<int64_t>(Ulid::Alphabet.find(symbol));
   EXPECT_EQ(time, DateTime::UtcNow().UnixMilliseconds());
   EXPECT_EQ(id.size(), 26U);
   EXPECT_NE(id, Ulid::NewId());
