@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kOverhead = 64 << 10;
 // What was drawn this recently stays even over the budget, so that a blink is not drawn anew each
 // time.
-constexpr int kGraceFrames = 300;
+constexpr int kGraceFrames = 60;
 
 }  // namespace
 
