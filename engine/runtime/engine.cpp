@@ -1,5 +1,7 @@
 #include "engine/runtime/engine.h"
 
+#include <malloc.h>
+
 #include "engine/async/scheduler.h"
 #include "engine/audio/audio.h"
 #include "engine/base/global.h"
@@ -10,6 +12,17 @@
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+
+// Pictures are drawn into large blocks that live for a moment, and so are textures in a software
+// GPU. Left to itself the allocator soon takes such blocks from the heap, and the holes that they
+// leave stay in memory; at a fixed threshold each has a mapping of its own, which goes when it
+// does.
+constexpr int kOwnMappingBytes = 256 << 10;
+
+}  // namespace
+
+Engine::Engine() { mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes); }
 
 Engine::~Engine() {
   World::Get().DestroyEverything();

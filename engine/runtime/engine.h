@@ -9,7 +9,7 @@ namespace engine {
 // One run of the engine. Destroying it destroys every scene, task and global.
 class Engine {
  public:
-  Engine() = default;
+  Engine();
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
