@@ -15,18 +15,35 @@ InputBlock InputBlock::Begin(Look look, Task<>& shown) {
 }
 
 Task<> InputBlock::ShowAsync(std::shared_ptr<Hold> hold, Look look) {
-  if (look == Look::Transparent && GamePause::IsHeld()) {
+  const bool isTransparent = look == Look::Transparent;
+  if (isTransparent && GamePause::IsHeld()) {
     co_await WaitUntil([hold] { return hold->isReleased || !GamePause::IsHeld(); });
   }
+  co_await PlaceAsync(hold, isTransparent);
+  if (isTransparent) KeepClearOfPausesAsync(hold);
+}
+
+Task<> InputBlock::PlaceAsync(std::shared_ptr<Hold> hold, bool isTransparent) {
   if (hold->isReleased) co_return;
-  const auto [overlay, callerId] =
-      co_await TaskOverlayController::ShowAsync(look == Look::Transparent, false);
+  const auto [overlay, callerId] = co_await TaskOverlayController::ShowAsync(isTransparent, false);
   if (hold->isReleased) {
     if (overlay) overlay->Hide(callerId);
     co_return;
   }
   hold->overlay = overlay;
   hold->overlayCallerId = callerId;
+}
+
+// A pause that begins once the block is up, such as a popup that opened in the same frame, lifts it
+// until the pause ends.
+Task<> InputBlock::KeepClearOfPausesAsync(std::shared_ptr<Hold> hold) {
+  while (!hold->isReleased) {
+    co_await WaitUntil([hold] { return hold->isReleased || GamePause::IsHeld(); });
+    if (hold->isReleased) co_return;
+    if (const auto overlay = std::exchange(hold->overlay, {})) overlay->Hide(hold->overlayCallerId);
+    co_await WaitUntil([hold] { return hold->isReleased || !GamePause::IsHeld(); });
+    co_await PlaceAsync(hold, true);
+  }
 }
 
 Task<InputBlock> InputBlock::OpenAsync(Look look) {

@@ -14,8 +14,8 @@ class TaskOverlayController;
 // One hold on the task overlay, which keeps the player's input out. It ends with its scope, so no
 // failure can leave the game blocked.
 //
-// A transparent block waits while something holds the game's pause: it would cover the popup that
-// holds it, and whatever it blocks for would stand still with the game, so neither could end.
+// A transparent block stands aside while something holds the game's pause: it would cover the popup
+// that holds it, and whatever it blocks for would stand still with the game, so neither could end.
 class InputBlock {
  public:
   enum class Look { Transparent, Busy };
@@ -43,6 +43,8 @@ class InputBlock {
 
   static InputBlock Begin(Look look, Task<>& shown);
   static Task<> ShowAsync(std::shared_ptr<Hold> hold, Look look);
+  static Task<> PlaceAsync(std::shared_ptr<Hold> hold, bool isTransparent);
+  static Task<> KeepClearOfPausesAsync(std::shared_ptr<Hold> hold);
 
   std::shared_ptr<Hold> _hold;
   Guid _callerId;

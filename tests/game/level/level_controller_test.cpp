@@ -6,6 +6,7 @@
 #include "engine/render/light.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/pause/game_pause.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_host.h"
 #include "game/level/level_manager.h"
@@ -193,6 +194,31 @@ TEST_F(LevelControllerTest, FeedbackWaitsWhileTheGameIsPaused) {
   Advance(5);
   EXPECT_FALSE(Progress().IsStageCompleted(kLevelNo, 1));
   Time::SetScale(1);
+  Advance(1.1);
+  EXPECT_TRUE(Progress().IsStageCompleted(kLevelNo, 1));
+}
+
+// A block over a pausing popup would keep the player from the one thing that can end the pause.
+TEST_F(LevelControllerTest, BlocksStandAsideWhileAPopupPausesTheGame) {
+  Start(1);
+  const Ref<Object> popup = Object::Create("popup");
+  GamePause::Hold(popup);
+  const Guid block = Stage()->DisableInputs();
+  EXPECT_FALSE(IsBlocked());
+  GamePause::Release(popup);
+  EXPECT_TRUE(IsBlocked());
+  Stage()->EnableInputs(block);
+  EXPECT_FALSE(IsBlocked());
+
+  // Also when the pause begins after the block.
+  Stage()->Complete(1);
+  EXPECT_TRUE(IsBlocked());
+  GamePause::Hold(popup);
+  EXPECT_FALSE(IsBlocked());
+  Advance(2);
+  EXPECT_FALSE(Progress().IsStageCompleted(kLevelNo, 1));
+  GamePause::Release(popup);
+  EXPECT_TRUE(IsBlocked());
   Advance(1.1);
   EXPECT_TRUE(Progress().IsStageCompleted(kLevelNo, 1));
 }
