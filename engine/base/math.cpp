@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-constexpr float kTiny = 1e-6F;
+constexpr float kTiny = 1e-6f;
 
 float Dot3(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 Vec3 Cross3(Vec3 a, Vec3 b) {
@@ -20,7 +20,7 @@ float TidyDegrees(float radians) {
 }  // namespace
 
 bool Approximately(float a, float b) {
-  return std::abs(a - b) <= kTiny * std::max({std::abs(a), std::abs(b), 1.F});
+  return std::abs(a - b) <= kTiny * std::max({std::abs(a), std::abs(b), 1.f});
 }
 
 int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
@@ -118,12 +118,12 @@ Box Affine::Bounds(const Box& box) const {
 Affine Affine::Inverse() const {
   std::array rows{Cross3(y, z), Cross3(z, x), Cross3(x, y)};
   const float determinant = Dot3(x, rows[0]);
-  if (std::abs(determinant) > 1e-20F) {
+  if (std::abs(determinant) > 1e-20f) {
     for (Vec3& row : rows) row = row / determinant;
   } else {
     // Flat in some direction: undo each of the remaining axes by projecting on it.
     rows = {x, y, z};
-    for (Vec3& row : rows) row = Dot3(row, row) > 1e-20F ? row / Dot3(row, row) : Vec3();
+    for (Vec3& row : rows) row = Dot3(row, row) > 1e-20f ? row / Dot3(row, row) : Vec3();
   }
   Affine inverse{{rows[0].x, rows[1].x, rows[2].x},
                  {rows[0].y, rows[1].y, rows[2].y},

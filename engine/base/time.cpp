@@ -35,7 +35,7 @@ double Now() { return frameClock.now; }
 double Unscaled() { return frameClock.unscaled; }
 int64_t Frame() { return frameClock.frame; }
 float Scale() { return frameClock.scale; }
-void SetScale(float scale) { frameClock.scale = std::max(scale, 0.F); }
+void SetScale(float scale) { frameClock.scale = std::max(scale, 0.f); }
 
 double Real() {
   if (driven) return drivenSeconds;

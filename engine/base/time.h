@@ -5,8 +5,8 @@
 // The one clock. It follows the machine's, unless a test or the scripted player drives it.
 namespace engine::Time {
 
-inline constexpr float kFrameStep = 1.F / 60;
-inline constexpr float kFixedStep = 1.F / 50;
+inline constexpr float kFrameStep = 1.f / 60;
+inline constexpr float kFixedStep = 1.f / 50;
 inline constexpr int64_t kTicksPerSecond = 10'000'000;
 inline constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 

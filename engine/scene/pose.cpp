@@ -12,7 +12,7 @@ bool IsFlat(Vec3 angles) { return angles.x == 0 && angles.y == 0; }
 
 // A turn as it looks from outside a mirrored parent: it goes the other way.
 Vec3 Mirrored(Vec3 angles, Vec3 scale) {
-  const auto sign = [](float a, float b) { return (a < 0) != (b < 0) ? -1.F : 1.F; };
+  const auto sign = [](float a, float b) { return (a < 0) != (b < 0) ? -1.f : 1.f; };
   return angles * Vec3(sign(scale.y, scale.z), sign(scale.x, scale.z), sign(scale.x, scale.y));
 }
 

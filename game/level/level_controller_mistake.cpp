@@ -9,7 +9,7 @@ namespace pondero {
 namespace {
 
 constexpr auto kSource = "gameplay";
-constexpr float kMistakeTextSeconds = 1.25F;
+constexpr float kMistakeTextSeconds = 1.25f;
 
 }  // namespace
 

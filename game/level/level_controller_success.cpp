@@ -33,7 +33,7 @@ void LevelController::ShowSuccessIcon(Vec2 position) {
   successIcon->SetAngles({});
   successIcon->SetScale(0);
   successIcon->Show();
-  ScaleTo(successIcon, 0.5F, 0.75F).SetEase(Ease::OutBack);
+  ScaleTo(successIcon, 0.5f, 0.75f).SetEase(Ease::OutBack);
 }
 
 Task<> LevelController::HandleStageCompletionAsync(OnLevelSuccessDelegate onLevelSuccess,
@@ -65,13 +65,13 @@ Task<> LevelController::HandlePageChangeAnimationAsync(Ref<LevelStageBase> curre
   co_await _hud->FadeGameplayItems(0);
   const Tween fall = _papers->TearOffTopPage(*_hud, currentStage, successIcon);
   Audio::Play(successPaperSFX);
-  Audio::FadeOutBus(GAMEPLAY_SFX_BUS_NAME, 0.8F * fall.Duration());
+  Audio::FadeOutBus(GAMEPLAY_SFX_BUS_NAME, 0.8f * fall.Duration());
 
   Task<> meanwhile;
   if (nextStage) {
     CaptureCurrentStageTemplate();
     nextStage->Show();
-    DelayedCall(0.5F, [this] { _hud->FadeGameplayItems(1); });
+    DelayedCall(0.5f, [this] { _hud->FadeGameplayItems(1); });
     _hud->SetActiveStageDot(_currentStageNo);
     meanwhile = UpdateQuestion();
   } else {

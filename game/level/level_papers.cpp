@@ -48,7 +48,7 @@ Task<> LevelPapers::CreateFailPaperAnimationAsync(Ref<IGameplayHud> hud,
     // Three at a time, from the top.
     const int groupsAbove = (count - 1 - i) / 3;
     falls.push_back(PaperAnimator::CreateFailPaperAnimation(page, i, count)
-                        .SetDelay(0.5F * static_cast<float>(groupsAbove))
+                        .SetDelay(0.5f * static_cast<float>(groupsAbove))
                         .Finished());
   }
   stage->SetParent(page);

@@ -11,8 +11,8 @@ using namespace engine;  // NOLINT(google-build-using-namespace)
 
 namespace {
 
-constexpr float kPopInSeconds = 0.15F;
-constexpr float kDoubleClickSeconds = 0.35F;
+constexpr float kPopInSeconds = 0.15f;
+constexpr float kDoubleClickSeconds = 0.35f;
 
 bool IsTopCard(const StandInCard& card) { return FindAllComponents<StandInCard>().back() == &card; }
 
@@ -63,7 +63,7 @@ void StandInCard::AddChoice(int index) {
 void StandInCard::Update() {
   if (Time::Frame() == _openedInFrame) return;
   _age += Time::UnscaledDelta();
-  text->Parent()->SetScale(Lerp(0.9F, 1.F, Clamp01(_age / kPopInSeconds)));
+  text->Parent()->SetScale(Lerp(0.9f, 1.f, Clamp01(_age / kPopInSeconds)));
 
   if (IsTopCard(*this) && Input::ConsumeKey(Key::Escape) && _content.closesOnEscape) {
     return Close(kDismissed);

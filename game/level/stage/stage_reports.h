@@ -10,7 +10,7 @@ namespace pondero {
 struct MistakeData {
   int MistakeNo = 0;  // chooses the mistake's text
   float Delay = 0;    // seconds before the feedback, for the stage's own gag
-  Vec2 IconPosition{0, 1.5F};
+  Vec2 IconPosition{0, 1.5f};
   bool RestartStage = true;  // else the stage goes on where it stands
   bool CostsZibboToken = true;
 };

@@ -10,7 +10,7 @@
 namespace pondero {
 namespace {
 
-constexpr float kFadeSeconds = 0.25F;
+constexpr float kFadeSeconds = 0.25f;
 constexpr float kStageDotSpacing = 40;
 // Pages left under the last stage, so that the pad never looks empty.
 constexpr int kSparePages = 2;
@@ -136,14 +136,14 @@ Task<> GameplayLayout::ShowMistakeTextAsync(std::string text, float duration) {
 
 Task<> GameplayLayout::OnZibboTokenConsumedAsync(int newTokenCount) {
   return tokenRow->ConsumeAsync(
-      newTokenCount, [this] { return cameraShaker->Shake(0.2F, 0.1F, 15, 90, false, false); });
+      newTokenCount, [this] { return cameraShaker->Shake(0.2f, 0.1f, 15, 90, false, false); });
 }
 
 Task<> GameplayLayout::ShowCinematicAsync() {
   _showCinematicTween.Kill();
   skipCinematicButton->Show();
   cinematicHolder->Show();
-  _showCinematicTween = Fade(cinematicHolder, 1, kFadeSeconds).From(0.F);
+  _showCinematicTween = Fade(cinematicHolder, 1, kFadeSeconds).From(0.f);
   co_await _showCinematicTween;
   cinematicLoading->Show();
 }
@@ -170,7 +170,7 @@ Task<> GameplayLayout::SuccessStateAsync(Task<> waitForClap) {
 }
 
 Task<> GameplayLayout::FailStateStartAsync() {
-  constexpr float kFallSeconds = 0.5F;
+  constexpr float kFallSeconds = 0.5f;
   co_await WhenAll({FadeGameplayItems(0).Finished(), HideGameplayButtons(),
                     HideZibboTokenViews(kFallSeconds), tokenRow->FallAsync(kFallSeconds)});
   questionText->Hide();

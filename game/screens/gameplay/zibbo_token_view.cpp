@@ -23,11 +23,11 @@ Task<> ZibboTokenView::ConsumeAsync(std::function<Tween()> shake) {
   mistake->SetLocalAngle(15);
   const TweenSequence stamp =
       Sequence()
-          .Append(ScaleTo(mistake, 1, 0.5F).From(3.F).SetEase(Ease::OutBack, 1.2F))
-          .Join(Fade(mistake, 1, 0.1F).From(0.F))
-          .Join(LocalRotate(mistake, -5, 0.5F).SetEase(Ease::OutBack, 4));
-  if (sepLine) stamp.Join(Fade(sepLine, 0, 0.5F));
-  if (shake) stamp.Insert(0.25F, shake());
+          .Append(ScaleTo(mistake, 1, 0.5f).From(3.f).SetEase(Ease::OutBack, 1.2f))
+          .Join(Fade(mistake, 1, 0.1f).From(0.f))
+          .Join(LocalRotate(mistake, -5, 0.5f).SetEase(Ease::OutBack, 4));
+  if (sepLine) stamp.Join(Fade(sepLine, 0, 0.5f));
+  if (shake) stamp.Insert(0.25f, shake());
   _tween = stamp;
   co_await stamp;
   if (IsAlive()) mistake->SetParent(this);
@@ -40,9 +40,9 @@ Task<> ZibboTokenView::RestoreAsync() {
 
 Task<> ZibboTokenView::FallAsync(float duration) {
   const Vec3 home = Position();
-  const float side = home.x < 0 ? Random::Range(-1.F, 0.F) : Random::Range(0.F, 1.F);
-  const float drop = Random::Range(0.5F, 1.F);
-  const float sway = Random::Range(-0.1F, 0.1F);
+  const float side = home.x < 0 ? Random::Range(-1.f, 0.f) : Random::Range(0.f, 1.f);
+  const float drop = Random::Range(0.5f, 1.f);
+  const float sway = Random::Range(-0.1f, 0.1f);
   const List<Vec3> path{home + Vec3(sway, -drop / 2), home + Vec3(side, -drop)};
   co_await FollowPath(this, path, duration, PathType::CatmullRom).SetEase(Ease::InOutSine);
   if (IsAlive()) SetPosition(home);

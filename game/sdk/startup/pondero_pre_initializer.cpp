@@ -49,7 +49,7 @@ void PonderoPreInitializer::OnFirebaseInitialized() {
 }
 
 void PonderoPreInitializer::LogDeviceModelLater() {
-  WaitAndDoRealtime(DEVICE_MODEL_LOG_DELAY_MS / 1000.F, [] {
+  WaitAndDoRealtime(DEVICE_MODEL_LOG_DELAY_MS / 1000.f, [] {
     WhenConsent([](const ConsentSnapshot& consent) { return consent.AnalyticsAllowed(); },
                 &AdBlockHelper::LogDeviceModelIfNotLoggedBefore);
   });

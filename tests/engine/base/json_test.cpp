@@ -53,7 +53,7 @@ TEST(Json, KeepsOrderNullsAndTheTextOfNumbers) {
   EXPECT_THROW(json["z"].AsInt(), JsonError);
   EXPECT_THROW(json["big"].AsLong(), JsonError);
   EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
-  EXPECT_EQ(Json::Array({1.0, 0.1F, "\xff"}).Dump(), "[1.0,0.1,\"\uFFFD\"]");
+  EXPECT_EQ(Json::Array({1.0, 0.1f, "\xff"}).Dump(), "[1.0,0.1,\"\uFFFD\"]");
 }
 
 TEST(Json, RefusesWhatIsMalformedOrTooDeep) {

@@ -66,7 +66,7 @@ TEST_F(TasksTest, LerpEndsOnExactlyOneUnlessInterrupted) {
   std::vector<float> values;
   const auto keep = [&](float value) { values.push_back(value); };
   EXPECT_EQ(Trace(Routines::LerpCoroutine(keep, Note('!'), {}, Second, 2.5), 4), "...!.");
-  EXPECT_THAT(std::exchange(values, {}), ElementsAre(0, 0.4F, 0.8F, 1));
+  EXPECT_THAT(std::exchange(values, {}), ElementsAre(0, 0.4f, 0.8f, 1));
   EXPECT_EQ(Trace(Routines::LerpCoroutine(keep, Note('!'), FromFrame(1), Second, 5), 2), ".!.");
   EXPECT_THAT(values, ElementsAre(0));
 }

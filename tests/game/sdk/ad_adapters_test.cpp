@@ -165,7 +165,7 @@ TEST_F(AppOpenAdTest, SparesAQuickASafeOrARepeatedReturn) {
   EXPECT_FALSE(ShowsAfterAbsence(1));
   AppOpenAdAdapter::SetSafeExit();
   EXPECT_FALSE(ShowsAfterAbsence(5));
-  AppOpenAdAdapter::SetSafeExit(0.1F);
+  AppOpenAdAdapter::SetSafeExit(0.1f);
   EXPECT_TRUE(ShowsAfterAbsence(5));
   EXPECT_THAT(Events("c_ad_openads_onresume_total"), SizeIs(1));
 }

@@ -16,7 +16,7 @@ namespace {
 using Service = TarvoAdService;
 
 // A click on the banner leaves the app at once or not at all.
-constexpr float kBannerClickSafeExitSeconds = 0.1F;
+constexpr float kBannerClickSafeExitSeconds = 0.1f;
 
 struct State : Owner {
   Ref<AbstractAdMediation> mediation;
