@@ -10,6 +10,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/scope_exit.h"
 #include "engine/runtime/window.h"
+#include "engine/scene/scene.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
 #include "game/level/progress/main_level_supplier.h"
@@ -24,6 +25,9 @@ using namespace pondero;
 using play::Player;
 
 constexpr int kPlaces = MainLevelOrderJsonParser::LOCAL_ORDER_BAND;
+
+// The places of the series that the campaign passes play.
+Places places{1, kPlaces};
 
 double Milliseconds(clockid_t clock) {
   timespec now{};
@@ -51,18 +55,21 @@ void Print(std::string_view what, std::vector<double> milliseconds) {
              at(99), at(100));
 }
 
-// One line or more for each place of the series, given its level's id number.
-std::string ForEachLevel(const std::function<std::string(int)>& lines) {
+// One line or more for each place of the series, given the place and its level's id number.
+std::string ForEachLevel(const std::function<std::string(int place, int id)>& lines) {
   const MainLevelSupplier levels;
   std::string script;
-  for (int place = 1; place <= kPlaces; ++place)
-    script += lines(levels.ToLevelIDNo(levels.GetDefaultLevelID(place)));
+  for (int place = places.first; place <= places.last; ++place)
+    script += lines(place, levels.ToLevelIDNo(levels.GetDefaultLevelID(place)));
   return script;
 }
 
+// Each level is reached as a player gets there, but the first of a later run of places, which
+// its script's `level` starts as one who has reached it.
 std::string Campaign() {
-  return ForEachLevel([](int id) {
-    return fmt::format("reach {}\ninclude \"{}/{:03}/solve.play\"\n", id,
+  return ForEachLevel([](int place, int id) {
+    return fmt::format("{}include \"{}/{:03}/solve.play\"\n",
+                       place == 1 || place != places.first ? fmt::format("reach {}\n", id) : "",
                        AssetPath("levels").string(), id);
   });
 }
@@ -80,33 +87,78 @@ void FirstFrame(const std::filesystem::path& folder) {
   fmt::print("{:<34} {:.0f} ms\n", "first frame", Wall() - start);
 }
 
+// Where a frame was, for the list of the slowest.
+struct Frame {
+  double milliseconds, drawing;
+  int place, stageNo;
+  bool loaded;
+};
+
+void PrintSlowest(std::vector<Frame> frames) {
+  constexpr size_t kCount = 8;
+  const auto slowest = frames.begin() + static_cast<ptrdiff_t>(std::min(kCount, frames.size()));
+  std::ranges::partial_sort(frames, slowest, std::greater(), &Frame::milliseconds);
+  std::string list;
+  for (auto frame = frames.begin(); frame != slowest; ++frame) {
+    list += fmt::format("{}{:.1f} ms ({:.1f} drawing) at place {}{}", list.empty() ? "" : ", ",
+                        frame->milliseconds, frame->drawing, frame->place,
+                        frame->loaded         ? " as it loads"
+                        : frame->stageNo != 0 ? fmt::format(" in stage {}", frame->stageNo)
+                                              : "");
+  }
+  fmt::print("{:<34} {}\n", "slowest frames", list);
+}
+
 void DrawnCampaign(const std::filesystem::path& folder) {
   Player player(Run(Campaign(), folder));
   Window::Open("Pondero", {540, 960}, false);
-  std::vector<double> frames, playedFrames, loads;
+  std::vector<Frame> frames;
+  std::vector<double> playedFrames, loads;
   double began = 0, memoryAtTen = 0, memoryAtEnd = 0;
-  bool wasPlaying = false, loaded = false;
-  player.On(LevelManager::OnLevelStarted, [&](int place) {
-    loaded = true;
+  int place = 0, stageNo = 0;
+  // A load runs from the frame in which the level's scene appears to the one in which it starts.
+  Ref<Object> levelScene;
+  std::optional<size_t> loadBegan;
+  bool started = false;
+  player.On(LevelManager::OnLevelStarted, [&](int levelNo) {
+    started = true;
+    place = levelNo;
     (place <= 10 ? memoryAtTen : memoryAtEnd) = MemoryMiB("VmRSS:");
   });
   player.On(player.onFrameBegin, [&] {
     const auto stage = play::RunningStage();
-    wasPlaying = stage && stage->IsPlaying();
+    stageNo = stage && stage->IsPlaying() ? stage->StageNo() : 0;
     began = MainThread();
   });
   player.On(player.onFrameEnd, [&] {
+    const double drawing = MainThread();
     Window::Draw();
-    frames.push_back(MainThread() - began);
-    if (wasPlaying) playedFrames.push_back(frames.back());
-    if (std::exchange(loaded, false)) loads.push_back(frames.back());
+    const double ended = MainThread();
+    frames.push_back({ended - began, ended - drawing, place, stageNo, false});
+    if (stageNo != 0) playedFrames.push_back(frames.back().milliseconds);
+    if (const Ref<Object> scene = FindScene("Level"); scene && scene != levelScene) {
+      levelScene = scene;
+      loadBegan = frames.size() - 1;
+    }
+    if (!std::exchange(started, false) || !loadBegan) return;
+    double load = 0;
+    for (size_t i = *std::exchange(loadBegan, std::nullopt); i < frames.size(); ++i) {
+      frames[i].place = place;
+      frames[i].stageNo = 0;
+      frames[i].loaded = true;
+      load += frames[i].milliseconds;
+    }
+    loads.push_back(load);
   });
   player.Play();
-  Print("frame, over the campaign", frames);
+  std::vector<double> all;
+  for (const Frame& frame : frames) all.push_back(frame.milliseconds);
+  Print("frame, over the campaign", all);
   Print("frame, while a stage is played", playedFrames);
-  Print("level load and its first frame", loads);
+  Print("level load", loads);
+  PrintSlowest(frames);
   fmt::print("{:<34} peak {:.0f} MiB; {:.0f} MiB at place 10, {:.0f} MiB at place {}\n", "memory",
-             MemoryMiB("VmHWM:"), memoryAtTen, memoryAtEnd, kPlaces);
+             MemoryMiB("VmHWM:"), memoryAtTen, memoryAtEnd, places.last);
 }
 
 void UndrawnCampaign(const std::filesystem::path& folder) {
@@ -118,8 +170,8 @@ void UndrawnCampaign(const std::filesystem::path& folder) {
 }
 
 void Restarts(const std::filesystem::path& folder) {
-  Player player(
-      Run(ForEachLevel([](int id) { return fmt::format("level {}\nwait 0.1\n", id); }), folder));
+  Player player(Run(
+      ForEachLevel([](int, int id) { return fmt::format("level {}\nwait 0.1\n", id); }), folder));
   std::vector<double> restarts;
   int lastPlace = 0;
   player.On(player.onFrameEnd, [&] {
@@ -170,9 +222,29 @@ bool InOwnProcess(void (*pass)(const std::filesystem::path&)) {
 
 }  // namespace
 
-bool Game() {
-  return std::ranges::all_of(
-      std::array{FirstFrame, StillScreen, Restarts, UndrawnCampaign, DrawnCampaign}, InOwnProcess);
+const std::map<std::string_view, void (*)(const std::filesystem::path&)> kPasses{
+    {"first-frame", FirstFrame},
+    {"still", StillScreen},
+    {"restart", Restarts},
+    {"undrawn", UndrawnCampaign},
+    {"drawn", DrawnCampaign}};
+
+bool Game(std::span<const std::string_view> passes, std::optional<Places> played) {
+  places = played.value_or(Places{1, kPlaces});
+  if (places.first < 1 || places.last > kPlaces || places.first > places.last) {
+    fmt::print(stderr, "pondero-bench: the places run from 1 to {}\n", kPlaces);
+    return false;
+  }
+  for (const std::string_view pass : passes) {
+    if (!kPasses.contains(pass)) {
+      fmt::print(stderr, "pondero-bench: no pass is called {}\n", pass);
+      return false;
+    }
+  }
+  constexpr std::array<std::string_view, 5> kAll{"first-frame", "still", "restart", "undrawn",
+                                                 "drawn"};
+  return std::ranges::all_of(passes.empty() ? std::span(kAll) : passes,
+                             [](std::string_view pass) { return InOwnProcess(kPasses.at(pass)); });
 }
 
 }  // namespace bench

@@ -8,8 +8,38 @@
 #include "engine/base/strings.h"
 #include "tools/bench/benchmarks.h"
 
+namespace {
+
+constexpr char kUsage[] =
+    "usage: pondero-bench game [first-frame|still|restart|undrawn|drawn]... [FIRST-LAST]\n"
+    "       pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n";
+
+// `pondero-bench game drawn 20-35`: passes by name, and a run of places.
+int Game(std::span<char*> arguments) {
+  std::vector<std::string_view> passes;
+  std::optional<bench::Places> places;
+  for (const std::string_view argument : arguments) {
+    const size_t dash = argument.find('-');
+    const auto first = engine::ParseInt(argument.substr(0, dash));
+    if (!first) {
+      passes.push_back(argument);
+      continue;
+    }
+    const auto last =
+        dash == std::string_view::npos ? first : engine::ParseInt(argument.substr(dash + 1));
+    if (!last) {
+      fmt::print(stderr, kUsage);
+      return 2;
+    }
+    places = bench::Places{*first, *last};
+  }
+  return bench::Game(passes, places) ? 0 : 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc == 2 && std::string_view(argv[1]) == "game") return bench::Game() ? 0 : 1;
+  if (argc >= 2 && std::string_view(argv[1]) == "game") return Game({argv + 2, argv + argc});
 
   const std::map<std::string_view, double (*)(bench::Load)> benchmarks{
       {"sprites", bench::Sprites},
@@ -18,9 +48,7 @@ int main(int argc, char** argv) {
       {"triggers", bench::Triggers}};
   const auto number = [&](int index) { return engine::ParseInt(argv[index]).value_or(0); };
   if (argc != 4 || !benchmarks.contains(argv[1]) || number(2) <= 0 || number(3) <= 0) {
-    fmt::print(stderr,
-               "usage: pondero-bench game\n       pondero-bench sprites|bare|tweens|triggers COUNT "
-               "FRAMES\n");
+    fmt::print(stderr, kUsage);
     return 2;
   }
   try {
