@@ -15,7 +15,7 @@ List<Ref<Handler>> HandlersOn(const Ref<Object>& object) {
   List<Ref<Handler>> handlers;
   if (!object || !object->IsActiveInHierarchy()) return handlers;
   for (const auto& component : object->Components()) {
-    auto* handler = dynamic_cast<Handler*>(component.get());
+    auto* handler = ComponentCast<Handler>(*component);
     if (handler && component->IsEnabled()) handlers.emplace_back(handler, component->GetLife());
   }
   return handlers;

@@ -45,13 +45,13 @@ class FrameBuilder {
     Group& group = GroupFor(object, outer);
     for (const auto& component : object.Components()) {
       if (!component->IsEnabled()) continue;
-      if (const auto* renderer = dynamic_cast<const Renderer*>(component.get())) {
-        if (const auto* mask = dynamic_cast<const SpriteMask*>(renderer)) {
+      if (const auto* renderer = ComponentCast<const Renderer>(*component)) {
+        if (const auto* mask = ComponentCast<const SpriteMask>(*component)) {
           group.masks.push_back(mask);
         } else if (!renderer->forcedOff) {
           group.items.push_back({renderer, &object});
         }
-      } else if (const auto* light = dynamic_cast<const Light2D*>(component.get())) {
+      } else if (const auto* light = ComponentCast<const Light2D>(*component)) {
         AddLight(*light, object);
       }
     }

@@ -70,4 +70,14 @@ class Component : public SceneItem {
   std::optional<CancellationSource> _destroyed;
 };
 
+// dynamic_cast<T*>, made once for each class of component: for code that passes many of them.
+template <class T>
+T* ComponentCast(Component& component) {
+  return detail::CastComponent<T>(component, component.Type().index);
+}
+template <class T>
+const T* ComponentCast(const Component& component) {
+  return ComponentCast<std::remove_const_t<T>>(const_cast<Component&>(component));
+}
+
 }  // namespace engine

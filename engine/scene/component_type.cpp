@@ -14,6 +14,11 @@ auto& Registry() {
 
 }  // namespace
 
+size_t ComponentType::NextIndex() {
+  static size_t count = 0;
+  return count++;
+}
+
 bool ComponentType::Register(std::string_view name, const ComponentType& type) {
   const bool isNew = Registry().emplace(name, &type).second;
   if (!isNew) Log::Error("Two components are registered as {}.", name);

@@ -22,6 +22,8 @@ struct ComponentType {
   std::string name;
   std::shared_ptr<Component> (*create)() = nullptr;
   bool hasUpdate = false, hasFixedUpdate = false, hasLateUpdate = false, hasEndOfFrame = false;
+  // A small number of its own, from 0 up, for tables kept by class.
+  size_t index = NextIndex();
 
   template <class T>
   static const ComponentType& Of() {
@@ -42,6 +44,7 @@ struct ComponentType {
 return type;
 }  // namespace engine
 
+static size_t NextIndex();
 static bool Register(std::string_view name, const ComponentType& type);
 // Null when no component goes by that name.
 static const ComponentType* Find(std::string_view name);

@@ -122,7 +122,7 @@ Ref<Object> SceneItem::Find(std::string_view path) const {
 bool SceneItem::VisitComponents(Search search, Visitor visit, void* result) const {
   const Object& self = Self();
   for (const auto& component : self._components) {
-    if (visit(*component, result)) return true;
+    if (visit(*component, component->Type().index, result)) return true;
   }
   if (search == Search::Own) return false;
   if (search == Search::Ancestors) {

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "engine/base/error.h"
 #include "engine/base/list.h"
@@ -10,6 +12,27 @@
 #include "engine/scene/forward.h"
 
 namespace engine {
+namespace detail {
+
+// What dynamic_cast<T*> gives for a component of the class with that index. The cast is made once
+// for each class of component, and after that is a look-up, as the searches below and the engine's
+// per-frame walks of the tree make it for every component they pass. For the main thread only.
+template <class T>
+T* CastComponent(Owner& component, size_t typeIndex) {
+  using Plain = std::remove_const_t<T>;
+  static constexpr ptrdiff_t kUnknown = PTRDIFF_MIN, kNone = PTRDIFF_MAX;
+  static std::vector<ptrdiff_t> offsets;  // from the component's Owner to its T
+  if (typeIndex >= offsets.size()) offsets.resize(typeIndex + 1, kUnknown);
+  ptrdiff_t& offset = offsets[typeIndex];
+  char* const base = reinterpret_cast<char*>(&component);
+  if (offset == kUnknown) {
+    Plain* const cast = dynamic_cast<Plain*>(&component);
+    offset = cast ? reinterpret_cast<char*>(cast) - base : kNone;
+  }
+  return offset == kNone ? nullptr : reinterpret_cast<Plain*>(base + offset);
+}
+
+}  // namespace detail
 
 enum class Inactive { Skip, Include };
 enum class Keep { WorldPose, LocalPose };
@@ -125,7 +148,7 @@ class SceneItem : public Owner {
   friend class Object;
   friend class World;
   enum class Search { Own, ShownDescendants, AllDescendants, Ancestors };
-  using Visitor = bool (*)(Owner& component, void* result);
+  using Visitor = bool (*)(Owner& component, size_t typeIndex, void* result);
 
   static Search Downwards(Inactive inactive) {
     return inactive == Inactive::Skip ? Search::ShownDescendants : Search::AllDescendants;
@@ -138,8 +161,8 @@ class SceneItem : public Owner {
     Ref<T> found;
     VisitComponents(
         search,
-        [](Owner& component, void* result) {
-          T* match = dynamic_cast<T*>(&component);
+        [](Owner& component, size_t typeIndex, void* result) {
+          T* match = detail::CastComponent<T>(component, typeIndex);
           if (match) *static_cast<Ref<T>*>(result) = {match, component.GetLife()};
           return match != nullptr;
         },
@@ -151,8 +174,8 @@ class SceneItem : public Owner {
     List<Ref<T>> found;
     VisitComponents(
         search,
-        [](Owner& component, void* result) {
-          T* match = dynamic_cast<T*>(&component);
+        [](Owner& component, size_t typeIndex, void* result) {
+          T* match = detail::CastComponent<T>(component, typeIndex);
           if (match) static_cast<List<Ref<T>>*>(result)->emplace_back(match, component.GetLife());
           return false;
         },

@@ -44,7 +44,7 @@ class Canvases final : public IUiPicker {
 template <class Visit>
 void ForEachWidget(const Object& object, Visit visit) {
   for (const auto& component : object.Components()) {
-    auto* widget = dynamic_cast<Widget*>(component.get());
+    auto* widget = ComponentCast<Widget>(*component);
     if (widget && widget->IsEnabled()) visit(*widget);
   }
 }

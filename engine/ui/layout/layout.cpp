@@ -9,10 +9,9 @@ namespace {
 // Gathers the layouts, parents first, and lets the rects catch up with new parents.
 void Gather(const Object& object, List<Ref<Layout>>& layouts) {
   for (const auto& component : object.Components()) {
-    if (auto* rect = dynamic_cast<Rect*>(component.get())) {
+    if (auto* rect = ComponentCast<Rect>(*component)) {
       rect->Refresh();
-    } else if (auto* layout = dynamic_cast<Layout*>(component.get());
-               layout && layout->IsEnabled()) {
+    } else if (auto* layout = ComponentCast<Layout>(*component); layout && layout->IsEnabled()) {
       layouts.emplace_back(layout);
     }
   }

@@ -35,6 +35,15 @@ struct Probe : Component {
 };
 REGISTER_COMPONENT(Probe);
 
+// An interface beside Component, so that it lies at an offset within the components that have it.
+struct Pokeable {
+  virtual ~Pokeable() = default;
+  virtual void Poke() { ++pokes; }
+  int pokes = 0;
+};
+struct PokeableProbe : Probe, Pokeable {};
+REGISTER_COMPONENT(PokeableProbe);
+
 class ObjectTest : public EngineTest {};
 
 TEST_F(ObjectTest, HooksBeginWhenFirstShownAndDestructionWaitsForTheFrame) {
@@ -89,6 +98,28 @@ TEST_F(ObjectTest, AnEventReachesAllEvenIfAListenerDestroysItsSource) {
   source->poked();
   Advance(0.2);
   EXPECT_EQ(calls, "123");
+}
+
+TEST_F(ObjectTest, LookUpsFindComponentsByClassAndInterfaceTimeAfterTime) {
+  const auto scene = Build(R"(
+/plain: {Probe: }
+/first: {PokeableProbe: , /hidden: {active: false, PokeableProbe: }}
+/second: {Probe: , PokeableProbe: }
+)");
+  const auto first = scene->Find("first"), second = scene->Find("second");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(scene->Find("plain")->Get<Pokeable>());
+    first->Get<Pokeable>()->Poke();
+    second->Get<Pokeable>()->Poke();
+    EXPECT_EQ(second->Get<Probe>(), second->GetAll<Component>()[0]);
+    EXPECT_EQ(second->GetAll<Probe>().Count(), 2);
+    EXPECT_EQ(scene->GetAllInChildren<Pokeable>().Count(), 2);
+    EXPECT_EQ(scene->GetAllInChildren<Pokeable>(Inactive::Include).Count(), 3);
+    EXPECT_EQ(ComponentCast<const Probe>(*first->Get<PokeableProbe>()), first->Get<Probe>().Peek());
+  }
+  EXPECT_EQ(first->Get<PokeableProbe>()->pokes, 2);
+  EXPECT_EQ(second->Get<PokeableProbe>()->pokes, 2);
+  EXPECT_EQ(first->Find("hidden")->Get<PokeableProbe>()->pokes, 0);
 }
 
 TEST_F(ObjectTest, ReparentingKeepsTheWorldPose) {
