@@ -27,6 +27,8 @@ class PictureSource {
  public:
   virtual ~PictureSource() = default;
   virtual Bitmap Rasterize(const RasterRequest& request) const = 0;
+  // Whether Rasterize may run on any thread, beside other calls.
+  virtual bool RastersOnAnyThread() const { return false; }
 
   std::string name;
   Box bounds;

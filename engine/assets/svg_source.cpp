@@ -4,6 +4,7 @@
 #include <librsvg/rsvg.h>
 
 #include "engine/assets/cairo_canvas.h"
+#include "engine/async/parallel.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 
@@ -15,6 +16,8 @@ using SvgHandle = CHandle<RsvgHandle, g_object_unref>;
 // Wider black strokes are shapes in their own right.
 constexpr float kWidestOutline = 2;
 constexpr int kMeasuringPixels = 144;
+// A picture of more pixels than this is drawn on several threads.
+constexpr int kPixelsABand = 256 * 256;
 
 // Turns librsvg's way of failing into ours.
 class Failure {
@@ -117,13 +120,35 @@ Bitmap SvgSource::Rasterize(const RasterRequest& request) const { return Render(
 Bitmap SvgSource::Render(const Box& box, const RasterRequest& request) const {
   Bitmap bitmap = request.BlankBitmap();
   const Box area = request.Area(box);
-  Failure failure(_file, _content.line);
-  const SvgHandle svg = Parse(fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none")",
-                                          area.min.x, area.min.y, area.Width(), area.Height()),
-                              Elements(request.lineWeight), failure);
-  const RsvgRectangle viewport{0, 0, 1.0 * bitmap.Width(), 1.0 * bitmap.Height()};
-  rsvg_handle_render_document(svg.get(), DrawOn(bitmap).get(), &viewport, failure.Slot());
-  failure.ThrowIfAny();
+  const std::string root = fmt::format(R"(viewBox="{} {} {} {}" preserveAspectRatio="none")",
+                                       area.min.x, area.min.y, area.Width(), area.Height());
+  const std::string elements = Elements(request.lineWeight);
+  // A large picture is drawn in bands of rows, side by side. A band that is moved by whole pixels
+  // gets the very pixels that it would have had in the whole.
+  const int pixels = bitmap.Width() * bitmap.Height();
+  const int bands = std::clamp(pixels / kPixelsABand, 1, ParallelThreads());
+  const int rowsABand = (bitmap.Height() + bands - 1) / bands;
+  std::vector<std::exception_ptr> errors(static_cast<size_t>(bands));
+  RunInParallel(bands, [&](int band) {
+    const int top = band * rowsABand, rows = std::min(rowsABand, bitmap.Height() - top);
+    if (rows <= 0) return;
+    try {
+      Failure failure(_file, _content.line);
+      const SvgHandle svg = Parse(root, elements, failure);
+      const CairoSurface surface(cairo_image_surface_create_for_data(
+          reinterpret_cast<unsigned char*>(bitmap.Pixels() + top * bitmap.Width()),
+          CAIRO_FORMAT_ARGB32, bitmap.Width(), rows, bitmap.Pitch()));
+      const CairoContext context(cairo_create(surface.get()));
+      const RsvgRectangle viewport{0, -1.0 * top, 1.0 * bitmap.Width(), 1.0 * bitmap.Height()};
+      rsvg_handle_render_document(svg.get(), context.get(), &viewport, failure.Slot());
+      failure.ThrowIfAny();
+    } catch (...) {
+      errors[static_cast<size_t>(band)] = std::current_exception();
+    }
+  });
+  for (const std::exception_ptr& error : errors) {
+    if (error) std::rethrow_exception(error);
+  }
   return bitmap;
 }
 

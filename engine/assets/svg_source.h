@@ -25,6 +25,7 @@ class SvgSource : public PictureSource {
   void Crop(const Box& box, Vec2 pivot);
 
   Bitmap Rasterize(const RasterRequest& request) const override;
+  bool RastersOnAnyThread() const override { return true; }
 
  private:
   Bitmap Render(const Box& box, const RasterRequest& request) const;

@@ -36,6 +36,7 @@ void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner) {
     SDL_SetRenderTarget(&_gpu, target);
     SDL_RenderSetViewport(&_gpu, &view);
   };
+  _textures.Prepare(frame.batches);
   aim();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&_gpu, &width, &height);

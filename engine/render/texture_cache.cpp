@@ -1,5 +1,8 @@
 #include "engine/render/texture_cache.h"
 
+#include <set>
+
+#include "engine/async/parallel.h"
 #include "engine/base/log.h"
 
 namespace engine {
@@ -14,21 +17,52 @@ constexpr int kGraceFrames = 60;
 }  // namespace
 
 SDL_Texture& TextureCache::Get(const Raster& raster) {
-  const Key key{raster.source, raster.request};
-  auto found = _entries.find(key);
-  if (found == _entries.end()) {
+  auto found = _entries.find(Key{raster.source, raster.request});
+  Entry& entry = found != _entries.end() ? found->second : Add(raster, [&] {
     Bitmap bitmap(1, 1);
     Guarded([&] { bitmap = raster.source->Rasterize(raster.request); });
-    SdlTexture texture =
-        NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
-    const size_t bytes = static_cast<size_t>(bitmap.Pitch()) * bitmap.Height() + kOverhead;
-    found = _entries.emplace(key, Entry{std::move(texture), bytes}).first;
-    _bytes += bytes;
+    return bitmap;
+  }());
+  entry.lastUsed = _frame;
+  return *entry.texture;
+}
+
+void TextureCache::Prepare(std::span<const Frame::Batch> batches) {
+  std::vector<Raster> missing;
+  std::set<Raster> seen;
+  for (const Frame::Batch& batch : batches) {
+    const Raster& raster = batch.raster;
+    if (raster.source && raster.source->RastersOnAnyThread() &&
+        !_entries.contains(Key{raster.source, raster.request}) && seen.insert(raster).second) {
+      missing.push_back(raster);
+    }
   }
-  found->second.lastUsed = _frame;
-  return *found->second.texture;
+  if (missing.size() < 2) return;
+  std::vector<Bitmap> bitmaps(missing.size(), Bitmap(1, 1));
+  std::vector<std::exception_ptr> errors(missing.size());
+  RunInParallel(static_cast<int>(missing.size()), [&](int i) {
+    const auto index = static_cast<size_t>(i);
+    try {
+      bitmaps[index] = missing[index].source->Rasterize(missing[index].request);
+    } catch (...) {
+      errors[index] = std::current_exception();
+    }
+  });
+  for (size_t i = 0; i < missing.size(); ++i) {
+    if (errors[i]) Guarded([&] { std::rethrow_exception(errors[i]); });
+    Add(missing[i], bitmaps[i]);
+  }
+}
+
+TextureCache::Entry& TextureCache::Add(const Raster& raster, const Bitmap& bitmap) {
+  SdlTexture texture = NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
+  const size_t bytes = static_cast<size_t>(bitmap.Pitch()) * bitmap.Height() + kOverhead;
+  _bytes += bytes;
+  return _entries
+      .emplace(Key{raster.source, raster.request}, Entry{std::move(texture), bytes, _frame})
+      .first->second;
 }
 
 void TextureCache::EndFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <span>
 
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
@@ -19,6 +20,8 @@ class TextureCache {
 
   // Good until the end of the frame. A picture that cannot be drawn is logged once and left blank.
   SDL_Texture& Get(const Raster& raster);
+  // Rasterises what the batches need and is not here yet, several at a time where it can.
+  void Prepare(std::span<const Frame::Batch> batches);
   void EndFrame();
   size_t Bytes() const { return _bytes; }
   size_t Count() const { return _entries.size(); }
@@ -41,6 +44,7 @@ class TextureCache {
     int64_t lastUsed;
   };
 
+  Entry& Add(const Raster& raster, const Bitmap& bitmap);
   void Drop(std::map<Key, Entry>::iterator entry);
 
   SDL_Renderer& _gpu;

@@ -56,6 +56,20 @@ TEST_F(PictureTest, ShorthandAndReferencesAreDrawn) {
   EXPECT_EQ(Pixels(Load("copy")), Pixels(Load("rope")));
 }
 
+TEST_F(PictureTest, ALargePictureIsDrawnInBandsThatMeetExactly) {
+  // Red over blue, each with its outline; large enough to be drawn in several bands of rows.
+  WriteSheet("art", R"(<g id="flag"><rect width="100" height="100" fill="#ff0000"/>
+                       <rect y="100" width="100" height="200" fill="#0000ff"/></g>)");
+  const Bitmap bitmap = Load("flag").Source()->Rasterize({.width = 300, .height = 900});
+  std::vector<int> wrongRows;
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const bool isRed = y >= 40 && y < 260, isBlue = y >= 340 && y < 860;
+    if (!isRed && !isBlue) continue;
+    if (bitmap.At(150, y) != Color::Rgb(isRed ? 0xFF0000 : 0x0000FF)) wrongRows.push_back(y);
+  }
+  EXPECT_THAT(wrongRows, testing::IsEmpty());
+}
+
 TEST_F(PictureTest, StockPicturesAreCroppedAndTheirOutlinesAdjustable) {
   const Picture candle = Load("stock/candle");
   EXPECT_LT(candle.Size().x, candle.Size().y);
