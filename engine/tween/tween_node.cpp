@@ -6,11 +6,30 @@
 #include "engine/scene/object.h"
 
 namespace engine {
+namespace {
+
+constexpr int kCacheLine = 64;
+
+}  // namespace
 
 void TweenNode::SetTarget(Ref<Owner> target, Ref<Object> object) {
   _target = std::move(target);
   _object = std::move(object);
+  _objectAddress = _object.Peek();
   _hasTarget = true;
+}
+
+void TweenNode::PrefetchNode() const {
+  constexpr int kLines = 8;
+  for (int line = 0; line < kLines; ++line)
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + line * kCacheLine);
+}
+
+void TweenNode::PrefetchTarget() const {
+  constexpr int kLines = 4;
+  __builtin_prefetch(_object.GetLife().Id());
+  for (int line = 0; line < kLines && _objectAddress; ++line)
+    __builtin_prefetch(static_cast<const char*>(_objectAddress) + line * kCacheLine);
 }
 
 float TweenNode::Length() const {

@@ -31,6 +31,9 @@ class TweenNode {
 
   // `target` is `object` itself or one of its components.
   void SetTarget(Ref<Owner> target, Ref<Object> object);
+  // Asks the processor to fetch the node, or what a step of it reads of its target, ahead of time.
+  void PrefetchNode() const;
+  void PrefetchTarget() const;
   const Ref<Object>& TargetObject() const { return _object; }
 
   bool IsAlive() const { return !_killed && _owner && (!_hasTarget || _target); }
@@ -99,6 +102,7 @@ class TweenNode {
   bool _killed = false;
   bool _released = false;
   Ref<Object> _object;
+  const void* _objectAddress = nullptr;  // only ever prefetched
   std::optional<TaskSource<>> _waiters;
 };
 

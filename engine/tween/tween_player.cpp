@@ -19,6 +19,10 @@ struct Running {
   std::vector<std::shared_ptr<TweenNode>> nodes;  // oldest first, so the later of two wins
 };
 
+// With many tweens few of their nodes and targets are in the cache. Asking for those a few places
+// ahead lets the memory fetch them side by side, not one after the other.
+constexpr size_t kNodesAhead = 16, kTargetsAhead = 8;
+
 void Advance(TweenNode& node, float seconds) {
   try {
     node.Seek(node.Elapsed() + seconds);
@@ -58,6 +62,8 @@ void UpdateTweens() {
 
   // By index, because callbacks add to the list. What they add starts in the next frame.
   for (size_t i = 0, count = nodes.size(); i < count; ++i) {
+    if (i + kNodesAhead < count) nodes[i + kNodesAhead]->PrefetchNode();
+    if (i + kTargetsAhead < count) nodes[i + kTargetsAhead]->PrefetchTarget();
     TweenNode& node = *nodes[i];
     if (node.nested) {
       anyLeft = true;
