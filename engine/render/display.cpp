@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <ctime>
+
 #include "engine/assets/library_leaks.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
@@ -34,6 +36,12 @@ using FlushGpu = void (*)();
 FlushGpu FlushOfOffscreenWindows() {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return nullptr;
   return reinterpret_cast<FlushGpu>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Vec2 SizeForDesktop() {
@@ -107,8 +115,11 @@ void Display::Present(const Frame& frame) {
   if (!_hasWindow) return;
   const IgnoreLeaks ofTheDriver;
   _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min);
+  const double start = ThreadMilliseconds();
+  SDL_RenderFlush(_device->gpu.get());
   SDL_RenderPresent(_device->gpu.get());
   if (_device->flush) _device->flush();
+  _driverMilliseconds = ThreadMilliseconds() - start;
 }
 
 Bitmap Display::Capture(const Frame& frame) {

@@ -32,6 +32,9 @@ class Display {
   Vec2 WindowPixels() const;
   // Shows the frame in the middle of the window.
   void Present(const Frame& frame);
+  // The main thread's CPU time, in milliseconds, that the last Present spent in the driver: running
+  // the queued drawing and showing it. With a software renderer that is most of the drawing.
+  double DriverMilliseconds() const { return _driverMilliseconds; }
 
   // Works with no window and no desktop too.
   Bitmap Capture(const Frame& frame);
@@ -41,6 +44,7 @@ class Display {
 
   std::unique_ptr<Device> _device;
   bool _hasWindow = false;
+  double _driverMilliseconds = 0;
 };
 
 }  // namespace engine

@@ -62,4 +62,6 @@ bool Draw() {
   return true;
 }
 
+double DriverMilliseconds() { return Global<Display>().DriverMilliseconds(); }
+
 }  // namespace engine::Window

@@ -19,5 +19,7 @@ void SetIcon(const Picture& icon);
 // Shows the scenes, unless they look as they did the last time or the window is minimised. Returns
 // whether it drew, and so whether it may have waited for the screen.
 bool Draw();
+// The main thread's CPU time, in milliseconds, that the last drawing spent in the GPU driver.
+double DriverMilliseconds();
 
 }  // namespace engine::Window

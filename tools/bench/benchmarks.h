@@ -1,8 +1,9 @@
 #pragma once
 
 #include <optional>
-#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace bench {
 
@@ -22,8 +23,16 @@ struct Places {
   int first, last;
 };
 
-// Plays the whole game several times over, and prints its figures. False if a pass failed. Only
-// the named passes, if any are; the campaign passes play only the given places, if any are.
-bool Game(std::span<const std::string_view> passes, std::optional<Places> places);
+struct GameOptions {
+  std::vector<std::string_view> passes;  // all if none
+  std::optional<Places> places;          // for the campaign passes; all if none
+  // Where the drawn pass adds a line for each frame: milliseconds, of those drawing and in the
+  // driver, place, the stage played or 0, and 1 in a load. Runs of places side by side can then be
+  // taken together.
+  std::string framesFile;
+};
+
+// Plays the whole game several times over, and prints its figures. False if a pass failed.
+bool Game(const GameOptions& options);
 
 }  // namespace bench

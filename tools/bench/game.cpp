@@ -28,6 +28,7 @@ constexpr int kPlaces = MainLevelOrderJsonParser::LOCAL_ORDER_BAND;
 
 // The places of the series that the campaign passes play.
 Places places{1, kPlaces};
+std::string framesFile;
 
 double Milliseconds(clockid_t clock) {
   timespec now{};
@@ -35,7 +36,8 @@ double Milliseconds(clockid_t clock) {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 double Wall() { return Milliseconds(CLOCK_MONOTONIC); }
-// The software renderer fills pixels on threads of its own, so this leaves that out.
+// The software renderer fills pixels on threads of its own, so this leaves that out, as it does
+// the waits of a process among many on a busy machine.
 double MainThread() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
 double MemoryMiB(std::string_view field) {
@@ -87,11 +89,15 @@ void FirstFrame(const std::filesystem::path& folder) {
   fmt::print("{:<34} {:.0f} ms\n", "first frame", Wall() - start);
 }
 
-// Where a frame was, for the list of the slowest.
+// Where a frame was, and what its parts took.
 struct Frame {
-  double milliseconds, drawing;
+  double milliseconds, drawing, driver;
   int place, stageNo;
   bool loaded;
+
+  // The game's logic and the building and handing over of its drawing, but not what the driver
+  // then does with it.
+  double Own() const { return milliseconds - driver; }
 };
 
 void PrintSlowest(std::vector<Frame> frames) {
@@ -100,8 +106,9 @@ void PrintSlowest(std::vector<Frame> frames) {
   std::ranges::partial_sort(frames, slowest, std::greater(), &Frame::milliseconds);
   std::string list;
   for (auto frame = frames.begin(); frame != slowest; ++frame) {
-    list += fmt::format("{}{:.1f} ms ({:.1f} drawing) at place {}{}", list.empty() ? "" : ", ",
-                        frame->milliseconds, frame->drawing, frame->place,
+    list += fmt::format("{}{:.1f} ms ({:.1f} drawing, {:.1f} of it in the driver) at place {}{}",
+                        list.empty() ? "" : "; ", frame->milliseconds, frame->drawing,
+                        frame->driver, frame->place,
                         frame->loaded         ? " as it loads"
                         : frame->stageNo != 0 ? fmt::format(" in stage {}", frame->stageNo)
                                               : "");
@@ -113,7 +120,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   Player player(Run(Campaign(), folder));
   Window::Open("Pondero", {540, 960}, false);
   std::vector<Frame> frames;
-  std::vector<double> playedFrames, loads;
+  std::vector<double> loads;
   double began = 0, memoryAtTen = 0, memoryAtEnd = 0;
   int place = 0, stageNo = 0;
   // A load runs from the frame in which the level's scene appears to the one in which it starts.
@@ -132,10 +139,10 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   });
   player.On(player.onFrameEnd, [&] {
     const double drawing = MainThread();
-    Window::Draw();
+    const bool drew = Window::Draw();
     const double ended = MainThread();
-    frames.push_back({ended - began, ended - drawing, place, stageNo, false});
-    if (stageNo != 0) playedFrames.push_back(frames.back().milliseconds);
+    frames.push_back({ended - began, ended - drawing, drew ? Window::DriverMilliseconds() : 0,
+                      place, stageNo, false});
     if (const Ref<Object> scene = FindScene("Level"); scene && scene != levelScene) {
       levelScene = scene;
       loadBegan = frames.size() - 1;
@@ -151,12 +158,24 @@ void DrawnCampaign(const std::filesystem::path& folder) {
     loads.push_back(load);
   });
   player.Play();
-  std::vector<double> all;
-  for (const Frame& frame : frames) all.push_back(frame.milliseconds);
-  Print("frame, over the campaign", all);
-  Print("frame, while a stage is played", playedFrames);
+  std::vector<double> own, played, whole;
+  for (const Frame& frame : frames) {
+    own.push_back(frame.Own());
+    if (frame.stageNo != 0) played.push_back(frame.Own());
+    whole.push_back(frame.milliseconds);
+  }
+  Print("frame, over the campaign", own);
+  Print("frame, while a stage is played", played);
+  Print("frame, with the driver's drawing", whole);
   Print("level load", loads);
   PrintSlowest(frames);
+  if (!framesFile.empty()) {
+    std::ofstream file(framesFile, std::ios::app);
+    for (const Frame& frame : frames) {
+      file << fmt::format("{:.3f} {:.3f} {:.3f} {} {} {}\n", frame.milliseconds, frame.drawing,
+                          frame.driver, frame.place, frame.stageNo, frame.loaded ? 1 : 0);
+    }
+  }
   fmt::print("{:<34} peak {:.0f} MiB; {:.0f} MiB at place 10, {:.0f} MiB at place {}\n", "memory",
              MemoryMiB("VmHWM:"), memoryAtTen, memoryAtEnd, places.last);
 }
@@ -178,9 +197,9 @@ void Restarts(const std::filesystem::path& folder) {
     const auto stage = play::RunningStage();
     if (!stage || !stage->IsPlaying() || lastPlace == LevelManager::CurrentLevelNo()) return;
     lastPlace = LevelManager::CurrentLevelNo();
-    const double start = Wall();
+    const double start = MainThread();
     FindComponent<LevelController>()->RestartCurrentStageAsync();
-    restarts.push_back(Wall() - start);
+    restarts.push_back(MainThread() - start);
   });
   player.Play();
   Print("stage restart", restarts);
@@ -229,8 +248,10 @@ const std::map<std::string_view, void (*)(const std::filesystem::path&)> kPasses
     {"undrawn", UndrawnCampaign},
     {"drawn", DrawnCampaign}};
 
-bool Game(std::span<const std::string_view> passes, std::optional<Places> played) {
-  places = played.value_or(Places{1, kPlaces});
+bool Game(const GameOptions& options) {
+  places = options.places.value_or(Places{1, kPlaces});
+  framesFile = options.framesFile;
+  const std::span<const std::string_view> passes = options.passes;
   if (places.first < 1 || places.last > kPlaces || places.first > places.last) {
     fmt::print(stderr, "pondero-bench: the places run from 1 to {}\n", kPlaces);
     return false;

@@ -11,18 +11,23 @@
 namespace {
 
 constexpr char kUsage[] =
-    "usage: pondero-bench game [first-frame|still|restart|undrawn|drawn]... [FIRST-LAST]\n"
+    "usage: pondero-bench game [first-frame|still|restart|undrawn|drawn]... [FIRST-LAST] "
+    "[--frames FILE]\n"
     "       pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n";
 
-// `pondero-bench game drawn 20-35`: passes by name, and a run of places.
+// `pondero-bench game drawn 20-35 --frames FILE`: passes by name, a run of places, and a file.
 int Game(std::span<char*> arguments) {
-  std::vector<std::string_view> passes;
-  std::optional<bench::Places> places;
-  for (const std::string_view argument : arguments) {
+  bench::GameOptions options;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--frames" && i + 1 < arguments.size()) {
+      options.framesFile = arguments[++i];
+      continue;
+    }
     const size_t dash = argument.find('-');
     const auto first = engine::ParseInt(argument.substr(0, dash));
     if (!first) {
-      passes.push_back(argument);
+      options.passes.push_back(argument);
       continue;
     }
     const auto last =
@@ -31,9 +36,9 @@ int Game(std::span<char*> arguments) {
       fmt::print(stderr, kUsage);
       return 2;
     }
-    places = bench::Places{*first, *last};
+    options.places = bench::Places{*first, *last};
   }
-  return bench::Game(passes, places) ? 0 : 1;
+  return bench::Game(options) ? 0 : 1;
 }
 
 }  // namespace
