@@ -192,6 +192,7 @@ void Restarts(const std::filesystem::path& folder) {
   Player player(Run(
       ForEachLevel([](int, int id) { return fmt::format("level {}\nwait 0.1\n", id); }), folder));
   std::vector<double> restarts;
+  std::pair<double, int> slowest{0, 0};
   int lastPlace = 0;
   player.On(player.onFrameEnd, [&] {
     const auto stage = play::RunningStage();
@@ -200,9 +201,11 @@ void Restarts(const std::filesystem::path& folder) {
     const double start = MainThread();
     FindComponent<LevelController>()->RestartCurrentStageAsync();
     restarts.push_back(MainThread() - start);
+    slowest = std::max(slowest, {restarts.back(), lastPlace});
   });
   player.Play();
   Print("stage restart", restarts);
+  fmt::print("{:<34} at place {}\n", "slowest restart", slowest.second);
 }
 
 void StillScreen(const std::filesystem::path& folder) {
