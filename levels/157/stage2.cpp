@@ -44,7 +44,8 @@ class Level157Stage2 : public Stage {
   }
 
   void Setup() override {
-    On(_plugToucher->onClick, [this] { OnPlugClicked(); });
+    // A press, so that pulling the plug away works as well as tapping it.
+    On(_plugToucher->onPress, [this] { OnPlugClicked(); });
     On(_handCatchZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnForkEnteredHand(other); });
     On(_toasterZone->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnHandEnteredToaster(other); });

@@ -28,7 +28,8 @@ class Level157Stage3 : public Stage {
   Subscription _magnetRestore;
 
   void Setup() override {
-    AddListenerOnce(*this, _tankZoneToucher->onClick,
+    // A press, so that dragging the crooked lid aside works as well as tapping the tank.
+    AddListenerOnce(*this, _tankZoneToucher->onPress,
                     [this] { StartRoutine(RevealMagnetCoroutine()); });
     On(_flushHandleToucher->onClick, [this] { StartRoutine(FlushMistakeCoroutine()); });
     OnEnter(_plungerTriggerEmitter, kBowl, [this] {
