@@ -25,6 +25,16 @@ constexpr Phrase kInfoTip{"pc_tip_info", "How the mouse menu works"};
 float Swell(float depth, float phase) { return 1 + depth * (0.5f - 0.5f * std::cos(phase)); }
 float InfoSwell(float seconds) { return Swell(0.28f, 2 * kPi * seconds / InfoRoundSeconds); }
 
+int StageNoOf(const Ref<LevelController>& level) { return level ? level->CurrentStageNo() : 0; }
+
+// Only the stage in play: a guide to shaking in a stage that has nothing to shake misleads.
+Ref<Object> StageScope(const Ref<Object>& scene, const Ref<LevelController>& level) {
+  const int stageNo = StageNoOf(level);
+  if (stageNo < 1 || stageNo > level->StageCount()) return scene;
+  const Ref<LevelStageBase> stage = level->CurrentStage();
+  return stage ? stage->GetObject() : scene;
+}
+
 }  // namespace
 
 Ref<ControlsGuidance> ControlsGuidance::Create(const Ref<Object>& levelScreen,
@@ -41,10 +51,21 @@ void ControlsGuidance::PrepareFirstUse() {
   using namespace PcFirstUse;
   _tooltip = PcTooltip::Create(this);
   On(_tooltip->Clicked, [this] { onTipClicked(_tooltip->Target()); });
-  _need = PcLevelNeeds::Of(Root());
+  _level = Root()->GetInChildren<LevelController>(Inactive::Include);
+  _levelNeed = PcLevelNeeds::Of(Root());
+  _explainMouse = !Done(MouseIntro);
+  ReadNeed();
+}
+
+void ControlsGuidance::ReadNeed() {
+  using namespace PcFirstUse;
+  _stageNo = StageNoOf(_level);
+  _need = PcLevelNeeds::Of(StageScope(Root(), _level));
   _helpFrom = Now() + HelpAfterSeconds;
+  _guideEntry.reset();
+  _guideTipClosed = false;
   if (IsPhone(_need) && !Done(Phone)) _guideEntry = EntryFor(_need);
-  _explainMouse = !Done(MouseIntro) || (IsMouse(_need) && !Done(MouseNeeded));
+  if (IsMouse(_need) && !Done(MouseNeeded)) _explainMouse = true;
 }
 
 bool ControlsGuidance::PointsOutButton() const {
@@ -76,7 +97,7 @@ void ControlsGuidance::OpenTutorial(bool byItself) {
 
 void ControlsGuidance::OnMouseRead() {
   PcFirstUse::Mark(PcFirstUse::MouseIntro);
-  if (IsMouse(_need)) PcFirstUse::Mark(PcFirstUse::MouseNeeded);
+  if (IsMouse(_levelNeed)) PcFirstUse::Mark(PcFirstUse::MouseNeeded);
   onTutorialRead();
   if (!_tutorialByItself) return;
   if (!_guideEntry) _pointOutUntil = Now() + PointOutSeconds;
@@ -84,6 +105,10 @@ void ControlsGuidance::OnMouseRead() {
 }
 
 void ControlsGuidance::Help(Situation situation) {
+  if (StageNoOf(_level) != _stageNo) {
+    ReadNeed();
+    HideTip();
+  }
   if (situation.taken && PcMouseTutorial::IsOpen()) {
     PcMouseTutorial::PutAway();
     _explainMouse = _tutorialByItself;

@@ -2,6 +2,7 @@
 
 #include "game/desktop/help/pc_tooltip.h"
 #include "game/desktop/menu/motion_fan.h"
+#include "game/level/level_controller.h"
 
 namespace pondero {
 
@@ -37,6 +38,8 @@ class ControlsGuidance final : public Component {
 
  private:
   void PrepareFirstUse();
+  // What the stage in play asks for, read again as each stage begins.
+  void ReadNeed();
   void OpenTutorial(bool byItself);
   void OnMouseRead();
   bool Guide();
@@ -49,7 +52,10 @@ class ControlsGuidance final : public Component {
   Ref<MotionFan> _fan;
   Ref<PcTooltip> _tooltip;
 
-  PcLevelNeeds::Need _need = PcLevelNeeds::Need::None;
+  Ref<LevelController> _level;
+  // Of the whole level, and of the stage in play.
+  PcLevelNeeds::Need _levelNeed = PcLevelNeeds::Need::None, _need = PcLevelNeeds::Need::None;
+  int _stageNo = 0;
   std::optional<int> _guideEntry;
   bool _guideTipClosed = false;
   bool _explainMouse = false;  // the tutorial is to open as soon as the level allows
