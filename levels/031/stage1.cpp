@@ -7,6 +7,7 @@ class Level31Stage1 : public Stage {
   static constexpr auto kMoney = "CustomTag1";
 
   Ref<Character> _man1BlackAnim, _poorMan, _cleanMan;
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the scene sets
   Ref<TriggerEmitter> _man1Black, _man2Blue, _cat, _window, _TV, _plate;
   Ref<Object> _runningCat, _fullPlate, _repairedWindow, _runTarget, _manRunTarget;
   Sound purchaseCashRegisterSFX, angryCatSFX, maleHappyLaughMockSFX;

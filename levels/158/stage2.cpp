@@ -41,7 +41,7 @@ class Level158Stage2 : public Stage {
       On(apple.dragger->onDragEnded, [this, &apple] { OnAppleDragEnded(apple); });
     }
     for (const BowlData& bowl : _bowls) {
-      for (size_t i = 0; i < bowl.startApples.size(); ++i)
+      for (int i = 0; i < bowl.startApples.Count(); ++i)
         PlaceAppleInSlot(GetApple(bowl.startApples[i]), bowl.slots[i]);
     }
   }

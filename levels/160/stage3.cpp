@@ -42,7 +42,7 @@ class Level160Stage3 : public HintedStage {
 
   void Setup() override {
     _counterText->Show();
-    for (size_t i = 0; i < _dogTouchers.size(); ++i)
+    for (int i = 0; i < _dogTouchers.Count(); ++i)
       AddListenerOnce(*this, _dogTouchers[i]->onPress, [this, i] { OnDogTapped(i); });
     On(_catToucher->onPress, [this] { OnCatTapped(); });
     WhenMovedAside(_bigCover, [] {});
@@ -82,7 +82,7 @@ class Level160Stage3 : public HintedStage {
     _counterText->SetText(fmt::format("{0}/{1}", _selectedDogCount, kTargetDogCount));
   }
 
-  void OnDogTapped(size_t index) {
+  void OnDogTapped(int index) {
     Play(dogPuppyBarkSFX);
     _dogTickObjs[index]->Show();
     ++_selectedDogCount;
