@@ -6,10 +6,18 @@
 #include "engine/base/error.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"
+#include "engine/ui/mirrored.h"
+#include "game/core/localization/font_map.h"
 #include "platform/device.h"
 
 namespace pondero {
 namespace {
+
+bool ReadsRightToLeft(const Locale& locale) {
+  const auto info =
+      TextMeshProFontMapInfoAsset::Load("content/text/fonts.yaml").GetFontInfoAsset(locale);
+  return info && info->rightToLeft;
+}
 
 struct Cache {
   std::optional<std::string> savedLanguageCode;
@@ -46,7 +54,7 @@ void LocalizationHelper::SetSavedLanguageCode(std::string code) {
 }
 
 void LocalizationHelper::ChangeLanguage(std::string_view languageCode) {
-  if (languageCode.empty()) return;
+  if (languageCode.empty()) return ChangeLanguage(Localization::SelectedLocale());
   if (const Locale* locale = Localization::FindLocale(languageCode)) {
     ChangeLanguage(*locale);
   } else {
@@ -55,6 +63,7 @@ void LocalizationHelper::ChangeLanguage(std::string_view languageCode) {
 }
 
 void LocalizationHelper::ChangeLanguage(const Locale& locale) {
+  engine::ReadingDirection::Set(ReadsRightToLeft(locale));
   if (Localization::SelectedLocale() == locale) return;
   // First, because those who hear of the change ask which way the language runs.
   SetSavedLanguageCode(locale.code);

@@ -1,5 +1,6 @@
 #include "game/screens/gameplay/zibbo_token_row.h"
 
+#include "engine/ui/mirrored.h"
 #include "engine/ui/rect.h"
 
 namespace pondero {
@@ -9,13 +10,15 @@ REGISTER_COMPONENT(ZibboTokenRow);
 void ZibboTokenRow::InitializeZibboTokens(int activeCount, int maxVisibleCount) {
   _maxVisibleZibboTokens = Clamp(maxVisibleCount, 0, SlotCount());
   _firstVisibleZibboTokenIndex = SlotCount() - _maxVisibleZibboTokens;
+  // The first token to go is the first in reading order.
+  const float onwards = ReadingDirection::IsRightToLeft() ? -spacing : spacing;
   for (int i = 0; i < SlotCount(); ++i) {
     const Ref<ZibboTokenView>& slot = zibboTokenViews[i];
     const int place = i - _firstVisibleZibboTokenIndex;
     slot->Init(place < _maxVisibleZibboTokens - activeCount);
     slot->SetActive(place >= 0);
     const float fromMiddle = static_cast<float>(2 * place - (_maxVisibleZibboTokens - 1)) / 2;
-    Rect::Of(slot)->SetAnchoredPosition({fromMiddle * spacing, 0});
+    Rect::Of(slot)->SetAnchoredPosition({fromMiddle * onwards, 0});
   }
 }
 

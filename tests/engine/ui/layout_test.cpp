@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/mirrored.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -21,6 +22,14 @@ class LayoutTest : public EngineTest {
         (Camera::Main()->WorldToScreen() * rect->LocalToWorld()).Bounds(rect->LocalBox());
     return fmt::format("{} {} {} {}", RoundToInt(box.min.x), RoundToInt(box.min.y),
                        RoundToInt(box.Width()), RoundToInt(box.Height()));
+  }
+
+  // The same box, seen in a mirror at this distance from the left of the screen.
+  static std::string Mirrored(std::string_view where, int middle) {
+    int left = 0, bottom = 0, width = 0, height = 0;
+    EXPECT_EQ(
+        std::sscanf(std::string(where).c_str(), "%d %d %d %d", &left, &bottom, &width, &height), 4);
+    return fmt::format("{} {} {} {}", 2 * middle - left - width, bottom, width, height);
   }
 
   Ref<Object> _canvas;
@@ -91,6 +100,59 @@ TEST_F(LayoutTest, ALabelGrowsWithItsLinesOrElseShrinks) {
   EXPECT_GT(RectOf("grows")->Height(), 100);
   EXPECT_EQ(grows->FontSize(), grows->size);
   EXPECT_LT(RectOf("shrinks")->Get<Label>()->FontSize(), grows->size);
+}
+
+TEST_F(LayoutTest, WhatIsMirroredTakesTheOtherSideWhileTheInterfaceReadsRightToLeft) {
+  const char* const rects[] = {
+      "{anchor: left, at: [82, 8], size: 88}",
+      "{anchor: fill, margin: [150, 10, 110, 26]}",
+      "{anchor: top-right, pivot: [0.2, 1], at: [-10, -20], size: [300, 100]}",
+      "{anchor: [0, 0, 0.3, 1], margin: [5, 0, 40, 0], at: [7, 3]}",
+  };
+  for (const char* rect : rects) {
+    ReadingDirection::Set(false);
+    Show(fmt::format(
+        "/group: {{Rect: {{at: [-100, 0], size: [880, 136]}}, /a: {{Rect: {}, Mirrored: }}}}",
+        rect));
+    const std::string leftToRight = Where("a");
+    ReadingDirection::Set(true);
+    Step();
+    EXPECT_EQ(Where("a"), Mirrored(leftToRight, 440)) << rect;
+    // Mirroring twice gives back what there was.
+    ReadingDirection::Set(false);
+    Step();
+    EXPECT_EQ(Where("a"), leftToRight) << rect;
+  }
+}
+
+TEST_F(LayoutTest, AMirroredRowRunsTheOtherWayAndAFlippedArrowPointsOnwards) {
+  const char* const scene =
+      R"(/row: {Rect: {size: [340, 100]}, Row: {spacing: 20}, Mirrored: ,
+            /a: {Rect: {size: 100}}, /b: {Rect: {size: 100}}, /c: {Rect: {size: 100}}},
+          /grid: {Rect: {at: [0, -300], size: 210}, Grid: {cell: 100, spacing: 10, columns: 2}, Mirrored: ,
+            /d: , /e: , /f: },
+          /arrow: {Rect: {size: 50}, Mirrored: {flip: true}},
+          /hidden: {Rect: {anchor: left, size: 50}, Mirrored: , active: false})";
+  Show(scene);
+  EXPECT_EQ(Where("a"), "370 910 100 100");
+  ReadingDirection::Set(true);
+  Step();
+  EXPECT_EQ(Where("a"), "610 910 100 100");
+  EXPECT_EQ(Where("c"), "370 910 100 100");
+  EXPECT_EQ(Where("d"), "545 665 100 100");
+  EXPECT_EQ(Where("f"), "545 555 100 100");
+  EXPECT_EQ(RectOf("arrow")->Scale().x, -1);
+
+  // What is first shown later, or made anew, is mirrored from the start.
+  RectOf("hidden")->Show();
+  Step();
+  EXPECT_EQ(Where("hidden"), "1055 935 50 50");
+  Show(scene);
+  EXPECT_EQ(Where("a"), "610 910 100 100");
+  ReadingDirection::Set(false);
+  Step();
+  EXPECT_EQ(Where("a"), "370 910 100 100");
+  EXPECT_EQ(RectOf("arrow")->Scale().x, 1);
 }
 
 }  // namespace
