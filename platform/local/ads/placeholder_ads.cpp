@@ -79,7 +79,10 @@ PlaceholderBanner::~PlaceholderBanner() {
 void PlaceholderBanner::SetVisible(bool visible) {
   if (!_object) return;
   // The banner outlasts a change of language, so it reads its text whenever it appears.
-  if (visible) SetCaption(_object, "ad.banner");
+  if (visible) {
+    _object->Find("text")->Get<Label>()->SetPlainText(StandInText("ad.banner"));
+    _object->Find("label")->Get<Label>()->SetPlainText(StandInText("ad.mark"));
+  }
   _object->SetActive(visible);
 }
 
