@@ -1,5 +1,6 @@
 #include "game/desktop/help/pc_mouse_tutorial.h"
 
+#include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/base/global.h"
 #include "game/core/pause/game_pause.h"
@@ -14,8 +15,10 @@ namespace ui = PcControlsUi;
 constexpr Vec2 CardSize{920, 1240}, StageSize{760, 520};
 constexpr float StageY = 150;
 constexpr float Dim = 0.7f, AppearSeconds = 0.2f;
-constexpr Color Rule{0.78f, 0.88f, 0.96f}, Green{0.64f, 0.93f, 0.36f};
 constexpr Color Faint = ui::Ink.WithAlpha(0.25f);
+// It is drawn like the game's popups.
+constexpr std::string_view Panel = "content/ui/frames#panel",
+                           GreenButton = "content/ui/frames#button_green";
 
 struct Page {
   Phrase title, caption, button;
@@ -27,13 +30,13 @@ constexpr Page kPages[] = {
      {"pc_tut_scale_text",
       "Press and hold. When the menu opens, slide right to make it bigger and left to make it "
       "smaller."},
-     {"pc_tut_next", "NEXT"},
+     {"pc_tut_next", "Next"},
      &MouseDemo::Bigger},
     {{"pc_tut_together_title", "Hold several things"},
      {"pc_tut_together_text",
       "Press and hold, then let go on the top button. Now every click holds one more thing. Click "
       "a mark to stop."},
-     {"pc_tut_got_it", "GOT IT"},
+     {"pc_tut_got_it", "Got it"},
      &MouseDemo::Together},
 };
 
@@ -72,19 +75,20 @@ void PcMouseTutorial::OnCreate() {
   GamePause::Hold(this);
 
   _dim = ui::Dim("Dim", this);
-  _card = ui::Picture("Card", this, "pc_panel", {0, 20}, CardSize);
-  for (int y = 470; y > -560; y -= 92)
-    ui::Picture("Rule", _card, {}, Vec2(0, y), {830, 3})->color = Rule;
+  _card = ui::Picture("Card", this, {}, {0, 20}, CardSize);
+  _card->image = engine::Picture::Load(Panel);
   _title = ShrinkToFit(ui::Text("Title", _card, {0, 510}, {800, 130}, 62), 38);
   _demo = MouseDemo(Rect::Create("Stage", _card, StageSize, {0, StageY}));
   _caption = ShrinkToFit(ui::Text("Caption", _card, {0, -250}, {800, 250}, 42), 28);
   for (const float x : {-22, 22})
     _dots.push_back(ui::Picture("Dot", _card, "pc_selected", {x, -405}, {24, 23}));
 
-  const Ref<Image> button = ui::Picture("Button", _card, "pc_panel", {0, -505}, {430, 140});
-  button->color = Green;
+  const Ref<Image> button = ui::Picture("Button", _card, {}, {0, -505}, {460, 150});
+  button->image = engine::Picture::Load(GreenButton);
   On(ui::MakeClickable(button)->onClick, [this] { Next(); });
-  _buttonLabel = ShrinkToFit(ui::Text("Label", button, {}, {380, 100}, 56), 30);
+  _buttonLabel = ShrinkToFit(ui::Text("Label", button, {0, 9}, {392, 112}, 64), 30);
+  _buttonLabel->color = Color::White();
+  _buttonLabel->outline = 5;
   ui::MakeBold(_title);
   ui::MakeBold(_buttonLabel);
 
