@@ -1,9 +1,11 @@
 // The game as a whole: each figure comes from a pass of the scripted player, in a process of its
 // own.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 
 #include "app/app.h"
@@ -227,6 +229,9 @@ bool InOwnProcess(void (*pass)(const std::filesystem::path&)) {
   const ScopeExit cleanUp([&] { std::filesystem::remove_all(folder); });
   const pid_t child = fork();
   if (child == 0) {
+    // The game takes SIGTERM for a request to quit, which a scripted run does not heed: end the
+    // pass with the bench instead of leaving it running on its own.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     Log::SetConsoleThreshold(LogLevel::Exception);
     int status = 0;
     try {

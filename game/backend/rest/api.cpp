@@ -148,7 +148,7 @@ void Api::Send(const Invocation& invocation, IApiResponse& response) const {
 Task<> Api::SendAsync(const Invocation& invocation, std::shared_ptr<IApiResponse> response,
                       CancellationToken token) const {
   ApiCall call = Prepare(invocation);
-  const std::string_view name = invocation.name;
+  const std::string name(invocation.name);
   const ExceptionFactory factory = exceptionFactory;
   const auto sender = asynchronousClient;
   response->service = _identity.service;
