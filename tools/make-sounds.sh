@@ -9,26 +9,48 @@ readonly loudest_peak=0.7 loudest_rms=0.09
 
 declare -A vowels=([ah]="780 1200" [eh]="560 1800" [ee]="320 2300" [oh]="480 850" [oo]="320 720")
 
+# Hertz of a pitch as sox reads it: a number, %SEMITONES from A4, or a note such as C5 or F#3.
+hertz() {
+  awk -v pitch="$1" 'BEGIN {
+    if (pitch ~ /^%/) { print 440 * 2 ^ (substr(pitch, 2) / 12); exit }
+    if (pitch !~ /^[A-Ga-g]/) { print pitch + 0; exit }
+    steps = index("C D EF G A B", toupper(substr(pitch, 1, 1))) - 1; rest = substr(pitch, 2)
+    if (rest ~ /^#/) { steps++; rest = substr(rest, 2) } else if (rest ~ /^b/) { steps--; rest = substr(rest, 2) }
+    print 440 * 2 ^ ((steps + 12 * (rest + 1) - 69) / 12) }'
+}
+
+# sox sweeps a square, sawtooth or triangle wave exponentially upwards only: downwards it gives a
+# flat line. Such a sweep is made rising and then played backwards, before any fade.
+sweep() {
+  local from=${1%%/*} to=${1#*/}
+  if [[ $1 == */* ]] && awk -v a="$(hertz "$from")" -v b="$(hertz "$to")" 'BEGIN { exit !(a > b) }'; then
+    echo "$to/$from reverse"
+  else
+    echo "$1"
+  fi
+}
+
 # The sox effects for one stroke: INSTRUMENT SECONDS PITCH, then any effects of sox's own.
 stroke() {
-  local length=$2 pitch=$3
+  local length=$2 pitch=$3 rising
+  rising=$(sweep "$3")
   local ring="fade t 0.003 $length $length fade t 0 $length $length"
   local hold="fade h 0.02 $length 0.04"
   local swell="fade h $length fade h 0 $length $length gain 9"
   local band="bandpass $pitch 1.2q gain 6"
   case $1 in
     bell) effects="synth $length sine $pitch $ring" ;;
-    pluck) effects="synth $length triangle $pitch lowpass 2500 $ring" ;;
+    pluck) effects="synth $length triangle $rising lowpass 2500 $ring" ;;
     tone) effects="synth $length sine $pitch $hold gain -5" ;;
-    beep) effects="synth $length square $pitch gain -13 lowpass 2800 $hold" ;;
-    buzz) effects="synth $length sawtooth $pitch gain -8 lowpass 2200 $hold" ;;
+    beep) effects="synth $length square $rising gain -13 lowpass 2800 $hold" ;;
+    buzz) effects="synth $length sawtooth $rising gain -8 lowpass 2200 $hold" ;;
     hit) effects="synth $length pinknoise $band $ring" ;;
     hiss) effects="synth $length pinknoise $band $hold" ;;
     whoosh) effects="synth $length pinknoise $band $swell" ;;
     boom) effects="synth $length brownnoise lowpass $pitch $ring" ;;
     ah | eh | ee | oh | oo)
       local formants=(${vowels[$1]})
-      effects="synth $length sawtooth $pitch gain -20 lowpass 2600 highpass 180"
+      effects="synth $length sawtooth $rising gain -20 lowpass 2600 highpass 180"
       effects+=" equalizer ${formants[0]} 2.5q 14 equalizer ${formants[1]} 4q 12"
       effects+=" fade q 0.025 $length $length gain 2"
       ;;
@@ -63,8 +85,16 @@ add_layer() {
     # Every stroke is a file, so that sox's complaint about any of them stops the build.
     sox -V1 -R -r $rate -c 1 -n "$work/${#inputs[@]}.sox" $effects pad "$time" ||
       fail "sox refused the layer"
+    [[ ${words[0]} =~ ^(hit|hiss|whoosh|boom)$ ]] || tonal "$work/${#inputs[@]}.sox" ||
+      fail "'${words[*]}' comes out as a flat line, not a tone"
     inputs+=("$work/${#inputs[@]}.sox")
   done
+}
+
+# Whether a stroke swings about zero, as a tone does, rather than standing to one side of it.
+tonal() {
+  sox "$1" -n stat 2>&1 | awk '/^Mean +amplitude/ { mean = $3 } /^RMS +amplitude/ { rms = $3 }
+    END { exit !(mean * mean < rms * rms / 4) }'
 }
 
 # Writes the mix as loud as the limits on its peak and its mean allow.
