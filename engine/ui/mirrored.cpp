@@ -63,8 +63,12 @@ void Mirrored::Follow() {
   if (_isMirrored == ReadingDirection::IsRightToLeft()) return;
   _isMirrored = !_isMirrored;
   if (const Ref<Rect> rect = Get<Rect>()) MirrorRect(*rect);
+  if (const Ref<LayoutGroup> group = Get<LayoutGroup>()) {
+    std::swap(group->padding.low.x, group->padding.high.x);
+    group->align = MirroredSpot(group->align);
+  }
   if (const Ref<Row> row = Get<Row>()) row->reverse = !row->reverse;
-  if (const Ref<Grid> grid = Get<Grid>()) grid->startCorner.x = 1 - grid->startCorner.x;
+  if (const Ref<Grid> grid = Get<Grid>()) grid->startCorner = MirroredSpot(grid->startCorner);
   if (flip) {
     const Vec3 scale = Scale();
     SetScale({-scale.x, scale.y, scale.z});

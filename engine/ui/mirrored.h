@@ -14,8 +14,9 @@ Event<>& OnChanged();
 }  // namespace ReadingDirection
 
 // Takes the mirror image of its place while the interface reads right to left: its rect's
-// anchors, pivot, margins and position swap sides, a row or grid on it starts at the other end, and
-// with `flip` its picture turns about the vertical (an arrow that points onwards).
+// anchors, pivot, margins and position swap sides, a row, column or grid on it swaps its padding
+// and alignment and a row or grid starts at the other end, and with `flip` its picture turns about
+// the vertical (an arrow that points onwards).
 class Mirrored final : public Component {
  public:
   bool flip = false;

@@ -1,6 +1,7 @@
 #include "game/flow/warnings/warning_pager.h"
 
 #include "engine/base/log.h"
+#include "engine/ui/mirrored.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/flow/warnings/warning_text.h"
 
@@ -81,20 +82,22 @@ void WarningPager::ApplyWarning() {
   WarningContentHost().Show(*definition, warning);
 }
 
+// The next page comes from where the reader is heading: from the right, or in a language that
+// reads right to left, from the left.
 void WarningPager::Slide() {
   SetSliding(true);
   const float seconds = warningSlideDurationSeconds;
-  _slide =
-      Sequence()
-          .Append(
-              AnchoredMove(warningPanel, {-warningSlideDistance, 0}, seconds).SetEase(Ease::InBack))
-          .Call([this] {
-            warningPanel->SetAnchoredPosition({warningSlideDistance, 0});
-            ApplyWarning();
-          })
-          .Append(AnchoredMove(warningPanel, {0, 0}, seconds).SetEase(Ease::OutBack))
-          .SetUnscaled()
-          .OnComplete([this] { SetSliding(false); });
+  const float onwards =
+      ReadingDirection::IsRightToLeft() ? warningSlideDistance : -warningSlideDistance;
+  _slide = Sequence()
+               .Append(AnchoredMove(warningPanel, {onwards, 0}, seconds).SetEase(Ease::InBack))
+               .Call([this, onwards] {
+                 warningPanel->SetAnchoredPosition({-onwards, 0});
+                 ApplyWarning();
+               })
+               .Append(AnchoredMove(warningPanel, {0, 0}, seconds).SetEase(Ease::OutBack))
+               .SetUnscaled()
+               .OnComplete([this] { SetSliding(false); });
 }
 
 void WarningPager::StopSlide() {

@@ -132,15 +132,23 @@ TEST_F(LayoutTest, AMirroredRowRunsTheOtherWayAndAFlippedArrowPointsOnwards) {
           /grid: {Rect: {at: [0, -300], size: 210}, Grid: {cell: 100, spacing: 10, columns: 2}, Mirrored: ,
             /d: , /e: , /f: },
           /arrow: {Rect: {size: 50}, Mirrored: {flip: true}},
+          /left: {Rect: {at: [0, 300], size: [400, 100]}, Row: {align: left}, Mirrored: , /g: {Rect: {size: 100}}},
+          /padded: {Rect: {at: [0, 500], size: [300, 100]}, Column: {padding: [10, 0, 50, 0], align: left},
+            Mirrored: , /h: {Rect: {size: 100}}},
           /hidden: {Rect: {anchor: left, size: 50}, Mirrored: , active: false})";
   Show(scene);
   EXPECT_EQ(Where("a"), "370 910 100 100");
+  EXPECT_EQ(Where("g"), "340 1210 100 100");
+  EXPECT_EQ(Where("h"), "400 1410 100 100");
   ReadingDirection::Set(true);
   Step();
   EXPECT_EQ(Where("a"), "610 910 100 100");
   EXPECT_EQ(Where("c"), "370 910 100 100");
   EXPECT_EQ(Where("d"), "545 665 100 100");
   EXPECT_EQ(Where("f"), "545 555 100 100");
+  // What starts at the left starts at the right, and keeps its room from the edge.
+  EXPECT_EQ(Where("g"), "640 1210 100 100");
+  EXPECT_EQ(Where("h"), "580 1410 100 100");
   EXPECT_EQ(RectOf("arrow")->Scale().x, -1);
 
   // What is first shown later, or made anew, is mirrored from the start.

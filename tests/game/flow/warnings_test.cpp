@@ -1,5 +1,6 @@
 #include "engine/async/task_source.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/mirrored.h"
 #include "game/flow/warnings/warning_pager.h"
 #include "game/flow/warnings/warning_registry.h"
 #include "game/flow/warnings/warning_text.h"
@@ -94,6 +95,24 @@ TEST_F(WarningsTest, ThePagerPrefersRegisteredDefinitionsAndIgnoresTurnsWhileSli
   pager->Hide();
   EXPECT_TRUE(next->interactable);
   EXPECT_EQ(pager->Next(), WarningPager::Turn::PastTheEnd);
+}
+
+TEST_F(WarningsTest, TheNextPageComesFromWhereTheReaderIsHeading) {
+  for (const auto [rightToLeft, onwards] : {std::pair{false, -1}, {true, 1}}) {
+    ReadingDirection::Set(rightToLeft);
+    const auto pager =
+        Build("Canvas:\n/pager: {use: content/flow/warnings}")->GetInChildren<WarningPager>();
+    pager->Begin({FailFlowWarningData(Type::Mistakes, {{"mistake_count", "5"}}),
+                  FailFlowWarningData(Type::LifeLoss)},
+                 {}, {".title", "No definition for"});
+    const auto side = [&] { return pager->warningPanel->AnchoredPosition().x > 0 ? 1 : -1; };
+    pager->Next();
+    Advance(0.15);
+    EXPECT_EQ(side(), onwards) << rightToLeft;
+    Advance(0.1);
+    EXPECT_EQ(side(), -onwards) << rightToLeft;
+  }
+  ReadingDirection::Set(false);
 }
 
 TEST_F(WarningsTest, ALateViewIsKeptButNotShownOverANewerPageNorKeptAfterRelease) {

@@ -1,5 +1,6 @@
 #include "engine/async/task_source.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/mirrored.h"
 #include "game/extras/flights/reward_flight_pending.h"
 #include "game/level/level_manager.h"
 #include "game/screens/boosters/booster_pack_flight.h"
@@ -113,6 +114,50 @@ TEST_F(WidgetsTest, ABoughtBoosterIsUsedEvenIfItNeverLands) {
   EXPECT_EQ(heldAtRerun, 1);
   EXPECT_EQ(RewardFlightPending::Get(RewardKind::Hint), 0);
   EXPECT_FALSE(host->ForegroundDisabler()->IsEnabled());
+}
+
+// In a language that reads right to left, what comes first in a row of a screen is at the right:
+// a price's icon before its amount, a button's words before their price.
+TEST_F(WidgetsTest, RowsWithAPriceStartAtTheRightInALanguageThatReadsRightToLeft) {
+  const struct {
+    const char* screen;
+    const char* first;
+    const char* second;
+  } cases[] = {
+      {"content/screens/widgets/price", "boosterIcon", "amount"},
+      {"content/screens/widgets/hint_row", "lockIcon", "numberText"},
+      {"content/screens/widgets/hint_row", "numberText", "costBadge"},
+      {"content/screens/widgets/hint_row", "mark", "hintText"},
+      {"content/screens/booster_offer", "buy/label", "buy/boosterIcon"},
+      {"content/screens/fail_flow", "bulbOnlyContinueButton/label", "bulbOnlyContinueButton/bulb"},
+      {"content/screens/fail_flow", "bulbOnlyContinueButton/bulb", "bulbOnlyContinueButton/cost"},
+      {"content/screens/widgets/rewarded_button", "icon", "label"},
+      {"content/screens/widgets/rewarded_button", "label", "amount"},
+      {"content/screens/out_of_lives", "refillAll/heart", "refillAll/price"},
+      {"content/shop/bundle", "art", "price"},
+      {"content/shop/bundle", "bulb", "noAds"},
+      {"content/shop/offer_card", "tray", "price"},
+      {"content/screens/shop", "removeAds/icon", "removeAds/price"},
+      {"content/screens/shop", "watchRewardedAd/icon", "watchRewardedAd/priceText"},
+  };
+  Start();
+  for (const bool rightToLeft : {false, true}) {
+    ReadingDirection::Set(rightToLeft);
+    for (const auto& [screen, first, second] : cases) {
+      const auto root = Build(fmt::format("{{Canvas: , /screen: {{use: {}}}}}", screen));
+      // A screen starts hidden, and what is beneath it is made when it is first shown.
+      if (const auto ui = root->GetInChildren<UIBase>(Inactive::Include)) ui->Show();
+      RebuildLayout(root);
+      const auto middle = [&](const char* name) {
+        const Ref<Object> part = root->Find(name);
+        EXPECT_TRUE(part) << screen << ": " << name;
+        return part ? Rect::Of(part)->WorldBox().Center().x : 0.f;
+      };
+      EXPECT_EQ(middle(first) > middle(second), rightToLeft) << screen << ": " << first;
+      Destroy(root);
+    }
+  }
+  ReadingDirection::Set(false);
 }
 
 }  // namespace
