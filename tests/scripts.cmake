@@ -14,11 +14,15 @@ foreach(script IN LISTS scripts)
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 endforeach()
 
+# The campaign again, with no network but loopback, watching where the game connects.
+add_test(NAME offline COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/offline.py ${PROJECT_BINARY_DIR}
+  tests/play/campaign.play WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 add_test(NAME programs COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/programs.py ${PROJECT_BINARY_DIR})
 
 add_test(NAME lint/format COMMAND ${PROJECT_SOURCE_DIR}/tools/check-format)
 add_test(NAME lint/includes COMMAND ${PROJECT_SOURCE_DIR}/tools/check-includes)
 add_test(NAME lint/content COMMAND pondero-play --check-content)
 
-# By far the longest test, so it starts first.
+# By far the longest tests, so they start first.
 set_tests_properties(tests/play/campaign.play PROPERTIES COST 1000 TIMEOUT 1800)
+set_tests_properties(offline PROPERTIES COST 900 TIMEOUT 1800 SKIP_RETURN_CODE 77)
