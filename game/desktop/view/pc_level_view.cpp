@@ -6,6 +6,7 @@
 #include "game/desktop/device/pc_motion_simulator.h"
 #include "game/desktop/easing.h"
 #include "game/desktop/pc_controls_ui.h"
+#include "game/level/tools/tricky_place_setter.h"
 
 namespace pondero {
 namespace {
@@ -91,7 +92,39 @@ Routine PcLevelView::TurnTo(float to, float seconds) {
 void PcLevelView::GoLive() {
   if (std::exchange(_live, true)) return;
   _home = {_camera->Position(), _camera->Angle(), _camera->size};
+  FindWords();
   Aim(0);
+}
+
+void PcLevelView::FindWords() {
+  _words.clear();
+  const Ref<TrickyPlaceSetter> setter = TrickyPlaceSetter::Current();
+  if (!setter) return;
+  for (const TrickyPlaceSetter::TrickyConfigs& config : setter->trickyConfigs) {
+    for (const Ref<Object>& word :
+         {Ref<Object>(config.worldText), Ref<Object>(config.worldSprite)}) {
+      if (!word || std::ranges::count(_words, word, &Word::object) > 0) continue;
+      const Vec3 at = word->Position();
+      _words.push_back({word, at, at, word->Scale(), word->Angle()});
+      _unseen.KeepDrawing(word);
+    }
+  }
+}
+
+// A word keeps its place, size and angle on the screen. Once it has been carried off it stays
+// where it was left, and only reads the right way up again.
+void PcLevelView::PlaceWords(float angle, float zoom) {
+  std::erase_if(_words, [](const Word& word) { return !word.object; });
+  for (Word& word : _words) {
+    word.isCarried = word.isCarried || Distance(word.object->Position(), word.placed) > 1e-4f;
+    if (!word.isCarried) {
+      const Vec2 fromHome = word.home.XY() - _home.position.XY();
+      word.placed = Vec3(_aimedAt.XY() + fromHome.Rotated(-angle) / zoom).WithZ(word.home.z);
+      word.object->SetPosition(word.placed);
+    }
+    word.object->SetAngle(word.angle - angle);
+    word.object->SetScale(word.scale / zoom);
+  }
 }
 
 // The middle of the play area stays where it is on the screen, and the level turns around it.
@@ -107,6 +140,7 @@ void PcLevelView::Aim(float angle) {
   for (const Icon& icon : _icons) {
     if (icon.object) icon.object->SetAngle(icon.angle - angle);
   }
+  PlaceWords(angle, zoom);
 }
 
 // A level that moves the camera knows nothing of the turn, so its move is added to the aim.
@@ -128,6 +162,11 @@ void PcLevelView::GoUpright() {
   for (const Icon& icon : _icons) {
     if (icon.object) icon.object->SetAngle(icon.angle);
   }
+  PlaceWords(0, 1);
+  for (const Word& word : _words) {
+    if (!word.isCarried) word.object->SetPosition(word.home);
+  }
+  _words.clear();
 }
 
 // The camera is out of place only while the frame is drawn, so no level code ever sees it there.

@@ -12,7 +12,9 @@
 namespace pondero {
 
 // A monitor cannot be turned or shaken, so this turns and shakes the camera. It keeps the level's
-// success and mistake icons upright meanwhile, and knows by them when a stage has ended.
+// success and mistake icons upright meanwhile, and knows by them when a stage has ended. The words
+// that a stage lifts out of its question stay in the question, which does not turn, until the
+// player carries them off.
 class PcLevelView final : public Component {
  public:
   using Action = std::function<void()>;
@@ -49,6 +51,13 @@ class PcLevelView final : public Component {
     Ref<Object> object;
     float angle = 0;
   };
+  // A word of the question, where it lies in the upright view and where it was last put.
+  struct Word {
+    Ref<Object> object;
+    Vec3 home, placed, scale;
+    float angle = 0;
+    bool isCarried = false;
+  };
 
   bool TakeCamera();
   void ApplyPending();
@@ -58,6 +67,8 @@ class PcLevelView final : public Component {
   void Aim(float angle);
   void KeepAim();
   void GoUpright();
+  void FindWords();
+  void PlaceWords(float angle, float zoom);
 
   void DrawShake(float shakeTime);
   void UndrawShake();
@@ -78,6 +89,7 @@ class PcLevelView final : public Component {
   std::optional<Vec3> _unshakenPosition;
 
   List<Icon> _icons;
+  List<Word> _words;
   Ref<Object> _tick, _cross;
   bool _iconsLookedFor = false, _hasEnded = false;
   double _lookAt = 0;

@@ -22,6 +22,7 @@ void UnseenThings::LeaveOutUnseen(const Ref<Object>& scene, const Affine& view, 
     _countThingsAt = easing::Now() + CountThingsEvery;
     _things = scene->GetAllInChildren<Renderer>(Inactive::Include);
     std::erase_if(_things, IsAlwaysDrawn);
+    std::erase_if(_things, [&](const Ref<Renderer>& thing) { return _kept.contains(thing); });
   }
   const Affine toView = view.Inverse();
   for (const Ref<Renderer>& thing : _things) {
@@ -32,6 +33,14 @@ void UnseenThings::LeaveOutUnseen(const Ref<Object>& scene, const Affine& view, 
       _leftOut.insert(thing);
     }
   }
+}
+
+void UnseenThings::KeepDrawing(const Ref<Object>& thing) {
+  for (const Ref<Renderer>& renderer : thing->GetAllInChildren<Renderer>(Inactive::Include)) {
+    _kept.insert(renderer);
+    if (_leftOut.erase(renderer) > 0) renderer->forcedOff = false;
+  }
+  _countThingsAt = 0;
 }
 
 void UnseenThings::DrawAll() {

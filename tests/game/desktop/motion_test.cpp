@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
 #include "game/level/tools/shake_detector.h"
 #include "tests/game/desktop/controls_test.h"
 
@@ -70,6 +71,29 @@ TEST_F(MotionTest, TheSliderTiltsByHandAndSettlesNearAQuarterTurn) {
     EXPECT_NEAR(PcMotionSimulator::Tilt(), settled, 0.01f);
     EXPECT_NEAR(DeltaAngle(CameraAngle(), settled), 0, 0.01f);
     EXPECT_EQ(DeviceMotion::Orientation(), orientation) << released;
+  }
+}
+
+// The question does not turn, and the word that a stage lifts out of it stays there.
+TEST_F(MotionTest, AWordOfTheQuestionStaysInItUntilItIsCarriedOff) {
+  for (const bool isCarried : {false, true}) {
+    Play(R"(
+/setter: {TrickyPlaceSetter: {trickyConfigs: [{worldText: word}]}}
+/word: {at: [1, 3.8], WorldText: {text: smile}})");
+    const Ref<Object> word = The("word");
+    const Vec3 home = word->Position();
+    const Vec2 onScreen = At(word);
+    Pick("pc_turn_left");
+    EXPECT_LT(Distance(At(word), onScreen), 0.1f);
+    EXPECT_NEAR(DeltaAngle(word->Angle(), CameraAngle()), 0, 0.01f);
+    EXPECT_FALSE(word->Get<WorldText>()->forcedOff);
+
+    if (isCarried) word->SetPosition({0, -1});
+    Click("PcMotionButton");
+    Advance(0.6);
+    EXPECT_EQ(word->Position(), isCarried ? Vec3(0, -1) : home) << isCarried;
+    EXPECT_EQ(word->Angle(), 0);
+    EXPECT_EQ(word->Scale(), Vec3::All(1));
   }
 }
 
