@@ -6,6 +6,7 @@ namespace pondero {
 class Level38Stage1 : public Stage {
   static constexpr auto kWorn = "CustomTag1", kShed = "CustomTag9";
   static constexpr int kItems = 7;
+  static constexpr float kShedScale = 0.7f;
 
   List<Ref<Sprite>> _shoes, _gloves, _pant, _hat, _hair, _necklace, _jacket;
   Ref<Dragger> _shoesDragger, _glovesDragger, _pantDragger, _hairDragger, _hatDragger;
@@ -54,6 +55,8 @@ class Level38Stage1 : public Stage {
   void Shed(const Ref<Object>& item) {
     item->SetTag(kShed);
     item->Get<Dragger>()->UpdateAutoResetPosition(_heap[_count]->LocalPosition());
+    // Off the boy it needs no room for him, and the heap must fit below the bicycle.
+    ScaleTo(item, kShedScale, 0.3f);
     Play(clothingPopSFX);
     if (++_count < kItems) return;
     Play(bicycleHornBellSFX);

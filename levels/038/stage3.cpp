@@ -92,14 +92,17 @@ class Level38Stage3 : public Stage {
     ReplaceWith(_closeDoor, _openDoor);
     _mafia1->PlayAnimation("Man3Walk");
     _mafia2->PlayAnimation("Man4Idle");
-    LocalMove(_mafia1, _mafiaTarget->LocalPosition(), 1).OnComplete([this] {
-      _mafia1->PlayAnimation("Man3Idle");
+    const bool hidden = _isHidden && _sPlaced && _cPlaced;
+    // Inside, they either find nothing to take or point at the money.
+    LocalMove(_mafia1, _mafiaTarget->LocalPosition(), 1).OnComplete([this, hidden] {
+      _mafia1->PlayAnimation(hidden ? "Man3Searches" : "Man3Idle");
+      if (hidden) _mafia2->PlayAnimation("Man4Searches");
     });
-    CheckWin();
+    CheckWin(hidden);
   }
 
-  void CheckWin() {
-    if (_isHidden && _sPlaced && _cPlaced) {
+  void CheckWin(bool hidden) {
+    if (hidden) {
       _man->PlayAnimation("Man2Relieved");
       Complete(1);
     } else {
