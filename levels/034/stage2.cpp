@@ -48,6 +48,8 @@ class Level34Stage2 : public Stage {
           .Call([this, i] {
             MoveTarget(iceCreamList[i], iceCreamRefList[i]);
             MoveTarget(iceCreamList[i + 1], iceCreamRefList[i + 1]);
+            // With the last pair in, the lake holds him and he stops thrashing.
+            if (i + 2 >= iceCreamList.Count()) man1Animator->PlayAnimation("ManFrozen");
           })
           .Wait(1.5f);
     }
