@@ -136,7 +136,7 @@ Bitmap SvgSource::Render(const Box& box, const RasterRequest& request) const {
       Failure failure(_file, _content.line);
       const SvgHandle svg = Parse(root, elements, failure);
       const CairoSurface surface(cairo_image_surface_create_for_data(
-          reinterpret_cast<unsigned char*>(bitmap.Pixels() + top * bitmap.Width()),
+          reinterpret_cast<unsigned char*>(bitmap.Pixels() + std::ptrdiff_t{top} * bitmap.Width()),
           CAIRO_FORMAT_ARGB32, bitmap.Width(), rows, bitmap.Pitch()));
       const CairoContext context(cairo_create(surface.get()));
       const RsvgRectangle viewport{0, -1.0 * top, 1.0 * bitmap.Width(), 1.0 * bitmap.Height()};

@@ -22,14 +22,15 @@ void TweenNode::SetTarget(Ref<Owner> target, Ref<Object> object) {
 void TweenNode::PrefetchNode() const {
   constexpr int kLines = 8;
   for (int line = 0; line < kLines; ++line)
-    __builtin_prefetch(reinterpret_cast<const char*>(this) + line * kCacheLine);
+    __builtin_prefetch(reinterpret_cast<const char*>(this) + std::ptrdiff_t{line} * kCacheLine);
 }
 
 void TweenNode::PrefetchTarget() const {
   constexpr int kLines = 4;
   __builtin_prefetch(_object.GetLife().Id());
   for (int line = 0; line < kLines && _objectAddress; ++line)
-    __builtin_prefetch(static_cast<const char*>(_objectAddress) + line * kCacheLine);
+    __builtin_prefetch(static_cast<const char*>(_objectAddress) +
+                       std::ptrdiff_t{line} * kCacheLine);
 }
 
 float TweenNode::Length() const {

@@ -58,7 +58,8 @@ Bitmap ContactSheet(const std::vector<Picture>& pictures) {
   const Vec2 toScreen{Screen::kWidth / size.x, Screen::kHeight / size.y};
   DrawList list(size, Affine::Pose({}, {}, {toScreen.x, toScreen.y, 1}), Color::White());
   for (int i = 0; i < count; ++i) {
-    const Vec2 corner = Vec2(0, size.y) + kCell * Vec2(i % columns, -1 - i / columns);
+    const int row = i / columns, column = i % columns;
+    const Vec2 corner = Vec2(0, size.y) + kCell * Vec2(column, -1 - row);
     DrawCell(list, pictures[i], {corner, corner + kCell});
   }
   return Global<Display>().Capture(std::move(list).Finish());

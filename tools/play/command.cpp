@@ -60,8 +60,13 @@ std::optional<Arguments> Match(std::string_view usage, const std::vector<std::st
 
 }  // namespace
 
+// A usage lets only numbers through where it asks for one, so this fails only for a command that
+// reads a number from a part that takes words.
 double Arguments::Number(size_t index, double fallback) const {
-  return index < Count() ? ParseNumber(_values[index]).value() : fallback;
+  if (index >= Count()) return fallback;
+  const std::optional<double> number = ParseNumber(_values[index]);
+  if (!number) throw Failure(fmt::format("'{}' is not a number", _values[index]));
+  return *number;
 }
 
 int Arguments::Integer(size_t index, int fallback) const {

@@ -50,7 +50,7 @@ Progress Begin(const CommandLine& line) {
                     .window = line.flags.contains("--window"),
                     .verbose = line.flags.contains("--verbose")};
   if (!line.flags.contains("--check-content")) progress.script = ReadScript(line.operands);
-  if (!progress.launch.seed) progress.launch.seed = kDefaultSeed;
+  progress.seed = line.launch.seed.value_or(kDefaultSeed);
   if (progress.ownsDataDir) progress.launch.dataDir = MakeTemporaryFolder();
   return progress;
 }

@@ -25,7 +25,7 @@ constexpr int64_t kRelaunchTicks = Time::kTicksPerSecond;
 Player::Player(Progress progress) : _progress(std::move(progress)) {
   LaunchOptions launch = _progress.launch;
   // Or each launch would draw the same "random" ids as the one before.
-  *launch.seed += _progress.launches;
+  launch.seed = _progress.seed + _progress.launches;
   _app = std::make_unique<App>(launch);
   Time::Drive(_progress.utcTicks);
   ReleaseLogPolicy::Lift();

@@ -17,8 +17,8 @@ namespace {
 std::string Write(const Progress& progress) {
   std::ostringstream out;
   out << progress.next << ' ' << progress.launch.dataDir << ' ' << progress.launch.configFile << ' '
-      << progress.launch.seed.value() << ' ' << progress.ownsDataDir << ' ' << progress.window
-      << ' ' << progress.verbose << ' ' << progress.launches << ' ' << progress.utcTicks;
+      << progress.seed << ' ' << progress.ownsDataDir << ' ' << progress.window << ' '
+      << progress.verbose << ' ' << progress.launches << ' ' << progress.utcTicks;
   for (const Line& line : progress.script) {
     out << '\n' << std::quoted(line.file) << ' ' << line.number << ' ' << line.words.size();
     for (const std::string& word : line.words) out << ' ' << std::quoted(word);
@@ -29,9 +29,9 @@ std::string Write(const Progress& progress) {
 Progress Read(const std::string& text) {
   std::istringstream in(text);
   Progress progress;
-  in >> progress.next >> progress.launch.dataDir >> progress.launch.configFile >>
-      progress.launch.seed.emplace() >> progress.ownsDataDir >> progress.window >>
-      progress.verbose >> progress.launches >> progress.utcTicks;
+  in >> progress.next >> progress.launch.dataDir >> progress.launch.configFile >> progress.seed >>
+      progress.ownsDataDir >> progress.window >> progress.verbose >> progress.launches >>
+      progress.utcTicks;
   if (!in) throw UsageError("there is no run to resume");
   size_t words = 0;
   for (Line line; in >> std::quoted(line.file) >> line.number >> words;) {

@@ -117,7 +117,8 @@ constexpr int kTotalWeight = 100;
 void DoSomething(Player& player) {
   int roll = Random::Range(0, kTotalWeight);
   for (const auto& [antic, weight] : kAntics) {
-    if ((roll -= weight) < 0) return antic(player);
+    roll -= weight;
+    if (roll < 0) return antic(player);
   }
 }
 

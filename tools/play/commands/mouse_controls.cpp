@@ -107,7 +107,9 @@ void PressEntry(Player& player, Need need) {
   ClickButton(player);
   const Ref<MotionFan> fan = FindComponent<MotionFan>();
   Await(player, [&] { return fan && fan->SettledFor(); }, "the controls menu did not stay open");
-  const Box entry = PcControlsUi::BoxOf(fan->Controls()[*EntryFor(need)]);
+  const std::optional<int> index = EntryFor(need);
+  if (!index) throw Failure("the controls menu has no entry for that motion");
+  const Box entry = PcControlsUi::BoxOf(fan->Controls()[*index]);
   player.GetHand().Press(entry.Center() + Screen::kBox.Center());
 }
 

@@ -53,7 +53,7 @@ void ExpectText(Player& player, const Arguments& arguments) {
 }
 
 void PrintTree(const Ref<Object>& object, int depth) {
-  std::string line = std::string(2 * depth, ' ') + object->Name();
+  std::string line = std::string(2 * static_cast<size_t>(depth), ' ') + object->Name();
   if (!object->IsActiveSelf()) return fmt::print("{} (hidden)\n", line);
   line += fmt::format("  {:.2f},{:.2f} ", object->Position().x, object->Position().y);
   for (const auto& component : object->Components()) {

@@ -20,16 +20,16 @@ void AdMobBanner::RequestBanner() {
     return _reporter.Info("RequestBanner() --> AdmobInitializeBannerView is : False");
   }
   if (_isRequested) return;
-  if (!_view) CreateView();
+  if (!_view) CreateView(*_position);
   _reporter.Info("Loading banner ad.");
   _view->Load(AdMobAdRequests::Create());
   _isRequested = true;
   BannerAdInitialized();
 }
 
-void AdMobBanner::CreateView() {
+void AdMobBanner::CreateView(platform::AdPosition position) {
   _reporter.Info("Creating banner view.");
-  _view = AdNetwork().CreateBanner(BannerAdUnitId(), *_position);
+  _view = AdNetwork().CreateBanner(BannerAdUnitId(), position);
   if (!_view) throw InvalidOperationError("The ad network made no banner view.");
   _viewScope = std::make_unique<Owner>();
   _viewScope->On(_view->loaded, [this] { OnLoaded(); });

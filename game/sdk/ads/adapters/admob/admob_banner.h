@@ -43,7 +43,7 @@ class AdMobBanner : public Owner {
   void Rebuild();
 
  private:
-  void CreateView();
+  void CreateView(platform::AdPosition position);
   void OnLoaded();
   void OnLoadFailed(const platform::AdError& error);
 
