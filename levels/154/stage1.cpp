@@ -7,16 +7,17 @@ namespace pondero {
 class Level154Stage1 : public Level154GlassStage {
   static constexpr auto kPhone = "CustomTag1", kCable = "CustomTag2";
 
-  Ref<Object> _phone, _call, _brokenCable, _explosion, _electricEffects, _scissorsOpen;
+  Ref<Object> _phone, _call, _switchedOff, _brokenCable, _explosion, _electricEffects,
+      _scissorsOpen;
   Ref<Sprite> _spilledWaterRenderer;
   Ref<Dragger> _batteryIndicatorDragger, _scissorsDragger;
   Ref<TriggerEmitter> _waterGlassTrigger, _scissorsTrigger;
   float _batteryDragCompleteDistance = 1;
   Sound slideDownFastSFX, electricShockSFX, bombExplosionSFX;
-  FIELDS(Level154GlassStage, _phone, _call, _brokenCable, _explosion, _electricEffects,
-         _scissorsOpen, _spilledWaterRenderer, _batteryIndicatorDragger, _scissorsDragger,
-         _waterGlassTrigger, _scissorsTrigger, _batteryDragCompleteDistance, slideDownFastSFX,
-         electricShockSFX, bombExplosionSFX)
+  FIELDS(Level154GlassStage, _phone, _call, _switchedOff, _brokenCable, _explosion,
+         _electricEffects, _scissorsOpen, _spilledWaterRenderer, _batteryIndicatorDragger,
+         _scissorsDragger, _waterGlassTrigger, _scissorsTrigger, _batteryDragCompleteDistance,
+         slideDownFastSFX, electricShockSFX, bombExplosionSFX)
 
   Tween _phoneShakeTween;
   Vec3 _batteryInitialPosition;
@@ -35,6 +36,7 @@ class Level154Stage1 : public Level154GlassStage {
     if (pulled.Length() < _batteryDragCompleteDistance) return;
     _phoneShakeTween.Kill();
     _call->Hide();
+    _switchedOff->Show();
     Play(slideDownFastSFX);
     _batteryIndicatorDragger->Deactivate();
     ScaleTo(_batteryIndicatorDragger, 0, 0.3f);
