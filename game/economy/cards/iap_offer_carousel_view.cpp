@@ -2,6 +2,7 @@
 
 #include "engine/base/seam.h"
 #include "engine/base/time.h"
+#include "engine/ui/mirrored.h"
 #include "game/economy/store/my_iap_manager.h"
 
 namespace pondero {
@@ -61,7 +62,8 @@ void Carousel::OnBeginDrag(const Pointer& pointer) {
 void Carousel::OnDrag(const Pointer& pointer) {
   if (!_drag) return;
   _drag->lastX = pointer.position.x;
-  const float offset = Clamp(_drag->lastX - _drag->startX, -slideDistance, slideDistance);
+  const float offset =
+      Clamp((_drag->lastX - _drag->startX) * Onwards(), -slideDistance, slideDistance);
   const Direction direction = offset < 0 ? Next : Previous;
   if (!CanNavigate(direction)) return ApplyStaticState();
   if (direction != _move.direction) PrepareDragTarget(direction);
@@ -70,7 +72,7 @@ void Carousel::OnDrag(const Pointer& pointer) {
 
 void Carousel::OnEndDrag(const Pointer&) {
   if (!_drag) return;
-  const float distance = _drag->lastX - _drag->startX;
+  const float distance = (_drag->lastX - _drag->startX) * Onwards();
   const double elapsed = std::max(Time::Unscaled() - _drag->startTime, 0.001);
   _drag.reset();
   if (_move.direction == None) {
@@ -117,6 +119,8 @@ void Carousel::BuildDots() {
   for (int i = 0; i < _indicatorDots.Count(); ++i) _indicatorDots[i]->SetActive(i < _cards.Count());
 }
 
+float Carousel::Onwards() { return ReadingDirection::IsRightToLeft() ? -1.f : 1.f; }
+
 float Carousel::PeekPosition() const {
   return static_cast<float>(std::max(slideDistance - std::max(peekWidth, 0), 0));
 }
@@ -147,7 +151,7 @@ float Carousel::DotScale(int index, int centred) const {
 }
 
 void Carousel::Place(int index, float x) {
-  if (index != kNoCard) _cards[index]->SetAnchoredPosition({x, 0});
+  if (index != kNoCard) _cards[index]->SetAnchoredPosition({x * Onwards(), 0});
 }
 
 void Carousel::ApplyStaticState() {
@@ -192,7 +196,8 @@ void Carousel::SlideTo(int centred) {
   _slideSequence.Kill();
   const TweenSequence slide = Sequence();
   const auto carry = [&](int index, float x) {
-    const Tween move = AnchoredMove(_cards[index]->RectTransform(), {x, 0}, slideDurationSeconds);
+    const Tween move =
+        AnchoredMove(_cards[index]->RectTransform(), {x * Onwards(), 0}, slideDurationSeconds);
     slide.Insert(0, move.SetEase(ease));
   };
   carry(_currentIndex, RestPosition(_currentIndex, centred));

@@ -72,6 +72,8 @@ class IapOfferCarouselView final : public UiActor, public IDragHandler {
   void BuildDots();
 
   float PeekPosition() const;
+  // Positions count onwards in reading order: to the left in a language that reads right to left.
+  static float Onwards();
   int Neighbour(int index, Direction side) const;
   bool CanNavigate() const { return _cards.Count() >= 2 && !_slideSequence.IsPlaying(); }
   bool CanNavigate(Direction direction) const;

@@ -1,4 +1,5 @@
 #include "engine/base/time.h"
+#include "engine/ui/mirrored.h"
 #include "game/economy/cards/iap_offer_carousel_view.h"
 #include "tests/game/economy/economy_test.h"
 
@@ -93,6 +94,22 @@ TEST_F(OfferCarouselTest, MoreCardsGoRoundForALongOrQuickSwipe) {
   EXPECT_EQ(carousel->CurrentIndex(), 0);
   EXPECT_TRUE(carousel->Cards()[0]->button->IsInteractable());
   EXPECT_FALSE(carousel->Cards()[1]->button->IsInteractable());
+}
+
+TEST_F(OfferCarouselTest, TheNextCardComesFromTheLeftInALanguageThatReadsRightToLeft) {
+  const std::tuple<bool, const char*, float> cases[] = {{false, "0 950 - -950 ", -300},
+                                                        {true, "0 -950 - 950 ", 300}};
+  for (const auto& [rightToLeft, places, swipe] : cases) {
+    ReadingDirection::Set(rightToLeft);
+    Show({Pack13, Pack14, Pack15, Pack16});
+    EXPECT_EQ(Places(), places);
+    Swipe(swipe, 0.05);
+    Advance(0.3);
+    EXPECT_EQ(carousel->CurrentIndex(), 1) << rightToLeft;
+    Advance(4);
+    EXPECT_EQ(carousel->CurrentIndex(), 2) << rightToLeft;
+  }
+  ReadingDirection::Set(false);
 }
 
 }  // namespace
