@@ -1,5 +1,6 @@
 // The game as a whole: each figure comes from a pass of the scripted player, in a process of its
 // own.
+#include <malloc.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include "engine/base/scope_exit.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/scene.h"
+#include "game/desktop/help/pc_first_use.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
 #include "game/level/progress/main_level_supplier.h"
@@ -42,6 +44,12 @@ double Wall() { return Milliseconds(CLOCK_MONOTONIC); }
 // the waits of a process among many on a busy machine.
 double MainThread() { return Milliseconds(CLOCK_THREAD_CPUTIME_ID); }
 
+// What the allocator has handed out and not had back, mapped blocks included.
+double HeapMiB() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 double MemoryMiB(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -69,11 +77,13 @@ std::string ForEachLevel(const std::function<std::string(int place, int id)>& li
 }
 
 // Each level is reached as a player gets there, but the first of a later run of places, which
-// its script's `level` starts as one who has reached it.
+// its script's `level` starts as one who has reached it. A level's script does not close the mouse
+// tutorial that a newcomer is shown again in a stage that needs the mouse, so it is taken as read.
 std::string Campaign() {
   return ForEachLevel([](int place, int id) {
+    const std::string reach = fmt::format("reach {}\nsetting {} 1\n", id, PcFirstUse::MouseNeeded);
     return fmt::format("{}include \"{}/{:03}/solve.play\"\n",
-                       place == 1 || place != places.first ? fmt::format("reach {}\n", id) : "",
+                       place == 1 || place != places.first ? reach : "",
                        AssetPath("levels").string(), id);
   });
 }
@@ -124,6 +134,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   std::vector<Frame> frames;
   std::vector<double> loads;
   double began = 0, memoryAtTen = 0, memoryAtEnd = 0;
+  std::string byPlace;
   int place = 0, stageNo = 0;
   // A load runs from the frame in which the level's scene appears to the one in which it starts.
   Ref<Object> levelScene;
@@ -132,7 +143,10 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   player.On(LevelManager::OnLevelStarted, [&](int levelNo) {
     started = true;
     place = levelNo;
-    (place <= 10 ? memoryAtTen : memoryAtEnd) = MemoryMiB("VmRSS:");
+    memoryAtEnd = MemoryMiB("VmRSS:");
+    if (place <= 10) memoryAtTen = memoryAtEnd;
+    byPlace += fmt::format("{}{} {:.0f}/{:.1f}", byPlace.empty() ? "" : ", ", place, memoryAtEnd,
+                           HeapMiB());
   });
   player.On(player.onFrameBegin, [&] {
     const auto stage = play::RunningStage();
@@ -180,6 +194,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   }
   fmt::print("{:<34} peak {:.0f} MiB; {:.0f} MiB at place 10, {:.0f} MiB at place {}\n", "memory",
              MemoryMiB("VmHWM:"), memoryAtTen, memoryAtEnd, places.last);
+  fmt::print("{:<34} {}\n", "MiB as each place starts, heap", byPlace);
 }
 
 void UndrawnCampaign(const std::filesystem::path& folder) {
