@@ -57,23 +57,26 @@ void Wardrobe::LoadRigsAndLooks() {
 }
 
 Character Wardrobe::ReadCharacter(const DataNode& node) {
-  const Folder& folder = Open(node.Folder());
-  Character character = Describe(node, folder.cast);
-  character.states = folder.states;
+  const std::shared_ptr<const Folder> folder = Open(node.Folder());
+  Character character = Describe(node, folder->cast);
+  character.states = std::shared_ptr<const AnimationStates>(folder, &folder->states);
   return character;
 }
 
-const Wardrobe::Folder& Wardrobe::Open(const std::filesystem::path& path) {
-  if (const auto open = _folders.find(path); open != _folders.end()) return open->second;
-  Folder folder;
+std::shared_ptr<const Wardrobe::Folder> Wardrobe::Open(const std::filesystem::path& path) {
+  if (const auto open = _folders.find(path); open != _folders.end()) {
+    if (auto folder = open->second.lock()) return folder;
+  }
+  std::erase_if(_folders, [](const auto& open) { return open.second.expired(); });
+  auto folder = std::make_shared<Folder>();
   if (const auto file = path / "cast.yaml"; std::filesystem::exists(file)) {
-    AddCast(LoadYaml(file), folder.cast);
+    AddCast(LoadYaml(file), folder->cast);
   }
   if (const auto file = path / "states.yaml"; std::filesystem::exists(file)) {
-    folder.states =
-        std::make_shared<AnimationStates>(LookReader(_stock).ReadStates(LoadYaml(file)));
+    folder->states = LookReader(_stock).ReadStates(LoadYaml(file));
   }
-  return _folders[path] = std::move(folder);
+  _folders[path] = folder;
+  return folder;
 }
 
 void Wardrobe::AddCast(const DataNode& characters, Cast& cast) const {

@@ -19,6 +19,7 @@ struct LookStock {
 };
 
 // What content/characters holds, and what each level's folder adds to it. Throws ContentError.
+// What a folder adds lives as long as a character read from it, and is read again after that.
 class Wardrobe {
  public:
   using Cast = LookStock::Named<Character>;
@@ -32,17 +33,18 @@ class Wardrobe {
  private:
   struct Folder {
     Cast cast;
-    std::shared_ptr<const AnimationStates> states;
+    AnimationStates states;
   };
 
   void LoadRigsAndLooks();
-  const Folder& Open(const std::filesystem::path& folder);
+  std::shared_ptr<const Folder> Open(const std::filesystem::path& folder);
   void AddCast(const DataNode& characters, Cast& cast) const;
   Character Describe(const DataNode& node, const Cast& local) const;
 
   LookStock _stock;
   Cast _cast;
-  std::map<std::filesystem::path, Folder> _folders;
+  // Held by the states of each character read from them.
+  std::map<std::filesystem::path, std::weak_ptr<const Folder>> _folders;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/animation/puppet.h"
 #include "engine/animation/wardrobe.h"
+#include "engine/assets/unused_assets.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
 #include "engine/scene/scene.h"
@@ -100,6 +101,23 @@ TEST_F(AnimatorTest, ASceneFindsTheCastAndTheStatesBesideIt) {
   EXPECT_EQ(boris->Length(), 3);
   boris->Play("Hit");
   EXPECT_EQ(boris->Length(), 5);
+}
+
+TEST_F(AnimatorTest, AFoldersCastAndArtGoWithTheLastCharacterReadFromIt) {
+  std::ofstream(DataPath("art.svg")) << "<svg><circle id='mop' r='40' class='red'/></svg>";
+  std::ofstream(DataPath("cast.yaml")) << "leafy: {base: man, parts: {hair: mop}}";
+  std::ofstream(DataPath("scene.yaml"))
+      << "Animator: {character: leafy, states: {Still: {length: 1}}}";
+  const Ref<Object> scene = LoadScene(DataPath("scene.yaml"));
+  const std::weak_ptr mop = Picture::Load("mop", DataRoot()).Source();
+  UnloadUnusedAssets();
+  EXPECT_FALSE(mop.expired());
+  Destroy(scene);
+  Step();
+  UnloadUnusedAssets();
+  EXPECT_TRUE(mop.expired());
+  EXPECT_THAT(Pictures(*LoadScene(DataPath("scene.yaml"))->Get<Animator>(), "Still"),
+              Contains("mop"));
 }
 
 TEST_F(AnimatorTest, AnUnknownStateIsReportedAndChangesNothing) {
