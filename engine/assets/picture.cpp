@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <optional>
 
 #include "engine/assets/cairo_canvas.h"
 #include "engine/assets/picture_source.h"
@@ -13,6 +14,7 @@
 #include "engine/base/error.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
+#include "engine/scene/expansion.h"
 
 namespace engine {
 namespace {
@@ -39,6 +41,19 @@ class OpenSheets {
   std::map<std::string, Sheet> _sheets;
 };
 
+// Made on first use: reading its list takes a while.
+class StockShelf {
+ public:
+  Stock& Get() {
+    if (!_stock) _stock.emplace();
+    return *_stock;
+  }
+  int ForgetUnused() { return _stock ? _stock->ForgetUnused() : 0; }
+
+ private:
+  std::optional<Stock> _stock;
+};
+
 class BitmapSource : public PictureSource {
  public:
   explicit BitmapSource(Bitmap bitmap) : _bitmap(std::move(bitmap)) {}
@@ -61,7 +76,8 @@ class BitmapSource : public PictureSource {
 }  // namespace
 
 Picture Picture::Load(std::string_view name, const std::filesystem::path& folder) {
-  if (name.starts_with(kStockPrefix)) return Global<Stock>().Get(name.substr(kStockPrefix.size()));
+  if (name.starts_with(kStockPrefix))
+    return Global<StockShelf>().Get().Get(name.substr(kStockPrefix.size()));
   const size_t hash = name.find('#');
   std::string sheet(hash == name.npos ? kDefaultSheet : name.substr(0, hash));
   if (!sheet.ends_with(".svg")) sheet += ".svg";
@@ -75,7 +91,10 @@ std::vector<Picture> Picture::LoadSheet(const std::filesystem::path& file) {
   return Global<OpenSheets>().Get(file).All();
 }
 
-int UnloadUnusedAssets() { return Global<OpenSheets>().CloseUnused(); }
+int UnloadUnusedAssets() {
+  return Global<OpenSheets>().CloseUnused() + Global<StockShelf>().ForgetUnused() +
+         ForgetFolderTemplates();
+}
 
 Picture Picture::FromBitmap(Bitmap bitmap, Vec2 size) {
   auto source = std::make_shared<BitmapSource>(std::move(bitmap));

@@ -77,6 +77,17 @@ Picture Stock::Get(std::string_view name) {
   return picture;
 }
 
+int Stock::ForgetUnused() {
+  int forgotten = 0;
+  for (auto& [name, entry] : _entries) {
+    if (entry.picture && entry.picture.Source().use_count() == 1) {
+      entry.picture = {};
+      ++forgotten;
+    }
+  }
+  return forgotten;
+}
+
 std::string Stock::Suggestions(std::string_view name) const {
   const std::string_view lastWord = name.substr(name.rfind('-') + 1);
   std::string text;

@@ -16,11 +16,14 @@ class Stock {
 
   // Throws an ArgumentError that suggests similar names when there is none.
   Picture Get(std::string_view name);
+  // Lets go of the pictures that nothing else holds; they are read again when next wanted. Gives
+  // how many.
+  int ForgetUnused();
 
  private:
   struct Entry {
     std::string code;
-    Picture picture;  // Made on first use.
+    Picture picture;  // Made on first use, and kept while in use.
   };
 
   std::string Suggestions(std::string_view name) const;

@@ -124,6 +124,13 @@ std::filesystem::path TemplateFile(const DataNode& name) {
   return file.lexically_normal();
 }
 
+int ForgetFolderTemplates() {
+  const std::string shared = (AssetPath("content") / "").lexically_normal();
+  return static_cast<int>(std::erase_if(Global<TemplateFiles>().parsed, [&](const auto& parsed) {
+    return !parsed.first.string().starts_with(shared);
+  }));
+}
+
 DataNode ExpandObject(const DataNode& description) { return Expander().Expand(description); }
 DataNode ExpandFile(const std::filesystem::path& file) { return ExpandObject(LoadYaml(file)); }
 

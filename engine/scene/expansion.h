@@ -13,5 +13,8 @@ DataNode ExpandObject(const DataNode& description);
 DataNode ExpandFile(const std::filesystem::path& file);
 // The file that a template's name stands for.
 std::filesystem::path TemplateFile(const DataNode& name);
+// Each template file is parsed once and kept. Those outside content/, which only the folder beside
+// them uses, are let go of here and parsed again when next used. Gives how many.
+int ForgetFolderTemplates();
 
 }  // namespace engine

@@ -17,7 +17,7 @@ struct Cleaning {
 
 Routine MemoryCleanUpCoroutine() {
   co_await NextFrame();
-  Log::Debug("Closed {} unused sheets.", UnloadUnusedAssets());
+  Log::Debug("Let go of {} unused files.", UnloadUnusedAssets());
   Seam<IAudioDevice>().DropIdleSounds();
   malloc_trim(0);
 }

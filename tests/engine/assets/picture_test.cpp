@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/picture_source.h"
+#include "engine/assets/unused_assets.h"
 #include "engine/base/paths.h"
 #include "tests/support/engine_test.h"
 
@@ -76,6 +77,15 @@ TEST_F(PictureTest, StockPicturesAreCroppedAndTheirOutlinesAdjustable) {
   EXPECT_NEAR(candle.Bounds().Center().Length(), 0, 1e-5);
   const Picture apple = Load("stock/red-apple");
   EXPECT_LT(BlackPixels(Pixels(apple, 0.5f)), BlackPixels(Pixels(apple)) * 0.6);
+}
+
+TEST_F(PictureTest, UnloadingLetsGoOfTheStockPicturesThatNothingHolds) {
+  const Picture kept = Load("stock/red-apple");
+  const std::weak_ptr dropped = Load("stock/green-apple").Source();
+  UnloadUnusedAssets();
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(Load("stock/red-apple"), kept);
+  EXPECT_EQ(Load("stock/green-apple").Name(), "green-apple");
 }
 
 TEST_F(PictureTest, AMissingPictureIsReportedWhereItIsNamed) {

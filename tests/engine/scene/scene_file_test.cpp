@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "engine/base/paths.h"
+#include "engine/scene/expansion.h"
 #include "engine/scene/scene.h"
 #include "tests/support/engine_test.h"
 
@@ -77,6 +78,15 @@ TEST_F(SceneFileTest, TemplatesTakeParametersAndOverrides) {
   EXPECT_EQ(wick->mood, Mood::VeryCross);
   EXPECT_EQ(wick->Position(), Vec3(1, 2));
   EXPECT_EQ(wick->Parent()->Tag(), "wax");
+}
+
+TEST_F(SceneFileTest, AFoldersOwnTemplateIsReadAgainOnceForgotten) {
+  std::ofstream(DataPath("candle.yaml")) << "/top: {Wick: 1}";
+  EXPECT_EQ(Build("/plain: {use: ./candle}")->Find("plain/top")->Get<Wick>()->length, 1);
+  std::ofstream(DataPath("candle.yaml")) << "/top: {Wick: 2}";
+  EXPECT_EQ(Build("/plain: {use: ./candle}")->Find("plain/top")->Get<Wick>()->length, 1);
+  EXPECT_EQ(ForgetFolderTemplates(), 1);
+  EXPECT_EQ(Build("/plain: {use: ./candle}")->Find("plain/top")->Get<Wick>()->length, 2);
 }
 
 TEST_F(SceneFileTest, FaultsNameTheirLineAndLeaveNothingBehind) {
