@@ -44,9 +44,10 @@ App::App(const LaunchOptions& options) {
 App::~App() { Guarded(Application::AnnounceQuit); }
 
 void App::OpenWindow() {
+  // The speakers open meanwhile.
+  OpenAudioDevice();
   Window::Open("Pondero");
   Window::SetIcon(Picture::Load("content/ui/icons#zibbo"));
-  OpenAudioDevice();
   _engine.present = Window::Draw;
 }
 

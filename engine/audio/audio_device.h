@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "engine/async/task.h"
+
 namespace engine {
 
 // Where sound comes out, reached through Seam<IAudioDevice>(). Unwired, it is silence.
@@ -16,7 +18,8 @@ class IAudioDevice {
   virtual void DropIdleSounds() {}
 };
 
-// Wires the machine's speakers. Without any, the game just stays silent.
-void OpenAudioDevice();
+// Opens the machine's speakers on another thread, and wires them once they are open. Until then,
+// and without any, the game is silent: what starts to play before is not heard.
+Task<> OpenAudioDevice();
 
 }  // namespace engine

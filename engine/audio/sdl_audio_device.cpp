@@ -3,9 +3,11 @@
 
 #include <set>
 
+#include "engine/async/worker.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
+#include "engine/render/sdl_handles.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -17,18 +19,50 @@ constexpr int kChannels = 32;
 // Long enough that a sound cut off in mid-wave does not click.
 constexpr int kStopMilliseconds = 30;
 
+// The open mixer. It closes as the last reference goes, on whichever thread that is.
+struct OpenMixer {
+  OpenMixer() = default;
+  OpenMixer(const OpenMixer&) = delete;
+  OpenMixer& operator=(const OpenMixer&) = delete;
+  ~OpenMixer() {
+    const std::scoped_lock lock(SdlSetUpLock());
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+};
+using Speakers = std::shared_ptr<const OpenMixer>;
+
+struct Opening {
+  Speakers speakers;
+  std::string problem;  // Why there is no sound, when there is none.
+};
+
+// Finding a device and opening it can take a tenth of a second, and so can giving up on one: SDL
+// stops watching for devices only when its watcher next wakes.
+Opening OpenSpeakers() {
+  // Opening reads SDL's hints too.
+  const std::scoped_lock lock(SdlSetUpLock());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {.problem = SDL_GetError()};
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
+    Opening failed{.problem = Mix_GetError()};
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return failed;
+  }
+  Mix_AllocateChannels(kChannels);
+  return {.speakers = std::make_shared<const OpenMixer>()};
+}
+
 class SdlAudioDevice : public IAudioDevice, public Owner {
  public:
-  SdlAudioDevice() {
-    On(Application::OnPauseChanged(),
-       [](bool paused) { Mix_MasterVolume(paused ? 0 : MIX_MAX_VOLUME); });
+  explicit SdlAudioDevice(Speakers speakers) : _speakers(std::move(speakers)) {
+    const auto mute = [](bool paused) { Mix_MasterVolume(paused ? 0 : MIX_MAX_VOLUME); };
+    mute(Application::IsPaused());
+    On(Application::OnPauseChanged(), mute);
   }
 
   ~SdlAudioDevice() override {
     Mix_HaltChannel(-1);
     _chunks.clear();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   void Start(int voice, const std::filesystem::path& wav, float volume, bool loop) override {
@@ -71,24 +105,25 @@ class SdlAudioDevice : public IAudioDevice, public Owner {
     return entry->second.get();
   }
 
+  Speakers _speakers;  // Closed after the sounds are let go.
   std::map<std::filesystem::path, std::unique_ptr<Mix_Chunk, void (*)(Mix_Chunk*)>> _chunks;
   std::array<int, kChannels> _voices{};  // The voice that each mixer channel was last given.
 };
 
 }  // namespace
 
-void OpenAudioDevice() {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::Info("Playing without sound: {}", SDL_GetError());
-    return;
+Task<> OpenAudioDevice() {
+  const auto opening = std::make_shared<Opening>();
+  co_await RunOnWorker([opening] {
+    *opening = OpenSpeakers();
+    // SDL keeps its last error for each thread, and lets a thread's go only when told.
+    SDL_TLSCleanup();
+  });
+  if (opening->speakers) {
+    Wire<IAudioDevice, SdlAudioDevice>(std::move(opening->speakers));
+  } else {
+    Log::Info("Playing without sound: {}", opening->problem);
   }
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
-    Log::Info("Playing without sound: {}", Mix_GetError());
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
-  }
-  Mix_AllocateChannels(kChannels);
-  Wire<IAudioDevice, SdlAudioDevice>();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/assets/library_leaks.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
+#include "engine/render/sdl_handles.h"
 
 namespace engine {
 namespace {
@@ -16,6 +17,7 @@ constexpr float kShareOfDesktop = 0.9f;
 class VideoSystem {
  public:
   explicit VideoSystem(bool needsDesktop) {
+    const std::scoped_lock lock(SdlSetUpLock());
     // A screenshot then looks the same with and without a desktop.
     if (!needsDesktop) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -25,7 +27,10 @@ class VideoSystem {
     if (!needsDesktop) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     RequireSdl(started, "start the video system");
   }
-  ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  ~VideoSystem() {
+    const std::scoped_lock lock(SdlSetUpLock());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
   VideoSystem(const VideoSystem&) = delete;
   VideoSystem& operator=(const VideoSystem&) = delete;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "engine/base/c_handle.h"
 #include "engine/base/error.h"
 
@@ -11,6 +13,14 @@ namespace engine {
 DECLARE_ERROR(GraphicsError, Error);
 
 using SdlTexture = CHandle<SDL_Texture, SDL_DestroyTexture>;
+
+// Held while SDL starts or stops a subsystem, sets its hints, or opens the speakers, which reads
+// them. SDL counts its subsystems, and keeps its hints, with no lock of its own, and the speakers
+// open on another thread while the window opens on this one.
+inline std::mutex& SdlSetUpLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 // Throws SDL's last error unless the call worked.
 inline void RequireSdl(bool worked, std::string_view what) {

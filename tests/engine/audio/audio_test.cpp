@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_device.h"
 #include "engine/audio/sound_bank.h"
+#include "engine/base/scope_exit.h"
 #include "engine/base/seam.h"
 #include "tests/support/engine_test.h"
 
@@ -100,6 +101,32 @@ TEST_F(AudioTest, TheBankRefusesUnknownRecipesAndTakenNames) {
   };
   EXPECT_THAT(add("Bus:\n  new: nope"), ThrowsMessage<ContentError>(HasSubstr("sounds.yaml:2")));
   EXPECT_THAT(add("Bus: {pop: bonk}"), ThrowsMessage<ContentError>(HasSubstr("already")));
+}
+
+using AudioDeviceTest = EngineTest;
+
+// The speakers open on another thread, and the game hears of them, or of why there are none, on
+// this one.
+TEST_F(AudioDeviceTest, OpensOnAWorkerOrLeavesTheGameSilent) {
+  const struct {
+    const char* driver;
+    bool heard;
+  } cases[] = {{"dummy", true}, {"no-such-driver", false}};
+  const ScopeExit unset([] { unsetenv("SDL_AUDIODRIVER"); });
+  for (const auto& [driver, heard] : cases) {
+    SCOPED_TRACE(driver);
+    Restart();
+    ClearLog();
+    setenv("SDL_AUDIODRIVER", driver, 1);
+    const Task<> opened = OpenAudioDevice();
+    EXPECT_FALSE(IsWired<IAudioDevice>());
+    Await(opened);
+    EXPECT_EQ(IsWired<IAudioDevice>(), heard);
+    EXPECT_EQ(Logged("Playing without sound"), !heard);
+    Audio::Play("pop");
+    Step();
+    EXPECT_FALSE(Logged("Cannot play"));
+  }
 }
 
 }  // namespace
