@@ -38,7 +38,10 @@ Task<> SplashSceneController::PrepareAsync() {
   Localization::Initialize();
   LocalizationHelper::ChangeLanguage(LocalizationHelper::SavedLanguageCode());
 
-  co_await WaitForSecondsRealtimeAsync(FOREGROUND_IMAGE_PRE_FADE_OUT_DURATION);
+  const Task<> held = WaitForSecondsRealtimeAsync(FOREGROUND_IMAGE_PRE_FADE_OUT_DURATION);
+  co_await NextFrame();
+  for (const Ref<Object>& covered : _underForeground) covered->Show();
+  co_await held;
   co_await Tint(Ref<Graphic>(_foregroundImage), Color::White().WithAlpha(0),
                 FOREGROUND_IMAGE_FADE_OUT_DURATION)
       .SetUnscaled();

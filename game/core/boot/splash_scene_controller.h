@@ -19,7 +19,7 @@ class SplashSceneController : public UiActor {
   static constexpr float CANVAS_GROUP_FADE_OUT_DURATION = 1.0f;
 
   FIELDS(UiActor, _progressBarRectTransform, _progressBarImage, _foregroundImage, _canvasGroup,
-         _gameScene)
+         _underForeground, _gameScene)
 
   void OnStart() override { RunAsync(); }
 
@@ -34,6 +34,9 @@ class SplashSceneController : public UiActor {
   Ref<Image> _progressBarImage;
   Ref<Image> _foregroundImage;
   Ref<CanvasGroup> _canvasGroup;
+  // What the foreground covers at first. It is shown from the second frame on, so that the first,
+  // which comes while the window is still new, has nothing to draw but white.
+  List<Ref<Object>> _underForeground;
   std::string _gameScene{Scenes::kGameFile};
 };
 
