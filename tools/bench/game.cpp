@@ -2,6 +2,7 @@
 // own.
 #include <malloc.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,13 +93,21 @@ play::Progress Run(const std::string& script, const std::filesystem::path& folde
   return {.script = play::ParseScript(script, "bench"), .launch = {.dataDir = folder, .seed = 1}};
 }
 
+// The window opens on the main thread and the speakers on another, side by side.
 void FirstFrame(const std::filesystem::path& folder) {
-  const double start = Wall();
+  const double start = Wall(), startOfWork = MainThread();
   App app({.dataDir = folder});
   app.OpenWindow();
+  const double opened = Wall();
   app.Start();
+  const double started = Wall();
   app.StepDriven();
-  fmt::print("{:<34} {:.0f} ms\n", "first frame", Wall() - start);
+  const double ended = Wall();
+  fmt::print(
+      "{:<34} {:.0f} ms: opening the window {:.0f}, the game's start {:.0f}, the first "
+      "frame's own {:.0f}; {:.0f} ms of the main thread's CPU time\n",
+      "first frame", ended - start, opened - start, started - opened, ended - started,
+      MainThread() - startOfWork);
 }
 
 // Where a frame was, and what its parts took.
@@ -205,24 +214,50 @@ void UndrawnCampaign(const std::filesystem::path& folder) {
              Time::Unscaled() * 1e3 / (Wall() - start));
 }
 
+// What the kernel did for the main thread: page faults, and times it was made to give way.
+std::pair<long, long> KernelCounts() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return {usage.ru_minflt + usage.ru_majflt, usage.ru_nivcsw};
+}
+
+// A restart is timed with the frame after it, in which the new stage's components start.
 void Restarts(const std::filesystem::path& folder) {
   Player player(Run(
       ForEachLevel([](int, int id) { return fmt::format("level {}\nwait 0.1\n", id); }), folder));
-  std::vector<double> restarts;
-  std::pair<double, int> slowest{0, 0};
+  struct Restart {
+    double milliseconds;
+    int place;
+    std::pair<long, long> kernel;
+  };
+  std::vector<Restart> restarts;
+  std::optional<Restart> underWay;
+  double began = 0;
+  std::pair<long, long> kernelAtStart;
   int lastPlace = 0;
+  player.On(player.onFrameBegin, [&] { began = MainThread(); });
   player.On(player.onFrameEnd, [&] {
+    if (underWay) {
+      underWay->milliseconds += MainThread() - began;
+      const auto [faults, switches] = KernelCounts();
+      underWay->kernel = {faults - kernelAtStart.first, switches - kernelAtStart.second};
+      restarts.push_back(*std::exchange(underWay, std::nullopt));
+    }
     const auto stage = play::RunningStage();
     if (!stage || !stage->IsPlaying() || lastPlace == LevelManager::CurrentLevelNo()) return;
     lastPlace = LevelManager::CurrentLevelNo();
+    kernelAtStart = KernelCounts();
     const double start = MainThread();
     FindComponent<LevelController>()->RestartCurrentStageAsync();
-    restarts.push_back(MainThread() - start);
-    slowest = std::max(slowest, {restarts.back(), lastPlace});
+    underWay = Restart{MainThread() - start, lastPlace, {}};
   });
   player.Play();
-  Print("stage restart", restarts);
-  fmt::print("{:<34} at place {}\n", "slowest restart", slowest.second);
+  std::vector<double> times;
+  for (const Restart& restart : restarts) times.push_back(restart.milliseconds);
+  Print("stage restart", times);
+  const Restart slowest = *std::ranges::max_element(restarts, {}, &Restart::milliseconds);
+  fmt::print("{:<34} at place {}, with {} page faults and {} forced switches\n", "slowest restart",
+             slowest.place, slowest.kernel.first, slowest.kernel.second);
 }
 
 void StillScreen(const std::filesystem::path& folder) {
