@@ -10,11 +10,11 @@ class Level39Stage3 : public Stage {
   Ref<TriggerEmitter> _window, _stove;
   Ref<Toucher> _fridgeClose, _stoveClose;
   Ref<Dragger> _chickenOnWindow;
-  Ref<Object> _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven;
+  Ref<Object> _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting;
   Sound fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX;
   FIELDS(Stage, _girl, _window, _stove, _fridgeClose, _stoveClose, _chickenOnWindow, _openFridge,
-         _openStove, _chickenInOven, _frozenInOven, _normalInOven, fridgeOpenSFX, ovenOpenSFX,
-         freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX)
+         _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting, fridgeOpenSFX,
+         ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX)
 
   bool _isMelted = false;
 
@@ -54,6 +54,7 @@ class Level39Stage3 : public Stage {
     Complete(1.5f);
     WaitAndDo(1, [this] {
       ReplaceWith(_openStove, _stoveClose);
+      _roasting->Show();
       Play(ovenCloseSFX);
       Play(happyWomanLaughSFX);
       _girl->PlayAnimation("TessaMcZibboHappy");
