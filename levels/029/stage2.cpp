@@ -16,6 +16,8 @@ class Level29Stage2 : public Level29MowerStage {
     OnEnter(_mowerPos, kToken, [this, mower](auto token) {
       Play(popSFX);
       ReplaceWith(token, mower);
+      // The mower stands on its place now; the outline that marked it has done its job.
+      _mowerPos->Get<Sprite>()->SetEnabled(false);
     });
     OnEnter(_mower, kFuel,
             [this, mower](auto fuel) { Mow(mower, mower->Get<BoxCollider>(), fuel); });
