@@ -5,6 +5,7 @@
 
 #include "app/wiring.h"
 #include "engine/assets/picture.h"
+#include "engine/async/wait.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/app_config.h"
 #include "engine/base/paths.h"
@@ -20,6 +21,14 @@ namespace pondero {
 namespace {
 
 constexpr int kDrivenFrameRate = 60;
+
+// The first frame can do without the window's icon, a picture to rasterise. A wait for the next
+// frame ends in that frame, before it is drawn: the first one here ends in the first frame.
+Task<> SetIconAfterFirstFrame() {
+  co_await NextFrame();
+  co_await NextFrame();
+  Window::SetIcon(Picture::Load("content/ui/icons#zibbo"));
+}
 
 std::filesystem::path PlayersDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
@@ -47,7 +56,7 @@ void App::OpenWindow() {
   // The speakers open meanwhile.
   OpenAudioDevice();
   Window::Open("Pondero");
-  Window::SetIcon(Picture::Load("content/ui/icons#zibbo"));
+  SetIconAfterFirstFrame();
   _engine.present = Window::Draw;
 }
 
