@@ -48,8 +48,10 @@ class Level34Stage2 : public Stage {
           .Call([this, i] {
             MoveTarget(iceCreamList[i], iceCreamRefList[i]);
             MoveTarget(iceCreamList[i + 1], iceCreamRefList[i + 1]);
-            // With the last pair in, the lake holds him and he stops thrashing.
-            if (i + 2 >= iceCreamList.Count()) man1Animator->PlayAnimation("ManFrozen");
+            // With the last pair in, the lake holds him: he stops thrashing, and his friend cheers.
+            if (i + 2 < iceCreamList.Count()) return;
+            man1Animator->PlayAnimation("ManFrozen");
+            man3Animator->PlayAnimation("Man3Happy");
           })
           .Wait(1.5f);
     }
