@@ -35,18 +35,18 @@ class Object final : public SceneItem {
   std::shared_ptr<Object> Detach();
   std::vector<std::shared_ptr<Object>>& Siblings() const;
 
-  std::string _name, _tag;
+  // What a move reads comes first, so that it takes few cache lines.
   int _layer = 0;
   bool _activeSelf = true, _activeInHierarchy = false, _generated = false;
-
-  Vec3 _position, _angles, _scale = Vec3::All(1);
-  mutable Affine _localToWorld;
   mutable bool _poseIsStale = true;
   mutable uint32_t _poseVersion = 0;
-
   Object* _parent = nullptr;
   std::vector<std::shared_ptr<Object>> _children;
+  Vec3 _position, _angles, _scale = Vec3::All(1);
+  mutable Affine _localToWorld;
+
   std::vector<std::shared_ptr<Component>> _components;
+  std::string _name, _tag;
 };
 
 // Destruction waits for the end of the frame. An empty reference is ignored.

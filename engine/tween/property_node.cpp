@@ -14,9 +14,9 @@ Channels NearestTurn(Channels from, Channels to) {
 
 PropertyNode::PropertyNode(Ref<Owner> owner, TweenProperty property, Channels end, float duration)
     : TweenNode(std::move(owner)),
+      _duration(std::max(duration, 0.f)),
       _property(std::move(property)),
-      _end(end),
-      _duration(std::max(duration, 0.f)) {}
+      _end(end) {}
 
 void PropertyNode::SetSpeedBased() {
   if (!_speed) _speed = _duration;

@@ -32,13 +32,14 @@ class PropertyNode : public TweenNode {
   void SetEnds(Channels from, Channels to);
   void ReadEnds();
 
-  TweenProperty _property;
-  Channels _end;  // as the maker gave it
+  // What a frame reads first.
   Channels _from, _to;
   float _duration;
-  std::optional<float> _speed;
   bool _relative = false;
   bool _endsFixed = false;
+  TweenProperty _property;
+  Channels _end;  // as the maker gave it
+  std::optional<float> _speed;
 
   // A relative tween carries along whatever others do to the value between two of its frames.
   Channels _written, _drift;

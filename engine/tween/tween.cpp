@@ -62,7 +62,7 @@ Tween Tween::SetUnscaled() const {
 }
 
 Tween Tween::SetId(std::string id) const {
-  return With([&](TweenNode& node) { node.id = std::move(id); });
+  return With([&](TweenNode& node) { node.SetId(std::move(id)); });
 }
 
 Tween Tween::SetTarget(Ref<Object> target) const {
@@ -88,23 +88,23 @@ Tween Tween::From(Color start) const {
 }
 
 Tween Tween::OnStart(Callback callback) const {
-  return With([&](TweenNode& node) { node.callbacks.onStart = std::move(callback); });
+  return With([&](TweenNode& node) { node.EditCallbacks().onStart = std::move(callback); });
 }
 
 Tween Tween::OnUpdate(Callback callback) const {
-  return With([&](TweenNode& node) { node.callbacks.onUpdate = std::move(callback); });
+  return With([&](TweenNode& node) { node.EditCallbacks().onUpdate = std::move(callback); });
 }
 
 Tween Tween::OnLoop(Callback callback) const {
-  return With([&](TweenNode& node) { node.callbacks.onLoop = std::move(callback); });
+  return With([&](TweenNode& node) { node.EditCallbacks().onLoop = std::move(callback); });
 }
 
 Tween Tween::OnComplete(Callback callback) const {
-  return With([&](TweenNode& node) { node.callbacks.onComplete = std::move(callback); });
+  return With([&](TweenNode& node) { node.EditCallbacks().onComplete = std::move(callback); });
 }
 
 Tween Tween::OnKill(Callback callback) const {
-  return With([&](TweenNode& node) { node.callbacks.onKill = std::move(callback); });
+  return With([&](TweenNode& node) { node.EditCallbacks().onKill = std::move(callback); });
 }
 
 void Tween::Kill() const {

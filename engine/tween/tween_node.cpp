@@ -46,7 +46,7 @@ void TweenNode::Seek(double time) {
     if (time + kTolerance < timing.delay) return;
     _started = true;
     Begin();
-    if (!Fire(callbacks.onStart)) return;
+    if (!Fire(On(&Callbacks::onStart))) return;
   }
 
   const double loopLength = LoopLength();
@@ -64,16 +64,16 @@ void TweenNode::Seek(double time) {
 
   for (; _loop < loop; ++_loop) {
     Show(MomentAt(_loop, loopLength));
-    if (!IsStill(generation) || !Fire(callbacks.onLoop)) return;
+    if (!IsStill(generation) || !Fire(On(&Callbacks::onLoop))) return;
     BeginNextLoop();
   }
   _loop = loop;
   Show(MomentAt(loop, seconds));
-  if (generation != _generation || !Fire(callbacks.onUpdate)) return;
+  if (generation != _generation || !Fire(On(&Callbacks::onUpdate))) return;
 
   const bool wasComplete = std::exchange(_complete, ends);
   if (!ends || wasComplete) return;
-  if (!Fire(callbacks.onLoop) || !Fire(callbacks.onComplete)) return;
+  if (!Fire(On(&Callbacks::onLoop)) || !Fire(On(&Callbacks::onComplete))) return;
   if (reusable || nested) {
     WakeWaiters();
   } else {
@@ -101,19 +101,35 @@ void TweenNode::Kill() {
   _killed = true;
   ++_generation;
   OnKilled();
-  if (!orphaned && callbacks.onKill) Guarded(callbacks.onKill);
+  if (const auto& onKill = On(&Callbacks::onKill); !orphaned && onKill) Guarded(onKill);
   WakeWaiters();
 }
 
 Task<> TweenNode::Finished() {
   if (_complete || !IsAlive()) return CompletedTask();
-  if (!_waiters) _waiters.emplace();
-  return _waiters->GetTask();
+  auto& waiters = Extras().waiters;
+  if (!waiters) waiters.emplace();
+  return waiters->GetTask();
 }
 
 void TweenNode::Release() {
   _killed = _released = true;
-  callbacks = {};
+  if (_rare) _rare->callbacks = {};
+}
+
+const std::string& TweenNode::Id() const {
+  static const std::string kNone;
+  return _rare ? _rare->id : kNone;
+}
+
+TweenNode::Rare& TweenNode::Extras() {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
+}
+
+const Tween::Callback& TweenNode::On(Tween::Callback Callbacks::* which) const {
+  static const Tween::Callback kNone;
+  return _rare ? _rare->callbacks.*which : kNone;
 }
 
 float TweenNode::Progress(double seconds) const {
@@ -136,7 +152,8 @@ TweenNode::Moment TweenNode::MomentAt(int loop, double seconds) const {
 }
 
 void TweenNode::WakeWaiters() {
-  if (auto waiters = std::exchange(_waiters, std::nullopt)) waiters->TrySetResult();
+  if (!_rare) return;
+  if (auto waiters = std::exchange(_rare->waiters, std::nullopt)) waiters->TrySetResult();
 }
 
 }  // namespace engine

@@ -54,12 +54,15 @@ class TweenNode {
   virtual void Release();
   bool IsReleased() const { return _released; }
 
+  Callbacks& EditCallbacks() { return Extras().callbacks; }
+  const std::string& Id() const;
+  void SetId(std::string id) { Extras().id = std::move(id); }
+
+  // What a frame reads comes first, and close together: with many tweens, few are in the cache.
   Timing timing;
   bool paused = false;
   bool reusable = false;
   bool nested = false;  // a sequence drives it
-  Callbacks callbacks;
-  std::string id;
 
  protected:
   struct Moment {
@@ -91,19 +94,30 @@ class TweenNode {
   Moment MomentAt(int loop, double seconds) const;
   void WakeWaiters();
 
-  Ref<Owner> _owner;
-  Ref<Owner> _target;
-  double _elapsed = 0;
-  int _loop = 0;
-  unsigned _generation = 0;
+  // What few tweens have. It is made when first asked for, so that a frame of a tween reads no more
+  // than it needs.
+  struct Rare {
+    Callbacks callbacks;
+    std::string id;
+    std::optional<TaskSource<>> waiters;
+  };
+
+  Rare& Extras();
+  const Tween::Callback& On(Tween::Callback Callbacks::* which) const;
+
   bool _hasTarget = false;
   bool _started = false;
   bool _complete = false;
   bool _killed = false;
   bool _released = false;
+  int _loop = 0;
+  unsigned _generation = 0;
+  double _elapsed = 0;
+  Ref<Owner> _owner;
+  Ref<Owner> _target;
   Ref<Object> _object;
   const void* _objectAddress = nullptr;  // only ever prefetched
-  std::optional<TaskSource<>> _waiters;
+  std::unique_ptr<Rare> _rare;
 };
 
 // Hands a new node to the frame loop.

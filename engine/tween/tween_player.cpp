@@ -45,7 +45,7 @@ std::vector<Tween> TweensOn(const Ref<Object>& target) {
 }
 
 std::vector<Tween> TweensNamed(const std::string& id) {
-  return Find([&](const TweenNode& node) { return !id.empty() && node.id == id; });
+  return Find([&](const TweenNode& node) { return !id.empty() && node.Id() == id; });
 }
 
 }  // namespace
