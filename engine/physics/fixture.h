@@ -21,10 +21,13 @@ struct Fixture : std::enable_shared_from_this<Fixture> {
   int layer = 0;
   int proxy = -1;  // in the broad phase, unless the shape is empty
   Box bounds;
+  Box room;     // the broad phase's box: the swept bounds, with room to move in
   Vec2 travel;  // since the step before; zero after a leap
   Shape shape;
 
   std::vector<std::weak_ptr<Fixture>> touching;
+  // The other side of each of its pairs in the world, so that known pairs are found at once.
+  std::vector<Fixture*> neighbours;
 };
 
 // The serials of two fixtures, the lower first.

@@ -15,6 +15,10 @@ namespace {
 constexpr float kLongestJourney = 1.25f;
 // Two things that pass each other more slowly are seen by the steps themselves.
 constexpr float kShortestSweep = 0.05f;
+// The broad phase is given the swept bounds with this margin, and keeps a box larger still, so that
+// small moves need no change there. Bounds inside the box it has, and not far smaller, are not even
+// passed on.
+constexpr float kMargin = 0.2f, kSlack = 1;
 
 Box SweptBounds(const Fixture& fixture) {
   const Box& now = fixture.bounds;
@@ -29,6 +33,10 @@ bool PassedThrough(const Fixture& a, const Fixture& b) {
   const auto impact = Sweep(a.shape, back, b.shape);
   // A cast stops a little short, so it also finds what was merely close when the move began.
   return impact && (1 - impact->fraction) * back.Length() > kShortestSweep / 2;
+}
+
+bool Encloses(const Box& outer, const Box& inner) {
+  return outer.Contains(inner.min) && outer.Contains(inner.max);
 }
 
 PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
@@ -77,7 +85,7 @@ void PhysicsWorld::Step(float seconds) {
     pair.near = AreNear(pair);
     Update(pair, pair.near && Touches(pair));
   }
-  std::erase_if(_pairs, [](const Pair& pair) { return !pair.near; });
+  DropFarPairs();
   SendEvents();
 }
 
@@ -98,33 +106,58 @@ void PhysicsWorld::Refresh(Fixture& fixture) {
   if (fixture.proxy >= 0 && travel.Length() <= kLongestJourney) fixture.travel = travel;
 
   const Box swept = SweptBounds(fixture);
-  const b2AABB box{ToBox2d(swept.min), ToBox2d(swept.max)};
+  if (fixture.proxy >= 0 && Encloses(fixture.room, swept) &&
+      Encloses(swept.Grown(kSlack), fixture.room))
+    return;
+  const Box wanted = swept.Grown(kMargin);
+  const b2AABB box{ToBox2d(wanted.min), ToBox2d(wanted.max)};
   if (fixture.proxy < 0) {
     fixture.proxy = _broadPhase->CreateProxy(box, &fixture);
   } else {
     _broadPhase->MoveProxy(fixture.proxy, box, ToBox2d(fixture.travel));
   }
+  const b2AABB& room = _broadPhase->GetFatAABB(fixture.proxy);
+  fixture.room = {FromBox2d(room.lowerBound), FromBox2d(room.upperBound)};
 }
 
+// The broad phase reports every neighbour of each box that it has moved, so most pairs are known.
 void PhysicsWorld::AddPair(void* first, void* second) {
   auto* a = static_cast<Fixture*>(first);
   auto* b = static_cast<Fixture*>(second);
   if (a->serial > b->serial) std::swap(a, b);
-  _pairs.push_back({KeyOf(*a, *b), a->shared_from_this(), b->shared_from_this()});
+  if (std::ranges::find(a->neighbours, b) == a->neighbours.end())
+    _found.push_back({KeyOf(*a, *b), a, b});
 }
 
-// The broad phase also reports pairs that are known already; of two alike, the known one stays.
 void PhysicsWorld::FindPairs() {
-  const auto known = std::ssize(_pairs);
   _broadPhase->UpdatePairs(this);
-  std::ranges::sort(_pairs.begin() + known, _pairs.end(), {}, &Pair::key);
+  if (_found.empty()) return;
+  std::ranges::sort(_found, {}, &Found::key);
+  const auto repeated = std::ranges::unique(_found, {}, &Found::key);
+  _found.erase(repeated.begin(), repeated.end());
+
+  const auto known = std::ssize(_pairs);
+  for (const Found& found : _found) {
+    found.a->neighbours.push_back(found.b);
+    found.b->neighbours.push_back(found.a);
+    _pairs.push_back({found.key, found.a->shared_from_this(), found.b->shared_from_this()});
+  }
+  _found.clear();
   std::ranges::inplace_merge(_pairs, _pairs.begin() + known, {}, &Pair::key);
-  _pairs.erase(std::ranges::unique(_pairs, {}, &Pair::key).begin(), _pairs.end());
 }
 
-bool PhysicsWorld::AreNear(const Pair& pair) const {
-  return pair.a->proxy >= 0 && pair.b->proxy >= 0 &&
-         _broadPhase->TestOverlap(pair.a->proxy, pair.b->proxy);
+void PhysicsWorld::DropFarPairs() {
+  std::erase_if(_pairs, [](const Pair& pair) {
+    if (pair.near) return false;
+    std::erase(pair.a->neighbours, pair.b.get());
+    std::erase(pair.b->neighbours, pair.a.get());
+    return true;
+  });
+}
+
+// By the broad phase's own boxes, as the fixtures keep them.
+bool PhysicsWorld::AreNear(const Pair& pair) {
+  return pair.a->proxy >= 0 && pair.b->proxy >= 0 && pair.a->room.Overlaps(pair.b->room);
 }
 
 bool PhysicsWorld::Touches(Pair& pair) {

@@ -44,6 +44,12 @@ class PhysicsWorld {
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
   };
 
+  // A pair that the broad phase has just reported, and that is not known yet.
+  struct Found {
+    PairKey key;
+    Fixture *a, *b;
+  };
+
   struct ContactEvent {
     Phase phase;
     Ref<Collider> receiver, other;
@@ -52,7 +58,8 @@ class PhysicsWorld {
 
   void Refresh(Fixture& fixture);
   void FindPairs();
-  bool AreNear(const Pair& pair) const;
+  void DropFarPairs();
+  static bool AreNear(const Pair& pair);
   bool Touches(Pair& pair);
   void Update(Pair& pair, bool touches);
   void Queue(const Pair& pair, Phase phase);
@@ -61,6 +68,7 @@ class PhysicsWorld {
   std::unique_ptr<b2BroadPhase> _broadPhase;
   std::vector<std::shared_ptr<Fixture>> _fixtures;
   std::vector<Pair> _pairs;  // by key
+  std::vector<Found> _found;
   std::vector<ContactEvent> _events;
   Shape _scratch;
   uint64_t _lastSerial = 0;

@@ -1,5 +1,10 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/format.h>
+
+#include <random>
+#include <set>
+
 #include "engine/base/global.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/contact_listener.h"
@@ -104,6 +109,81 @@ TEST_F(PhysicsTest, AFastMoverTouchesWhatItPassesButOnePutElsewhereDoesNot) {
   EXPECT_THAT(Heard(), ElementsAre("wire-dart"));
   The("dart")->SetX(-3);
   EXPECT_THAT(Heard(), IsEmpty());
+}
+
+// Drifting triggers, some that leap or hide now and then: each step's events leave exactly the
+// pairs that overlap touching, and come in the order in which the colliders appeared.
+TEST_F(PhysicsTest, ManyDriftingTriggersTouchWhatTheyOverlapInTheOrderTheyAppeared) {
+  constexpr int kCount = 30, kSteps = 240;
+  constexpr float kSide = 5;
+  std::mt19937 random(7);
+  const auto between = [&](float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random);
+  };
+  std::string text;
+  for (int i = 0; i < kCount; ++i) {
+    text += fmt::format("/t{}: {{at: [{}, {}], {}, Witness: }}\n", i, between(0, kSide),
+                        between(0, kSide), i % 2 ? "CircleCollider: 0.4" : "BoxCollider: 0.7");
+  }
+  scene = Build(text);
+  std::vector<Ref<Object>> things;
+  std::vector<Vec2> velocities;
+  std::vector<int> appeared;  // the order in which each was last shown
+  for (int i = 0; i < kCount; ++i) {
+    things.push_back(The(fmt::format("t{}", i)));
+    // Slow enough that no two pass through each other within a step.
+    velocities.push_back(Vec2(between(-1, 1), between(-1, 1)).Normalized() * 0.012f);
+    appeared.push_back(i);
+  }
+  int shown = kCount;
+
+  std::set<std::pair<int, int>> touching;  // as the events tell it, receiver first
+  for (int step = 0; step < kSteps; ++step) {
+    const int changed = step % 20 == 10 ? step / 20 % kCount : -1;
+    const bool hides = changed >= 0 && step % 40 == 30;
+    for (int i = 0; i < kCount; ++i) {
+      Vec3 at = things[i]->Position() + Vec3(velocities[i]);
+      if (at.x < 0 || at.x > kSide) velocities[i].x = -velocities[i].x;
+      if (at.y < 0 || at.y > kSide) velocities[i].y = -velocities[i].y;
+      if (i == changed && !hides) at.x = std::fmod(at.x + kSide / 2, kSide);  // a leap
+      things[i]->SetPosition(at);
+    }
+    if (hides) {
+      things[changed]->SetActive(!things[changed]->IsActiveSelf());
+      if (things[changed]->IsActiveSelf()) appeared[changed] = shown++;
+      // A side that is hidden hears no exits.
+      std::erase_if(touching, [&](const auto& pair) { return pair.first == changed; });
+    }
+
+    std::tuple<int, int, int> last{-1, -1, -1};
+    for (const std::string& note : Heard()) {
+      const size_t sign = note.find_first_of("+-");
+      const int receiver = std::stoi(note.substr(1, sign - 1));
+      const int other = std::stoi(note.substr(sign + 2));
+      if (note[sign] == '+') {
+        EXPECT_TRUE(touching.emplace(receiver, other).second) << note << " at step " << step;
+      } else {
+        EXPECT_EQ(touching.erase({receiver, other}), 1u) << note << " at step " << step;
+      }
+      // By the pair, the older side first. A step after a hide begins with the exits of that one.
+      const auto [older, newer] = std::minmax(appeared[receiver], appeared[other]);
+      const std::tuple key{older, newer, appeared[receiver] == older ? 0 : 1};
+      if (!hides) EXPECT_LT(last, key) << note << " at step " << step;
+      last = key;
+    }
+
+    std::set<std::pair<int, int>> overlapping;
+    for (int i = 0; i < kCount; ++i) {
+      for (int j = i + 1; j < kCount; ++j) {
+        if (things[i]->IsActiveSelf() && things[j]->IsActiveSelf() &&
+            things[i]->Get<Collider>()->IsTouching(things[j]->Get<Collider>())) {
+          overlapping.emplace(i, j);
+          overlapping.emplace(j, i);
+        }
+      }
+    }
+    ASSERT_EQ(touching, overlapping) << "at step " << step;
+  }
 }
 
 TEST_F(PhysicsTest, LayersAndBodiesKeepCollidersApart) {
