@@ -48,12 +48,16 @@ Ref<Object> Level26ShapesStage::TakeTriangle(Ref<Object> shape, const List<Ref<O
   const auto target =
       std::ranges::find_if(others, [&](auto other) { return other->HasTag(targetKind); });
   if (!shape->HasTag(kTriangle) || target == others.end()) {
-    Mistake(1);
+    MistakeAt(shape);
     return {};
   }
   Play(popSFX);
   shape->Hide();
   return *target;
+}
+
+void Level26ShapesStage::MistakeAt(const Ref<Object>& shape) {
+  Mistake(1, 0, shape->Position().XY());
 }
 
 void Level26ShapesStage::SetupHighlights() {

@@ -20,6 +20,9 @@ class Level26ShapesStage : public Stage {
   // drop is the mistake, and returns nothing.
   Ref<Object> TakeTriangle(Ref<Object> shape, const List<Ref<Object>>& others,
                            std::string_view targetKind);
+  // The cross goes where the wrong drop lies: anywhere else it would land on some other shape and
+  // seem to blame it.
+  void MistakeAt(const Ref<Object>& shape);
 
  private:
   void Prepare() final;

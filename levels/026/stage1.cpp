@@ -8,7 +8,7 @@ class Level26Stage1 : public Level26ShapesStage {
 
   void OnShapeDropped(Ref<Object> shape, const List<Ref<Object>>& others) override {
     const auto isRing = [](auto object) { return object->HasTag(kRing); };
-    if (!isRing(shape) || !std::ranges::all_of(others, isRing)) return Mistake(1);
+    if (!isRing(shape) || !std::ranges::all_of(others, isRing)) return MistakeAt(shape);
 
     Play(popSFX);
     const Vec2 centre = others[0]->Position().XY();
