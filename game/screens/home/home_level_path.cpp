@@ -38,8 +38,13 @@ void HomeLevelPath::Refresh() {
 
 void HomeLevelPath::InitializeLevelViews(int firstLevelNo) {
   if (levelViews.empty()) return Log::Error("Level views array is empty or not assigned!");
-  for (int i = 0; i < levelViews.Count(); ++i)
-    levelViews[i]->Initialize(firstLevelNo + i, LevelColor(firstLevelNo + i, firstLevelNo));
+  // The road ends with the last level: a tile past it would promise a level that is not there.
+  const int lastLevelNo = LevelManager::TotalLevelCount();
+  for (int i = 0; i < levelViews.Count(); ++i) {
+    const int levelNo = firstLevelNo + i;
+    levelViews[i]->Initialize(levelNo, LevelColor(levelNo, firstLevelNo));
+    levelViews[i]->GetObject()->SetActive(levelNo <= lastLevelNo);
+  }
 }
 
 Task<> HomeLevelPath::PlayLevelAdvanceAsync() {

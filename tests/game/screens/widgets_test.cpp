@@ -97,6 +97,23 @@ TEST_F(WidgetsTest, ThePathAdvancesFromTheWonLevelUnlessItIsCleared) {
   }
 }
 
+TEST_F(WidgetsTest, ThePathShowsNoLevelPastTheLast) {
+  const auto home = StartWith<HomeLayout>("home");
+  const int lastLevelNo = LevelManager::TotalLevelCount();
+  // Two levels before the end, and with every level solved.
+  for (const int reachedIndex : {lastLevelNo - 2, lastLevelNo}) {
+    LevelManager::GetLevelSupplier().RestoreReachedLevelIndex(reachedIndex);
+    home->levelPath->Refresh();
+    int shown = 0;
+    for (const Ref<LevelView>& view : home->levelPath->levelViews) {
+      const bool exists = std::stoi(view->levelNoText->Text()) <= lastLevelNo;
+      EXPECT_EQ(view->GetObject()->IsActiveSelf(), exists) << view->levelNoText->Text();
+      shown += exists;
+    }
+    EXPECT_EQ(shown, reachedIndex == lastLevelNo ? 0 : 2);
+  }
+}
+
 TEST_F(WidgetsTest, ABoughtBoosterIsUsedEvenIfItNeverLands) {
   const auto host = StartWith<WatchRewardedAdPopup>("watch_rewarded_ad");
   Await(host->SetActivationStateAsync(true));
