@@ -33,7 +33,8 @@ class Level11Stage1 : public Level11ExplosiveStage {
     OnEnter(curtainPieceTE, kSpill, [this](auto spill) {
       if (curtainPieceDragger->IsDragging()) StartRoutine(CleanDirt(spill));
     });
-    On(cabinetToucher->onClick, [this] { OpenCabinet(); });
+    // A press, so that pulling at the knife that pokes out opens the cabinet as a tap does.
+    On(cabinetToucher->onPress, [this] { OpenCabinet(); });
   }
 
   // The robot dawdles while there is a spill ahead, which gives the player time.
