@@ -88,6 +88,7 @@ Display::~Display() = default;
 
 void Display::OpenWindow(const Options& options) {
   _hasWindow = false;
+  _showsStandIns = false;
   _device.reset();
   _device = std::make_unique<Device>(options, true);
   _hasWindow = true;
@@ -119,12 +120,18 @@ Vec2 Display::WindowPixels() const {
 void Display::Present(const Frame& frame) {
   if (!_hasWindow) return;
   const IgnoreLeaks ofTheDriver;
-  _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min);
+  _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min, false);
+  _showsStandIns = _device->painter->HasStandIns();
   const double start = ThreadMilliseconds();
   SDL_RenderFlush(_device->gpu.get());
   SDL_RenderPresent(_device->gpu.get());
   if (_device->flush) _device->flush();
   _driverMilliseconds = ThreadMilliseconds() - start;
+}
+
+Task<> Display::RasterizeAhead(const Frame& frame) {
+  if (!_hasWindow) return {};
+  return _device->painter->RasterizeAhead(frame);
 }
 
 Bitmap Display::Capture(const Frame& frame) {
@@ -134,7 +141,8 @@ Bitmap Display::Capture(const Frame& frame) {
   Bitmap bitmap(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
   const SdlTexture target =
       NewTexture(gpu, SDL_TEXTUREACCESS_TARGET, bitmap.Width(), bitmap.Height());
-  _device->painter->Paint(frame, target.get(), {});
+  // What is taken is compared and filmed: every picture at the size that it wants.
+  _device->painter->Paint(frame, target.get(), {}, true);
   const int status = SDL_RenderReadPixels(&gpu, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels(),
                                           bitmap.Pitch());
   SDL_SetRenderTarget(&gpu, nullptr);

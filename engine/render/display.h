@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/bitmap.h"
+#include "engine/async/task.h"
 #include "engine/base/math.h"
 
 namespace engine {
@@ -35,8 +36,15 @@ class Display {
   // The main thread's CPU time, in milliseconds, that the last Present spent in the driver: running
   // the queued drawing and showing it. With a software renderer that is most of the drawing.
   double DriverMilliseconds() const { return _driverMilliseconds; }
+  // Whether the last frame shown drew some picture from another size while the one that it wants
+  // was being rasterised: shown again, it would be sharper.
+  bool ShowsStandIns() const { return _showsStandIns; }
 
-  // Works with no window and no desktop too.
+  // Rasterises on other threads the pictures of a frame that is yet to be shown; the task ends when
+  // they are ready. Without a window it has ended already.
+  Task<> RasterizeAhead(const Frame& frame);
+
+  // Works with no window and no desktop too. Every picture in it has the size that it wants.
   Bitmap Capture(const Frame& frame);
 
  private:
@@ -45,6 +53,7 @@ class Display {
   std::unique_ptr<Device> _device;
   bool _hasWindow = false;
   double _driverMilliseconds = 0;
+  bool _showsStandIns = false;
 };
 
 }  // namespace engine

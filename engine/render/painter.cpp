@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include "engine/render/quad_layout.h"
+
 namespace engine {
 namespace {
 
@@ -30,13 +32,13 @@ Box BoundsOf(const Frame& frame, std::span<const Frame::Batch> batches) {
 
 }  // namespace
 
-void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner) {
+void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool exact) {
   const SDL_Rect view = ToSdl({corner, corner + frame.size});
   const auto aim = [&] {
     SDL_SetRenderTarget(&_gpu, target);
     SDL_RenderSetViewport(&_gpu, &view);
   };
-  _textures.Prepare(frame.batches);
+  _textures.Prepare(frame.batches, exact);
   aim();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&_gpu, &width, &height);
@@ -67,10 +69,25 @@ void Painter::Draw(const Frame& frame, Batches batches) {
   for (const Frame::Batch& batch : batches) {
     if (batch.vertexCount == 0) continue;
     const Frame::Vertex& first = frame.vertices[batch.firstVertex];
-    SDL_RenderGeometryRaw(&_gpu, batch.raster.source ? &_textures.Get(batch.raster) : nullptr,
-                          &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride,
-                          &first.uv.x, kStride, batch.vertexCount, nullptr, 0, 0);
+    SDL_Texture* texture = nullptr;
+    const float* uv = &first.uv.x;
+    int uvStride = kStride;
+    if (batch.raster.source) {
+      const TextureCache::Texture got = _textures.Get(batch.raster);
+      texture = &got.texture;
+      if (got.request != batch.raster.request) {
+        const std::span vertices(&first, static_cast<size_t>(batch.vertexCount));
+        _movedUvs.clear();
+        for (const Frame::Vertex& vertex : vertices) {
+          _movedUvs.push_back(MoveUv(vertex.uv, batch.raster.request, got.request));
+        }
+        uv = &_movedUvs.front().x;
+        uvStride = sizeof(Vec2);
+      }
+    }
+    SDL_RenderGeometryRaw(&_gpu, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, uv,
+                          uvStride, batch.vertexCount, nullptr, 0, 0);
   }
 }
 

@@ -13,7 +13,11 @@ class Painter {
   explicit Painter(SDL_Renderer& gpu) : _gpu(gpu), _textures(gpu) {}
 
   // Onto `target`, or the window when it is null, with the frame's top left corner at `corner`.
-  void Paint(const Frame& frame, SDL_Texture* target, Vec2 corner);
+  // Unless `exact`, a picture at a new size may be drawn from another for a frame or two.
+  void Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool exact);
+  // Whether the last frame painted drew a picture from another size than the one that it wants.
+  bool HasStandIns() const { return _textures.HasStandIns(); }
+  Task<> RasterizeAhead(const Frame& frame) { return _textures.RasterizeAhead(frame.batches); }
 
  private:
   using Batches = std::span<const Frame::Batch>;
@@ -28,6 +32,7 @@ class Painter {
   TextureCache _textures;
   SdlTexture _layer, _maskLayer;
   Vec2 _layerSize;
+  std::vector<Vec2> _movedUvs;
 };
 
 }  // namespace engine

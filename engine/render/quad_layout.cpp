@@ -68,6 +68,15 @@ Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit) {
   return {quad.picture.Source(), request};
 }
 
+Vec2 MoveUv(Vec2 uv, const RasterRequest& from, const RasterRequest& to) {
+  const auto along = [](float share, int fromPixels, int fromMargin, int toPixels, int toMargin) {
+    const float ofBounds = (share * (fromPixels + 2 * fromMargin) - fromMargin) / fromPixels;
+    return (ofBounds * toPixels + toMargin) / (toPixels + 2 * toMargin);
+  };
+  return {along(uv.x, from.width, from.margin, to.width, to.margin),
+          along(uv.y, from.height, from.margin, to.height, to.margin)};
+}
+
 std::vector<Strip> StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis) {
   const float from = quad.rect.min.*axis, to = quad.rect.max.*axis;
   if (!quad.picture) return {{from, to, 0, 1}};

@@ -11,6 +11,10 @@ namespace engine {
 // Sizes come in steps, so that a picture which grows or shrinks is rasterised only now and then.
 Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit);
 
+// Where a point of a texture rasterised for `from` lies in one of the same picture rasterised for
+// `to`, which may have another size and margin.
+Vec2 MoveUv(Vec2 uv, const RasterRequest& from, const RasterRequest& to);
+
 // Along one axis, a stretch of a quad's box and the share of the texture that it shows.
 struct Strip {
   float from, to;

@@ -24,6 +24,8 @@ class Shown {
   Frame frame;
   // The window was uncovered, resized or the like, and has lost its picture.
   std::atomic<bool> isDamaged = true;
+  // Until it ends, what was shown stays.
+  Task<> holdUntil;
 
  private:
   static int Watch(void* self, SDL_Event* event) {
@@ -55,13 +57,25 @@ bool Draw() {
   Screen::SetWindowSize(display.WindowSize());
 
   Shown& shown = Global<Shown>();
+  if (!shown.holdUntil.IsDone() && !shown.isDamaged) return false;
   Frame frame = BuildFrame(Screen::Letterbox(display.WindowPixels()).Size());
-  if (!shown.isDamaged.exchange(false) && frame == shown.frame) return false;
+  if (!shown.isDamaged.exchange(false) && !display.ShowsStandIns() && frame == shown.frame) {
+    return false;
+  }
   shown.frame = std::move(frame);
   display.Present(shown.frame);
   return true;
 }
 
 double DriverMilliseconds() { return Global<Display>().DriverMilliseconds(); }
+
+Task<> RasterizeAhead() {
+  Display& display = Global<Display>();
+  if (!display.HasWindow()) return {};
+  const Task<> ready =
+      display.RasterizeAhead(BuildFrame(Screen::Letterbox(display.WindowPixels()).Size()));
+  Global<Shown>().holdUntil = ready;
+  return ready;
+}
 
 }  // namespace engine::Window

@@ -2,11 +2,12 @@
 
 #include <string>
 
+#include "engine/async/task.h"
 #include "engine/base/math.h"
 
 namespace engine {
 class Picture;
-}
+}  // namespace engine
 
 // The game's window. A run that never opens it draws nothing and needs no display.
 namespace engine::Window {
@@ -21,5 +22,9 @@ void SetIcon(const Picture& icon);
 bool Draw();
 // The main thread's CPU time, in milliseconds, that the last drawing spent in the GPU driver.
 double DriverMilliseconds();
+// Rasterises on other threads the pictures that the scenes now show and the window has not yet, and
+// until they are ready draws nothing new: for when much appears at once, as a level does. The task
+// ends when they are ready; at once without a window.
+Task<> RasterizeAhead();
 
 }  // namespace engine::Window

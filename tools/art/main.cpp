@@ -66,7 +66,7 @@ Bitmap ContactSheet(const std::vector<Picture>& pictures) {
 }
 
 // A wrong name is reported, and the other pictures are shown all the same.
-int Run(const std::string& output, std::span<char*> wanted) {
+int DrawSheet(const std::string& output, std::span<char*> wanted) {
   const Engine engine;
   std::vector<Picture> pictures;
   int status = 0;
@@ -93,5 +93,5 @@ int main(int argc, char** argv) {
     fmt::print(stderr, "{}", engine::kUsage);
     return 2;
   }
-  return engine::Run(argv[1], {argv + 2, argv + argc});
+  return engine::DrawSheet(argv[1], {argv + 2, argv + argc});
 }

@@ -1,0 +1,173 @@
+#include "engine/render/texture_cache.h"
+
+#include <atomic>
+#include <cstdlib>
+
+#include "engine/assets/library_leaks.h"
+#include "engine/render/quad_layout.h"
+#include "tests/support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+// A blank picture that counts how often it is rasterised, and fails at one width.
+class Swatch : public PictureSource {
+ public:
+  explicit Swatch(int failingWidth = 0, bool onAnyThread = true)
+      : _failingWidth(failingWidth), _onAnyThread(onAnyThread) {
+    name = "swatch";
+    bounds = {{0, 0}, {1, 1}};
+  }
+  Bitmap Rasterize(const RasterRequest& request) const override {
+    ++rasterized;
+    if (request.width == _failingWidth) throw ArgumentError("The swatch tore.");
+    return request.BlankBitmap();
+  }
+  bool RastersOnAnyThread() const override { return _onAnyThread; }
+
+  mutable std::atomic<int> rasterized = 0;
+
+ private:
+  int _failingWidth;
+  bool _onAnyThread;
+};
+
+constexpr RasterRequest kSmall{.width = 40, .height = 20, .margin = 1};
+constexpr RasterRequest kLarge{.width = 57, .height = 29, .margin = 2, .lineWeight = 0.9f};
+
+class TextureCacheTest : public EngineTest {
+ protected:
+  TextureCacheTest() {
+    const IgnoreLeaks ofTheDriver;
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    _window.reset(SDL_CreateWindow("Test", 0, 0, 8, 8, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN));
+    _gpu.reset(SDL_CreateRenderer(_window.get(), -1, SDL_RENDERER_ACCELERATED));
+    if (!_gpu) throw GraphicsError(SDL_GetError());
+    cache.emplace(*_gpu);
+  }
+  ~TextureCacheTest() override {
+    cache.reset();
+    _gpu.reset();
+    _window.reset();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  // Paints a frame that wants these, and returns the requests of the textures that they got.
+  std::vector<RasterRequest> Paint(std::vector<Raster> rasters, bool exact = false) {
+    const IgnoreLeaks ofTheDriver;
+    std::vector<Frame::Batch> batches;
+    for (Raster& raster : rasters) batches.push_back({std::move(raster), Frame::Role::Plain, 0, 3});
+    cache->Prepare(batches, exact);
+    std::vector<RasterRequest> got;
+    for (const Frame::Batch& batch : batches) got.push_back(cache->Get(batch.raster).request);
+    cache->EndFrame();
+    return got;
+  }
+
+  SDL_Renderer& Gpu() { return *_gpu; }
+
+  std::optional<TextureCache> cache;
+
+ private:
+  CHandle<SDL_Window, SDL_DestroyWindow> _window;
+  CHandle<SDL_Renderer, SDL_DestroyRenderer> _gpu;
+};
+
+TEST_F(TextureCacheTest, AnotherSizeStandsInUntilTheWantedOneComesIn) {
+  const auto swatch = std::make_shared<Swatch>();
+  const Raster small{swatch, kSmall}, large{swatch, kLarge};
+  EXPECT_THAT(Paint({small}), ElementsAre(kSmall)) << "with no other size it is drawn on the frame";
+  EXPECT_FALSE(cache->HasStandIns());
+
+  EXPECT_THAT(Paint({large}), ElementsAre(kSmall));
+  EXPECT_TRUE(cache->HasStandIns());
+  EXPECT_THAT(Paint({large}), ElementsAre(kSmall)) << "the worker has not been waited for";
+  EXPECT_EQ(cache->Pending(), 1);
+  Step();
+  EXPECT_THAT(Paint({large, small}), ElementsAre(kLarge, kSmall));
+  EXPECT_FALSE(cache->HasStandIns());
+  EXPECT_EQ(swatch->rasterized, 2);
+  EXPECT_EQ(cache->Count(), 2);
+
+  // What is filmed or compared has every picture at its own size at once.
+  const RasterRequest larger{.width = 80, .height = 40, .margin = 1};
+  EXPECT_THAT(Paint({{swatch, larger}}, true), ElementsAre(larger));
+  const RasterRequest largest{.width = 120, .height = 60, .margin = 1};
+  Paint({{swatch, largest}});
+  EXPECT_EQ(cache->Pending(), 1);
+  EXPECT_THAT(Paint({{swatch, largest}}, true), ElementsAre(largest)) << "while under way";
+  Step();
+  Paint({});
+  EXPECT_EQ(cache->Pending(), 0);
+  EXPECT_EQ(cache->Count(), 4);
+}
+
+TEST_F(TextureCacheTest, WhatOnlyTheMainThreadRastersIsPutOffButOneAFrame) {
+  const auto first = std::make_shared<Swatch>(0, false),
+             second = std::make_shared<Swatch>(0, false);
+  EXPECT_THAT(Paint({{first, kSmall}, {second, kSmall}}), ElementsAre(kSmall, kSmall));
+  EXPECT_THAT(Paint({{first, kLarge}, {second, kLarge}}), ElementsAre(kLarge, kSmall));
+  EXPECT_TRUE(cache->HasStandIns());
+  EXPECT_THAT(Paint({{first, kLarge}, {second, kLarge}}), ElementsAre(kLarge, kLarge));
+  EXPECT_FALSE(cache->HasStandIns());
+  EXPECT_EQ(cache->Pending(), 0);
+  EXPECT_EQ(first->rasterized + second->rasterized, 4);
+}
+
+TEST_F(TextureCacheTest, AStandInIsStretchedOverTheWantedPlace) {
+  // Where the picture's bounds begin and end in one texture, they do in the other.
+  const struct {
+    RasterRequest from, to;
+  } cases[] = {{kSmall, kLarge}, {kLarge, kSmall}, {{.width = 10, .height = 10}, kLarge}};
+  for (const auto& [from, to] : cases) {
+    const auto edge = [](const RasterRequest& r, float side) {
+      return Vec2((r.margin + side * r.width) / (r.width + 2.f * r.margin),
+                  (r.margin + side * r.height) / (r.height + 2.f * r.margin));
+    };
+    for (const float side : {0.f, 0.5f, 1.f}) {
+      const Vec2 moved = MoveUv(edge(from, side), from, to);
+      EXPECT_NEAR(moved.x, edge(to, side).x, 1e-5f) << from.width << " to " << to.width;
+      EXPECT_NEAR(moved.y, edge(to, side).y, 1e-5f) << from.height << " to " << to.height;
+    }
+  }
+}
+
+TEST_F(TextureCacheTest, APictureDroppedWhileItIsRasterisedIsLetGo) {
+  auto swatch = std::make_shared<Swatch>();
+  const std::weak_ptr<const PictureSource> gone = swatch;
+  Paint({{swatch, kSmall}});
+  Paint({{swatch, kLarge}});
+  {
+    const IgnoreLeaks ofTheDriver;
+    TextureCache other(Gpu());
+    other.Prepare(std::vector<Frame::Batch>{{{swatch, kSmall}, Frame::Role::Plain, 0, 3}});
+    other.Get({swatch, kSmall});
+    other.Prepare(std::vector<Frame::Batch>{{{swatch, kLarge}, Frame::Role::Plain, 0, 3}});
+    EXPECT_EQ(other.Pending(), 1);
+  }  // A cache that has gone before its work.
+  swatch.reset();
+  EXPECT_FALSE(gone.expired()) << "the work holds it";
+  Step();
+  Paint({});
+  EXPECT_TRUE(gone.expired());
+  EXPECT_EQ(cache->Count(), 0);
+  EXPECT_EQ(cache->Pending(), 0);
+}
+
+TEST_F(TextureCacheTest, AFailureOnAWorkerIsLoggedOnceAndLeftBlank) {
+  const auto swatch = std::make_shared<Swatch>(kLarge.width);
+  Paint({{swatch, kSmall}});
+  Paint({{swatch, kLarge}});
+  Step();
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_THAT(Paint({{swatch, kLarge}}), ElementsAre(kLarge));
+  }
+  EXPECT_EQ(swatch->rasterized, 2);
+  EXPECT_EQ(LogCount("The swatch tore."), 1);
+}
+
+}  // namespace
+}  // namespace engine
