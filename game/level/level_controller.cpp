@@ -1,5 +1,6 @@
 #include "game/level/level_controller.h"
 
+#include "engine/runtime/window.h"
 #include "engine/ui/label.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/animation/paper_animator.h"
@@ -60,6 +61,8 @@ Task<> LevelController::InitializeAsync(int initialStageNo) {
 Task<> LevelController::StartAsync() {
   co_await HandleCinematicPlaybackAsync(
       CinematicType::Intro, [] {}, [this] { CurrentStage()->Show(); });
+  // It is played once it can be seen: its pictures are rasterised beside the game first.
+  co_await Window::RasterizeAhead();
   CurrentStage()->Activate();
   co_await UpdateQuestion();
 }

@@ -1,5 +1,6 @@
 // The part of LevelManager that starts and leaves levels.
 #include "engine/async/wait.h"
+#include "engine/runtime/window.h"
 #include "engine/scene/object.h"
 #include "game/core/localization/localization.h"
 #include "game/level/download/dependency_download_manager.h"
@@ -140,6 +141,8 @@ Task<bool> LevelManager::LoadLevelAsync(LevelLoadRun& run, int levelNo, int stag
         "ILevelController has not been injected! Make sure the level scene has a LevelController.");
   }
   co_await Current().controller->InitializeAsync(stageNo);
+  // Its pictures are rasterised beside the game rather than in the frame that first shows them.
+  co_await Window::RasterizeAhead();
   co_return true;
 }
 
