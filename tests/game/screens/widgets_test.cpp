@@ -134,7 +134,7 @@ TEST_F(WidgetsTest, ABoughtBoosterIsUsedEvenIfItNeverLands) {
 }
 
 // In a language that reads right to left, what comes first in a row of a screen is at the right:
-// a price's icon before its amount, a button's words before their price.
+// a price's or a counter's icon before its amount, a button's words before their price.
 TEST_F(WidgetsTest, RowsWithAPriceStartAtTheRightInALanguageThatReadsRightToLeft) {
   const struct {
     const char* screen;
@@ -142,6 +142,9 @@ TEST_F(WidgetsTest, RowsWithAPriceStartAtTheRightInALanguageThatReadsRightToLeft
     const char* second;
   } cases[] = {
       {"content/screens/widgets/price", "boosterIcon", "amount"},
+      {"content/screens/home", "bulbButton/icon", "bulbButton/label"},
+      {"content/screens/home", "bulbButton/label", "bulbButton/plus"},
+      {"content/screens/gameplay", "bulbButton/icon", "bulbButton/label"},
       {"content/screens/widgets/hint_row", "lockIcon", "numberText"},
       {"content/screens/widgets/hint_row", "numberText", "costBadge"},
       {"content/screens/widgets/hint_row", "mark", "hintText"},
