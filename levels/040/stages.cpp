@@ -5,10 +5,11 @@ namespace pondero {
 // A riddle with a row of buttons. The right one is known by its name.
 class Level40Stage : public Stage {
   Ref<Object> buttonContainer;
-  OptionalRef<Object> _solved;  // shown on the right answer
+  // What the right answer shows, and what it hides.
+  OptionalRef<Object> _solved, _unsolved;
   std::string correctAnswerIndex = "2";
   Color yellow, green, red;
-  FIELDS(Stage, buttonContainer, _solved, correctAnswerIndex, yellow, green, red)
+  FIELDS(Stage, buttonContainer, _solved, _unsolved, correctAnswerIndex, yellow, green, red)
 
   void Prepare() override {
     for (auto button : buttonContainer->Children()) button->Get<Sprite>()->color = yellow;
@@ -24,7 +25,9 @@ class Level40Stage : public Stage {
     const bool isRight = button->Name() == correctAnswerIndex;
     isRight ? Complete(0.3f) : Mistake(0, 1.2f);
     button->Get<Sprite>()->color = isRight ? green : red;
-    if (isRight && _solved) _solved->Show();
+    if (!isRight) return;
+    if (_unsolved) _unsolved->Hide();
+    if (_solved) _solved->Show();
   }
 };
 
