@@ -62,7 +62,10 @@ class Level38Stage1 : public Stage {
     Play(bicycleHornBellSFX);
     Play(boyLaughSFX);
     _boyAnim->PlayAnimation("ManHappy");
-    LocalMove(_boy, _boyTarget->LocalPosition(), 3).OnComplete([this] { _boy->Hide(); });
+    // He sets off slowly and is gone fast, so that he is first seen riding, lightened.
+    LocalMove(_boy, _boyTarget->LocalPosition(), 3).SetEase(Ease::InQuad).OnComplete([this] {
+      _boy->Hide();
+    });
     Complete(2);
   }
 };
