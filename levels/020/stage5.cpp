@@ -106,6 +106,8 @@ class Level20Stage5 : public Stage {
     if (std::abs(dx) <= 0.001f) return;
     paperDragger->SetAngle(dx > 0 ? -35 : 35);
     paperDragger->SetScale(Facing(kPaperScale, dx > 0));
+    // The paper leans as it goes, but its smoke rises straight up.
+    smokeTrigger->SetAngle(0);
   }
 
   void PushBeeAway(BeeData& bee) {
