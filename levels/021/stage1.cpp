@@ -32,7 +32,8 @@ class Level21Stage1 : public Level21RailwayStage {
   void CheckWin() {
     if (!_inTrain || !_isCut || !IsPlaying()) return;
     _man->PlayAnimation("ManSaved");
-    LocalMoveX(_train, -4.6f, 1.2f).SetEase(Ease::InQuad);
+    // Slowly enough to be seen taking the bear away.
+    LocalMoveX(_train, -4.6f, 2.4f).SetEase(Ease::InQuad);
     Complete(1);
   }
 
