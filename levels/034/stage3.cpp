@@ -41,6 +41,7 @@ class Level34Stage3 : public Stage {
     co_await Move(man3Dragger, man3FallRef, 1.1f).SetEase(Ease::InCirc);
     Play(crashDebrisIceSFX);
     ReplaceWith(ice, brokenIce);
+    man3Animator->PlayAnimation("Man3Lands");
     co_await Delay(1);
     man1Animator->PlayAnimation("ManJump");
     co_await Move(man1Animator, man1RescueRef, 0.6f);
