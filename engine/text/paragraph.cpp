@@ -197,9 +197,14 @@ void Paragraph::Trace(const Piece& piece, cairo_t* cairo) {
   };
   if (format.underline) rule(kUnderlineHeight);
   if (format.struck) rule(kStrikeHeight);
+  // The outlines are taken at the size they were shaped at, and only then scaled: cairo keeps
+  // the outlines of a font for each scale that it is drawn at, and pictures of text come in many.
+  const CHandle<cairo_t, cairo_destroy> unscaled(cairo_create(cairo_get_target(cairo)));
+  pango_cairo_glyph_string_path(unscaled.get(), piece.glyphs.item->analysis.font,
+                                piece.glyphs.glyphs);
+  const CHandle<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(unscaled.get()));
   cairo_scale(cairo, 1.0 / kPixelsPerEm, -1.0 / kPixelsPerEm);
-  cairo_move_to(cairo, 0, 0);
-  pango_cairo_glyph_string_path(cairo, piece.glyphs.item->analysis.font, piece.glyphs.glyphs);
+  cairo_append_path(cairo, outlines.get());
   cairo_restore(cairo);
 }
 
