@@ -54,7 +54,9 @@ class Level33Stage1 : public Level33DuelStage {
     stoneSnapper->SetParent(GetObject());
     LocalMoveY(stoneSnapper, stoneStartY, 1);
     whiteCowboy->PlayAnimation("Man2Dodges");
-    WaitAndDo(kDrawSeconds + Fire(), [this] { blackCowboy->PlayAnimation("ManIdle"); });
+    const float shot = Fire();
+    blackCowboy->PlayAnimation("ManStartled");
+    WaitAndDo(kDrawSeconds + shot, [this] { blackCowboy->PlayAnimation("ManIdle"); });
     Complete(1.5f);
   }
 
