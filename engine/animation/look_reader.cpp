@@ -60,6 +60,10 @@ LookPtr LookReader::ReadLook(const DataNode& node,
     if (std::ranges::count(otherKeys, key) || std::ranges::count(kTimingKeys, key)) continue;
     if (!ReadEntry(key, value, *look)) value.Fail(fmt::format("unknown key '{}'", key));
   }
+  // Keys added to a motion that plays once play once with it, unless told otherwise.
+  if (!look->motions.empty() && !node["loop"]) {
+    look->keys.loop = _stock.motions.find(look->motions.front())->second->keys.loop;
+  }
   return look;
 }
 

@@ -75,6 +75,18 @@ TEST_F(AnimatorTest, AMotionThatPlaysOnceIsStretchedAndHeld) {
   EXPECT_EQ(man->Progress(), 0);
 }
 
+TEST_F(AnimatorTest, KeysAddedToAMotionThatPlaysOncePlayOnceWithItUnlessToldToLoop) {
+  const auto man =
+      Man("Falls: {motion: fall, period: 1, ease: linear, keys: {root.y: [0, 4]}},"
+          "Rocks: {motion: fall, period: 1, ease: linear, loop: true, keys: {root.y: [0, 4]}}");
+  man->Play("Falls");
+  Advance(1.5);
+  EXPECT_FLOAT_EQ(man->BonePlace("root").origin.y, 4);
+  man->Play("Rocks");
+  Advance(1.5);
+  EXPECT_LT(man->BonePlace("root").origin.y, 3);
+}
+
 TEST_F(AnimatorTest, AStatesOwnFaceReplacesItsMotionsTearsAndAll) {
   const auto man = Man("Cry: {motion: cry}, Fake: {motion: cry, face: smug, parts: {hair: none}}");
   EXPECT_THAT(Pictures(*man, "Cry"), testing::IsSupersetOf({"tearStreams", "hairShort"}));
