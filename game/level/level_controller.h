@@ -64,7 +64,8 @@ class LevelController final : public Actor, public ILevelController {
                                                     float delay);
 
   // Winning, in level_controller_success.cpp.
-  void ShowSuccessIcon(Vec2 position);
+  void ShowSuccessIcon(std::optional<Vec2> position);
+  Vec2 ClearSpotForSuccessIcon() const;
   Task<> HandleStageCompletionAsync(OnLevelSuccessDelegate onLevelSuccess, bool playOutroCinematic);
   Task<> HandlePageChangeAnimationAsync(Ref<LevelStageBase> currentStage,
                                         Ref<LevelStageBase> nextStage);

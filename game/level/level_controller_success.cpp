@@ -1,8 +1,23 @@
 // The part of LevelController that moves on from a solved or skipped stage.
+#include "engine/render/sprite.h"
+#include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
 
 namespace pondero {
+namespace {
+
+constexpr float kSuccessIconScale = 0.5f;
+// Where a stage is drawn, and the corner of it that the mouse controls' button covers.
+constexpr Box kStageArea{{-2.7f, -3.4f}, {2.7f, 2.6f}};
+constexpr Box kControlsCorner{{-2.7f, -3.4f}, {-1.65f, -2.6f}};
+// A renderer that fills this share of the stage is its backdrop (a wall, the sky, the sea): the
+// tick may lie on it.
+constexpr float kBackdropShare = 0.4f;
+
+float Area(const Box& box) { return box.Width() * box.Height(); }
+
+}  // namespace
 
 Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
                                         OnLevelSuccessDelegate onLevelSuccess) {
@@ -27,13 +42,30 @@ Task<> LevelController::OnSkipAsync(OnLevelSuccessDelegate onLevelSuccess) {
   co_await HandleStageCompletionAsync(onLevelSuccess, false);
 }
 
-void LevelController::ShowSuccessIcon(Vec2 position) {
+void LevelController::ShowSuccessIcon(std::optional<Vec2> position) {
   successIcon->SetParent(this);
-  successIcon->SetPosition(position);
+  successIcon->SetPosition(position.value_or(ClearSpotForSuccessIcon()));
   successIcon->SetAngles({});
   successIcon->SetScale(0);
   successIcon->Show();
-  ScaleTo(successIcon, 0.5f, 0.75f).SetEase(Ease::OutBack);
+  ScaleTo(successIcon, kSuccessIconScale, 0.75f).SetEase(Ease::OutBack);
+}
+
+// The tick goes in the middle, unless that would hide what the right answer has just set going:
+// then it goes where it hides the least of the stage.
+Vec2 LevelController::ClearSpotForSuccessIcon() const {
+  List<Box> things{kControlsCorner};
+  for (const Ref<Renderer>& renderer : CurrentStage()->GetAllInChildren<Renderer>()) {
+    if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0 ||
+        renderer.As<SpriteMask>()) {
+      continue;
+    }
+    const Box box = renderer->Bounds().Intersection(kStageArea);
+    if (!box.IsEmpty() && Area(box) < kBackdropShare * Area(kStageArea)) things.push_back(box);
+  }
+  const Ref<Sprite> mark = successIcon->Get<Sprite>();
+  const Vec2 size = mark ? mark->LocalBounds().Size() * kSuccessIconScale : Vec2();
+  return ClearSpot(things, kStageArea, size, {});
 }
 
 Task<> LevelController::HandleStageCompletionAsync(OnLevelSuccessDelegate onLevelSuccess,

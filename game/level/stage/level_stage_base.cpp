@@ -12,7 +12,7 @@ List<Ref<ITool>> LevelStageBase::GetTools() const {
 }
 
 void LevelStageBase::Complete(float delay, std::optional<Vec2> iconPosition) {
-  Complete(CompleteData{delay, iconPosition.value_or(Vec2())});
+  Complete(CompleteData{delay, iconPosition});
 }
 
 void LevelStageBase::Mistake(int mistakeNo, float delay, std::optional<Vec2> iconPosition,

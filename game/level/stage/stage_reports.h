@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/async/task.h"
 #include "engine/base/math.h"
 #include "game/libs/prelude.h"
@@ -17,8 +19,8 @@ struct MistakeData {
 
 struct CompleteData {
   float Delay = 0;
-  Vec2 IconPosition;
-  AsyncFn<> OnComplete;  // runs when the success icon shows
+  std::optional<Vec2> IconPosition;  // else where the tick hides least of what happened
+  AsyncFn<> OnComplete;              // runs when the success icon shows
 
   void SetOnComplete(AsyncFn<> onComplete) { OnComplete = std::move(onComplete); }
 };

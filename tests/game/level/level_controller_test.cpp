@@ -4,6 +4,7 @@
 
 #include "engine/base/paths.h"
 #include "engine/render/light.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/pause/game_pause.h"
@@ -261,6 +262,33 @@ GlobalLight2DBuiltInManager: {lights: [{Light2D: }, {Light2D: {intensity: 0.25}}
   EXPECT_EQ(level->Find("own")->ChildCount(), 1);
   EXPECT_EQ(level->Find("plain")->GetInChildren<Light2D>()->intensity, 0.25f);
   EXPECT_THROW(lights->HandleStageGlobalLight2DInjection(level->Find("extra"), 3), OutOfRangeError);
+}
+
+TEST_F(LevelControllerTest, TheTickKeepsClearOfWhatTheStageShows) {
+  Start(1, R"(
+use: content/level/level
+.answer: &answer {Sprite: {image: content/level/pad#success, size: 1}}
+/Stage1: {PlainStage: , /answer: *answer}
+/Stage2: {PlainStage: , /wall: {Sprite: {image: content/level/pad#page, size: [5.4, 6]}}}
+/Stage3: {PlainStage: , /answer: *answer}
+)");
+  const Ref<Object> tick = FindComponent<LevelController>()->successIcon;
+  const auto tickBox = [&](std::optional<Vec2> asked) {
+    const Task<> report = Stage()->Complete(CompleteData{.IconPosition = asked});
+    Advance(0.8);
+    const Box box = tick->Get<Sprite>()->Bounds();
+    Await(report);
+    return box;
+  };
+  const Box answer = Stage()->GetInChildren<Sprite>()->Bounds();
+
+  const Box moved = tickBox({});
+  EXPECT_TRUE(moved.Intersection(answer).IsEmpty()) << moved.Center().x << ", " << moved.Center().y;
+  EXPECT_LT(moved.Center().Length(), answer.Width() / 2 + moved.Width() / 2 + 0.2f);
+  // A wall behind the whole stage is no reason to move.
+  EXPECT_NEAR(tickBox({}).Center().Length(), 0, 1e-3f);
+  // A stage that says where is obeyed, whatever it hides.
+  EXPECT_NEAR(tickBox(Vec2()).Center().Length(), 0, 1e-3f);
 }
 
 }  // namespace
