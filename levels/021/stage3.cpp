@@ -15,16 +15,16 @@ class Level21Stage3 : public Level21RailwayStage {
   Ref<TriggerEmitter> _tree, _sun, _train, _deerTrigger, _fallenTreeTrigger;
   Ref<Object> _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion, _animBear1,
       _animBear2, _deer2, _wreck, _bear1Target, _bear2Target, _trainTarget2, _menTarget2,
-      _attackTarget1, _attackTarget2;
+      _attackTarget1, _attackTarget2, _deerHome;
   List<Ref<Object>> _animatedKnives, _ropes, _menTarget;
   Ref<Dragger> _knifeDragger, _dynamiteDragger;
   Sound treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX, bombExplosionSFX;
   FIELDS(Level21RailwayStage, _men, _bear1, _bear2, _menTrigger, _tree, _sun, _train, _deerTrigger,
          _fallenTreeTrigger, _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion,
          _animBear1, _animBear2, _deer2, _wreck, _bear1Target, _bear2Target, _trainTarget2,
-         _menTarget2, _attackTarget1, _attackTarget2, _animatedKnives, _ropes, _menTarget,
-         _knifeDragger, _dynamiteDragger, treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX,
-         igniteFireStartSFX, bombExplosionSFX)
+         _menTarget2, _attackTarget1, _attackTarget2, _deerHome, _animatedKnives, _ropes,
+         _menTarget, _knifeDragger, _dynamiteDragger, treeCreakCrackFellSFX, cartoonPunchSFX,
+         knifeCutSFX, igniteFireStartSFX, bombExplosionSFX)
 
   bool _isBurning = false, _isTreeFallen = false, _isBlown = false, _bearGone = false;
   int _knifeUsed = 0;
@@ -104,7 +104,8 @@ class Level21Stage3 : public Level21RailwayStage {
     _stopTime = false;
     ReplaceWith(_bear1, _animBear1);
     ReplaceWith(_bear2, _animBear2);
-    LocalMoveX(_deer2, -4.2f, 1.2f).SetEase(Ease::InQuad);  // Its work is done.
+    // Its work done, the deer bounds back to where it grazed.
+    Jump(_deer2, _deerHome->Position(), 0.5f, 2, 1);
   }
 
   Routine Free(int man) {
