@@ -13,9 +13,9 @@ constexpr float kSameArea = 0.01f;
 
 float Area(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
 
-float HiddenBy(const Box& mark, std::span<const Box> things) {
+float HiddenBy(const Box& mark, std::span<const Thing> things) {
   float hidden = 0;
-  for (const Box& thing : things) hidden += Area(mark.Intersection(thing));
+  for (const Thing& thing : things) hidden += Area(mark.Intersection(thing.box)) * thing.weight;
   return hidden;
 }
 
@@ -30,7 +30,7 @@ List<float> Steps(float from, float to) {
 
 }  // namespace
 
-Vec2 ClearSpot(std::span<const Box> things, Box area, Vec2 size, Vec2 preferred) {
+Vec2 ClearSpot(std::span<const Thing> things, Box area, Vec2 size, Vec2 preferred) {
   const Box centres{area.min + size / 2, area.max - size / 2};
   List<float> xs = Steps(centres.min.x, centres.max.x), ys = Steps(centres.min.y, centres.max.y);
   const Vec2 home = centres.IsEmpty() ? centres.Center() : centres.ClosestPoint(preferred);

@@ -1,8 +1,10 @@
 // The part of LevelController that moves on from a solved or skipped stage.
+#include "engine/input/input.h"
 #include "engine/render/sprite.h"
 #include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
+#include "game/level/tools/tool.h"
 
 namespace pondero {
 namespace {
@@ -14,6 +16,8 @@ constexpr Box kControlsCorner{{-2.7f, -3.4f}, {-1.65f, -2.6f}};
 // A renderer that fills this share of the stage is its backdrop (a wall, the sky, the sea): the
 // tick may lie on it.
 constexpr float kBackdropShare = 0.4f;
+// How much more it matters to leave in sight what the player plays with than the scenery.
+constexpr float kPlayedWeight = 4;
 
 float Area(const Box& box) { return box.Width() * box.Height(); }
 
@@ -52,16 +56,20 @@ void LevelController::ShowSuccessIcon(std::optional<Vec2> position) {
 }
 
 // The tick goes in the middle, unless that would hide what the right answer has just set going:
-// then it goes where it hides the least of the stage.
+// then it goes where it hides the least of the stage, and least of all what the player can touch
+// or has just touched.
 Vec2 LevelController::ClearSpotForSuccessIcon() const {
-  List<Box> things{kControlsCorner};
+  const Vec2 touched = Input::PointerWorldPosition();
+  List<Thing> things{{kControlsCorner}};
   for (const Ref<Renderer>& renderer : CurrentStage()->GetAllInChildren<Renderer>()) {
     if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0 ||
         renderer.As<SpriteMask>()) {
       continue;
     }
     const Box box = renderer->Bounds().Intersection(kStageArea);
-    if (!box.IsEmpty() && Area(box) < kBackdropShare * Area(kStageArea)) things.push_back(box);
+    if (box.IsEmpty() || Area(box) >= kBackdropShare * Area(kStageArea)) continue;
+    const bool isTool = renderer->Get<ITool>() || renderer->GetInParent<ITool>();
+    things.push_back({box, isTool || box.Contains(touched) ? kPlayedWeight : 1});
   }
   const Ref<Sprite> mark = successIcon->Get<Sprite>();
   const Vec2 size = mark ? mark->LocalBounds().Size() * kSuccessIconScale : Vec2();
