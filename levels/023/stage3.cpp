@@ -12,9 +12,10 @@ class Level23Stage3 : public Level23ContestStage {
   Ref<TriggerEmitter> screenStopTE, satellitteAlienTE;
   Ref<Object> screenSnapPoint, screenStartPoint, satelliteHeadRef;
   Color greenColor, whiteColor;
+  Picture wonScore;
   Sound robotBeepsSignalSFX;
   FIELDS(Level23ContestStage, screenDragger, satelliteDragger, screenStopTE, satellitteAlienTE,
-         screenSnapPoint, screenStartPoint, satelliteHeadRef, greenColor, whiteColor,
+         screenSnapPoint, screenStartPoint, satelliteHeadRef, greenColor, whiteColor, wonScore,
          robotBeepsSignalSFX)
 
   bool _readyToUseButtons = false;
@@ -71,6 +72,8 @@ class Level23Stage3 : public Level23ContestStage {
 
   void Finish(int hand, bool won) {
     UndoGlows();
+    // The third win goes up on the board.
+    if (won) screenDragger->Get<Sprite>()->image = wonScore;
     ShowResult(hand, won);
   }
 
