@@ -199,7 +199,11 @@ void Paragraph::Trace(const Piece& piece, cairo_t* cairo) {
   if (format.struck) rule(kStrikeHeight);
   // The outlines are taken at the size they were shaped at, and only then scaled: cairo keeps
   // the outlines of a font for each scale that it is drawn at, and pictures of text come in many.
-  const CHandle<cairo_t, cairo_destroy> unscaled(cairo_create(cairo_get_target(cairo)));
+  // They are taken on a surface without bounds, as cairo leaves out the glyphs that fall outside
+  // its target, and at this size a line reaches far beyond a small picture.
+  const CHandle<cairo_surface_t, cairo_surface_destroy> boundless(
+      cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
+  const CHandle<cairo_t, cairo_destroy> unscaled(cairo_create(boundless.get()));
   pango_cairo_glyph_string_path(unscaled.get(), piece.glyphs.item->analysis.font,
                                 piece.glyphs.glyphs);
   const CHandle<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(unscaled.get()));

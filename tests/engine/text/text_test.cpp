@@ -86,5 +86,29 @@ TEST_F(TextTest, DrawsItsColoursAndSurvivesBadText) {
   EXPECT_TRUE(Logged("no-such-thing"));
 }
 
+// Letters are traced at the size they were shaped at, far larger than a small picture of them.
+TEST_F(TextTest, ALineIsWholeAtEverySize) {
+  const auto text =
+      Build(
+          "WorldText: {text: 'To the very end of this rather long line of words', fontSize: 0.1, "
+          "color: '#f00'}")
+          ->Get<WorldText>();
+  const Box bounds = text->Layout().Bounds();
+  ASSERT_LT(bounds.Width(), 5.5f);
+  for (const int width : {270, 1080}) {
+    const Bitmap view = Screenshot(width);
+    const float pixelsPerUnit = width / 5.625f;
+    const int end = static_cast<int>((bounds.max.x + 5.625f / 2) * pixelsPerUnit);
+    int lastInked = 0;
+    for (int x = 0; x < view.Width(); ++x) {
+      for (int y = 0; y < view.Height(); ++y) {
+        const Color pixel = view.At(x, y);
+        if (pixel.r > 0.6f && pixel.g < 0.75f) lastInked = x;
+      }
+    }
+    EXPECT_GT(lastInked, end - width / 100 - 2) << width << " pixels wide";
+  }
+}
+
 }  // namespace
 }  // namespace engine
