@@ -15,8 +15,11 @@
 namespace pondero {
 namespace {
 
-class StandInTexts : public platform::IStandInTexts {
+class StandInTexts : public platform::IStandInTexts, public engine::Owner {
  public:
+  StandInTexts() {
+    On(Localization::OnLanguageChanged(), [this] { changed(); });
+  }
   std::string Text(std::string_view key) override { return Localized(key); }
 };
 

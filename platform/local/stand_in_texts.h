@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/event.h"
 #include "engine/base/seam.h"
 
 namespace platform {
@@ -13,6 +14,10 @@ class IStandInTexts {
  public:
   virtual ~IStandInTexts() = default;
   virtual std::string Text(std::string_view key) { return std::string(key); }
+
+  // Raised when the texts read otherwise, as after a change of language, for a stand-in that is
+  // up at that moment.
+  engine::Event<> changed;
 };
 
 inline std::string StandInText(std::string_view key) {

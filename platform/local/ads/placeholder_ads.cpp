@@ -69,6 +69,9 @@ PlaceholderBanner::PlaceholderBanner(const std::string& adUnitId, bool atTop)
   const Ref<Object> strip = _object->Find(atTop ? "topEdge" : "bottomEdge");
   _object->Find("BannerAd")->SetParent(strip, Keep::LocalPose);
   On(_object->GetInChildren<Button>(Inactive::Include)->onClick, [this] { clicked(); });
+  On(Seam<IStandInTexts>().changed, [this] {
+    if (_object && _object->IsActiveSelf()) ReadTexts();
+  });
 }
 
 PlaceholderBanner::~PlaceholderBanner() {
@@ -79,11 +82,13 @@ PlaceholderBanner::~PlaceholderBanner() {
 void PlaceholderBanner::SetVisible(bool visible) {
   if (!_object) return;
   // The banner outlasts a change of language, so it reads its text whenever it appears.
-  if (visible) {
-    _object->Find("text")->Get<Label>()->SetPlainText(StandInText("ad.banner"));
-    _object->Find("label")->Get<Label>()->SetPlainText(StandInText("ad.mark"));
-  }
+  if (visible) ReadTexts();
   _object->SetActive(visible);
+}
+
+void PlaceholderBanner::ReadTexts() {
+  _object->Find("text")->Get<Label>()->SetPlainText(StandInText("ad.banner"));
+  _object->Find("label")->Get<Label>()->SetPlainText(StandInText("ad.mark"));
 }
 
 void PlaceholderBanner::SetBackground(Color color) {

@@ -35,6 +35,8 @@ class PlaceholderBanner : public engine::Owner {
   void SetBackground(engine::Color color);
 
  private:
+  void ReadTexts();
+
   engine::Ref<engine::Object> _object;
 };
 
