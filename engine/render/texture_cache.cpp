@@ -13,9 +13,6 @@ namespace {
 
 // What a texture costs beyond its pixels. It also bounds how many small ones pile up.
 constexpr size_t kOverhead = 64 << 10;
-// What was drawn this recently stays even over the budget, so that a blink is not drawn anew each
-// time.
-constexpr int kGraceFrames = 60;
 // Comes before every request of the same picture.
 constexpr RasterRequest kFirstRequest{.width = std::numeric_limits<int>::min(),
                                       .height = std::numeric_limits<int>::min(),
@@ -155,10 +152,12 @@ void TextureCache::EndFrame() {
     if (entry->first.source.expired()) Drop(entry);
     entry = next;
   }
+  // Over the budget, those drawn longest ago go first, but none that this frame drew: the frame
+  // alone may need more.
   while (_bytes > _budget) {
     const auto oldest = std::ranges::min_element(
         _entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (_frame - oldest->second.lastUsed < kGraceFrames) break;
+    if (oldest->second.lastUsed >= _frame) break;
     Drop(oldest);
   }
   ++_frame;

@@ -135,6 +135,34 @@ TEST_F(TextureCacheTest, AStandInIsStretchedOverTheWantedPlace) {
   }
 }
 
+TEST_F(TextureCacheTest, OverItsBudgetWhatWasDrawnLongestAgoGoesButNothingThisFrameDrew) {
+  std::vector<std::shared_ptr<Swatch>> swatches;
+  for (int i = 0; i < 4; ++i) swatches.push_back(std::make_shared<Swatch>());
+  const auto a = [&](int i) { return Raster{swatches[static_cast<size_t>(i)], kSmall}; };
+  Paint({{std::make_shared<Swatch>(), kSmall}});
+  const size_t one = cache->Bytes();
+  cache.emplace(Gpu(), 2 * one);
+
+  // One frame may need more than the budget: none of what it drew goes.
+  Paint({a(0), a(1), a(2)});
+  EXPECT_EQ(cache->Count(), 3);
+  Paint({a(0), a(1), a(2)});
+  for (const auto& swatch : swatches) EXPECT_LE(swatch->rasterized, 1);
+
+  // What the next frames leave out goes as soon as the budget is passed, longest undrawn first.
+  Paint({a(2)});
+  EXPECT_EQ(cache->Bytes(), 2 * one);
+  Paint({a(3)});
+  EXPECT_EQ(cache->Bytes(), 2 * one);
+  const int before = swatches[2]->rasterized + swatches[3]->rasterized;
+  Paint({a(2), a(3)});
+  EXPECT_EQ(swatches[2]->rasterized + swatches[3]->rasterized, before) << "both kept";
+  Paint({a(0)});
+  Paint({a(1)});
+  EXPECT_EQ(swatches[0]->rasterized + swatches[1]->rasterized, 4) << "both dropped";
+  EXPECT_EQ(cache->Count(), 2);
+}
+
 TEST_F(TextureCacheTest, APictureDroppedWhileItIsRasterisedIsLetGo) {
   auto swatch = std::make_shared<Swatch>();
   const std::weak_ptr<const PictureSource> gone = swatch;
