@@ -7,8 +7,9 @@
 
 namespace engine {
 
-// What the physics knows of a collider from the moment it is enabled until it is disabled.
-struct Fixture : std::enable_shared_from_this<Fixture> {
+// What the physics knows of a collider from the moment it is enabled until it is disabled. What a
+// step reads of it comes first.
+struct Fixture {
   bool IsPresent() const { return !removed && collider; }
 
   Ref<Collider> collider;
@@ -18,16 +19,19 @@ struct Fixture : std::enable_shared_from_this<Fixture> {
   // As of the last step.
   bool isTrigger = true;
   bool changed = true;
+  bool placed = false;  // in the broad phase, unless the shape is empty
+  // Whether a listener hears the collider's contacts, as of that version of the scene tree.
+  bool heard = false;
+  uint64_t listenersSeen = 0;
   int layer = 0;
-  int proxy = -1;  // in the broad phase, unless the shape is empty
   Box bounds;
-  Box room;     // the broad phase's box: the swept bounds, with room to move in
   Vec2 travel;  // since the step before; zero after a leap
   Shape shape;
 
   std::vector<std::weak_ptr<Fixture>> touching;
-  // The other side of each of its pairs in the world, so that known pairs are found at once.
-  std::vector<Fixture*> neighbours;
+  // Where the collider and its object lie: only ever prefetched.
+  const void* colliderAddress = nullptr;
+  const void* objectAddress = nullptr;
 };
 
 // The serials of two fixtures, the lower first.

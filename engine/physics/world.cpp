@@ -1,11 +1,11 @@
 #include "engine/physics/world.h"
 
-#include <box2d/b2_broad_phase.h>
+#include <array>
 
 #include "engine/base/log.h"
-#include "engine/physics/box2d_math.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -15,10 +15,9 @@ namespace {
 constexpr float kLongestJourney = 1.25f;
 // Two things that pass each other more slowly are seen by the steps themselves.
 constexpr float kShortestSweep = 0.05f;
-// The broad phase is given the swept bounds with this margin, and keeps a box larger still, so that
-// small moves need no change there. Bounds inside the box it has, and not far smaller, are not even
-// passed on.
-constexpr float kMargin = 0.2f, kSlack = 1;
+// The broad phase is given the swept bounds with this margin, which covers the skin within which
+// Box2D counts two solids as touching.
+constexpr float kMargin = 0.1f;
 
 Box SweptBounds(const Fixture& fixture) {
   const Box& now = fixture.bounds;
@@ -35,14 +34,45 @@ bool PassedThrough(const Fixture& a, const Fixture& b) {
   return impact && (1 - impact->fraction) * back.Length() > kShortestSweep / 2;
 }
 
-bool Encloses(const Box& outer, const Box& inner) {
-  return outer.Contains(inner.min) && outer.Contains(inner.max);
+// Reading ahead: a step goes through every fixture, collider and object, which are too many to stay
+// near the core from one step to the next.
+constexpr int kCacheLine = 64;
+constexpr size_t kFixturesAhead = 16, kPartsAhead = 8;
+
+void Prefetch(const void* address, int lines) {
+  for (int line = 0; line < lines; ++line)
+    __builtin_prefetch(static_cast<const char*>(address) + std::ptrdiff_t{line} * kCacheLine);
+}
+
+// Once the fixture itself is near.
+void PrefetchParts(const Fixture& fixture) {
+  Prefetch(fixture.colliderAddress, 3);
+  Prefetch(fixture.collider.GetLife().Id(), 1);
+  Prefetch(fixture.objectAddress, 4);
+  Prefetch(fixture.shape.data(), 1);
 }
 
 PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
 
 void Forget(Fixture& fixture, const Fixture& other) {
   std::erase_if(fixture.touching, [&](const auto& entry) { return entry.lock().get() == &other; });
+}
+
+// The listeners of the collider's object, then those of its body's.
+List<Ref<IContactListener>> ListenersOf(const Collider& collider) {
+  auto listeners = collider.GetAll<IContactListener>();
+  if (const auto body = collider.Body(); body && body->GetObject() != collider.GetObject()) {
+    for (const auto& listener : body->GetAll<IContactListener>()) listeners.push_back(listener);
+  }
+  return listeners;
+}
+
+// Whether anything hears the fixture's contacts, looked at again only when the tree has changed.
+bool IsHeard(Fixture& fixture) {
+  const uint64_t version = World::TreeVersion();
+  if (std::exchange(fixture.listenersSeen, version) != version)
+    fixture.heard = fixture.collider && !ListenersOf(*fixture.collider).empty();
+  return fixture.heard;
 }
 
 }  // namespace
@@ -53,11 +83,13 @@ bool AreOneThing(const Collider& a, const Collider& b) {
   return body && body == b.Body();
 }
 
-PhysicsWorld::PhysicsWorld() : _broadPhase(std::make_unique<b2BroadPhase>()) {}
+PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
   const auto fixture = _fixtures.emplace_back(std::make_shared<Fixture>());
+  fixture->colliderAddress = collider.Peek();
+  fixture->objectAddress = collider->GetObject().Peek();
   fixture->collider = std::move(collider);
   fixture->serial = ++_lastSerial;
   return fixture;
@@ -65,7 +97,7 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
 
 void PhysicsWorld::Remove(Fixture& fixture) {
   fixture.removed = true;
-  if (fixture.proxy >= 0) _broadPhase->DestroyProxy(std::exchange(fixture.proxy, -1));
+  fixture.placed = false;
   for (const auto& entry : std::vector(fixture.touching)) {
     const PairKey key = KeyOf(fixture, *entry.lock());
     Update(*std::ranges::lower_bound(_pairs, key, {}, &Pair::key), false);
@@ -75,17 +107,27 @@ void PhysicsWorld::Remove(Fixture& fixture) {
 void PhysicsWorld::Step(float seconds) {
   std::erase_if(_fixtures, [&](const auto& fixture) {
     if (!fixture->removed && !fixture->collider) Remove(*fixture);
+    if (fixture->removed) _retired.push_back(fixture);
     return fixture->removed;
   });
   dynamics.Step(seconds, _fixtures, settings);
-  for (const auto& fixture : _fixtures) Refresh(*fixture);
+
+  std::array<uint32_t, 32> touches;
+  for (size_t layer = 0; layer < touches.size(); ++layer)
+    touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
+  _extents.resize(_fixtures.size());
+  _serials.resize(_fixtures.size());
+  for (size_t i = 0, count = _fixtures.size(); i < count; ++i) {
+    if (i + kFixturesAhead < count) Prefetch(_fixtures[i + kFixturesAhead].get(), 3);
+    if (i + kPartsAhead < count) PrefetchParts(*_fixtures[i + kPartsAhead]);
+    Fixture& fixture = *_fixtures[i];
+    Refresh(fixture);
+    const auto layer = static_cast<uint8_t>(fixture.layer);
+    _extents[i] = {SweptBounds(fixture).Grown(kMargin), touches[layer], layer, fixture.placed};
+    _serials[i] = fixture.serial;
+  }
 
   FindPairs();
-  for (Pair& pair : _pairs) {
-    pair.near = AreNear(pair);
-    Update(pair, pair.near && Touches(pair));
-  }
-  DropFarPairs();
   SendEvents();
 }
 
@@ -99,69 +141,51 @@ void PhysicsWorld::Refresh(Fixture& fixture) {
   if (!fixture.changed) return;
 
   fixture.shape = _scratch;
-  if (fixture.shape.empty()) return _broadPhase->DestroyProxy(std::exchange(fixture.proxy, -1));
+  const bool placed = std::exchange(fixture.placed, !fixture.shape.empty());
+  if (!fixture.placed) return;
 
   const Box before = std::exchange(fixture.bounds, BoundsOf(fixture.shape));
   const Vec2 travel = fixture.bounds.Center() - before.Center();
-  if (fixture.proxy >= 0 && travel.Length() <= kLongestJourney) fixture.travel = travel;
-
-  const Box swept = SweptBounds(fixture);
-  if (fixture.proxy >= 0 && Encloses(fixture.room, swept) &&
-      Encloses(swept.Grown(kSlack), fixture.room))
-    return;
-  const Box wanted = swept.Grown(kMargin);
-  const b2AABB box{ToBox2d(wanted.min), ToBox2d(wanted.max)};
-  if (fixture.proxy < 0) {
-    fixture.proxy = _broadPhase->CreateProxy(box, &fixture);
-  } else {
-    _broadPhase->MoveProxy(fixture.proxy, box, ToBox2d(fixture.travel));
-  }
-  const b2AABB& room = _broadPhase->GetFatAABB(fixture.proxy);
-  fixture.room = {FromBox2d(room.lowerBound), FromBox2d(room.upperBound)};
+  if (placed && travel.Length() <= kLongestJourney) fixture.travel = travel;
 }
 
-// The broad phase reports every neighbour of each box that it has moved, so most pairs are known.
-void PhysicsWorld::AddPair(void* first, void* second) {
-  auto* a = static_cast<Fixture*>(first);
-  auto* b = static_cast<Fixture*>(second);
-  if (a->serial > b->serial) std::swap(a, b);
-  if (std::ranges::find(a->neighbours, b) == a->neighbours.end())
-    _found.push_back({KeyOf(*a, *b), a, b});
-}
-
+// The pairs that touched go through in order of their keys, the broad phase's candidates beside
+// them, so that each step's events come in that order.
 void PhysicsWorld::FindPairs() {
-  _broadPhase->UpdatePairs(this);
-  if (_found.empty()) return;
-  std::ranges::sort(_found, {}, &Found::key);
-  const auto repeated = std::ranges::unique(_found, {}, &Found::key);
-  _found.erase(repeated.begin(), repeated.end());
-
-  const auto known = std::ssize(_pairs);
-  for (const Found& found : _found) {
-    found.a->neighbours.push_back(found.b);
-    found.b->neighbours.push_back(found.a);
-    _pairs.push_back({found.key, found.a->shared_from_this(), found.b->shared_from_this()});
+  _broadPhase.FindPairs(_extents, _candidates);
+  _settled.clear();
+  auto known = _pairs.begin();
+  for (size_t c = 0, count = _candidates.size(); c < count; ++c) {
+    // The second of a pair lies anywhere.
+    if (c + kFixturesAhead < count)
+      Prefetch(_fixtures[_candidates[c + kFixturesAhead].second].get(), 3);
+    if (c + kPartsAhead < count)
+      Prefetch(_fixtures[_candidates[c + kPartsAhead].second]->shape.data(), 1);
+    const auto [first, second] = _candidates[c];
+    const PairKey key{_serials[first], _serials[second]};
+    for (; known != _pairs.end() && known->key < key; ++known) Settle(*known, false);
+    if (known != _pairs.end() && known->key == key) {
+      Settle(*known, Touches(*known, *known->a, *known->b));
+      ++known;
+      continue;
+    }
+    Pair fresh{key};
+    if (!Touches(fresh, *_fixtures[first], *_fixtures[second])) continue;
+    fresh.a = _fixtures[first];
+    fresh.b = _fixtures[second];
+    Settle(fresh, true);
   }
-  _found.clear();
-  std::ranges::inplace_merge(_pairs, _pairs.begin() + known, {}, &Pair::key);
+  for (; known != _pairs.end(); ++known) Settle(*known, false);
+  std::swap(_pairs, _settled);
 }
 
-void PhysicsWorld::DropFarPairs() {
-  std::erase_if(_pairs, [](const Pair& pair) {
-    if (pair.near) return false;
-    std::erase(pair.a->neighbours, pair.b.get());
-    std::erase(pair.b->neighbours, pair.a.get());
-    return true;
-  });
+// Keeps the pair only while it touches.
+void PhysicsWorld::Settle(Pair& pair, bool touches) {
+  Update(pair, touches);
+  if (pair.touching) _settled.push_back(std::move(pair));
 }
 
-// By the broad phase's own boxes, as the fixtures keep them.
-bool PhysicsWorld::AreNear(const Pair& pair) {
-  return pair.a->proxy >= 0 && pair.b->proxy >= 0 && pair.a->room.Overlaps(pair.b->room);
-}
-
-bool PhysicsWorld::Touches(Pair& pair) {
-  const Fixture &a = *pair.a, &b = *pair.b;
+bool PhysicsWorld::Touches(Pair& pair, const Fixture& a, const Fixture& b) {
   const bool overlapped = std::exchange(pair.overlapping, false);
   if (!settings.LayersTouch(a, b)) return false;
 
@@ -198,42 +222,49 @@ void PhysicsWorld::Update(Pair& pair, bool touches) {
   }
 }
 
+// Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
+// to the receiver of a later one.
 void PhysicsWorld::Queue(const Pair& pair, Phase phase) {
   auto reversed = pair.collision;
   if (reversed) reversed->normal = -reversed->normal;
-  if (!pair.a->removed) _events.push_back({phase, pair.a->collider, pair.b->collider, reversed});
-  if (!pair.b->removed)
-    _events.push_back({phase, pair.b->collider, pair.a->collider, pair.collision});
+  const uint64_t version = World::TreeVersion();
+  if (!pair.a->removed)
+    _events.push_back({phase, IsHeard(*pair.a), version, pair.a.get(), pair.b.get(), reversed});
+  if (!pair.b->removed) {
+    _events.push_back(
+        {phase, IsHeard(*pair.b), version, pair.b.get(), pair.a.get(), pair.collision});
+  }
 }
 
 void PhysicsWorld::SendEvents() {
   if (std::exchange(_sending, true)) return;
   // By index and by copy: a listener that hides something adds its exits to the end.
-  for (size_t i = 0; i < _events.size(); ++i) Send(ContactEvent(_events[i]));
+  for (size_t i = 0; i < _events.size(); ++i) {
+    const ContactEvent event = _events[i];
+    if (event.heard || event.seen != World::TreeVersion()) Send(event);
+  }
   _events.clear();
+  _retired.clear();
   _sending = false;
 }
 
 void PhysicsWorld::Send(const ContactEvent& event) {
-  if (!event.receiver || !event.other) return;
+  if (!IsHeard(*event.receiver)) return;
+  const Ref<Collider>& receiver = event.receiver->collider;
+  const Ref<Collider>& other = event.other->collider;
+  if (!receiver || !other) return;
   // Only an enter is owed to a side that something has hidden since the step.
-  if (event.phase != Phase::Enter && !event.receiver->IsActiveInHierarchy()) return;
+  if (event.phase != Phase::Enter && !receiver->IsActiveInHierarchy()) return;
 
-  auto listeners = event.receiver->GetAll<IContactListener>();
-  if (const auto body = event.receiver->Body();
-      body && body->GetObject() != event.receiver->GetObject()) {
-    for (const auto& listener : body->GetAll<IContactListener>()) listeners.push_back(listener);
-  }
-  for (const auto& listener : listeners) {
+  for (const auto& listener : ListenersOf(*receiver)) {
     if (!listener) continue;
     Guarded([&] {
       if (!event.collision) {
-        if (event.phase == Phase::Enter) return listener->OnTriggerEnter(event.other);
-        if (event.phase == Phase::Stay) return listener->OnTriggerStay(event.other);
-        return listener->OnTriggerExit(event.other);
+        if (event.phase == Phase::Enter) return listener->OnTriggerEnter(other);
+        if (event.phase == Phase::Stay) return listener->OnTriggerStay(other);
+        return listener->OnTriggerExit(other);
       }
-      const Collision collision{event.other, event.receiver, event.collision->point,
-                                event.collision->normal};
+      const Collision collision{other, receiver, event.collision->point, event.collision->normal};
       if (event.phase == Phase::Enter) return listener->OnCollisionEnter(collision);
       if (event.phase == Phase::Stay) return listener->OnCollisionStay(collision);
       return listener->OnCollisionExit(collision);

@@ -2,16 +2,15 @@
 
 #include <vector>
 
+#include "engine/physics/broad_phase.h"
 #include "engine/physics/dynamics.h"
 #include "engine/physics/fixture.h"
-
-class b2BroadPhase;
 
 namespace engine {
 
 // Every enabled collider, and who touches whom. Box2D reports nothing between bodies that are not
-// dynamic, which is nearly all of ours, so the overlaps are found here, with its tree and its shape
-// tests. Game code uses physics.h.
+// dynamic, which is nearly all of ours, so the overlaps are found here, with a broad phase of our
+// own and Box2D's shape tests. Game code uses physics.h.
 class PhysicsWorld {
  public:
   PhysicsWorld();
@@ -25,51 +24,46 @@ class PhysicsWorld {
   void Step(float seconds);
   void SendEvents();
 
-  // The broad phase's callback.
-  void AddPair(void* first, void* second);
-
   PhysicsSettings settings;
   Dynamics dynamics;
 
  private:
   enum class Phase { Enter, Stay, Exit };
 
-  // Two fixtures that are near each other.
+  // Two fixtures that touch, or touched until one of them went.
   struct Pair {
     PairKey key;
     std::shared_ptr<Fixture> a, b;
-    bool near = true;
     bool touching = false;
     bool overlapping = false;         // touching, and not just in passing
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
   };
 
-  // A pair that the broad phase has just reported, and that is not known yet.
-  struct Found {
-    PairKey key;
-    Fixture *a, *b;
-  };
-
+  // The fixtures stay in memory until the events that name them are sent.
   struct ContactEvent {
     Phase phase;
-    Ref<Collider> receiver, other;
+    bool heard;  // as of that version of the scene tree
+    uint64_t seen;
+    Fixture *receiver, *other;
     std::optional<Impact> collision;
   };
 
   void Refresh(Fixture& fixture);
   void FindPairs();
-  void DropFarPairs();
-  static bool AreNear(const Pair& pair);
-  bool Touches(Pair& pair);
+  void Settle(Pair& pair, bool touches);
+  bool Touches(Pair& pair, const Fixture& a, const Fixture& b);
   void Update(Pair& pair, bool touches);
   void Queue(const Pair& pair, Phase phase);
   static void Send(const ContactEvent& event);
 
-  std::unique_ptr<b2BroadPhase> _broadPhase;
+  BroadPhase _broadPhase;
   std::vector<std::shared_ptr<Fixture>> _fixtures;
-  std::vector<Pair> _pairs;  // by key
-  std::vector<Found> _found;
+  std::vector<Extent> _extents;  // by fixture
+  std::vector<uint64_t> _serials;
+  std::vector<Candidate> _candidates;
+  std::vector<Pair> _pairs, _settled;  // by key
   std::vector<ContactEvent> _events;
+  std::vector<std::shared_ptr<Fixture>> _retired;
   Shape _scratch;
   uint64_t _lastSerial = 0;
   bool _sending = false;

@@ -60,6 +60,7 @@ void SceneItem::SetParent(const Ref<Object>& parent, Keep keep) {
   const Vec3 position = Position(), angles = Angles(), scale = WorldScale();
   target._children.push_back(self.Detach());
   self._parent = &target;
+  World::TreeChanged();
   self.InvalidatePose();
   if (keep == Keep::WorldPose) {
     const Vec3 by = target.WorldScale();

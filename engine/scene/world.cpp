@@ -35,6 +35,7 @@ Component& World::Attach(Object& object, const ComponentType& type) {
   Component& component = *object._components.emplace_back(type.create());
   component._object = &object;
   component._type = &type;
+  TreeChanged();
   return component;
 }
 
@@ -149,6 +150,7 @@ void World::DestroyNow(Component& component) {
   std::erase_if(component._object->_components,
                 [&](const auto& c) { return c.get() == &component; });
   component.EndLife();
+  TreeChanged();
 }
 
 void World::DestroyNow(Object& object) {
@@ -170,6 +172,7 @@ void World::DestroyNow(Object& object) {
   _graveyard.push_back(object.Detach());
   for (const auto& component : components) component->EndLife();
   for (Object* dead : objects) dead->EndLife();
+  TreeChanged();
 }
 
 void World::DestroyDoomed() {

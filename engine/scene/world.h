@@ -38,10 +38,17 @@ class World {
   void DestroyLater(Ref<SceneItem> item) { _doomed.push_back(std::move(item)); }
   void DestroyNow(Object& object);
 
+  // Differs whenever a component may have come or gone, or an object may have changed parents: what
+  // rests on which components an object and those above it have holds until then.
+  static uint64_t TreeVersion() { return _treeVersion; }
+  static void TreeChanged() { ++_treeVersion; }
+
   std::vector<std::shared_ptr<Object>> roots;
   Ref<Object> activeScene, persistentScene;
 
  private:
+  static inline uint64_t _treeVersion = 1;
+
   using Components = std::vector<std::shared_ptr<Component>>;
 
   static void Propagate(Object& object, bool parentIsShown, Components& changed);

@@ -92,6 +92,27 @@ TEST_F(PhysicsTest, BothSidesHearAnEnterWhateverTheFirstDoes) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+// Whether a collider's contacts are heard is kept, and looked at again once the tree changes.
+TEST_F(PhysicsTest, AListenerGivenOnTheWayHearsWhatFollows) {
+  scene = Build(R"(
+/a: {BoxCollider: 1, Witness: }
+/b: {at: [0.8, 0], BoxCollider: 1, Witness: }
+/c: {at: [1.6, 0], BoxCollider: 1}
+/man: {at: [5, 0]}
+/hand: {at: [5, 0], BoxCollider: 1}
+/ball: {at: [5.5, 0], CircleCollider: 0.5})");
+  The("a")->Get<Witness>()->onEnter = [&] { The("c")->Add<Witness>(); };
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a", "b+c", "c+b"));
+
+  const auto witness = The("man")->Add<Witness>();
+  The("man")->Add<Rigidbody>();
+  Heard();
+  EXPECT_EQ(witness->stays, 0);
+  The("hand")->SetParent(The("man"));  // and so a part of its body
+  Heard();
+  EXPECT_EQ(witness->stays, 1);
+}
+
 TEST_F(PhysicsTest, DestroyingBothSidesAtOnceTellsNeither) {
   BuildPair();
   Heard();
