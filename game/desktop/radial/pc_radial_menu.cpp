@@ -57,8 +57,8 @@ Ref<PcRadialMenu> PcRadialMenu::Create(const Ref<Object>& levelScreen, Condition
   return menu;
 }
 
-float PcRadialMenu::SlideFor(float spread) {
-  const float amount = RadialWheel::PinchReach * std::log(spread) / std::log(PinchFullSpread);
+float PcRadialMenu::SlideFor(float spread) const {
+  const float amount = _reach * std::log(spread) / std::log(PinchFullSpread);
   return amount + std::copysign(RadialWheel::PinchDeadZone, amount);
 }
 
@@ -91,7 +91,8 @@ void PcRadialMenu::WhileIdle() {
   _thing = ThingUnderPointer();
   if (PcMouseInput::Current() == Mode::None) {
     Enter(State::Arming);
-    _wheel.Reset(_pressedAt);
+    _reach = RadialWheel::ReachAt(_pressedAt);
+    _wheel.Reset(_pressedAt, _reach);
   } else if (_marks->MarkAt(_pressedAt)) {
     _onMark = true;
   } else {
@@ -145,8 +146,8 @@ void PcRadialMenu::Pinch(Vec2 offset) {
   const float beyond = std::abs(offset.x) - RadialWheel::PinchDeadZone;
   const bool setsOffSideways = beyond > 0 && std::abs(offset.y) <= std::abs(offset.x);
   if (!_pinchAmount && !setsOffSideways) return;
-  _pinchAmount = std::copysign(Clamp(beyond, 0, RadialWheel::PinchReach), offset.x);
-  PcMouseInput::Pinch(std::pow(PinchFullSpread, *_pinchAmount / RadialWheel::PinchReach));
+  _pinchAmount = std::copysign(Clamp(beyond, 0, _reach), offset.x);
+  PcMouseInput::Pinch(std::pow(PinchFullSpread, *_pinchAmount / _reach));
 }
 
 void PcRadialMenu::Close(bool picked) {

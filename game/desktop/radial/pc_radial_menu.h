@@ -18,8 +18,8 @@ class PcRadialMenu final : public Component {
   static Ref<PcRadialMenu> Create(const Ref<Object>& levelScreen, Condition pointerOnMenu,
                                   Condition levelTaken);
 
-  // How far to slide for a spread; to the left is negative.
-  static float SlideFor(float spread);
+  // How far to slide on the wheel that is open for a spread; to the left is negative.
+  float SlideFor(float spread) const;
 
   bool IsOpen() const { return _state == State::Arming || _state == State::Open; }
   // False if there was nothing to close.
@@ -53,6 +53,7 @@ class PcRadialMenu final : public Component {
   State _state = State::Idle;
   double _since = 0;
   Vec2 _pressedAt;
+  float _reach = RadialWheel::PinchReach;
   Ref<Object> _thing;  // under the press
   std::optional<float> _pinchAmount;
   bool _picked = false;

@@ -1,5 +1,6 @@
 #include "game/desktop/radial/radial_wheel.h"
 
+#include "engine/render/screen.h"
 #include "game/desktop/easing.h"
 #include "game/desktop/pc_controls_ui.h"
 
@@ -17,7 +18,8 @@ constexpr float HubClears = 0.85f;  // so that the pinched thing can be seen thr
 
 constexpr Vec2 HubSize{118, 114}, FillSize{150, 146}, EntrySize{112, 108};
 constexpr Vec2 EndSize{78, 75}, KnobSize{52, 50};
-constexpr float kEnd = RadialWheel::PinchReach + RadialWheel::PinchDeadZone;
+constexpr float kLongestEnd = RadialWheel::PinchReach + RadialWheel::PinchDeadZone;
+constexpr float EdgeMargin = 12;
 
 void Follow(float& value, bool on) {
   value = MoveTowards(value, on ? 1 : 0, HoverSpeed * Time::UnscaledDelta());
@@ -27,9 +29,9 @@ void Follow(float& value, bool on) {
 
 RadialWheel::RadialWheel(const Ref<Object>& parent)
     : _wheel(ui::Rect("Wheel", parent)->Add<CanvasGroup>()),
-      _track(ui::Track(_wheel, EndSize.x + 2 * kEnd)),
-      _smaller(ui::Picture("Smaller", _wheel, "pc_scale_down", {-kEnd, 0}, EndSize)),
-      _bigger(ui::Picture("Bigger", _wheel, "pc_scale_up", {kEnd, 0}, EndSize)),
+      _track(ui::Track(_wheel, EndSize.x + 2 * kLongestEnd)),
+      _smaller(ui::Picture("Smaller", _wheel, "pc_scale_down", {-kLongestEnd, 0}, EndSize)),
+      _bigger(ui::Picture("Bigger", _wheel, "pc_scale_up", {kLongestEnd, 0}, EndSize)),
       _knob(ui::Picture("Knob", _wheel, "pc_selected", {}, KnobSize)),
       _fill(ui::Picture("Fill", _wheel, "pc_selected", {}, FillSize)),
       _together(ui::Picture("Together", _wheel, "pc_multi", {}, EntrySize)),
@@ -39,8 +41,15 @@ RadialWheel::RadialWheel(const Ref<Object>& parent)
   Hide();
 }
 
-void RadialWheel::Reset(Vec2 position) {
+float RadialWheel::ReachAt(Vec2 position) {
+  const float room = Screen::kWidth / 2 - std::abs(position.x) - EndSize.x / 2 - EdgeMargin;
+  return Clamp(room - PinchDeadZone, ShortestReach, PinchReach);
+}
+
+void RadialWheel::Reset(Vec2 position, float reach) {
   _wheel->SetLocalPosition(position);
+  _reach = reach;
+  engine::Rect::Of(_track->GetObject())->SetSize(Axis::Horizontal, EndSize.x + 2 * End());
   _hubFade = _togetherHover = 0;
   for (const Ref<Image>& part : {_track, _smaller, _bigger, _knob, _together}) part->Hide();
 }
@@ -65,8 +74,8 @@ void RadialWheel::DrawOpen(float elapsed, std::optional<float> pinchAmount, bool
 
   const float out = Ramp(elapsed, 0, OpenSeconds), amount = pinchAmount.value_or(0);
   DrawTrack(Back(out), out);
-  _smaller->SetScale(out * (1 + 0.3f * Clamp01(-amount / PinchReach)));
-  _bigger->SetScale(out * (1 + 0.3f * Clamp01(amount / PinchReach)));
+  _smaller->SetScale(out * (1 + 0.3f * Clamp01(-amount / _reach)));
+  _bigger->SetScale(out * (1 + 0.3f * Clamp01(amount / _reach)));
   _knob->SetActive(pinchAmount.has_value());
   _knob->SetScale(1);
   _knob->SetLocalPosition({amount + (amount < 0 ? -PinchDeadZone : PinchDeadZone), 0});
@@ -97,8 +106,8 @@ void RadialWheel::DrawHub(float scale, float alpha) {
 void RadialWheel::DrawTrack(float length, float alpha) {
   _track->SetScale({length, 1, 1});
   _track->SetAlpha(0.9f * alpha);
-  _smaller->SetLocalPosition({-kEnd * length, 0});
-  _bigger->SetLocalPosition({kEnd * length, 0});
+  _smaller->SetLocalPosition({-End() * length, 0});
+  _bigger->SetLocalPosition({End() * length, 0});
 }
 
 }  // namespace pondero

@@ -1,3 +1,4 @@
+#include "engine/render/screen.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/level/tools/multi_touch.h"
 #include "tests/game/desktop/controls_test.h"
@@ -36,6 +37,28 @@ TEST_F(RadialMenuTest, ASidewaysSlideBeyondTheDeadZonePinches) {
     UseWheel("balloon", slide);
     EXPECT_NEAR(The("balloon")->Scale().x, scale, 0.01f) << slide.x;
     EXPECT_EQ(PcMouseInput::Current(), Mode::None);
+  }
+}
+
+// By a side of the view the track is shorter, so that its end is seen and can be reached with a
+// pointer that stops at the edge of the screen.
+TEST_F(RadialMenuTest, NearASideTheTrackEndsInTheView) {
+  const std::pair<float, float> cases[] = {{-2, .125f}, {2, 8}};
+  for (const auto& [x, scale] : cases) {
+    Play(fmt::format("/balloon: {{at: [{}, 1], Pincher: {{scaleMin: 0.01, scaleMax: 100}}}}", x));
+    const Vec2 point = At(The("balloon"));
+    PressFor(point, 0.6);
+    const Box view = Box::Around({}, Screen::kSize);  // as the controls measure
+    for (const char* end : {"Smaller", "Bigger"}) {
+      const Box box = PcControlsUi::BoxOf(menu->GetObject()->Find(end));
+      EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max)) << x << end;
+    }
+    const float edge = x < 0 ? 0 : Screen::kWidth - 1;
+    Send(input::PointerMove{{edge, point.y}});
+    Advance(0.2);
+    Send(input::PointerUp{{edge, point.y}});
+    Advance(0.3);
+    EXPECT_NEAR(The("balloon")->Scale().x, scale, 0.01f) << x;
   }
 }
 

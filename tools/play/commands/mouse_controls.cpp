@@ -41,15 +41,17 @@ void Slide(Player& player, Vec2 offset, double seconds) {
   player.Step(2);
 }
 
-// Presses until the wheel opens, slides, and lets go.
-void UseWheel(Player& player, const Target& target, Vec2 slide, double seconds) {
+// Presses until the wheel opens, slides as far as that wheel asks, and lets go.
+void UseWheel(Player& player, const Target& target,
+              const std::function<Vec2(const PcRadialMenu&)>& slide, double seconds) {
   const Ref<PcControlsMenu> controls = AwaitControls(player);
   player.GetHand().Press(target.AwaitPressPoint(player));
   // The press alone may end the stage.
   Await(
       player, [&] { return PcMouseInput::IsMenuOpen() || !controls || controls->LevelTaken(); },
       "a long press there does not open the wheel");
-  Slide(player, slide, seconds);
+  const Ref<PcRadialMenu> wheel = FindComponent<PcRadialMenu>();
+  Slide(player, wheel ? slide(*wheel) : Vec2(), seconds);
   player.GetHand().Release();
   player.Wait(RadialWheel::CloseSeconds);
 }
@@ -58,15 +60,19 @@ void Pinch(Player& player, const Arguments& arguments) {
   const auto factor = static_cast<float>(arguments.Number(1));
   if (factor < 0.125f || factor > 8) throw Failure("one pinch scales by 0.125 to 8");
   if (IsHolding()) throw Failure("things are being held: `let go` first");
-  UseWheel(player, Target(arguments[0]), {PcRadialMenu::SlideFor(factor), 0},
-           arguments.Number(2, kSlideSeconds));
+  UseWheel(
+      player, Target(arguments[0]),
+      [factor](const PcRadialMenu& wheel) { return Vec2(wheel.SlideFor(factor), 0); },
+      arguments.Number(2, kSlideSeconds));
 }
 
 void Hold(Player& player, const Arguments& arguments) {
   for (size_t index = 0; index < arguments.Count(); ++index) {
     const Target target(arguments[index]);
     if (!IsHolding()) {
-      UseWheel(player, target, {0, RadialWheel::Radius}, kSlideSeconds / 2);
+      UseWheel(
+          player, target, [](const PcRadialMenu&) { return Vec2(0, RadialWheel::Radius); },
+          kSlideSeconds / 2);
       continue;
     }
     const Ref<PcControlsMenu> controls = AwaitControls(player);
