@@ -7,10 +7,6 @@ namespace {
 
 using Role = Frame::Role;
 
-// The layers that masks are drawn in are each the size of the window: they go when no mask has
-// been drawn for this long.
-constexpr int kLayerFrames = 60;
-
 SDL_Rect ToSdl(const Box& box) {
   const int left = std::floor(box.min.x), top = std::floor(box.min.y);
   return {left, top, static_cast<int>(std::ceil(box.max.x)) - left,
@@ -54,7 +50,6 @@ void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool e
     Fill(nullptr, frame.background);
   }
 
-  bool hasMasks = false;
   for (Batches rest = frame.batches; !rest.empty();) {
     Draw(frame, Take(rest, Role::Plain));
     const Batches content = Take(rest, Role::Masked);
@@ -64,13 +59,6 @@ void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool e
     const SDL_Rect area = DrawMasked(frame, content, masks);
     aim();
     SDL_RenderCopy(&_gpu, _layer.get(), &area, &area);
-    hasMasks = true;
-  }
-  _framesWithoutMasks = hasMasks ? 0 : std::min(_framesWithoutMasks + 1, kLayerFrames + 1);
-  if (_framesWithoutMasks > kLayerFrames && HoldsLayers()) {
-    _layer.reset();
-    _maskLayer.reset();
-    _layerSize = {};
   }
   _textures.EndFrame();
 }

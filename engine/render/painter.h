@@ -18,8 +18,6 @@ class Painter {
   // Whether the last frame painted drew a picture from another size than the one that it wants.
   bool HasStandIns() const { return _textures.HasStandIns(); }
   Task<> RasterizeAhead(const Frame& frame) { return _textures.RasterizeAhead(frame.batches); }
-  // Whether it keeps the layers that masks are drawn in, which a while without masks lets go.
-  bool HoldsLayers() const { return _layer != nullptr; }
 
  private:
   using Batches = std::span<const Frame::Batch>;
@@ -34,7 +32,6 @@ class Painter {
   TextureCache _textures;
   SdlTexture _layer, _maskLayer;
   Vec2 _layerSize;
-  int _framesWithoutMasks = 0;
   std::vector<Vec2> _movedUvs;
 };
 
