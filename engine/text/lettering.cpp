@@ -18,13 +18,34 @@ float GrowthOf(const Paragraph::Piece& piece) {
   return (isArabic ? 0 : kLatinGrowth) + (piece.run.format.bold ? kBoldGrowth : 0);
 }
 
+// A paragraph's letters, traced once for all its pictures and sizes.
+struct Letters {
+  struct Piece {
+    Paragraph::Outline outline;
+    float growth;
+  };
+
+  std::vector<Piece> pieces;
+  Box inkBounds;
+};
+
+std::shared_ptr<const Letters> LettersOf(const Paragraph& paragraph) {
+  auto letters = std::make_shared<Letters>();
+  letters->inkBounds = paragraph.InkBounds();
+  paragraph.ForEachPiece([&](const Paragraph::Piece& piece) {
+    if (piece.run.icon.empty()) {
+      letters->pieces.push_back({Paragraph::Trace(piece), GrowthOf(piece)});
+    }
+  });
+  return letters;
+}
+
 class LetterSource : public PictureSource {
  public:
   // With an outline, all the letters grown by it; without, those of one colour.
-  LetterSource(std::shared_ptr<const Paragraph> paragraph, float outline,
-               std::optional<Color> color)
-      : _paragraph(std::move(paragraph)), _outline(outline), _color(color) {
-    bounds = _paragraph->InkBounds().Grown(outline + kLatinGrowth + kBoldGrowth);
+  LetterSource(std::shared_ptr<const Letters> letters, float outline, std::optional<Color> color)
+      : _letters(std::move(letters)), _outline(outline), _color(color) {
+    bounds = _letters->inkBounds.Grown(outline + kLatinGrowth + kBoldGrowth);
   }
 
   Bitmap Rasterize(const RasterRequest& request) const override {
@@ -36,19 +57,21 @@ class LetterSource : public PictureSource {
     cairo_translate(cairo, -area.min.x, -area.max.y);
     cairo_set_source_rgb(cairo, 1, 1, 1);
     cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    _paragraph->ForEachPiece([&](const Paragraph::Piece& piece) {
-      const TextFormat& format = piece.run.format;
-      if (!piece.run.icon.empty() || (_outline == 0 && format.color != _color)) return;
-      Paragraph::Trace(piece, cairo);
+    for (const auto& [outline, growth] : _letters->pieces) {
+      if (_outline == 0 && outline.format.color != _color) continue;
+      Paragraph::Append(outline, cairo);
       cairo_fill_preserve(cairo);
-      cairo_set_line_width(cairo, 2 * (_outline + GrowthOf(piece)));
+      cairo_set_line_width(cairo, 2 * (_outline + growth));
       cairo_stroke(cairo);
-    });
+    }
     return bitmap;
   }
+  // The letters were traced on the main thread; what is left is cairo's alone, on a bitmap of its
+  // own.
+  bool RastersOnAnyThread() const override { return true; }
 
  private:
-  std::shared_ptr<const Paragraph> _paragraph;
+  std::shared_ptr<const Letters> _letters;
   float _outline;
   std::optional<Color> _color;
 };
@@ -65,8 +88,9 @@ Lettering IconOf(const Paragraph::Piece& piece) {
 std::vector<Lettering> LetteringOf(std::shared_ptr<const Paragraph> paragraph, float outline) {
   std::vector<Lettering> layers;
   if (paragraph->InkBounds().IsEmpty()) return layers;
+  const std::shared_ptr<const Letters> letters = LettersOf(*paragraph);
   const auto add = [&](Lettering::Kind kind, float growth, std::optional<Color> color) {
-    const Picture picture(std::make_shared<LetterSource>(paragraph, growth, color));
+    const Picture picture(std::make_shared<LetterSource>(letters, growth, color));
     layers.push_back({kind, picture, picture.Bounds(), color});
   };
   if (outline > 0) add(Lettering::Kind::Outline, outline, std::nullopt);

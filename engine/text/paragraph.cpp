@@ -187,28 +187,34 @@ Box Paragraph::IconBox(const Piece& piece) {
                      Vec2(kIconSize, kIconSize) * scale);
 }
 
-void Paragraph::Trace(const Piece& piece, cairo_t* cairo) {
-  cairo_new_path(cairo);
-  cairo_save(cairo);
-  cairo_translate(cairo, piece.origin.x, piece.origin.y);
-  const TextFormat& format = piece.run.format;
-  const auto rule = [&](float height) {
-    cairo_rectangle(cairo, 0, height * format.scale, piece.width, kRuleThickness * format.scale);
-  };
-  if (format.underline) rule(kUnderlineHeight);
-  if (format.struck) rule(kStrikeHeight);
-  // The outlines are taken at the size they were shaped at, and only then scaled: cairo keeps
-  // the outlines of a font for each scale that it is drawn at, and pictures of text come in many.
-  // They are taken on a surface without bounds, as cairo leaves out the glyphs that fall outside
-  // its target, and at this size a line reaches far beyond a small picture.
+Paragraph::Outline Paragraph::Trace(const Piece& piece) {
+  // The outlines are taken at the size they were shaped at, and only scaled as they are drawn:
+  // cairo keeps the outlines of a font for each scale that it is drawn at, and pictures of text
+  // come in many. They are taken on a surface without bounds, as cairo leaves out the glyphs that
+  // fall outside its target, and at this size a line reaches far beyond a small picture.
   const CHandle<cairo_surface_t, cairo_surface_destroy> boundless(
       cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr));
   const CHandle<cairo_t, cairo_destroy> unscaled(cairo_create(boundless.get()));
-  pango_cairo_glyph_string_path(unscaled.get(), piece.glyphs.item->analysis.font,
-                                piece.glyphs.glyphs);
-  const CHandle<cairo_path_t, cairo_path_destroy> outlines(cairo_copy_path(unscaled.get()));
+  if (piece.run.icon.empty()) {
+    pango_cairo_glyph_string_path(unscaled.get(), piece.glyphs.item->analysis.font,
+                                  piece.glyphs.glyphs);
+  }
+  return {CHandle<cairo_path_t, cairo_path_destroy>(cairo_copy_path(unscaled.get())), piece.origin,
+          piece.width, piece.run.format};
+}
+
+void Paragraph::Append(const Outline& outline, cairo_t* cairo) {
+  cairo_new_path(cairo);
+  cairo_save(cairo);
+  cairo_translate(cairo, outline.origin.x, outline.origin.y);
+  const TextFormat& format = outline.format;
+  const auto rule = [&](float height) {
+    cairo_rectangle(cairo, 0, height * format.scale, outline.width, kRuleThickness * format.scale);
+  };
+  if (format.underline) rule(kUnderlineHeight);
+  if (format.struck) rule(kStrikeHeight);
   cairo_scale(cairo, 1.0 / kPixelsPerEm, -1.0 / kPixelsPerEm);
-  cairo_append_path(cairo, outlines.get());
+  cairo_append_path(cairo, outline.glyphs.get());
   cairo_restore(cairo);
 }
 

@@ -39,10 +39,21 @@ class Paragraph {
   std::vector<TextLayout::Character> Characters(size_t run) const;
   void ForEachPiece(const std::function<void(const Piece&)>& visit) const;
 
+  // A piece's letters as outlines. Pango and its fonts serve the thread that shaped the text, and
+  // these can be drawn on any, beside other threads.
+  struct Outline {
+    CHandle<cairo_path_t, cairo_path_destroy> glyphs;  // At the size that they were shaped at.
+    Vec2 origin;
+    float width;
+    TextFormat format;
+  };
+
   // Where the icon of a piece goes.
   static Box IconBox(const Piece& piece);
-  // Makes the piece's letters the current path.
-  static void Trace(const Piece& piece, cairo_t* cairo);
+  // On the thread that shaped it. A piece with an icon has no letters.
+  static Outline Trace(const Piece& piece);
+  // Makes the outline's letters the current path.
+  static void Append(const Outline& outline, cairo_t* cairo);
 
  private:
   void ApplyFormats(const TextStyle& style);
