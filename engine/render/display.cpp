@@ -134,6 +134,12 @@ Task<> Display::RasterizeAhead(const Frame& frame) {
   return _device->painter->RasterizeAhead(frame);
 }
 
+void Display::Upload() {
+  if (!_hasWindow) return;
+  const IgnoreLeaks ofTheDriver;
+  _device->painter->Upload();
+}
+
 Bitmap Display::Capture(const Frame& frame) {
   if (!_device) _device = std::make_unique<Device>(Options{.size = {1, 1}, .vsync = false}, false);
   const IgnoreLeaks ofTheDriver;

@@ -41,8 +41,10 @@ class Display {
   bool ShowsStandIns() const { return _showsStandIns; }
 
   // Rasterises on other threads the pictures of a frame that is yet to be shown; the task ends when
-  // they are ready. Without a window it has ended already.
+  // they are ready, on the GPU. Without a window it has ended already.
   Task<> RasterizeAhead(const Frame& frame);
+  // In a frame that shows nothing new, sends the GPU some of what has been rasterised meanwhile.
+  void Upload();
 
   // Works with no window and no desktop too. Every picture in it has the size that it wants.
   Bitmap Capture(const Frame& frame);

@@ -18,6 +18,8 @@ class Painter {
   // Whether the last frame painted drew a picture from another size than the one that it wants.
   bool HasStandIns() const { return _textures.HasStandIns(); }
   Task<> RasterizeAhead(const Frame& frame) { return _textures.RasterizeAhead(frame.batches); }
+  // For a frame that paints nothing.
+  void Upload() { _textures.Upload(); }
 
  private:
   using Batches = std::span<const Frame::Batch>;

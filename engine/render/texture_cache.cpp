@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -13,6 +14,8 @@ namespace {
 
 // What a texture costs beyond its pixels. It also bounds how many small ones pile up.
 constexpr size_t kOverhead = 64 << 10;
+// What was rasterised ahead is kept so many frames over the budget, for it to be shown.
+constexpr int kAheadFrames = 180;
 // Comes before every request of the same picture.
 constexpr RasterRequest kFirstRequest{.width = std::numeric_limits<int>::min(),
                                       .height = std::numeric_limits<int>::min(),
@@ -42,10 +45,15 @@ TextureCache::Texture TextureCache::Get(const Raster& raster) {
   return {*found->second.texture, found->first.request};
 }
 
+TextureCache::~TextureCache() {
+  for (const Waiter& waiter : _waiters) waiter.ready.TrySetResult();
+}
+
 void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
   _exact = exact;
   _hasStandIns = false;
   _putOff.clear();
+  _sentThisFrame = 0;
   TakeIn(std::exchange(*_arrived, {}));
   std::vector<Rasterized> here;
   std::vector<Raster> elsewhere;
@@ -60,7 +68,7 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
     // What only this thread can rasterise, Get does here: the first of those that could be stood
     // in for, and all that could not.
     if (exact || NearestSize(raster) == _entries.end()) {
-      if (onAnyThread) here.push_back({raster});
+      if (!SendNow(raster) && onAnyThread) here.push_back({raster});
     } else if (!onAnyThread) {
       if (std::exchange(hasDrawnOneHere, true)) _putOff.insert(key);
     } else if (!_pending.contains(key)) {
@@ -68,10 +76,20 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
     }
   }
   if (!elsewhere.empty()) RasterizeElsewhere(std::move(elsewhere));
+  SendSome();
   // A single one is left to Get.
   if (here.size() < 2) return;
   RasterizeAll(here);
-  TakeIn(std::move(here));
+  for (Rasterized& one : here) {
+    if (one.error) Guarded([&] { std::rethrow_exception(one.error); });
+    Add(one.raster, std::exchange(one.bitmap, {}));
+  }
+}
+
+void TextureCache::Upload() {
+  _sentThisFrame = 0;
+  TakeIn(std::exchange(*_arrived, {}));
+  SendSome();
 }
 
 void TextureCache::RasterizeAll(std::vector<Rasterized>& all) {
@@ -87,41 +105,106 @@ void TextureCache::RasterizeAll(std::vector<Rasterized>& all) {
 
 Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches) {
   std::vector<Raster> missing;
-  std::set<Raster> seen;
+  std::set<Key> awaited;
   for (const Frame::Batch& batch : batches) {
     const Raster& raster = batch.raster;
     if (!raster.source || !raster.source->RastersOnAnyThread()) continue;
     const Key key{raster.source, raster.request};
-    if (!_entries.contains(key) && !_pending.contains(key) && seen.insert(raster).second) {
-      missing.push_back(raster);
-    }
+    if (_entries.contains(key) || !awaited.insert(key).second) continue;
+    if (!_pending.contains(key)) missing.push_back(raster);
   }
-  if (missing.empty()) return {};
-  return RasterizeElsewhere(std::move(missing));
+  if (awaited.empty()) return {};
+  if (!missing.empty()) RasterizeElsewhere(std::move(missing), true);
+  // Deferred, so that those who wait go on in their own part of the frame, not in its drawing.
+  const TaskSource<> ready(Resume::Deferred);
+  _waiters.push_back({std::move(awaited), ready});
+  return ready.GetTask();
 }
 
-Task<> TextureCache::RasterizeElsewhere(std::vector<Raster> rasters) {
+void TextureCache::RasterizeElsewhere(std::vector<Raster> rasters, bool isAhead) {
   // The work holds its pictures, and lets them go on the main thread.
   const auto work = std::make_shared<std::vector<Rasterized>>();
   for (Raster& raster : rasters) {
     _pending.insert(Key{raster.source, raster.request});
-    work->push_back({std::move(raster)});
+    work->push_back({.raster = std::move(raster), .isAhead = isAhead});
   }
-  Task<> done = RunOnWorker([work] { RasterizeAll(*work); });
+  const Task<> done = RunOnWorker([work] { RasterizeAll(*work); });
   done.OnDone([work, arrived = std::weak_ptr(_arrived)] {
     if (const auto into = arrived.lock()) std::ranges::move(*work, std::back_inserter(*into));
   });
-  return done;
 }
 
 void TextureCache::TakeIn(std::vector<Rasterized> done) {
   for (Rasterized& one : done) {
     const Key key{one.raster.source, one.raster.request};
-    _pending.erase(key);
-    if (one.error) Guarded([&] { std::rethrow_exception(one.error); });
-    // Held nowhere else, the picture could never be asked for again.
-    if (one.raster.source.use_count() > 1 && !_entries.contains(key)) Add(one.raster, one.bitmap);
+    if (one.error) {
+      _pending.erase(key);
+      Guarded([&] { std::rethrow_exception(one.error); });
+      // Blank, so that it is not tried again.
+      if (!_entries.contains(key)) Add(one.raster, one.bitmap);
+    } else {
+      _uploads.push_back({std::move(one)});
+    }
   }
+}
+
+void TextureCache::SendSome() {
+  while (!_uploads.empty() && _sentThisFrame < _uploadBudget) {
+    Sending& next = _uploads.front();
+    const Raster& raster = next.done.raster;
+    // Held nowhere else, the picture could never be asked for again.
+    const bool isWanted =
+        raster.source.use_count() > 1 && !_entries.contains({raster.source, raster.request});
+    if (isWanted && !Send(next, _uploadBudget - _sentThisFrame)) break;
+    _pending.erase({raster.source, raster.request});
+    _uploads.pop_front();
+  }
+  WakeWaiters();
+}
+
+bool TextureCache::SendNow(const Raster& raster) {
+  if (!_pending.contains({raster.source, raster.request})) return false;
+  const auto upload =
+      std::ranges::find_if(_uploads, [&](const Sending& one) { return one.done.raster == raster; });
+  if (upload == _uploads.end()) return false;
+  Send(*upload, std::numeric_limits<size_t>::max());
+  _pending.erase({raster.source, raster.request});
+  _uploads.erase(upload);
+  return true;
+}
+
+bool TextureCache::Send(Sending& upload, size_t bytes) {
+  const Bitmap& bitmap = upload.done.bitmap;
+  if (!upload.texture) upload.texture = NewStaticTexture(bitmap);
+  const size_t pitch = static_cast<size_t>(bitmap.Pitch());
+  // A row at least, in a frame that has sent nothing yet.
+  const size_t fits = pitch == 0 ? bytes : std::max<size_t>(bytes / pitch, _sentThisFrame == 0);
+  const int rows =
+      static_cast<int>(std::min(static_cast<size_t>(bitmap.Height() - upload.rowsSent), fits));
+  if (rows == 0 && upload.rowsSent < bitmap.Height()) return false;
+  const SDL_Rect band{0, upload.rowsSent, bitmap.Width(), rows};
+  if (rows > 0) {
+    SDL_UpdateTexture(upload.texture.get(), &band,
+                      bitmap.Pixels() + static_cast<ptrdiff_t>(upload.rowsSent) * bitmap.Width(),
+                      bitmap.Pitch());
+  }
+  upload.rowsSent += rows;
+  _sentThisFrame += pitch * static_cast<size_t>(rows);
+  if (upload.rowsSent < bitmap.Height()) return false;
+  Keep(upload.done.raster, std::move(upload.texture), bitmap,
+       upload.done.isAhead ? _frame + kAheadFrames : _frame);
+  upload.done.bitmap = {};
+  return true;
+}
+
+void TextureCache::WakeWaiters() {
+  std::erase_if(_waiters, [&](const Waiter& waiter) {
+    if (std::ranges::any_of(waiter.keys, [&](const Key& key) { return _pending.contains(key); })) {
+      return false;
+    }
+    waiter.ready.TrySetResult();
+    return true;
+  });
 }
 
 TextureCache::Entries::iterator TextureCache::NearestSize(const Raster& raster) {
@@ -135,14 +218,24 @@ TextureCache::Entries::iterator TextureCache::NearestSize(const Raster& raster) 
   return nearest;
 }
 
-TextureCache::Entries::iterator TextureCache::Add(const Raster& raster, const Bitmap& bitmap) {
+SdlTexture TextureCache::NewStaticTexture(const Bitmap& bitmap) {
   SdlTexture texture = NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+TextureCache::Entries::iterator TextureCache::Add(const Raster& raster, const Bitmap& bitmap) {
+  SdlTexture texture = NewStaticTexture(bitmap);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
+  return Keep(raster, std::move(texture), bitmap, _frame);
+}
+
+TextureCache::Entries::iterator TextureCache::Keep(const Raster& raster, SdlTexture texture,
+                                                   const Bitmap& bitmap, int64_t lastUsed) {
   const size_t bytes = static_cast<size_t>(bitmap.Pitch()) * bitmap.Height() + kOverhead;
   _bytes += bytes;
   return _entries
-      .emplace(Key{raster.source, raster.request}, Entry{std::move(texture), bytes, _frame})
+      .emplace(Key{raster.source, raster.request}, Entry{std::move(texture), bytes, lastUsed})
       .first;
 }
 

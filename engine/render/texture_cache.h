@@ -1,12 +1,13 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <set>
 #include <span>
 #include <vector>
 
-#include "engine/async/task.h"
+#include "engine/async/task_source.h"
 #include "engine/render/frame.h"
 #include "engine/render/sdl_handles.h"
 
@@ -20,9 +21,15 @@ namespace engine {
 // until the new size, rasterised on another thread, comes in at the start of a later frame. One
 // that only the main thread can rasterise is, but for one a frame, put off to the next frame that
 // wants it.
+//
+// What comes in from other threads goes to the GPU a few rows at a time, so many bytes a frame: it
+// is drawn only once it is all there, and its pixels are let go as soon as it is. What a frame
+// wants and nothing can stand in for goes at once, whatever it costs.
 class TextureCache {
  public:
   static constexpr size_t kDefaultBudget = 16 << 20;
+  // Some 2.6 ms a frame with a software GPU.
+  static constexpr size_t kDefaultUploadBudget = 2 << 20;
 
   // A texture, and the request that it was rasterised for: another than the one asked for when it
   // stands in for it.
@@ -31,8 +38,13 @@ class TextureCache {
     const RasterRequest& request;
   };
 
-  explicit TextureCache(SDL_Renderer& gpu, size_t budget = kDefaultBudget)
-      : _gpu(gpu), _budget(budget) {}
+  explicit TextureCache(SDL_Renderer& gpu, size_t budget = kDefaultBudget,
+                        size_t uploadBudget = kDefaultUploadBudget)
+      : _gpu(gpu), _budget(budget), _uploadBudget(uploadBudget) {}
+  // Those who wait for pictures rasterised ahead go on.
+  ~TextureCache();
+  TextureCache(const TextureCache&) = delete;
+  TextureCache& operator=(const TextureCache&) = delete;
 
   // Good until the end of the frame. A picture that cannot be drawn is logged once and left blank.
   Texture Get(const Raster& raster);
@@ -41,14 +53,19 @@ class TextureCache {
   // for meanwhile. With `exact`, nothing stands in, and what is under way elsewhere is drawn here.
   void Prepare(std::span<const Frame::Batch> batches, bool exact = false);
   void EndFrame();
+  // For a frame that draws nothing: takes in what other threads have rasterised, and sends the
+  // budget's worth of it to the GPU. Prepare does this too.
+  void Upload();
   // Starts rasterising on other threads what the batches need and is not here or under way; the
-  // task ends once it has all come in.
+  // task ends once it has all come in and is on the GPU.
   Task<> RasterizeAhead(std::span<const Frame::Batch> batches);
   // Whether this frame has drawn some picture from another size than the one that it wants.
   bool HasStandIns() const { return _hasStandIns; }
   size_t Bytes() const { return _bytes; }
   size_t Count() const { return _entries.size(); }
+  // Being rasterised elsewhere, or on its way to the GPU.
   size_t Pending() const { return _pending.size(); }
+  size_t Uploading() const { return _uploads.size(); }
 
  private:
   // Weak, and ordered by the picture's identity, which stays put after it has gone.
@@ -72,23 +89,47 @@ class TextureCache {
     Raster raster;
     Bitmap bitmap{1, 1};
     std::exception_ptr error;
+    bool isAhead = false;  // Of the frame that first shows it.
+  };
+  // Rasterised, and part of the way to the GPU.
+  struct Sending {
+    Rasterized done;
+    SdlTexture texture;
+    int rowsSent = 0;
+  };
+  struct Waiter {
+    std::set<Key> keys;
+    TaskSource<> ready;
   };
 
   static void RasterizeAll(std::vector<Rasterized>& all);
+  SdlTexture NewStaticTexture(const Bitmap& bitmap);
   Entries::iterator Add(const Raster& raster, const Bitmap& bitmap);
+  Entries::iterator Keep(const Raster& raster, SdlTexture texture, const Bitmap& bitmap,
+                         int64_t lastUsed);
   Entries::iterator NearestSize(const Raster& raster);
   void TakeIn(std::vector<Rasterized> done);
-  Task<> RasterizeElsewhere(std::vector<Raster> rasters);
+  // Sends up to so many more bytes of it, a row at least; true once it is all there, and in the
+  // cache.
+  bool Send(Sending& upload, size_t bytes);
+  void SendSome();
+  // Whether it was on its way; it is in the cache now.
+  bool SendNow(const Raster& raster);
+  void WakeWaiters();
+  void RasterizeElsewhere(std::vector<Raster> rasters, bool isAhead = false);
   void Drop(Entries::iterator entry);
 
   SDL_Renderer& _gpu;
-  size_t _budget;
+  size_t _budget, _uploadBudget;
+  size_t _sentThisFrame = 0;
   Entries _entries;
   size_t _bytes = 0;
   int64_t _frame = 0;
   bool _exact = false, _hasStandIns = false;
-  std::set<Key> _pending;  // Being rasterised elsewhere.
-  std::set<Key> _putOff;   // Till a later frame.
+  std::set<Key> _pending;        // Being rasterised elsewhere, or in _uploads.
+  std::set<Key> _putOff;         // Till a later frame.
+  std::deque<Sending> _uploads;  // In the order that they came in.
+  std::vector<Waiter> _waiters;  // For pictures rasterised ahead.
   // Filled on the main thread as work elsewhere ends; it may end after the cache has gone.
   std::shared_ptr<std::vector<Rasterized>> _arrived = std::make_shared<std::vector<Rasterized>>();
 };

@@ -6,9 +6,12 @@
 
 #include "engine/assets/picture_source.h"
 #include "engine/base/global.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/scene_frame.h"
 #include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 
 namespace engine::Window {
 namespace {
@@ -57,7 +60,10 @@ bool Draw() {
   Screen::SetWindowSize(display.WindowSize());
 
   Shown& shown = Global<Shown>();
-  if (!shown.holdUntil.IsDone() && !shown.isDamaged) return false;
+  if (!shown.holdUntil.IsDone() && !shown.isDamaged) {
+    display.Upload();
+    return false;
+  }
   Frame frame = BuildFrame(Screen::Letterbox(display.WindowPixels()).Size());
   if (!shown.isDamaged.exchange(false) && !display.ShowsStandIns() && frame == shown.frame) {
     return false;
@@ -76,6 +82,16 @@ Task<> RasterizeAhead() {
       display.RasterizeAhead(BuildFrame(Screen::Letterbox(display.WindowPixels()).Size()));
   Global<Shown>().holdUntil = ready;
   return ready;
+}
+
+Task<> RasterizeAhead(const Object& part) {
+  Display& display = Global<Display>();
+  if (!display.HasWindow()) return {};
+  const Ref<Camera> camera = Camera::Main();
+  DrawList list(Screen::Letterbox(display.WindowPixels()).Size(), camera->WorldToScreen(),
+                Color::Black());
+  DrawAsShown(part, list);
+  return display.RasterizeAhead(std::move(list).Finish());
 }
 
 }  // namespace engine::Window

@@ -6,6 +6,7 @@
 #include "engine/base/math.h"
 
 namespace engine {
+class Object;
 class Picture;
 }  // namespace engine
 
@@ -23,8 +24,11 @@ bool Draw();
 // The main thread's CPU time, in milliseconds, that the last drawing spent in the GPU driver.
 double DriverMilliseconds();
 // Rasterises on other threads the pictures that the scenes now show and the window has not yet, and
-// until they are ready draws nothing new: for when much appears at once, as a level does. The task
-// ends when they are ready; at once without a window.
+// until they are ready, on the GPU, draws nothing new: for when much appears at once, as a level
+// does. The task ends when they are ready; at once without a window.
 Task<> RasterizeAhead();
+// Rasterises on other threads the pictures of a part of the UI, hidden or not, as it will look once
+// shown, so that its first showing finds them ready. What is shown meanwhile goes on as before.
+Task<> RasterizeAhead(const Object& part);
 
 }  // namespace engine::Window

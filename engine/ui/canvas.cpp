@@ -157,6 +157,18 @@ void Canvas::FaceCamera() {
   if (std::abs(DeltaAngle(LocalAngle(), angle)) > 1e-3f) SetLocalAngle(angle);
 }
 
+void DrawAsShown(const Object& object, DrawList& list) {
+  Look look = LookBeneath(object.Parent());
+  for (Ref<Object> above = object.Parent(); above; above = above->Parent()) {
+    if (const Ref<Canvas> canvas = above->Get<Canvas>()) {
+      look.tint = look.tint * canvas->color;
+      if (!canvas->inWorld) list.SetLighting(std::nullopt);
+      break;
+    }
+  }
+  DrawTree(object, look, list);
+}
+
 void UpdateUi() {
   for (const Ref<Canvas>& canvas : List<Ref<Canvas>>(Canvases::Get().all)) {
     if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsOutermost()) continue;

@@ -39,6 +39,10 @@ class Canvas final : public Renderer {
   void FaceCamera();
 };
 
+// Draws an object of a canvas and what lies beneath it as they will look once shown: whether it, or
+// what holds it, is hidden now is left aside. For rasterising its pictures ahead of time.
+void DrawAsShown(const Object& object, DrawList& list);
+
 // Moves the canvases with the camera and lays them out. The frame loop calls it before drawing;
 // call it to have every rect settled at once.
 void UpdateUi();

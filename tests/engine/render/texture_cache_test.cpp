@@ -4,7 +4,10 @@
 #include <cstdlib>
 
 #include "engine/assets/library_leaks.h"
+#include "engine/async/worker.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/quad_layout.h"
+#include "engine/text/text_layout.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -68,6 +71,17 @@ class TextureCacheTest : public EngineTest {
   }
 
   SDL_Renderer& Gpu() { return *_gpu; }
+
+  // The pictures of a text, drawn with its font size at so many pixels.
+  static std::vector<Raster> RastersOf(const TextLayout& text, float pixelsPerUnit) {
+    DrawList list({400, 400}, Affine::Pose({}, {}, Vec3::All(pixelsPerUnit)), Color::White());
+    text.Draw(list, Affine(), Color::Black());
+    std::vector<Raster> rasters;
+    for (const Frame::Batch& batch : std::move(list).Finish().batches) {
+      if (batch.raster.source) rasters.push_back(batch.raster);
+    }
+    return rasters;
+  }
 
   std::optional<TextureCache> cache;
 
@@ -183,6 +197,89 @@ TEST_F(TextureCacheTest, APictureDroppedWhileItIsRasterisedIsLetGo) {
   EXPECT_TRUE(gone.expired());
   EXPECT_EQ(cache->Count(), 0);
   EXPECT_EQ(cache->Pending(), 0);
+}
+
+TEST_F(TextureCacheTest, TextAtANewSizeIsStoodInForUntilAWorkerHasRasterisedIt) {
+  auto text = std::make_unique<TextLayout>();
+  text->Set("Twice <color=red>shy</color>", {.fontSize = 1, .outline = 0.1f}, {});
+  std::vector<Raster> small = RastersOf(*text, 20), large = RastersOf(*text, 31);
+  ASSERT_EQ(small.size(), 3) << "an outline and two colours";
+  const auto requests = [](const std::vector<Raster>& rasters) {
+    std::vector<RasterRequest> all;
+    for (const Raster& raster : rasters) all.push_back(raster.request);
+    return all;
+  };
+  EXPECT_EQ(Paint(small), requests(small)) << "with no other size it is drawn on the frame";
+  EXPECT_EQ(Paint(large), requests(small));
+  EXPECT_EQ(cache->Pending(), 3);
+  Step();
+  EXPECT_EQ(Paint(large), requests(large));
+  EXPECT_FALSE(cache->HasStandIns());
+
+  // Its pixels do not depend on the thread that made them.
+  Bitmap onWorker;
+  Await(RunOnWorker([&] { onWorker = large[1].source->Rasterize(large[1].request); }));
+  EXPECT_TRUE(onWorker == large[1].source->Rasterize(large[1].request));
+
+  // Dropped while a size of it is under way elsewhere.
+  std::vector<std::weak_ptr<const PictureSource>> gone;
+  for (const Raster& raster : small) gone.emplace_back(raster.source);
+  small.clear();
+  large.clear();
+  Paint(RastersOf(*text, 45));
+  EXPECT_EQ(cache->Pending(), 3);
+  text.reset();
+  Paint({});
+  EXPECT_FALSE(gone[0].expired()) << "the work holds it";
+  Step();
+  Paint({});
+  EXPECT_EQ(cache->Pending(), 0);
+  EXPECT_EQ(cache->Count(), 0);
+  for (const auto& picture : gone) EXPECT_TRUE(picture.expired());
+}
+
+TEST_F(TextureCacheTest, UploadsAreSpreadOverFramesByTheirBudget) {
+  const IgnoreLeaks ofTheDriver;
+  // Ten rows of the large request a frame.
+  const size_t rowBytes = static_cast<size_t>(kLarge.BlankBitmap().Pitch());
+  cache.emplace(Gpu(), TextureCache::kDefaultBudget, 10 * rowBytes);
+  const auto swatch = std::make_shared<Swatch>(), other = std::make_shared<Swatch>();
+  Paint({{swatch, kSmall}});
+  Paint({{swatch, kLarge}});
+  Step();
+  // 33 rows: in four frames, the stand-in meanwhile; the rest of the budget goes on to what is
+  // next.
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_THAT(Paint({{swatch, kLarge}}), ElementsAre(kSmall)) << frame;
+    EXPECT_EQ(cache->Uploading(), 1);
+  }
+  EXPECT_THAT(Paint({{swatch, kLarge}}), ElementsAre(kLarge));
+  EXPECT_EQ(cache->Uploading(), 0);
+
+  // Rasterised ahead, and sent in frames that draw nothing; the wait ends once all is there.
+  const std::vector<Frame::Batch> ahead{{{other, kLarge}, Frame::Role::Plain, 0, 3},
+                                        {{other, kSmall}, Frame::Role::Plain, 0, 3}};
+  const Task<> ready = cache->RasterizeAhead(ahead);
+  Step();
+  int frames = 0;
+  while (!ready.IsDone() && frames < 10) {
+    cache->Upload();
+    cache->EndFrame();
+    Step();
+    ++frames;
+  }
+  // 33 rows of 244 bytes and 22 of 168: ten, ten, ten, three and ten, twelve.
+  EXPECT_EQ(frames, 5);
+  EXPECT_EQ(cache->Pending(), 0);
+  EXPECT_EQ(other->rasterized, 2);
+
+  // What a frame wants and nothing can stand in for goes at once, whatever the budget.
+  const auto third = std::make_shared<Swatch>();
+  cache->RasterizeAhead(std::vector<Frame::Batch>{{{third, kLarge}, Frame::Role::Plain, 0, 3}});
+  Step();
+  EXPECT_THAT(Paint({{third, kLarge}}), ElementsAre(kLarge));
+  EXPECT_EQ(third->rasterized, 1);
+  EXPECT_EQ(cache->Uploading(), 0);
 }
 
 TEST_F(TextureCacheTest, AFailureOnAWorkerIsLoggedOnceAndLeftBlank) {
