@@ -49,6 +49,8 @@ class IGameplayHud {
   virtual Task<> HideCinematicAsync(bool immediate) = 0;
 
   virtual void SetLevelEndRoute(bool returnsHome) = 0;
+  // Has the pictures of the level's end rasterised before it shows, as its last stage is solved.
+  virtual void PrepareSuccessState() {}
   virtual Task<> SuccessStateAsync(Task<> waitForClap) = 0;
   virtual Task<> FailStateStartAsync() = 0;
   virtual Task<> FailStateEndAsync() = 0;

@@ -29,6 +29,7 @@ Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
   if (!block) co_return;
 
   ShowSuccessIcon(data.IconPosition);
+  if (stageNo >= StageCount()) _hud->PrepareSuccessState();
   const Task<> stored = data.OnComplete();
   Audio::Play(successSFX);
   co_await WhenAll(Delay(1), stored);
@@ -43,6 +44,7 @@ Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
 
 Task<> LevelController::OnSkipAsync(OnLevelSuccessDelegate onLevelSuccess) {
   CurrentStage()->MarkAsSkip();
+  if (_currentStageNo >= StageCount()) _hud->PrepareSuccessState();
   co_await HandleStageCompletionAsync(onLevelSuccess, false);
 }
 

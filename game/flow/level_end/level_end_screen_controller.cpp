@@ -1,6 +1,7 @@
 #include "game/flow/level_end/level_end_screen_controller.h"
 
 #include "engine/audio/audio.h"
+#include "engine/runtime/window.h"
 #include "game/config/records/cross_promo_configs.h"
 #include "game/config/records/economy_configs.h"
 #include "game/core/audio/audio_manager.h"
@@ -73,6 +74,10 @@ void LevelEndScreenController::ShowEndText() {
   std::string text = LocalizationHelper::GetLocalizedEndText(LevelManager::CurrentLevelID());
   if (text.empty()) text = Localized("level_end.default_text");
   ShowTranslation(successText, LocalizationHelper::CurrentCulture().ToUpper(text));
+}
+
+void LevelEndScreenController::PrepareSuccessState() {
+  Window::RasterizeAhead(*successItemsHolder);
 }
 
 Task<> LevelEndScreenController::SuccessStateAsync(Task<> waitForClap) {

@@ -41,6 +41,8 @@ class LevelEndScreenController final : public UiActor {
   void Initialize(RetryRequestCallback retryCallback, FlowStopHostPtr stopHost);
   void SetRoute(bool returnsHome) { _returnsHome = returnsHome; }
   // Both end when their buttons have opened.
+  // Rasterises what the success state shows before it is shown.
+  void PrepareSuccessState();
   Task<> SuccessStateAsync(Task<> waitForClap);
   Task<> FailStateAsync();
   Task<> ExitToHomeAsync();

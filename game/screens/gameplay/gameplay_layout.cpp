@@ -163,6 +163,8 @@ void GameplayLayout::SetLevelEndRoute(bool returnsHome) {
   levelEndScreenController->SetRoute(returnsHome);
 }
 
+void GameplayLayout::PrepareSuccessState() { levelEndScreenController->PrepareSuccessState(); }
+
 Task<> GameplayLayout::SuccessStateAsync(Task<> waitForClap) {
   questionText->Hide();
   co_await WhenAll({HideGameplayButtons(), HideZibboTokenViews(kFadeSeconds),

@@ -63,6 +63,7 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
   void SkipCinematic();
 
   void SetLevelEndRoute(bool returnsHome) override;
+  void PrepareSuccessState() override;
   Task<> SuccessStateAsync(Task<> waitForClap) override;
   Task<> FailStateStartAsync() override;
   Task<> FailStateEndAsync() override;
