@@ -129,15 +129,15 @@ void Display::Present(const Frame& frame) {
   _driverMilliseconds = ThreadMilliseconds() - start;
 }
 
-Task<> Display::RasterizeAhead(const Frame& frame) {
+Task<> Display::RasterizeAhead(const Frame& frame, bool newOnly) {
   if (!_hasWindow) return {};
-  return _device->painter->RasterizeAhead(frame);
+  return _device->painter->RasterizeAhead(frame, newOnly);
 }
 
 void Display::Upload() {
   if (!_hasWindow) return;
   const IgnoreLeaks ofTheDriver;
-  _device->painter->Upload();
+  _device->painter->Upload(TextureCache::kHeldUploadBudget);
 }
 
 Bitmap Display::Capture(const Frame& frame) {

@@ -40,9 +40,10 @@ class Display {
   // was being rasterised: shown again, it would be sharper.
   bool ShowsStandIns() const { return _showsStandIns; }
 
-  // Rasterises on other threads the pictures of a frame that is yet to be shown; the task ends when
-  // they are ready, on the GPU. Without a window it has ended already.
-  Task<> RasterizeAhead(const Frame& frame);
+  // Rasterises on other threads the pictures of a frame that is yet to be shown, or, if `newOnly`,
+  // those of them that no other size could stand in for; the task ends when they are ready, on the
+  // GPU. Without a window it has ended already.
+  Task<> RasterizeAhead(const Frame& frame, bool newOnly = false);
   // In a frame that shows nothing new, sends the GPU some of what has been rasterised meanwhile.
   void Upload();
 

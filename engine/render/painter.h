@@ -17,9 +17,11 @@ class Painter {
   void Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool exact);
   // Whether the last frame painted drew a picture from another size than the one that it wants.
   bool HasStandIns() const { return _textures.HasStandIns(); }
-  Task<> RasterizeAhead(const Frame& frame) { return _textures.RasterizeAhead(frame.batches); }
+  Task<> RasterizeAhead(const Frame& frame, bool newOnly) {
+    return _textures.RasterizeAhead(frame.batches, newOnly);
+  }
   // For a frame that paints nothing.
-  void Upload() { _textures.Upload(); }
+  void Upload(size_t bytes) { _textures.Upload(bytes); }
 
  private:
   using Batches = std::span<const Frame::Batch>;

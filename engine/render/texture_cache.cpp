@@ -76,7 +76,7 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
     }
   }
   if (!elsewhere.empty()) RasterizeElsewhere(std::move(elsewhere));
-  SendSome();
+  SendSome(_uploadBudget);
   // A single one is left to Get.
   if (here.size() < 2) return;
   RasterizeAll(here);
@@ -86,10 +86,10 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
   }
 }
 
-void TextureCache::Upload() {
+void TextureCache::Upload(size_t bytes) {
   _sentThisFrame = 0;
   TakeIn(std::exchange(*_arrived, {}));
-  SendSome();
+  SendSome(bytes);
 }
 
 void TextureCache::RasterizeAll(std::vector<Rasterized>& all) {
@@ -103,14 +103,17 @@ void TextureCache::RasterizeAll(std::vector<Rasterized>& all) {
   });
 }
 
-Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches) {
+Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches, bool newOnly) {
   std::vector<Raster> missing;
   std::set<Key> awaited;
   for (const Frame::Batch& batch : batches) {
     const Raster& raster = batch.raster;
     if (!raster.source || !raster.source->RastersOnAnyThread()) continue;
     const Key key{raster.source, raster.request};
-    if (_entries.contains(key) || !awaited.insert(key).second) continue;
+    if (_entries.contains(key) || (newOnly && NearestSize(raster) != _entries.end()) ||
+        !awaited.insert(key).second) {
+      continue;
+    }
     if (!_pending.contains(key)) missing.push_back(raster);
   }
   if (awaited.empty()) return {};
@@ -148,14 +151,14 @@ void TextureCache::TakeIn(std::vector<Rasterized> done) {
   }
 }
 
-void TextureCache::SendSome() {
-  while (!_uploads.empty() && _sentThisFrame < _uploadBudget) {
+void TextureCache::SendSome(size_t budget) {
+  while (!_uploads.empty() && _sentThisFrame < budget) {
     Sending& next = _uploads.front();
     const Raster& raster = next.done.raster;
     // Held nowhere else, the picture could never be asked for again.
     const bool isWanted =
         raster.source.use_count() > 1 && !_entries.contains({raster.source, raster.request});
-    if (isWanted && !Send(next, _uploadBudget - _sentThisFrame)) break;
+    if (isWanted && !Send(next, budget - _sentThisFrame)) break;
     _pending.erase({raster.source, raster.request});
     _uploads.pop_front();
   }

@@ -28,8 +28,9 @@ namespace engine {
 class TextureCache {
  public:
   static constexpr size_t kDefaultBudget = 16 << 20;
-  // Some 2.6 ms a frame with a software GPU.
-  static constexpr size_t kDefaultUploadBudget = 2 << 20;
+  // Some 0.4 to 0.9 ms a frame with a software GPU; and, in a frame that draws nothing, 3 to 7.
+  static constexpr size_t kDefaultUploadBudget = 256 << 10;
+  static constexpr size_t kHeldUploadBudget = 2 << 20;
 
   // A texture, and the request that it was rasterised for: another than the one asked for when it
   // stands in for it.
@@ -53,12 +54,13 @@ class TextureCache {
   // for meanwhile. With `exact`, nothing stands in, and what is under way elsewhere is drawn here.
   void Prepare(std::span<const Frame::Batch> batches, bool exact = false);
   void EndFrame();
-  // For a frame that draws nothing: takes in what other threads have rasterised, and sends the
-  // budget's worth of it to the GPU. Prepare does this too.
-  void Upload();
-  // Starts rasterising on other threads what the batches need and is not here or under way; the
-  // task ends once it has all come in and is on the GPU.
-  Task<> RasterizeAhead(std::span<const Frame::Batch> batches);
+  // For a frame that draws nothing: takes in what other threads have rasterised, and sends so many
+  // bytes of it to the GPU. Prepare does this too, with the budget.
+  void Upload(size_t bytes);
+  // Starts rasterising on other threads what the batches need and is not here or under way, or if
+  // `newOnly`, what no other size here could stand in for; the task ends once it has all come in
+  // and is on the GPU.
+  Task<> RasterizeAhead(std::span<const Frame::Batch> batches, bool newOnly = false);
   // Whether this frame has drawn some picture from another size than the one that it wants.
   bool HasStandIns() const { return _hasStandIns; }
   size_t Bytes() const { return _bytes; }
@@ -112,7 +114,7 @@ class TextureCache {
   // Sends up to so many more bytes of it, a row at least; true once it is all there, and in the
   // cache.
   bool Send(Sending& upload, size_t bytes);
-  void SendSome();
+  void SendSome(size_t budget);
   // Whether it was on its way; it is in the cache now.
   bool SendNow(const Raster& raster);
   void WakeWaiters();

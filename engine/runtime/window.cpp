@@ -29,6 +29,9 @@ class Shown {
   std::atomic<bool> isDamaged = true;
   // Until it ends, what was shown stays.
   Task<> holdUntil;
+  // Whether it waits for what has appeared, for some frames at most; else for a level.
+  bool isHeldForNew = false;
+  int heldFrames = 0;
 
  private:
   static int Watch(void* self, SDL_Event* event) {
@@ -59,15 +62,33 @@ bool Draw() {
   if (!display.HasWindow() || display.IsMinimized()) return false;
   Screen::SetWindowSize(display.WindowSize());
 
+  // So long the window may lag behind while what has appeared is rasterised beside the game.
+  constexpr int kMostHeldFrames = 6;
   Shown& shown = Global<Shown>();
-  if (!shown.holdUntil.IsDone() && !shown.isDamaged) {
+  if (!shown.holdUntil.IsDone() && !shown.isDamaged &&
+      (!shown.isHeldForNew || shown.heldFrames < kMostHeldFrames)) {
+    shown.heldFrames += shown.isHeldForNew ? 1 : 0;
     display.Upload();
     return false;
   }
   Frame frame = BuildFrame(Screen::Letterbox(display.WindowPixels()).Size());
-  if (!shown.isDamaged.exchange(false) && !display.ShowsStandIns() && frame == shown.frame) {
+  const bool isDamaged = shown.isDamaged.exchange(false);
+  if (!isDamaged && !display.ShowsStandIns() && frame == shown.frame) {
     return false;
   }
+  // A picture that has appeared with no other size of it to stand in is rasterised on other
+  // threads while what was shown stays, rather than in this frame, unless the window has lost it.
+  if (!isDamaged && shown.heldFrames < kMostHeldFrames) {
+    Task<> ready = display.RasterizeAhead(frame, true);
+    if (!ready.IsDone()) {
+      shown.holdUntil = std::move(ready);
+      shown.isHeldForNew = true;
+      ++shown.heldFrames;
+      display.Upload();
+      return false;
+    }
+  }
+  shown.heldFrames = 0;
   shown.frame = std::move(frame);
   display.Present(shown.frame);
   return true;
@@ -80,7 +101,9 @@ Task<> RasterizeAhead() {
   if (!display.HasWindow()) return {};
   const Task<> ready =
       display.RasterizeAhead(BuildFrame(Screen::Letterbox(display.WindowPixels()).Size()));
-  Global<Shown>().holdUntil = ready;
+  Shown& shown = Global<Shown>();
+  shown.holdUntil = ready;
+  shown.isHeldForNew = false;
   return ready;
 }
 

@@ -18,8 +18,10 @@ void Open(const std::string& title, Vec2 size = {}, bool vsync = true);
 bool IsOpen();
 void SetIcon(const Picture& icon);
 
-// Shows the scenes, unless they look as they did the last time or the window is minimised. Returns
-// whether it drew, and so whether it may have waited for the screen.
+// Shows the scenes, unless they look as they did the last time or the window is minimised. What has
+// appeared with no other size of it to stand in is rasterised on other threads meanwhile, for a few
+// frames at most, while what was shown stays. Returns whether it drew, and so whether it may have
+// waited for the screen.
 bool Draw();
 // The main thread's CPU time, in milliseconds, that the last drawing spent in the GPU driver.
 double DriverMilliseconds();

@@ -263,7 +263,7 @@ TEST_F(TextureCacheTest, UploadsAreSpreadOverFramesByTheirBudget) {
   Step();
   int frames = 0;
   while (!ready.IsDone() && frames < 10) {
-    cache->Upload();
+    cache->Upload(10 * rowBytes);
     cache->EndFrame();
     Step();
     ++frames;

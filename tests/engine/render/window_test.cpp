@@ -40,5 +40,24 @@ TEST_F(WindowTest, APictureOnceShownGoesWithItsObject) {
   EXPECT_TRUE(shown.expired()) << "its texture holds on to it";
 }
 
+TEST_F(WindowTest, WhatAppearsIsRasterisedBesideTheGameWhileTheLastFrameStays) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window::Open("Test", {300, 320}, false);
+  EXPECT_TRUE(Window::Draw());
+  const Ref<Object> scene = Build("{Sprite: stock/red-apple, WorldText: Hello}");
+  EXPECT_FALSE(Window::Draw());
+  int frames = 0;
+  do {
+    Step();
+    ++frames;
+  } while (!Window::Draw() && frames < 100);
+  EXPECT_LT(frames, 100);
+  EXPECT_FALSE(Window::Draw()) << "all of it came in at once";
+
+  // Moved to a size of its own, the apple is drawn at once from the size it had.
+  scene->SetScale(1.5f);
+  EXPECT_TRUE(Window::Draw());
+}
+
 }  // namespace
 }  // namespace engine
