@@ -3,6 +3,8 @@
 #include "engine/base/scope_exit.h"
 #include "engine/base/seam.h"
 #include "engine/input/input.h"
+#include "engine/runtime/window.h"
+#include "engine/ui/layout/layout.h"
 
 namespace pondero {
 
@@ -74,6 +76,11 @@ Ref<UIBase> UIManager::Create(const std::type_info& type, const Ref<UIContainer>
   // Stored before its hooks run, in case one of them asks for it.
   _loadedControllers[type] = ui;
   object->Show();
+  // Its pictures are rasterised beside the game while it comes in, as it looks once it is in.
+  if (object->IsActiveInHierarchy()) {
+    RebuildLayout(object);
+    Window::RasterizeAhead(*object);
+  }
   return ui;
 }
 
