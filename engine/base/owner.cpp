@@ -9,6 +9,9 @@ Owner::~Owner() {
   _life._state->freed = true;
 }
 
-void Owner::EndLife() { _life._state->alive = false; }
+void Owner::EndLife() {
+  _ended = true;
+  _life._state->alive = false;
+}
 
 }  // namespace engine

@@ -14,7 +14,7 @@ class Owner : public std::enable_shared_from_this<Owner> {
   Owner(const Owner&) = delete;
   Owner& operator=(const Owner&) = delete;
 
-  bool IsAlive() const { return _life.IsAlive(); }
+  bool IsAlive() const { return !_ended; }
   const Life& GetLife() const { return _life; }
 
   // Listens to an event for as long as this lives.
@@ -39,6 +39,9 @@ class Owner : public std::enable_shared_from_this<Owner> {
 
  private:
   Life _life;
+  // The same as the end of `_life`, kept here as well: an owner asks it of itself at every turn,
+  // and the shared state lies elsewhere in memory.
+  bool _ended = false;
 };
 
 }  // namespace engine

@@ -43,18 +43,17 @@ class FrameBuilder {
   void Collect(const Object& object, Group& outer) {
     if (!object.IsActiveSelf()) return;
     Group& group = GroupFor(object, outer);
-    for (const auto& component : object.Components()) {
-      if (!component->IsEnabled()) continue;
-      if (const auto* renderer = ComponentCast<const Renderer>(*component)) {
-        if (const auto* mask = ComponentCast<const SpriteMask>(*component)) {
-          group.masks.push_back(mask);
-        } else if (!renderer->forcedOff) {
-          group.items.push_back({renderer, &object});
-        }
-      } else if (const auto* light = ComponentCast<const Light2D>(*component)) {
-        AddLight(*light, object);
+    ForEachComponent<const Renderer>(object, [&](const Renderer& renderer) {
+      if (!renderer.IsEnabled()) return;
+      if (const auto* mask = ComponentCast<const SpriteMask>(renderer)) {
+        group.masks.push_back(mask);
+      } else if (!renderer.forcedOff) {
+        group.items.push_back({&renderer, &object});
       }
-    }
+    });
+    ForEachComponent<const Light2D>(object, [&](const Light2D& light) {
+      if (light.IsEnabled()) AddLight(light, object);
+    });
     for (const auto& child : object.ChildObjects()) Collect(*child, group);
   }
 

@@ -80,4 +80,15 @@ const T* ComponentCast(const Component& component) {
   return ComponentCast<std::remove_const_t<T>>(const_cast<Component&>(component));
 }
 
+// Hands each of the object's components that is a T to `visit`, in order, touching no other: for
+// the engine's walks of the tree. The components must stay as they are meanwhile.
+template <class T, class Visit>
+void ForEachComponent(const Object& object, Visit visit) {
+  const auto components = object.Components();
+  const auto types = object.ComponentTypes();
+  for (size_t i = 0; i < components.size(); ++i) {
+    if (T* match = detail::CastComponent<T>(*components[i], types[i])) visit(*match);
+  }
+}
+
 }  // namespace engine

@@ -22,6 +22,8 @@ class Object final : public SceneItem {
   // For engine code that walks the tree every frame. The tree must not change during the walk.
   std::span<const std::shared_ptr<Object>> ChildObjects() const { return _children; }
   std::span<const std::shared_ptr<Component>> Components() const { return _components; }
+  // The class of each of those, by its index.
+  std::span<const size_t> ComponentTypes() const { return _componentTypes; }
   // Differs whenever the pose in the world may have changed since it was last asked for.
   uint32_t PoseVersion() const;
 
@@ -46,6 +48,9 @@ class Object final : public SceneItem {
   mutable Affine _localToWorld;
 
   std::vector<std::shared_ptr<Component>> _components;
+  // The class of each component, in the same order: a search by class reads these, and touches
+  // only the components that it finds.
+  std::vector<size_t> _componentTypes;
   std::string _name, _tag;
 };
 

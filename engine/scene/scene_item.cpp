@@ -122,8 +122,8 @@ Ref<Object> SceneItem::Find(std::string_view path) const {
 
 bool SceneItem::VisitComponents(Search search, Visitor visit, void* result) const {
   const Object& self = Self();
-  for (const auto& component : self._components) {
-    if (visit(*component, component->Type().index, result)) return true;
+  for (size_t i = 0; i < self._components.size(); ++i) {
+    if (visit(*self._components[i], self._componentTypes[i], result)) return true;
   }
   if (search == Search::Own) return false;
   if (search == Search::Ancestors) {

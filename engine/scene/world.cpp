@@ -32,7 +32,10 @@ Object& World::NewObject(std::string name, Object* parent) {
 }
 
 Component& World::Attach(Object& object, const ComponentType& type) {
-  Component& component = *object._components.emplace_back(type.create());
+  auto created = type.create();
+  object._componentTypes.reserve(object._components.size() + 1);
+  Component& component = *object._components.emplace_back(std::move(created));
+  object._componentTypes.push_back(type.index);  // into the room reserved
   component._object = &object;
   component._type = &type;
   TreeChanged();
@@ -95,27 +98,29 @@ void World::RunStarts() {
 
 void World::AdmitNewcomers() {
   if (_newcomers.empty()) return;
-  _ticking.insert(_ticking.end(), _newcomers.begin(), _newcomers.end());
+  for (Ticking& ticking : _ticking) {
+    for (const Ref<Component>& newcomer : _newcomers) {
+      if (newcomer && newcomer->_type->*ticking.has) ticking.components.push_back(newcomer);
+    }
+    std::erase_if(ticking.components, IsGone);
+    SortByExecutionOrder(ticking.components);
+  }
   _newcomers.clear();
-  std::erase_if(_ticking, IsGone);
-  SortByExecutionOrder(_ticking);
 }
 
-void World::RunHook(bool ComponentType::* has, void (Component::*hook)()) {
+void World::RunHook(Ticking& ticking) {
   RunStarts();
   AdmitNewcomers();
-  for (const Ref<Component>& entry : _ticking) {
+  for (const Ref<Component>& entry : ticking.components) {
     Component* component = entry.Peek();
-    if (component && component->_running && component->_type->*has) {
-      Guarded([&] { (component->*hook)(); });
-    }
+    if (component && component->_running) Guarded([&] { (component->*ticking.hook)(); });
   }
 }
 
-void World::RunFixedUpdates() { RunHook(&ComponentType::hasFixedUpdate, &Component::FixedUpdate); }
-void World::RunUpdates() { RunHook(&ComponentType::hasUpdate, &Component::Update); }
-void World::RunLateUpdates() { RunHook(&ComponentType::hasLateUpdate, &Component::LateUpdate); }
-void World::RunEndOfFrame() { RunHook(&ComponentType::hasEndOfFrame, &Component::OnEndOfFrame); }
+void World::RunFixedUpdates() { RunHook(_ticking[kFixedUpdate]); }
+void World::RunUpdates() { RunHook(_ticking[kUpdate]); }
+void World::RunLateUpdates() { RunHook(_ticking[kLateUpdate]); }
+void World::RunEndOfFrame() { RunHook(_ticking[kEndOfFrame]); }
 
 void World::Gather(Object& object, Components& components, std::vector<Object*>* objects) {
   if (objects) objects->push_back(&object);
@@ -147,8 +152,14 @@ void World::DestroyNow(Component& component) {
   Retire(component);
   if (!component.IsAlive()) return;
   _graveyard.push_back(component.shared_from_this());
-  std::erase_if(component._object->_components,
-                [&](const auto& c) { return c.get() == &component; });
+  Object& object = *component._object;
+  const auto own =
+      std::ranges::find(object._components, &component, &std::shared_ptr<Component>::get);
+  if (own != object._components.end()) {
+    object._componentTypes.erase(object._componentTypes.begin() +
+                                 (own - object._components.begin()));
+    object._components.erase(own);
+  }
   component.EndLife();
   TreeChanged();
 }
@@ -186,7 +197,7 @@ void World::DestroyDoomed() {
     }
   }
   if (_graveyard.empty()) return;
-  std::erase_if(_ticking, IsGone);
+  for (Ticking& ticking : _ticking) std::erase_if(ticking.components, IsGone);
   std::exchange(_graveyard, {});
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -58,10 +59,24 @@ class World {
   void Retire(Component& component);
   void DestroyNow(Component& component);
   void AdmitNewcomers();
-  void RunHook(bool ComponentType::* has, void (Component::*hook)());
+  // The started components whose class has one of the per-frame hooks, in execution order. A frame
+  // passes only those that have the hook it runs.
+  struct Ticking {
+    bool ComponentType::* has;
+    void (Component::*hook)();
+    std::vector<Ref<Component>> components;
+  };
+  enum Hook { kFixedUpdate, kUpdate, kLateUpdate, kEndOfFrame };
+
+  void RunHook(Ticking& ticking);
 
   std::vector<Ref<Component>> _unstarted, _newcomers;
-  std::vector<Ref<Component>> _ticking;  // started, with a per-frame hook; in execution order
+  std::array<Ticking, 4> _ticking{{
+      {&ComponentType::hasFixedUpdate, &Component::FixedUpdate, {}},
+      {&ComponentType::hasUpdate, &Component::Update, {}},
+      {&ComponentType::hasLateUpdate, &Component::LateUpdate, {}},
+      {&ComponentType::hasEndOfFrame, &Component::OnEndOfFrame, {}},
+  }};
   std::vector<Ref<SceneItem>> _doomed;
   // What was destroyed stays in memory to the end of the frame: its code may still be running.
   std::vector<std::shared_ptr<Owner>> _graveyard;

@@ -43,10 +43,9 @@ class Canvases final : public IUiPicker {
 
 template <class Visit>
 void ForEachWidget(const Object& object, Visit visit) {
-  for (const auto& component : object.Components()) {
-    auto* widget = ComponentCast<Widget>(*component);
-    if (widget && widget->IsEnabled()) visit(*widget);
-  }
+  ForEachComponent<Widget>(object, [&](Widget& widget) {
+    if (widget.IsEnabled()) visit(widget);
+  });
 }
 
 // The children that belong to the same canvas as their parent.

@@ -43,6 +43,8 @@ struct Pokeable {
 };
 struct PokeableProbe : Probe, Pokeable {};
 REGISTER_COMPONENT(PokeableProbe);
+struct Pokeable2 : Component, Pokeable {};
+REGISTER_COMPONENT(Pokeable2);
 
 class ObjectTest : public EngineTest {};
 
@@ -120,6 +122,77 @@ TEST_F(ObjectTest, LookUpsFindComponentsByClassAndInterfaceTimeAfterTime) {
   EXPECT_EQ(first->Get<PokeableProbe>()->pokes, 2);
   EXPECT_EQ(second->Get<PokeableProbe>()->pokes, 2);
   EXPECT_EQ(first->Find("hidden")->Get<PokeableProbe>()->pokes, 0);
+}
+
+TEST_F(ObjectTest, LookUpsStayRightAfterAComponentGoes) {
+  const auto object = Build("/a: {Probe: , PokeableProbe: , Pokeable2: }")->Find("a");
+  DestroyComponent(object->Get<Probe>());
+  Step();
+  ASSERT_EQ(object->GetAll<Component>().Count(), 2);
+  object->Get<Pokeable>()->Poke();
+  EXPECT_EQ(object->Get<PokeableProbe>()->pokes, 1);
+  EXPECT_EQ(object->Get<Probe>(), object->Get<PokeableProbe>());
+  EXPECT_EQ(object->GetAll<Pokeable>().Count(), 2);
+}
+
+// Each hook it has writes to the journal, with the name of its object.
+std::vector<std::string> journal;
+struct Ticker : Component {
+  void Note(std::string_view what) { journal.push_back(fmt::format("{} {}", Name(), what)); }
+  void OnStart() override { Note("start"); }
+};
+// In each update it takes the first of its cues.
+struct UpdateTicker : Ticker {
+  void Update() override {
+    Note("update");
+    if (!cues.empty()) {
+      const auto cue = cues.front();
+      cues.erase(cues.begin());
+      cue();
+    }
+  }
+  std::vector<std::function<void()>> cues;
+};
+REGISTER_COMPONENT(UpdateTicker);
+struct LateTicker : Ticker {
+  void LateUpdate() override { Note("late"); }
+  int ExecutionOrder() const override { return -1; }
+};
+REGISTER_COMPONENT(LateTicker);
+struct EveryTicker : Ticker {
+  void Update() override { Note("update"); }
+  void LateUpdate() override { Note("late"); }
+  void OnEndOfFrame() override { Note("end"); }
+};
+REGISTER_COMPONENT(EveryTicker);
+
+TEST_F(ObjectTest, EachHookReachesTheComponentsThatHaveItAsTheirSwitchesChangeMidFrame) {
+  const auto scene = Build(R"(
+/a: {UpdateTicker: }
+/b: {active: false, LateTicker: }
+/c: {EveryTicker: }
+/d: {LateTicker: }
+)");
+  const auto a = scene->Find("a")->Get<UpdateTicker>();
+  const auto c = scene->Find("c")->Get<EveryTicker>();
+  const auto d = scene->Find("d");
+  a->cues.emplace_back([&] {
+    scene->Find("b")->Show();
+    c->SetEnabled(false);
+    DestroyNow(d);
+  });
+  a->cues.emplace_back([&] { c->SetEnabled(true); });
+  a->cues.emplace_back([&] { c->Hide(); });
+  Step();
+  EXPECT_THAT(journal,
+              ElementsAre("d start", "a start", "c start", "a update", "b start", "b late"));
+  journal.clear();
+  Step();
+  EXPECT_THAT(journal, ElementsAre("a update", "c update", "b late", "c late", "c end"));
+  journal.clear();
+  Step();
+  EXPECT_THAT(journal, ElementsAre("a update", "b late"));
+  journal.clear();
 }
 
 TEST_F(ObjectTest, ReparentingKeepsTheWorldPose) {
