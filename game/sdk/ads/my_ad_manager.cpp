@@ -1,5 +1,7 @@
 #include "game/sdk/ads/my_ad_manager.h"
 
+#include <limits>
+
 #include "engine/async/after.h"
 #include "engine/storage/settings.h"
 #include "game/config/analytics/event_values.h"
@@ -81,7 +83,9 @@ Task<bool> MyAdManager::ShowInterstitialAsync(std::string source) {
   }
   // Asked in any case: the service checks the rules itself, and records the request for QA.
   if (!co_await TarvoAdService::ShowInterstitialAsync()) co_return false;
-  SetWatchedInterstitialCount(WatchedInterstitialCount() + 1);
+  // The count is read from the save, which may hold any number: it stops at the top of its range.
+  const int watched = WatchedInterstitialCount();
+  SetWatchedInterstitialCount(watched < std::numeric_limits<int>::max() ? watched + 1 : watched);
   AdGateState::MarkInterstitialShown();
   SendShownEvent("c_ad_interstitial_total", source);
   co_return true;
