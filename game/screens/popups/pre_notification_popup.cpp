@@ -10,7 +10,7 @@
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight.h"
 #include "game/level/level_manager.h"
-#include "game/screens/later_features.h"
+#include "game/screens/screen_seams.h"
 
 namespace pondero {
 namespace {

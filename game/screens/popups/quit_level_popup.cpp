@@ -9,8 +9,8 @@
 #include "game/flow/stops/flow_stop.h"
 #include "game/flow/warnings/warning_registry.h"
 #include "game/level/level_manager.h"
-#include "game/screens/later_features.h"
 #include "game/screens/popup_events.h"
+#include "game/screens/screen_seams.h"
 
 namespace pondero {
 namespace {

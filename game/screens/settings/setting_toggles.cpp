@@ -3,7 +3,7 @@
 #include "game/core/audio/audio_manager.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/services/game_services.h"
-#include "game/screens/later_features.h"
+#include "game/screens/screen_seams.h"
 
 namespace pondero {
 

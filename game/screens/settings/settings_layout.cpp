@@ -2,8 +2,8 @@
 
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/localization/font_localizer.h"
-#include "game/screens/later_features.h"
 #include "game/screens/other_games/other_games_layouts.h"
+#include "game/screens/screen_seams.h"
 #include "platform/device.h"
 
 namespace pondero {

@@ -1,10 +1,10 @@
 #include "engine/async/task_source.h"
 #include "engine/base/guid.h"
-#include "game/screens/later_features.h"
 #include "game/screens/popups/pre_notification_popup.h"
 #include "game/screens/popups/rate_us_popup.h"
 #include "game/screens/popups/restore_zibbo_tokens_popup.h"
 #include "game/screens/privacy/delete_account_popups.h"
+#include "game/screens/screen_seams.h"
 #include "platform/in_app_review.h"
 #include "tests/game/screens/screen_test.h"
 
