@@ -11,11 +11,9 @@ constexpr float kStep = 0.1f;
 // Overlaps that differ by less than this are the same to the eye.
 constexpr float kSameArea = 0.01f;
 
-float Area(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
-
 float HiddenBy(const Box& mark, std::span<const Thing> things) {
   float hidden = 0;
-  for (const Thing& thing : things) hidden += Area(mark.Intersection(thing.box)) * thing.weight;
+  for (const Thing& thing : things) hidden += AreaOf(mark.Intersection(thing.box)) * thing.weight;
   return hidden;
 }
 
@@ -29,6 +27,8 @@ List<float> Steps(float from, float to) {
 }
 
 }  // namespace
+
+float AreaOf(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
 
 Vec2 ClearSpot(std::span<const Thing> things, Box area, Vec2 size, Vec2 preferred) {
   const Box centres{area.min + size / 2, area.max - size / 2};

@@ -19,8 +19,6 @@ constexpr float kBackdropShare = 0.4f;
 // How much more it matters to leave in sight what the player plays with than the scenery.
 constexpr float kPlayedWeight = 4;
 
-float Area(const Box& box) { return box.Width() * box.Height(); }
-
 }  // namespace
 
 Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
@@ -69,7 +67,7 @@ Vec2 LevelController::ClearSpotForSuccessIcon() const {
       continue;
     }
     const Box box = renderer->Bounds().Intersection(kStageArea);
-    if (box.IsEmpty() || Area(box) >= kBackdropShare * Area(kStageArea)) continue;
+    if (box.IsEmpty() || AreaOf(box) >= kBackdropShare * AreaOf(kStageArea)) continue;
     const bool isTool = renderer->Get<ITool>() || renderer->GetInParent<ITool>();
     things.push_back({box, isTool || box.Contains(touched) ? kPlayedWeight : 1});
   }
