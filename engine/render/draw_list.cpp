@@ -1,7 +1,6 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/base/error.h"
-#include "engine/render/quad_layout.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -26,8 +25,12 @@ Vec2 AxisLengths(const Affine& map) { return {map.x.XY().Length(), map.y.XY().Le
 
 }  // namespace
 
-DrawList::DrawList(Vec2 pixels, const Affine& worldToScreen, Color background)
-    : _frame{.size = pixels, .background = background} {
+DrawList::DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused)
+    : _frame(std::move(reused)) {
+  _frame.size = pixels;
+  _frame.background = background;
+  _frame.vertices.clear();
+  _frame.batches.clear();
   const Affine screenToPixels{.x = {pixels.x / Screen::kWidth, 0, 0},
                               .y = {0, -pixels.y / Screen::kHeight, 0},
                               .origin = {0, pixels.y, 0}};
@@ -61,7 +64,8 @@ void DrawList::BeginMasks(bool keepInside) {
 
 void DrawList::Add(const Quad& quad) {
   if (quad.color.a <= 0 || quad.rect.IsEmpty() || (quad.visible && quad.visible->IsEmpty())) return;
-  Job job{quad, _worldToPixels * quad.transform};
+  _cuts.clear();
+  Job job{quad, _worldToPixels * quad.transform, {}, _cuts};
   const float area = Cross(job.toPixels.x, job.toPixels.y) * quad.rect.Width() * quad.rect.Height();
   if (!std::isnormal(area) || !job.toPixels.Bounds(quad.rect).Overlaps({{}, _frame.size})) return;
   job.raster = ChooseRaster(quad, AxisLengths(job.toPixels));
@@ -88,9 +92,10 @@ void DrawList::Add(const Quad& quad) {
 }
 
 void DrawList::AddPatches(const Job& job) {
-  const std::vector<Strip> columns = StripsOf(job.quad, job.raster.request, &Vec2::x);
-  for (const Strip& row : StripsOf(job.quad, job.raster.request, &Vec2::y)) {
-    for (const Strip& column : columns) {
+  StripsOf(job.quad, job.raster.request, &Vec2::x, _columns);
+  StripsOf(job.quad, job.raster.request, &Vec2::y, _rows);
+  for (const Strip& row : _rows) {
+    for (const Strip& column : _columns) {
       // Textures count their rows from the top.
       AddPatch(job, {{{column.from, row.from}, {column.to, row.to}},
                      {{column.uvFrom, 1 - row.uvFrom}, {column.uvTo, 1 - row.uvTo}}});

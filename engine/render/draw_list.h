@@ -6,6 +6,7 @@
 #include "engine/render/frame.h"
 #include "engine/render/lighting.h"
 #include "engine/render/quad.h"
+#include "engine/render/quad_layout.h"
 
 namespace engine {
 
@@ -13,7 +14,8 @@ namespace engine {
 // lighting happen here, on the geometry, so that they cost the GPU nothing.
 class DrawList {
  public:
-  DrawList(Vec2 pixels, const Affine& worldToScreen, Color background);
+  // Builds the frame in the storage of `reused`, which it empties.
+  DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused = {});
 
   void Add(const Quad& quad);
 
@@ -41,7 +43,7 @@ class DrawList {
     const Quad& quad;
     Affine toPixels;
     Raster raster;
-    std::vector<HalfPlane> cuts;  // In the quad's space.
+    std::vector<HalfPlane>& cuts;  // In the quad's space.
   };
   // A part of a quad over which the texture is stretched evenly.
   struct Patch {
@@ -60,7 +62,10 @@ class DrawList {
   Frame::Role _role = Frame::Role::Plain;
   std::optional<Lighting> _lighting;
   std::vector<HalfPlane> _clips;  // In the world, four to a box.
+  // Kept from quad to quad, so that their memory is reused.
   std::vector<Vec2> _polygon, _cutPolygon;
+  std::vector<HalfPlane> _cuts;
+  std::vector<Strip> _rows, _columns;
 };
 
 }  // namespace engine

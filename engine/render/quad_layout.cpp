@@ -77,19 +77,20 @@ Vec2 MoveUv(Vec2 uv, const RasterRequest& from, const RasterRequest& to) {
           along(uv.y, from.height, from.margin, to.height, to.margin)};
 }
 
-std::vector<Strip> StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis) {
+void StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis,
+              std::vector<Strip>& strips) {
+  strips.clear();
   const float from = quad.rect.min.*axis, to = quad.rect.max.*axis;
-  if (!quad.picture) return {{from, to, 0, 1}};
+  if (!quad.picture) return strips.push_back({from, to, 0, 1});
   const float natural = quad.picture.Size().*axis * quad.unit;
 
   if (quad.mode == DrawMode::Tiled) {
     const float tile = std::max(natural, (to - from) / kMostTiles);
-    std::vector<Strip> strips;
     for (int i = 0; i < kMostTiles && from + i * tile < to; ++i) {
       const float start = from + i * tile, end = std::min(from + (i + 1) * tile, to);
       strips.push_back({start, end, 0, (end - start) / tile});
     }
-    return strips;
+    return;
   }
 
   const bool isX = axis == &Vec2::x;
@@ -97,15 +98,17 @@ std::vector<Strip> StripsOf(const Quad& quad, const RasterRequest& raster, float
   const Insets slice = IsSliced(quad) ? quad.picture.Slice() : Insets();
   const float low = (isX ? slice.left : slice.bottom) * quad.unit;
   const float high = (isX ? slice.right : slice.top) * quad.unit;
-  if (low + high <= 0) return {{from - margin * (to - from), to + margin * (to - from), 0, 1}};
+  if (low + high <= 0) {
+    return strips.push_back({from - margin * (to - from), to + margin * (to - from), 0, 1});
+  }
 
   // Borders that do not fit shrink together.
   const float fit = std::min(1.f, (to - from) / (low + high));
   const float uvLow = (margin + low / natural) / (1 + 2 * margin);
   const float uvHigh = 1 - (margin + high / natural) / (1 + 2 * margin);
-  return {{from - margin * natural * fit, from + low * fit, 0, uvLow},
-          {from + low * fit, to - high * fit, uvLow, uvHigh},
-          {to - high * fit, to + margin * natural * fit, uvHigh, 1}};
+  strips.insert(strips.end(), {{from - margin * natural * fit, from + low * fit, 0, uvLow},
+                               {from + low * fit, to - high * fit, uvLow, uvHigh},
+                               {to - high * fit, to + margin * natural * fit, uvHigh, 1}});
 }
 
 }  // namespace engine

@@ -21,7 +21,9 @@ struct Strip {
   float uvFrom, uvTo;
 };
 
-// One strip for a simple quad, three for a sliced one, one for each tile. `axis` is &Vec2::x or y.
-std::vector<Strip> StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis);
+// One strip for a simple quad, three for a sliced one, one for each tile, in place of what `strips`
+// held. `axis` is &Vec2::x or y.
+void StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis,
+              std::vector<Strip>& strips);
 
 }  // namespace engine

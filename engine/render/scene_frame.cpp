@@ -132,9 +132,10 @@ class FrameBuilder {
 
 }  // namespace
 
-Frame BuildFrame(Vec2 pixels) {
+Frame BuildFrame(Vec2 pixels, Frame reused) {
   const Ref<Camera> camera = Camera::Main();
-  DrawList list(pixels, camera->WorldToScreen(), camera->background.WithAlpha(1));
+  DrawList list(pixels, camera->WorldToScreen(), camera->background.WithAlpha(1),
+                std::move(reused));
   FrameBuilder(list).Build();
   return std::move(list).Finish();
 }

@@ -24,7 +24,15 @@ class Shown {
   Shown(const Shown&) = delete;
   Shown& operator=(const Shown&) = delete;
 
+  // Keeps what a frame no longer needed has taken of memory, but no picture alive.
+  void Recycle(Frame&& unused) {
+    unused.batches.clear();
+    spare = std::move(unused);
+  }
+
   Frame frame;
+  // The storage of a frame that is no longer needed, for the next one to be built in.
+  Frame spare;
   // The window was uncovered, resized or the like, and has lost its picture.
   std::atomic<bool> isDamaged = true;
   // Until it ends, what was shown stays.
@@ -71,9 +79,11 @@ bool Draw() {
     display.Upload();
     return false;
   }
-  Frame frame = BuildFrame(Screen::Letterbox(display.WindowPixels()).Size());
+  Frame frame =
+      BuildFrame(Screen::Letterbox(display.WindowPixels()).Size(), std::move(shown.spare));
   const bool isDamaged = shown.isDamaged.exchange(false);
   if (!isDamaged && !display.ShowsStandIns() && frame == shown.frame) {
+    shown.Recycle(std::move(frame));
     return false;
   }
   // A picture that has appeared with no other size of it to stand in is rasterised on other
@@ -85,11 +95,13 @@ bool Draw() {
       shown.isHeldForNew = true;
       ++shown.heldFrames;
       display.Upload();
+      shown.Recycle(std::move(frame));
       return false;
     }
   }
   shown.heldFrames = 0;
-  shown.frame = std::move(frame);
+  std::swap(frame, shown.frame);
+  shown.Recycle(std::move(frame));
   display.Present(shown.frame);
   return true;
 }

@@ -153,6 +153,33 @@ TEST_F(DrawingTest, WindowPointsMapIntoTheLetterbox) {
   EXPECT_EQ(Screen::FromWindow({770, 0}), Screen::kSize);
 }
 
+// A frame built in the storage of an earlier one keeps nothing of it.
+TEST_F(DrawingTest, AFrameBuiltInTheStorageOfAnotherIsBuiltAfresh) {
+  const Ref<Object> scene = Scene(R"(
+    /tiles: {Sprite: {SQUARE, RED, size: [4, 4], mode: tiled}}
+    /box: {Sprite: {image: 'content/art/shapes#box', size: [3, 1], mode: sliced, GREEN}}
+    /ball: {Sprite: {image: 'content/art/shapes#ball', BLUE, fill: 0.5}, at: [1, 0]})");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved", [&] { scene->Find("ball")->SetX(-1); }},
+      {"re-tinted", [&] { scene->Find("box")->Get<Sprite>()->color = kBlue; }},
+      {"reordered", [&] { scene->Find("tiles")->SetAsLastSibling(); }},
+      {"hidden", [&] { scene->Find("tiles")->Hide(); }},
+      {"emptied",
+       [&] {
+         scene->Find("box")->Hide();
+         scene->Find("ball")->Hide();
+       }},
+  };
+  Frame last = BuildFrame(Screen::kSize);
+  for (const auto& [change, make] : changes) {
+    make();
+    const Frame fresh = BuildFrame(Screen::kSize);
+    ASSERT_FALSE(fresh == last) << change;
+    last = BuildFrame(Screen::kSize, std::move(last));
+    EXPECT_TRUE(last == fresh) << change;
+  }
+}
+
 TEST_F(DrawingTest, RastersFollowTheSizeOnScreenAndDegenerateSpritesAreSkipped) {
   const Ref<Object> apple = Scene("Sprite: {image: stock/red-apple, size: [1, 1]}");
   for (const float scale : {0.25f, 1.f, 3.f}) {

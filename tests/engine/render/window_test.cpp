@@ -1,6 +1,7 @@
 #include "engine/runtime/window.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/screenshot.h"
@@ -25,6 +26,30 @@ TEST_F(WindowTest, DrawsOnlyWhatHasChanged) {
   EXPECT_EQ(Screenshot(90), withoutWindow);
   scene->SetX(0.01f);
   EXPECT_TRUE(Window::Draw());
+}
+
+// The window builds each frame in the storage of one that it no longer needs: what it compares with
+// and shows must still be the scene as it is.
+TEST_F(WindowTest, EachChangeIsDrawnOnceAndThenLeftAlone) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window::Open("Test", {300, 320}, false);
+  const Ref<Object> scene = Build(R"(
+    /apple: {Sprite: stock/red-apple}
+    /pear: {Sprite: {image: stock/red-apple, color: '#0f0'}, at: [1, 0]})");
+  EXPECT_TRUE(Window::Draw());
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"moved", [&] { scene->Find("apple")->SetX(0.5f); }},
+      {"re-tinted", [&] { scene->Find("pear")->Get<Sprite>()->color = Color::Rgb(0xFF0000); }},
+      {"reordered", [&] { scene->Find("apple")->SetAsLastSibling(); }},
+      {"hidden", [&] { scene->Find("pear")->Hide(); }},
+      {"shown again", [&] { scene->Find("pear")->Show(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    Step();
+    EXPECT_FALSE(Window::Draw()) << "before " << change;
+    make();
+    EXPECT_TRUE(Window::Draw()) << change;
+  }
 }
 
 TEST_F(WindowTest, APictureOnceShownGoesWithItsObject) {
