@@ -1,7 +1,5 @@
 #include "engine/render/display.h"
 
-#include <ctime>
-
 #include "engine/assets/library_leaks.h"
 #include "engine/render/painter.h"
 #include "engine/render/screen.h"
@@ -41,12 +39,6 @@ using FlushGpu = void (*)();
 FlushGpu FlushOfOffscreenWindows() {
   if (std::string_view(SDL_GetCurrentVideoDriver()) != "offscreen") return nullptr;
   return reinterpret_cast<FlushGpu>(SDL_GL_GetProcAddress("glFlush"));
-}
-
-double ThreadMilliseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 Vec2 SizeForDesktop() {
@@ -126,7 +118,7 @@ void Display::Present(const Frame& frame) {
   SDL_RenderFlush(_device->gpu.get());
   SDL_RenderPresent(_device->gpu.get());
   if (_device->flush) _device->flush();
-  _driverMilliseconds = ThreadMilliseconds() - start;
+  _driverMilliseconds = _device->painter->DriverMilliseconds() + ThreadMilliseconds() - start;
 }
 
 Task<> Display::RasterizeAhead(const Frame& frame, bool newOnly) {

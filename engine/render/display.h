@@ -34,7 +34,8 @@ class Display {
   // Shows the frame in the middle of the window.
   void Present(const Frame& frame);
   // The main thread's CPU time, in milliseconds, that the last Present spent in the driver: running
-  // the queued drawing and showing it. With a software renderer that is most of the drawing.
+  // the queued drawing, at the end and wherever masks change the target, and showing it. With a
+  // software renderer that is most of the drawing.
   double DriverMilliseconds() const { return _driverMilliseconds; }
   // Whether the last frame shown drew some picture from another size while the one that it wants
   // was being rasterised: shown again, it would be sharper.

@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <ctime>
+
 #include "engine/render/quad_layout.h"
 
 namespace engine {
@@ -32,9 +34,17 @@ Box BoundsOf(const Frame& frame, std::span<const Frame::Batch> batches) {
 
 }  // namespace
 
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool exact) {
   const SDL_Rect view = ToSdl({corner, corner + frame.size});
+  _driverMilliseconds = 0;
   const auto aim = [&] {
+    RunQueued();
     SDL_SetRenderTarget(&_gpu, target);
     SDL_RenderSetViewport(&_gpu, &view);
   };
@@ -112,9 +122,16 @@ SDL_Rect Painter::DrawMasked(const Frame& frame, Batches content, Batches masks)
 
 void Painter::DrawAside(SdlTexture& layer, const Frame& frame, Batches batches,
                         const SDL_Rect& area) {
+  RunQueued();
   SDL_SetRenderTarget(&_gpu, layer.get());
   Fill(&area, Color::Clear());
   Draw(frame, batches);
+}
+
+void Painter::RunQueued() {
+  const double start = ThreadMilliseconds();
+  SDL_RenderFlush(&_gpu);
+  _driverMilliseconds += ThreadMilliseconds() - start;
 }
 
 // Without an area it clears the whole target, whatever the viewport.

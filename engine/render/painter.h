@@ -7,6 +7,9 @@
 
 namespace engine {
 
+// The calling thread's CPU time, in milliseconds.
+double ThreadMilliseconds();
+
 // Draws frames with an SDL renderer.
 class Painter {
  public:
@@ -17,6 +20,9 @@ class Painter {
   void Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool exact);
   // Whether the last frame painted drew a picture from another size than the one that it wants.
   bool HasStandIns() const { return _textures.HasStandIns(); }
+  // The CPU time that the last Paint spent in the driver, which runs what is queued whenever the
+  // renderer changes its target, as it does for masks.
+  double DriverMilliseconds() const { return _driverMilliseconds; }
   Task<> RasterizeAhead(const Frame& frame, bool newOnly) {
     return _textures.RasterizeAhead(frame.batches, newOnly);
   }
@@ -31,12 +37,15 @@ class Painter {
   SDL_Rect DrawMasked(const Frame& frame, Batches content, Batches masks);
   void DrawAside(SdlTexture& layer, const Frame& frame, Batches batches, const SDL_Rect& area);
   void Fill(const SDL_Rect* area, Color color);
+  // Has the driver run what is queued, as changing the target does first.
+  void RunQueued();
 
   SDL_Renderer& _gpu;
   TextureCache _textures;
   SdlTexture _layer, _maskLayer;
   Vec2 _layerSize;
   std::vector<Vec2> _movedUvs;
+  double _driverMilliseconds = 0;
 };
 
 }  // namespace engine
