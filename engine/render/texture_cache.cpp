@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 #include "engine/async/parallel.h"
 #include "engine/async/worker.h"
@@ -250,11 +251,14 @@ void TextureCache::EndFrame() {
   }
   // Over the budget, those drawn longest ago go first, but none that this frame drew: the frame
   // alone may need more.
-  while (_bytes > _budget) {
-    const auto oldest = std::ranges::min_element(
-        _entries, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (oldest->second.lastUsed >= _frame) break;
-    Drop(oldest);
+  if (_bytes > _budget) {
+    // Sorted once, rather than searched again for each one dropped: a frame may drop dozens.
+    std::vector<Entries::iterator> old;
+    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
+      if (entry->second.lastUsed < _frame) old.push_back(entry);
+    std::ranges::stable_sort(old, {}, [](const auto& entry) { return entry->second.lastUsed; });
+    for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget; ++oldest)
+      Drop(*oldest);
   }
   ++_frame;
 }
