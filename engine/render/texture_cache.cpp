@@ -28,13 +28,22 @@ float SizeDistance(const RasterRequest& a, const RasterRequest& b) {
   return ratio(a.width, b.width) + ratio(a.height, b.height);
 }
 
+// A size stretched further than two steps up looks broken, not just soft: thin strokes fade to
+// nothing, and the white letters of a text vanish inside their outline, drawn at its own size.
+constexpr float kMostStretch = 2.1f;
+
+bool CanStandIn(const RasterRequest& standIn, const RasterRequest& wanted) {
+  return wanted.width <= kMostStretch * static_cast<float>(standIn.width) &&
+         wanted.height <= kMostStretch * static_cast<float>(standIn.height);
+}
+
 }  // namespace
 
 TextureCache::Texture TextureCache::Get(const Raster& raster) {
   const Key key{raster.source, raster.request};
   auto found = _entries.find(key);
   if (found == _entries.end() && !_exact && (_pending.contains(key) || _putOff.contains(key))) {
-    found = NearestSize(raster);
+    found = StandInFor(raster);
   }
   if (found == _entries.end()) {
     Bitmap bitmap(1, 1);
@@ -68,7 +77,8 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
     const bool onAnyThread = raster.source->RastersOnAnyThread();
     // What only this thread can rasterise, Get does here: the first of those that could be stood
     // in for, and all that could not.
-    if (exact || NearestSize(raster) == _entries.end()) {
+    if (!exact && StandInFor(raster) == _entries.end()) SendStandInNow(raster);
+    if (exact || StandInFor(raster) == _entries.end()) {
       if (!SendNow(raster) && onAnyThread) here.push_back({raster});
     } else if (!onAnyThread) {
       if (std::exchange(hasDrawnOneHere, true)) _putOff.insert(key);
@@ -111,7 +121,7 @@ Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches, bool 
     const Raster& raster = batch.raster;
     if (!raster.source || !raster.source->RastersOnAnyThread()) continue;
     const Key key{raster.source, raster.request};
-    if (_entries.contains(key) || (newOnly && NearestSize(raster) != _entries.end()) ||
+    if (_entries.contains(key) || (newOnly && StandInFor(raster) != _entries.end()) ||
         !awaited.insert(key).second) {
       continue;
     }
@@ -211,15 +221,33 @@ void TextureCache::WakeWaiters() {
   });
 }
 
-TextureCache::Entries::iterator TextureCache::NearestSize(const Raster& raster) {
+TextureCache::Entries::iterator TextureCache::StandInFor(const Raster& raster) {
   auto nearest = _entries.end();
   float distance = std::numeric_limits<float>::infinity();
   for (auto entry = _entries.lower_bound(Key{raster.source, kFirstRequest});
        entry != _entries.end() && !raster.source.owner_before(entry->first.source); ++entry) {
     const float off = SizeDistance(entry->first.request, raster.request);
-    if (off < distance) nearest = entry, distance = off;
+    if (off < distance && CanStandIn(entry->first.request, raster.request)) {
+      nearest = entry, distance = off;
+    }
   }
   return nearest;
+}
+
+void TextureCache::SendStandInNow(const Raster& raster) {
+  auto nearest = _uploads.end();
+  float distance = std::numeric_limits<float>::infinity();
+  for (auto upload = _uploads.begin(); upload != _uploads.end(); ++upload) {
+    const Raster& other = upload->done.raster;
+    if (other.source != raster.source || !CanStandIn(other.request, raster.request)) continue;
+    const float off = SizeDistance(other.request, raster.request);
+    if (off < distance) nearest = upload, distance = off;
+  }
+  if (nearest == _uploads.end()) return;
+  const Key key{nearest->done.raster.source, nearest->done.raster.request};
+  if (!_entries.contains(key)) Send(*nearest, std::numeric_limits<size_t>::max());
+  _pending.erase(key);
+  _uploads.erase(nearest);
 }
 
 SdlTexture TextureCache::NewStaticTexture(const Bitmap& bitmap) {

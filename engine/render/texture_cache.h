@@ -18,7 +18,8 @@ namespace engine {
 // ask for it again.
 //
 // A picture wanted at a new size while it is here at another is drawn from that one, stretched,
-// until the new size, rasterised on another thread, comes in at the start of a later frame. One
+// until the new size, rasterised on another thread, comes in at the start of a later frame; but
+// not from one so much smaller that it would look broken, which is rather drawn at once. One
 // that only the main thread can rasterise is, but for one a frame, put off to the next frame that
 // wants it.
 //
@@ -109,7 +110,10 @@ class TextureCache {
   Entries::iterator Add(const Raster& raster, const Bitmap& bitmap);
   Entries::iterator Keep(const Raster& raster, SdlTexture texture, const Bitmap& bitmap,
                          int64_t lastUsed);
-  Entries::iterator NearestSize(const Raster& raster);
+  // The nearest size here that is not too small to be stretched over this one.
+  Entries::iterator StandInFor(const Raster& raster);
+  // With no stand-in here, sends at once one that has come in and is on its way to the GPU.
+  void SendStandInNow(const Raster& raster);
   void TakeIn(std::vector<Rasterized> done);
   // Sends up to so many more bytes of it, a row at least; true once it is all there, and in the
   // cache.

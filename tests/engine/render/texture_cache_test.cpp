@@ -119,6 +119,50 @@ TEST_F(TextureCacheTest, AnotherSizeStandsInUntilTheWantedOneComesIn) {
   EXPECT_EQ(cache->Count(), 4);
 }
 
+TEST_F(TextureCacheTest, NoSizeStandsInForOneFarLargerThanItself) {
+  // From 40 x 20: stretched by up to two steps, or shrunk by any number.
+  const struct {
+    RasterRequest wanted;
+    bool standsIn;
+  } cases[] = {{kLarge, true},
+               {{.width = 80, .height = 40, .margin = 1}, true},
+               {{.width = 12, .height = 6, .margin = 1}, true},
+               {{.width = 120, .height = 60, .margin = 1}, false},
+               {{.width = 40, .height = 60, .margin = 1}, false}};
+  for (const auto& [wanted, standsIn] : cases) {
+    const auto swatch = std::make_shared<Swatch>();
+    Paint({{swatch, kSmall}});
+    EXPECT_THAT(Paint({{swatch, wanted}}), ElementsAre(standsIn ? kSmall : wanted))
+        << wanted.width << " x " << wanted.height;
+    EXPECT_EQ(cache->HasStandIns(), standsIn);
+    Step();
+    Paint({});
+  }
+
+  // A popup's text, grown from a speck: its letters do not vanish inside their outline.
+  TextLayout text;
+  text.Set("x2500", {.fontSize = 1, .outline = 0.15f}, {});
+  const std::vector<Raster> speck = RastersOf(text, 3), grown = RastersOf(text, 40);
+  ASSERT_EQ(speck.size(), 2) << "an outline and its letters";
+  Paint(speck);
+  const std::vector<RasterRequest> got = Paint(grown);
+  for (size_t i = 0; i < grown.size(); ++i) EXPECT_EQ(got[i], grown[i].request) << i;
+  EXPECT_FALSE(cache->HasStandIns());
+
+  // A larger size on its way to the GPU is sent at once, rather than the wanted one rasterised.
+  const IgnoreLeaks ofTheDriver;
+  cache.emplace(Gpu(), TextureCache::kDefaultBudget, 1);
+  const auto swatch = std::make_shared<Swatch>();
+  const RasterRequest speckle{.width = 8, .height = 4}, full{.width = 120, .height = 60};
+  Paint({{swatch, speckle}});
+  cache->RasterizeAhead(std::vector<Frame::Batch>{{{swatch, full}, Frame::Role::Plain, 0, 3}});
+  Step();
+  Paint({});
+  EXPECT_EQ(cache->Uploading(), 1);
+  EXPECT_THAT(Paint({{swatch, kLarge}}), ElementsAre(full));
+  EXPECT_EQ(cache->Uploading(), 0);
+}
+
 TEST_F(TextureCacheTest, WhatOnlyTheMainThreadRastersIsPutOffButOneAFrame) {
   const auto first = std::make_shared<Swatch>(0, false),
              second = std::make_shared<Swatch>(0, false);
