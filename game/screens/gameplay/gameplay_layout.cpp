@@ -11,7 +11,6 @@ namespace pondero {
 namespace {
 
 constexpr float kFadeSeconds = 0.25f;
-constexpr float kStageDotSpacing = 40;
 // Pages left under the last stage, so that the pad never looks empty.
 constexpr int kSparePages = 2;
 
@@ -83,8 +82,6 @@ void GameplayLayout::InitializeStageDots() {
   for (int i = 0; i < stageDots.Count(); ++i) {
     const Ref<Image>& dot = stageDots[i];
     dot->SetActive(i < _totalStageCount);
-    const float fromMiddle = static_cast<float>(2 * i - (_totalStageCount - 1)) / 2;
-    dot->SetLocalPosition(dot->LocalPosition().WithX(fromMiddle * kStageDotSpacing));
     dot->image = i + 1 == _currentStageNo ? activeStageDotSprite : inactiveStageDotSprite;
     dot->SetNativeSize();
   }

@@ -134,8 +134,9 @@ TEST_F(WidgetsTest, ABoughtBoosterIsUsedEvenIfItNeverLands) {
 }
 
 // In a language that reads right to left, what comes first in a row of a screen is at the right:
-// a price's or a counter's icon before its amount, a button's words before their price.
-TEST_F(WidgetsTest, RowsWithAPriceStartAtTheRightInALanguageThatReadsRightToLeft) {
+// a price's or a counter's icon before its amount, a button's words before their price, the
+// first stage's dot before the second's.
+TEST_F(WidgetsTest, RowsStartAtTheRightInALanguageThatReadsRightToLeft) {
   const struct {
     const char* screen;
     const char* first;
@@ -145,6 +146,7 @@ TEST_F(WidgetsTest, RowsWithAPriceStartAtTheRightInALanguageThatReadsRightToLeft
       {"content/screens/home", "bulbButton/icon", "bulbButton/label"},
       {"content/screens/home", "bulbButton/label", "bulbButton/plus"},
       {"content/screens/gameplay", "bulbButton/icon", "bulbButton/label"},
+      {"content/screens/gameplay", "stageDots/dot1", "stageDots/dot2"},
       {"content/screens/widgets/hint_row", "lockIcon", "numberText"},
       {"content/screens/widgets/hint_row", "numberText", "costBadge"},
       {"content/screens/widgets/hint_row", "mark", "hintText"},
