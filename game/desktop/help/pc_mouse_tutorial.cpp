@@ -3,6 +3,7 @@
 #include "engine/assets/picture.h"
 #include "engine/audio/audio.h"
 #include "engine/base/global.h"
+#include "engine/ui/mirrored.h"
 #include "game/core/pause/game_pause.h"
 #include "game/desktop/easing.h"
 #include "game/desktop/pc_controls_ui.h"
@@ -80,7 +81,9 @@ void PcMouseTutorial::OnCreate() {
   _title = ShrinkToFit(ui::Text("Title", _card, {0, 510}, {800, 130}, 62), 38);
   _demo = MouseDemo(Rect::Create("Stage", _card, StageSize, {0, StageY}));
   _caption = ShrinkToFit(ui::Text("Caption", _card, {0, -250}, {800, 250}, 42), 28);
-  for (const float x : {-22, 22})
+  // The first page's dot comes first in reading order.
+  const float onwards = ReadingDirection::IsRightToLeft() ? -22 : 22;
+  for (const float x : {-onwards, onwards})
     _dots.push_back(ui::Picture("Dot", _card, "pc_selected", {x, -405}, {24, 23}));
 
   const Ref<Image> button = ui::Picture("Button", _card, {}, {0, -505}, {460, 150});

@@ -1,3 +1,4 @@
+#include "engine/ui/mirrored.h"
 #include "game/core/localization/localization.h"
 #include "game/core/pause/game_pause.h"
 #include "game/desktop/help/pc_mouse_tutorial.h"
@@ -69,6 +70,23 @@ TEST_F(GuidanceTest, ATutorialThatIsInterruptedComesBackUnread) {
   screen->Find("popup")->Hide();
   Step(2);
   EXPECT_TRUE(PcMouseTutorial::IsOpen());
+}
+
+TEST_F(GuidanceTest, TheTutorialsPageDotsRunInReadingOrder) {
+  Play("");
+  for (const bool rightToLeft : {false, true}) {
+    ReadingDirection::Set(rightToLeft);
+    PcMouseTutorial::Open(scene, {});
+    Step(1);
+    std::vector<float> dots;
+    for (const Ref<Object>& part : The("PcMouseTutorial/Card")->Children())
+      if (part->Name() == "Dot") dots.push_back(part->Position().x);
+    ASSERT_EQ(dots.size(), 2u);
+    EXPECT_EQ(dots[0] > dots[1], rightToLeft) << "the first page's dot comes first";
+    PcMouseTutorial::PutAway();
+    Step(1);
+  }
+  ReadingDirection::Set(false);
 }
 
 TEST_F(GuidanceTest, TheGuideLeadsByItsTipsToTheMotionThatIsNeeded) {
