@@ -182,5 +182,34 @@ TEST_F(WidgetsTest, RowsStartAtTheRightInALanguageThatReadsRightToLeft) {
   ReadingDirection::Set(false);
 }
 
+// The lives popups lay their balance over the home counter: its icon on the counter's, and its
+// pill over the counter's plus, which is at the left in a language that reads right to left.
+TEST_F(WidgetsTest, TheBalanceOverAHomePopupCoversTheHomeCounter) {
+  Start();
+  for (const bool rightToLeft : {false, true}) {
+    ReadingDirection::Set(rightToLeft);
+    const auto built = [&](const char* screen) {
+      const auto root = Build(fmt::format("{{Canvas: , /screen: {{use: {}}}}}", screen));
+      root->GetInChildren<UIBase>(Inactive::Include)->Show();
+      RebuildLayout(root);
+      return root;
+    };
+    const auto home = built("content/screens/home");
+    const auto popup = built("content/screens/out_of_lives");
+    const auto box = [](const Ref<Object>& root, const char* name) {
+      return Rect::Of(root->Find(name))->WorldBox();
+    };
+    const Box wallet = box(popup, "wallet/wallet");
+    const Box plus = box(home, "bulbButton/plus");
+    EXPECT_LE(wallet.min.x, plus.min.x) << rightToLeft;
+    EXPECT_GE(wallet.max.x, plus.max.x) << rightToLeft;
+    EXPECT_NEAR(box(popup, "wallet/icon").Center().x, box(home, "bulbButton/icon").Center().x, 1)
+        << rightToLeft;
+    Destroy(home);
+    Destroy(popup);
+  }
+  ReadingDirection::Set(false);
+}
+
 }  // namespace
 }  // namespace pondero
