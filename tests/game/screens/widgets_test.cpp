@@ -182,6 +182,21 @@ TEST_F(WidgetsTest, RowsStartAtTheRightInALanguageThatReadsRightToLeft) {
   ReadingDirection::Set(false);
 }
 
+TEST_F(WidgetsTest, AProgressBarFillsFromWhereTheLanguageStarts) {
+  Start();
+  for (const bool rightToLeft : {false, true}) {
+    ReadingDirection::Set(rightToLeft);
+    const auto bar = Build("{Canvas: , /bar: {use: content/ui/progress_bar, with: {value: 0.3}}}");
+    RebuildLayout(bar);
+    const auto middle = [&](const char* name) {
+      return Rect::Of(bar->Find(name))->WorldBox().Center().x;
+    };
+    EXPECT_EQ(middle("fill") > middle("bar"), rightToLeft);
+    Destroy(bar);
+  }
+  ReadingDirection::Set(false);
+}
+
 // The lives popups lay their balance over the home counter: its icon on the counter's, and its
 // pill over the counter's plus, which is at the left in a language that reads right to left.
 TEST_F(WidgetsTest, TheBalanceOverAHomePopupCoversTheHomeCounter) {
