@@ -157,6 +157,7 @@ TEST_F(WidgetsTest, RowsStartAtTheRightInALanguageThatReadsRightToLeft) {
       {"content/screens/widgets/rewarded_button", "label", "amount"},
       {"content/screens/out_of_lives", "refillAll/heart", "refillAll/price"},
       {"content/screens/level_gift", "prize/bulb", "prize/amountText"},
+      {"content/screens/settings", "youtube/label", "youtube/prizeIcon"},
       {"content/shop/bundle", "art", "price"},
       {"content/shop/bundle", "bulb", "noAds"},
       {"content/shop/offer_card", "tray", "price"},
