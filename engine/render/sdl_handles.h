@@ -38,8 +38,15 @@ inline SDL_BlendMode BlendOver() {
   return Blend(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 }
 
-inline SdlTexture NewTexture(SDL_Renderer& gpu, SDL_TextureAccess access, int width, int height) {
-  SdlTexture texture(SDL_CreateTexture(&gpu, SDL_PIXELFORMAT_ARGB8888, access, width, height));
+// Pixels as a Bitmap has them, 0xAARRGGBB.
+constexpr SDL_PixelFormatEnum kBitmapFormat = SDL_PIXELFORMAT_ARGB8888;
+// 0xAABBGGRR, bytes red, green, blue, alpha: what Mesa's software renderer takes in with a plain
+// copy, at a fifth of what it spends reordering a bitmap's pixels one by one.
+constexpr SDL_PixelFormatEnum kUploadFormat = SDL_PIXELFORMAT_ABGR8888;
+
+inline SdlTexture NewTexture(SDL_Renderer& gpu, SDL_TextureAccess access, int width, int height,
+                             SDL_PixelFormatEnum format = kBitmapFormat) {
+  SdlTexture texture(SDL_CreateTexture(&gpu, format, access, width, height));
   RequireSdl(texture && SDL_SetTextureBlendMode(texture.get(), BlendOver()) == 0, "make a texture");
   return texture;
 }

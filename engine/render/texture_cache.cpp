@@ -37,6 +37,14 @@ bool CanStandIn(const RasterRequest& standIn, const RasterRequest& wanted) {
          wanted.height <= kMostStretch * static_cast<float>(standIn.height);
 }
 
+// From kBitmapFormat to kUploadFormat: red and blue change places.
+void ReorderForUpload(Bitmap& bitmap) {
+  const std::span pixels(bitmap.Pixels(), static_cast<size_t>(bitmap.Width()) * bitmap.Height());
+  for (uint32_t& pixel : pixels) {
+    pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+  }
+}
+
 }  // namespace
 
 TextureCache::Texture TextureCache::Get(const Raster& raster) {
@@ -103,11 +111,15 @@ void TextureCache::Upload(size_t bytes) {
   SendSome(bytes);
 }
 
-void TextureCache::RasterizeAll(std::vector<Rasterized>& all) {
+void TextureCache::RasterizeAll(std::vector<Rasterized>& all, bool forUpload) {
   RunInParallel(static_cast<int>(all.size()), [&](int index) {
     Rasterized& one = all[static_cast<size_t>(index)];
     try {
       one.bitmap = one.raster.source->Rasterize(one.raster.request);
+      if (forUpload) {
+        ReorderForUpload(one.bitmap);
+        one.format = kUploadFormat;
+      }
     } catch (...) {
       one.error = std::current_exception();
     }
@@ -142,7 +154,7 @@ void TextureCache::RasterizeElsewhere(std::vector<Raster> rasters, bool isAhead)
     _pending.insert(Key{raster.source, raster.request});
     work->push_back({.raster = std::move(raster), .isAhead = isAhead});
   }
-  const Task<> done = RunOnWorker([work] { RasterizeAll(*work); });
+  const Task<> done = RunOnWorker([work] { RasterizeAll(*work, true); });
   done.OnDone([work, arrived = std::weak_ptr(_arrived)] {
     if (const auto into = arrived.lock()) std::ranges::move(*work, std::back_inserter(*into));
   });
@@ -189,7 +201,7 @@ bool TextureCache::SendNow(const Raster& raster) {
 
 bool TextureCache::Send(Sending& upload, size_t bytes) {
   const Bitmap& bitmap = upload.done.bitmap;
-  if (!upload.texture) upload.texture = NewStaticTexture(bitmap);
+  if (!upload.texture) upload.texture = NewStaticTexture(bitmap, upload.done.format);
   const size_t pitch = static_cast<size_t>(bitmap.Pitch());
   // A row at least, in a frame that has sent nothing yet.
   const size_t fits = pitch == 0 ? bytes : std::max<size_t>(bytes / pitch, _sentThisFrame == 0);
@@ -250,14 +262,15 @@ void TextureCache::SendStandInNow(const Raster& raster) {
   _uploads.erase(nearest);
 }
 
-SdlTexture TextureCache::NewStaticTexture(const Bitmap& bitmap) {
-  SdlTexture texture = NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height());
+SdlTexture TextureCache::NewStaticTexture(const Bitmap& bitmap, SDL_PixelFormatEnum format) {
+  SdlTexture texture =
+      NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, bitmap.Width(), bitmap.Height(), format);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   return texture;
 }
 
 TextureCache::Entries::iterator TextureCache::Add(const Raster& raster, const Bitmap& bitmap) {
-  SdlTexture texture = NewStaticTexture(bitmap);
+  SdlTexture texture = NewStaticTexture(bitmap, kBitmapFormat);
   SDL_UpdateTexture(texture.get(), nullptr, bitmap.Pixels(), bitmap.Pitch());
   return Keep(raster, std::move(texture), bitmap, _frame);
 }

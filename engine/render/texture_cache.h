@@ -91,6 +91,8 @@ class TextureCache {
   struct Rasterized {
     Raster raster;
     Bitmap bitmap{1, 1};
+    // kUploadFormat where the thread that rasterised it has reordered its pixels.
+    SDL_PixelFormatEnum format = kBitmapFormat;
     std::exception_ptr error;
     bool isAhead = false;  // Of the frame that first shows it.
   };
@@ -105,8 +107,10 @@ class TextureCache {
     TaskSource<> ready;
   };
 
-  static void RasterizeAll(std::vector<Rasterized>& all);
-  SdlTexture NewStaticTexture(const Bitmap& bitmap);
+  // With `forUpload`, also puts the pixels in the order that the GPU takes in fastest: only on
+  // other threads, where it costs the frame nothing.
+  static void RasterizeAll(std::vector<Rasterized>& all, bool forUpload = false);
+  SdlTexture NewStaticTexture(const Bitmap& bitmap, SDL_PixelFormatEnum format);
   Entries::iterator Add(const Raster& raster, const Bitmap& bitmap);
   Entries::iterator Keep(const Raster& raster, SdlTexture texture, const Bitmap& bitmap,
                          int64_t lastUsed);

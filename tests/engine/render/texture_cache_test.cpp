@@ -1,7 +1,9 @@
 #include "engine/render/texture_cache.h"
 
+#include <array>
 #include <atomic>
 #include <cstdlib>
+#include <span>
 
 #include "engine/assets/library_leaks.h"
 #include "engine/async/worker.h"
@@ -15,7 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 
-// A blank picture that counts how often it is rasterised, and fails at one width.
+// A picture of a few colours that counts how often it is rasterised, and fails at one width.
 class Swatch : public PictureSource {
  public:
   explicit Swatch(int failingWidth = 0, bool onAnyThread = true)
@@ -26,7 +28,12 @@ class Swatch : public PictureSource {
   Bitmap Rasterize(const RasterRequest& request) const override {
     ++rasterized;
     if (request.width == _failingWidth) throw ArgumentError("The swatch tore.");
-    return request.BlankBitmap();
+    // Premultiplied, each channel with its own value, and clear.
+    constexpr std::array<uint32_t, 4> kColors{0xFF102030, 0x80402010, 0, 0xC0C08001};
+    Bitmap bitmap = request.BlankBitmap();
+    const std::span pixels(bitmap.Pixels(), static_cast<size_t>(bitmap.Width()) * bitmap.Height());
+    for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = kColors[i % kColors.size()];
+    return bitmap;
   }
   bool RastersOnAnyThread() const override { return _onAnyThread; }
 
@@ -71,6 +78,22 @@ class TextureCacheTest : public EngineTest {
   }
 
   SDL_Renderer& Gpu() { return *_gpu; }
+
+  // The texture drawn alone, at its own size, onto clear pixels.
+  Bitmap Drawn(SDL_Texture& texture) {
+    const IgnoreLeaks ofTheDriver;
+    int width = 0, height = 0;
+    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
+    const SdlTexture target = NewTexture(*_gpu, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_SetRenderTarget(_gpu.get(), target.get());
+    SDL_SetRenderDrawColor(_gpu.get(), 0, 0, 0, 0);
+    SDL_RenderClear(_gpu.get());
+    SDL_RenderCopy(_gpu.get(), &texture, nullptr, nullptr);
+    Bitmap drawn(width, height);
+    SDL_RenderReadPixels(_gpu.get(), nullptr, kBitmapFormat, drawn.Pixels(), drawn.Pitch());
+    SDL_SetRenderTarget(_gpu.get(), nullptr);
+    return drawn;
+  }
 
   // The pictures of a text, drawn with its font size at so many pixels.
   static std::vector<Raster> RastersOf(const TextLayout& text, float pixelsPerUnit) {
@@ -161,6 +184,28 @@ TEST_F(TextureCacheTest, NoSizeStandsInForOneFarLargerThanItself) {
   EXPECT_EQ(cache->Uploading(), 1);
   EXPECT_THAT(Paint({{swatch, kLarge}}), ElementsAre(full));
   EXPECT_EQ(cache->Uploading(), 0);
+}
+
+TEST_F(TextureCacheTest, APictureDrawsTheSameWhicheverThreadRasterisedIt) {
+  const auto swatch = std::make_shared<Swatch>();
+  const Raster small{swatch, kSmall}, large{swatch, kLarge};
+  Paint({small});
+  Paint({large});
+  Step();
+  EXPECT_THAT(Paint({large, small}), ElementsAre(kLarge, kSmall));
+  // The first here, as nothing stood in for it; the second on a worker, which hands the GPU its
+  // pixels in the order that it takes in fastest.
+  const struct {
+    Raster raster;
+    Uint32 format;
+  } cases[] = {{small, kBitmapFormat}, {large, kUploadFormat}};
+  for (const auto& [raster, format] : cases) {
+    SDL_Texture& texture = cache->Get(raster).texture;
+    EXPECT_TRUE(Drawn(texture) == swatch->Rasterize(raster.request)) << raster.request.width;
+    Uint32 got = 0;
+    SDL_QueryTexture(&texture, &got, nullptr, nullptr, nullptr);
+    EXPECT_EQ(got, format) << raster.request.width;
+  }
 }
 
 TEST_F(TextureCacheTest, WhatOnlyTheMainThreadRastersIsPutOffButOneAFrame) {
