@@ -17,7 +17,7 @@ class Life {
     return *this;
   }
   ~Life() {
-    if (_state && --_state->handles == 0) delete _state;
+    if (_state && --_state->handles == 0) Free(_state);
   }
 
   bool IsAlive() const { return _state && _state->alive; }
@@ -34,6 +34,9 @@ class Life {
     bool freed = false;
   };
   explicit Life(State* state) : _state(state) {}
+  // A fresh record, for a new owner. Records come from blocks of their own (life.cpp).
+  static State* Make();
+  static void Free(State* state);
 
   State* _state = nullptr;
 };

@@ -2,7 +2,7 @@
 
 namespace engine {
 
-Owner::Owner() : _life(new Life::State) {}
+Owner::Owner() : _life(Life::Make()) {}
 
 Owner::~Owner() {
   EndLife();
