@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/base/log.h"
+#include "engine/base/slab.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/world.h"
@@ -87,7 +88,9 @@ PhysicsWorld::PhysicsWorld() = default;
 PhysicsWorld::~PhysicsWorld() = default;
 
 std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
-  const auto fixture = _fixtures.emplace_back(std::make_shared<Fixture>());
+  // In the order in which they are made, which is the order of a step's pass over them.
+  const auto fixture =
+      _fixtures.emplace_back(std::allocate_shared<Fixture>(SlabAllocator<Fixture>()));
   fixture->colliderAddress = collider.Peek();
   fixture->objectAddress = collider->GetObject().Peek();
   fixture->collider = std::move(collider);
