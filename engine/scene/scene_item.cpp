@@ -2,15 +2,52 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/slab.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
 
 namespace engine {
+namespace {
 
-Object& SceneItem::Self() const {
-  if (!_object || !IsAlive()) detail::ThrowMissingReference(typeid(*this), !IsAlive());
-  return *_object;
+// The address sanitizer is left the heap, where it finds late uses and leaks that a slab would
+// hide.
+#if __has_feature(address_sanitizer)
+Slab* SlabFor(size_t) { return nullptr; }
+#else
+constexpr size_t kStep = 16, kLargest = 1024, kPerBlock = 256;
+
+// One for each size up to the largest, made at once so that no two threads can make one.
+Slab* SlabFor(size_t size) {
+  static Slab* const* const slabs = [] {
+    auto* made = new Slab*[kLargest / kStep];
+    for (size_t i = 0; i < kLargest / kStep; ++i) made[i] = new Slab((i + 1) * kStep, kPerBlock);
+    return made;
+  }();
+  return size == 0 || size > kLargest ? nullptr : slabs[(size - 1) / kStep];
 }
+#endif
+
+}  // namespace
+
+void* SceneItem::operator new(size_t size) {
+  Slab* slab = SlabFor(size);
+  return slab ? slab->Take() : ::operator new(size);
+}
+
+void* SceneItem::operator new(size_t size, std::align_val_t alignment) {
+  return ::operator new(size, alignment);
+}
+
+void SceneItem::operator delete(void* item, size_t size) {
+  if (Slab* slab = SlabFor(size)) return slab->Give(item);
+  ::operator delete(item, size);
+}
+
+void SceneItem::operator delete(void* item, size_t size, std::align_val_t alignment) {
+  ::operator delete(item, size, alignment);
+}
+
+void SceneItem::ThrowGone() const { detail::ThrowMissingReference(typeid(*this), !IsAlive()); }
 
 Ref<Object> SceneItem::GetObject() const { return &Self(); }
 

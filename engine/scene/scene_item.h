@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,6 +42,14 @@ enum class Keep { WorldPose, LocalPose };
 // every call here is about its object, so `toucher->Hide()` hides the thing that is touched.
 class SceneItem : public Owner {
  public:
+  // Objects and components come from slabs by size, so that the things of a scene that were made
+  // one after another lie one after another in memory, rather than among their lists and counts.
+  // This is what lets a pass over many of them, such as a physics step, keep up with the memory.
+  static void* operator new(size_t size);
+  static void* operator new(size_t size, std::align_val_t alignment);
+  static void operator delete(void* item, size_t size);
+  static void operator delete(void* item, size_t size, std::align_val_t alignment);
+
   Ref<Object> GetObject() const;
 
   const std::string& Name() const;
@@ -141,10 +150,15 @@ class SceneItem : public Owner {
   Ref<Component> AddComponent(const ComponentType& type);
 
  protected:
-  // Throws once this has been destroyed.
-  Object& Self() const;
+  // Throws once this has been destroyed. Nearly every call here begins with it.
+  Object& Self() const {
+    if (!_object || !IsAlive()) [[unlikely]]
+      ThrowGone();
+    return *_object;
+  }
 
  private:
+  [[noreturn]] void ThrowGone() const;
   friend class Object;
   friend class World;
   enum class Search { Own, ShownDescendants, AllDescendants, Ancestors };
