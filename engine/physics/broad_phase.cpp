@@ -90,17 +90,12 @@ void BroadPhase::File(std::span<const Extent> extents) {
       _large.push_back(static_cast<uint32_t>(i));
       continue;
     }
-    const Entry entry{extent.box,
-                      static_cast<uint32_t>(i),
-                      extent.touches,
-                      CellOf(extent.box.min.x),
-                      CellOf(extent.box.min.y),
-                      extent.layer};
-    _small.push_back(entry);
-    _left = std::min(_left, entry.x);
-    _right = std::max(_right, entry.x);
-    _bottom = std::min(_bottom, entry.y);
-    _top = std::max(_top, entry.y);
+    const Small small{static_cast<uint32_t>(i), CellOf(extent.box.min.x), CellOf(extent.box.min.y)};
+    _small.push_back(small);
+    _left = std::min(_left, small.x);
+    _right = std::max(_right, small.x);
+    _bottom = std::min(_bottom, small.y);
+    _top = std::max(_top, small.y);
   }
 
   // A row of cells for each, unless they are spread far apart.
@@ -113,10 +108,14 @@ void BroadPhase::File(std::span<const Extent> extents) {
 
   // Counted into the slot after next, so that filing moves each count to where its bucket ends.
   _starts.assign(buckets + 2, 0);
-  for (const Entry& entry : _small) ++_starts[Bucket(entry.x, entry.y) + 2];
+  for (const Small& small : _small) ++_starts[Bucket(small.x, small.y) + 2];
   for (size_t b = 2; b < _starts.size(); ++b) _starts[b] += _starts[b - 1];
   _entries.resize(_small.size());
-  for (const Entry& entry : _small) _entries[_starts[Bucket(entry.x, entry.y) + 1]++] = entry;
+  for (const Small& small : _small) {
+    const Extent& extent = extents[small.index];
+    _entries[_starts[Bucket(small.x, small.y) + 1]++] = {extent.box, small.index, extent.touches,
+                                                         small.x,    small.y,     extent.layer};
+  }
 }
 
 // Adds the pairs of the extent with those after it that it touches.

@@ -55,8 +55,15 @@ class BroadPhase {
   void Pair(const Entry& entry, uint32_t begin, uint32_t end);
   void Room(size_t more);
 
-  std::vector<Entry> _small, _entries;  // the second by bucket
-  std::vector<uint32_t> _starts;        // of each bucket's entries
+  // A small extent's cell, worked out once: filing reads these twice, and the extent once more.
+  struct Small {
+    uint32_t index;
+    int32_t x, y;
+  };
+
+  std::vector<Small> _small;
+  std::vector<Entry> _entries;    // by bucket
+  std::vector<uint32_t> _starts;  // of each bucket's entries
   std::vector<uint32_t> _large;
   std::vector<Candidate> _found;  // the first so many, in no order
   size_t _count = 0;
