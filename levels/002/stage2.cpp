@@ -2,14 +2,17 @@
 
 namespace pondero {
 
-// He has sunglasses now. The bat is good for something after all: the crate holds an alarm clock.
+// He has sunglasses now. The bat is good for something after all: the crate holds a ticking alarm
+// clock. The crate jolts with each tick, for those who play without sound.
 class Level2Stage2 : public Level2SleeperStage {
   Ref<TriggerEmitter> boxTE;
   Ref<Dragger> clockDragger;
-  Ref<Object> batHitBoxRef, clockRef1, alarmSign, pieces;
-  Sound crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX;
-  FIELDS(Level2SleeperStage, boxTE, clockDragger, batHitBoxRef, clockRef1, alarmSign, pieces,
-         crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX)
+  Ref<Object> batHitBoxRef, clockRef1, alarmSign, pieces, crate;
+  Sound crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX, countdownTickSFX;
+  FIELDS(Level2SleeperStage, boxTE, clockDragger, batHitBoxRef, clockRef1, alarmSign, pieces, crate,
+         crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX, countdownTickSFX)
+
+  Tween _ticking;
 
   void Prepare() override { character->PlayAnimation("ManSleepingSunglassesOn"); }
 
@@ -17,9 +20,17 @@ class Level2Stage2 : public Level2SleeperStage {
     StartSleeping({.batTurnSeconds = 0.15f});
     OnDraggedInto(boxTE, kBat, [this](auto batCollider) { BreakBox(batCollider); });
     OnDraggedInto(humanTE, kGoodThing, [this] { RingAlarm(); });
+    _ticking = Sequence()
+                   .Call([this] { Play(countdownTickSFX); })
+                   .Append(ShakeRotation(crate, 0.2f, 5))
+                   .Wait(0.8f)
+                   .SetLoops(kForever);
   }
 
+  void OnDeactivate() override { _ticking.Kill(); }
+
   void BreakBox(Ref<Collider> batCollider) {
+    _ticking.Kill();
     boxTE->Deactivate();
     DestroyComponent(boxTE->Get<Collider>());
     batCollider->SetEnabled(false);
