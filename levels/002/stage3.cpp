@@ -35,7 +35,6 @@ class Level2Stage3 : public Level2SleeperStage {
 
   void Tickle() {
     featherDragger->Deactivate();
-    Complete(1.5f);
     const Ref<Sprite> plume = featherToucher->Get<Sprite>();
     plume->order = 30;
     Play(rubTickleClothPolishWipeSFX);
@@ -47,6 +46,8 @@ class Level2Stage3 : public Level2SleeperStage {
       plume->order = 0;
       Wake("ManWakesUp", maleGiggleFunnyLaughSFX);
     });
+    // The gag runs until he has sat up laughing, so that the tick finds him awake.
+    Complete(strokes.Duration() + 0.5f);
   }
 };
 
