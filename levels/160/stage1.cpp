@@ -3,6 +3,7 @@
 namespace pondero {
 
 // Each tap scares the fly one step up, and it sinks again when left alone. Get it up to the frog.
+// A press is enough, so that a player who tries to drag it up sees it jump.
 class Level160Stage1 : public Stage {
   Ref<Toucher> _flyToucher;
   Ref<Object> _flyTransform, _flyEatTarget;
@@ -25,7 +26,7 @@ class Level160Stage1 : public Stage {
   }
 
   void Setup() override {
-    On(_flyToucher->onClick, [this] {
+    On(_flyToucher->onPress, [this] {
       Play(swishSFX);
       MoveFlyToStep(_currentStep + 1, _clickMoveDuration);
       _fallCoroutine.Stop();
