@@ -62,10 +62,11 @@ class LevelController final : public Actor, public ILevelController {
   // report is not for the stage being played, or if the level has gone meanwhile.
   Task<std::optional<InputBlock>> AcceptReportAsync(int stageNo, std::string_view report,
                                                     float delay);
+  // Where a mark of that scale, which would go at `preferred`, hides the least of the stage.
+  Vec2 ClearSpotForMark(const Ref<Object>& mark, float scale, Vec2 preferred) const;
 
   // Winning, in level_controller_success.cpp.
   void ShowSuccessIcon(std::optional<Vec2> position);
-  Vec2 ClearSpotForSuccessIcon() const;
   Task<> HandleStageCompletionAsync(OnLevelSuccessDelegate onLevelSuccess, bool playOutroCinematic);
   Task<> HandlePageChangeAnimationAsync(Ref<LevelStageBase> currentStage,
                                         Ref<LevelStageBase> nextStage);
@@ -75,7 +76,7 @@ class LevelController final : public Actor, public ILevelController {
   void OnZibboTokenCountChanged(int count);
   LevelLoss CreateFailFlowContext() const;
   Task<> ShowMistakeTextAsync(int mistakeNo);
-  Task<> ShowWrongIconAsync(Vec2 position);
+  Task<> ShowWrongIconAsync(std::optional<Vec2> position);
   Task<> ResumeOrRestartAsync(bool restartStage);
   Task<> HandleContinueAsync(bool restartStage);
   Task<> HandleFailAsync(OnLevelFailDelegate onLevelFail);

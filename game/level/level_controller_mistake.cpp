@@ -10,6 +10,8 @@ namespace {
 
 constexpr auto kSource = "gameplay";
 constexpr float kMistakeTextSeconds = 1.25f;
+// Where the cross goes when nothing is in its way, above the middle of the stage.
+constexpr Vec2 kWrongIconHome{0, 1.5f};
 
 }  // namespace
 
@@ -70,8 +72,10 @@ Task<> LevelController::ShowMistakeTextAsync(int mistakeNo) {
   if (const auto setter = TrickyPlaceSetter::Current()) setter->RestoreTrickyElements();
 }
 
-Task<> LevelController::ShowWrongIconAsync(Vec2 position) {
-  wrongIcon->SetPosition(position);
+Task<> LevelController::ShowWrongIconAsync(std::optional<Vec2> position) {
+  // Not over what the mistake has set going, as that is still playing out.
+  wrongIcon->SetPosition(
+      position.value_or(ClearSpotForMark(wrongIcon, wrongIcon->Scale().x, kWrongIconHome)));
   wrongIcon->Show();
   co_await Delay(1);
   if (wrongIcon) wrongIcon->Hide();

@@ -1,23 +1,11 @@
 // The part of LevelController that moves on from a solved or skipped stage.
-#include "engine/input/input.h"
-#include "engine/render/sprite.h"
-#include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
-#include "game/level/tools/tool.h"
 
 namespace pondero {
 namespace {
 
 constexpr float kSuccessIconScale = 0.5f;
-// Where a stage is drawn, and the corner of it that the mouse controls' button covers.
-constexpr Box kStageArea{{-2.7f, -3.4f}, {2.7f, 2.6f}};
-constexpr Box kControlsCorner{{-2.7f, -3.4f}, {-1.65f, -2.6f}};
-// A renderer that fills this share of the stage is its backdrop (a wall, the sky, the sea): the
-// tick may lie on it.
-constexpr float kBackdropShare = 0.4f;
-// How much more it matters to leave in sight what the player plays with than the scenery.
-constexpr float kPlayedWeight = 4;
 
 }  // namespace
 
@@ -48,32 +36,12 @@ Task<> LevelController::OnSkipAsync(OnLevelSuccessDelegate onLevelSuccess) {
 
 void LevelController::ShowSuccessIcon(std::optional<Vec2> position) {
   successIcon->SetParent(this);
-  successIcon->SetPosition(position.value_or(ClearSpotForSuccessIcon()));
+  // In the middle, unless that would hide what the right answer has just set going.
+  successIcon->SetPosition(position.value_or(ClearSpotForMark(successIcon, kSuccessIconScale, {})));
   successIcon->SetAngles({});
   successIcon->SetScale(0);
   successIcon->Show();
   ScaleTo(successIcon, kSuccessIconScale, 0.75f).SetEase(Ease::OutBack);
-}
-
-// The tick goes in the middle, unless that would hide what the right answer has just set going:
-// then it goes where it hides the least of the stage, and least of all what the player can touch
-// or has just touched.
-Vec2 LevelController::ClearSpotForSuccessIcon() const {
-  const Vec2 touched = Input::PointerWorldPosition();
-  List<Thing> things{{kControlsCorner}};
-  for (const Ref<Renderer>& renderer : CurrentStage()->GetAllInChildren<Renderer>()) {
-    if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0 ||
-        renderer.As<SpriteMask>()) {
-      continue;
-    }
-    const Box box = renderer->Bounds().Intersection(kStageArea);
-    if (box.IsEmpty() || AreaOf(box) >= kBackdropShare * AreaOf(kStageArea)) continue;
-    const bool isTool = renderer->Get<ITool>() || renderer->GetInParent<ITool>();
-    things.push_back({box, isTool || box.Contains(touched) ? kPlayedWeight : 1});
-  }
-  const Ref<Sprite> mark = successIcon->Get<Sprite>();
-  const Vec2 size = mark ? mark->LocalBounds().Size() * kSuccessIconScale : Vec2();
-  return ClearSpot(things, kStageArea, size, {});
 }
 
 Task<> LevelController::HandleStageCompletionAsync(OnLevelSuccessDelegate onLevelSuccess,

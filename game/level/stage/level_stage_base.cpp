@@ -17,8 +17,7 @@ void LevelStageBase::Complete(float delay, std::optional<Vec2> iconPosition) {
 
 void LevelStageBase::Mistake(int mistakeNo, float delay, std::optional<Vec2> iconPosition,
                              bool restartStage, bool costsZibboToken) {
-  const Vec2 icon = iconPosition.value_or(MistakeData().IconPosition);
-  Mistake(MistakeData{mistakeNo, delay, icon, restartStage, costsZibboToken});
+  Mistake(MistakeData{mistakeNo, delay, iconPosition, restartStage, costsZibboToken});
 }
 
 Task<> LevelStageBase::Complete(CompleteData data) {

@@ -10,10 +10,10 @@ namespace pondero {
 
 // A wrong action: Mistake({.MistakeNo = 2, .RestartStage = false}).
 struct MistakeData {
-  int MistakeNo = 0;  // chooses the mistake's text
-  float Delay = 0;    // seconds before the feedback, for the stage's own gag
-  Vec2 IconPosition{0, 1.5f};
-  bool RestartStage = true;  // else the stage goes on where it stands
+  int MistakeNo = 0;                 // chooses the mistake's text
+  float Delay = 0;                   // seconds before the feedback, for the stage's own gag
+  std::optional<Vec2> IconPosition;  // else where the cross hides least of what happened
+  bool RestartStage = true;          // else the stage goes on where it stands
   bool CostsZibboToken = true;
 };
 

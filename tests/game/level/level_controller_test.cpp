@@ -291,5 +291,36 @@ use: content/level/level
   EXPECT_NEAR(tickBox(Vec2()).Center().Length(), 0, 1e-3f);
 }
 
+TEST_F(LevelControllerTest, TheCrossKeepsClearOfWhatTheMistakeSetsGoing) {
+  Start(1, R"(
+use: content/level/level
+/Stage1: {PlainStage: , /fall: {at: [0, 1.5], Sprite: {image: content/level/pad#success, size: 1}}}
+/Stage2: {PlainStage: }
+/Stage3: {PlainStage: }
+)");
+  const Ref<Object> cross = FindComponent<LevelController>()->wrongIcon;
+  Box shown;
+  const auto crossAt = [&](std::optional<Vec2> asked) {
+    const Task<> report = Stage()->Mistake(
+        MistakeData{.IconPosition = asked, .RestartStage = false, .CostsZibboToken = false});
+    Advance(0.5);
+    shown = cross->Get<Sprite>()->Bounds();
+    Await(report);
+    return cross->Position().XY();
+  };
+  const Ref<Object> fall = Stage()->Find("fall");
+  const Box fallBox = fall->Get<Sprite>()->Bounds();
+  const Vec2 home{0, 1.5f};
+
+  const Vec2 moved = crossAt({});
+  EXPECT_TRUE(shown.Intersection(fallBox).IsEmpty()) << moved.x << ", " << moved.y;
+  EXPECT_LT((moved - home).Length(), fallBox.Width() / 2 + shown.Width() / 2 + 0.2f);
+  // A stage that says where is obeyed, whatever it hides.
+  EXPECT_NEAR((crossAt(home) - home).Length(), 0, 1e-3f);
+  // With nothing in the way, the cross stays where it always went.
+  fall->Hide();
+  EXPECT_NEAR((crossAt({}) - home).Length(), 0, 1e-3f);
+}
+
 }  // namespace
 }  // namespace pondero
