@@ -47,7 +47,9 @@ class Level16Stage1 : public Level16BridgeStage {
     if (_left && _right) StartRoutine(Cross());
   }
 
+  // Nothing may break the bridge under him now that it holds.
   Routine Cross() {
+    DisableInputs();
     Play(maleHappyLaughMockSFX);
     _cowboy->PlayAnimation("CowboyWalk");
     co_await LocalMoveX(_cowboy, -1.6f, 2);

@@ -60,7 +60,9 @@ class Level16Stage2 : public Level16BridgeStage {
     Mistake(1, 2);
   }
 
+  // The falling tree is the mistake already: no second tap or other try may add one to it.
   Routine FellTheTree() {
+    DisableInputs();
     Play(treeCreakCrackFellSFX);
     co_await LocalRotate(_tree, -65, 0.5f);
     Collapse();
