@@ -67,10 +67,11 @@ class Level35Stage4 : public Stage {
   }
 
   Routine OilTree() {
+    // At once: a snail that reaches the trunk as the cat digs in is in time, not sent home.
+    treeOiled = true;
     Play(smearStickySFX);
     snailDragger->Deactivate();
     co_await MoveAndRotate(snailDragger, snailClimbRef1, 0.2f);
-    treeOiled = true;
     oilTE->Activate();
     oil->Show();
     Move(snailDragger, snailClimbRef2, 3);
