@@ -132,6 +132,8 @@ void Display::Upload() {
   _device->painter->Upload(TextureCache::kHeldUploadBudget);
 }
 
+size_t Display::TextureBytes() const { return _hasWindow ? _device->painter->TextureBytes() : 0; }
+
 Bitmap Display::Capture(const Frame& frame) {
   if (!_device) _device = std::make_unique<Device>(Options{.size = {1, 1}, .vsync = false}, false);
   const IgnoreLeaks ofTheDriver;

@@ -47,6 +47,8 @@ class Display {
   Task<> RasterizeAhead(const Frame& frame, bool newOnly = false);
   // In a frame that shows nothing new, sends the GPU some of what has been rasterised meanwhile.
   void Upload();
+  // What the pictures cached on the GPU take.
+  size_t TextureBytes() const;
 
   // Works with no window and no desktop too. Every picture in it has the size that it wants.
   Bitmap Capture(const Frame& frame);

@@ -28,6 +28,7 @@ class Painter {
   }
   // For a frame that paints nothing.
   void Upload(size_t bytes) { _textures.Upload(bytes); }
+  size_t TextureBytes() const { return _textures.Bytes(); }
 
  private:
   using Batches = std::span<const Frame::Batch>;

@@ -108,6 +108,8 @@ bool Draw() {
 
 double DriverMilliseconds() { return Global<Display>().DriverMilliseconds(); }
 
+size_t TextureBytes() { return Global<Display>().TextureBytes(); }
+
 Task<> RasterizeAhead() {
   Display& display = Global<Display>();
   if (!display.HasWindow()) return {};

@@ -25,6 +25,8 @@ void SetIcon(const Picture& icon);
 bool Draw();
 // The main thread's CPU time, in milliseconds, that the last drawing spent in the GPU driver.
 double DriverMilliseconds();
+// What the pictures cached on the GPU take.
+size_t TextureBytes();
 // Rasterises on other threads the pictures that the scenes now show and the window has not yet, and
 // until they are ready, on the GPU, draws nothing new: for when much appears at once, as a level
 // does. The task ends when they are ready; at once without a window.

@@ -59,6 +59,13 @@ double MemoryMiB(std::string_view field) {
   return 0;
 }
 
+// The most memory resident since the last call, which starts the count again.
+double PeakMiBSinceLast() {
+  const double peak = MemoryMiB("VmHWM:");
+  std::ofstream("/proc/self/clear_refs") << "5";
+  return peak;
+}
+
 void Print(std::string_view what, std::vector<double> milliseconds) {
   std::ranges::sort(milliseconds);
   const auto at = [&](size_t percent) {
@@ -142,7 +149,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   Window::Open("Pondero", {540, 960}, false);
   std::vector<Frame> frames;
   std::vector<double> loads;
-  double began = 0, memoryAtTen = 0, memoryAtEnd = 0;
+  double began = 0, memoryAtTen = 0, memoryAtEnd = 0, peak = 0;
   std::string byPlace;
   int place = 0, stageNo = 0;
   // A load runs from the frame in which the level's scene appears to the one in which it starts.
@@ -154,8 +161,12 @@ void DrawnCampaign(const std::filesystem::path& folder) {
     place = levelNo;
     memoryAtEnd = MemoryMiB("VmRSS:");
     if (place <= 10) memoryAtTen = memoryAtEnd;
-    byPlace += fmt::format("{}{} {:.0f}/{:.1f}", byPlace.empty() ? "" : ", ", place, memoryAtEnd,
-                           HeapMiB());
+    // The place before ends with its peak.
+    const double peakOfLast = PeakMiBSinceLast();
+    peak = std::max(peak, peakOfLast);
+    if (!byPlace.empty()) byPlace += fmt::format(" peak {:.0f}, ", peakOfLast);
+    byPlace += fmt::format("{} {:.0f}/{:.1f}/{:.1f}", place, memoryAtEnd, HeapMiB(),
+                           static_cast<double>(Window::TextureBytes()) / (1 << 20));
   });
   player.On(player.onFrameBegin, [&] {
     const auto stage = play::RunningStage();
@@ -201,9 +212,11 @@ void DrawnCampaign(const std::filesystem::path& folder) {
                           frame.driver, frame.place, frame.stageNo, frame.loaded ? 1 : 0);
     }
   }
+  const double peakOfLast = PeakMiBSinceLast();
   fmt::print("{:<34} peak {:.0f} MiB; {:.0f} MiB at place 10, {:.0f} MiB at place {}\n", "memory",
-             MemoryMiB("VmHWM:"), memoryAtTen, memoryAtEnd, places.last);
-  fmt::print("{:<34} {}\n", "MiB as each place starts, heap", byPlace);
+             std::max(peak, peakOfLast), memoryAtTen, memoryAtEnd, places.last);
+  fmt::print("{:<34} {} peak {:.0f}\n", "MiB as each place starts: resident, heap, textures; peak",
+             byPlace, peakOfLast);
 }
 
 void UndrawnCampaign(const std::filesystem::path& folder) {
