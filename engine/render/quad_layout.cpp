@@ -7,6 +7,9 @@ constexpr float kStepsPerDoubling = 2;
 // A raster that is a little too large stays sharp wherever it falls between the screen's pixels.
 constexpr float kOversampling = 1.25f;
 constexpr float kLargestOversampled = 600;
+// Beyond that, in finer steps: a step of a picture the size of the window costs megabytes, and
+// such pictures seldom change size.
+constexpr float kLargeStepsPerDoubling = 4;
 constexpr int kSmallestRaster = 4;
 constexpr int kLargestRaster = 3072;
 constexpr int kMostTiles = 256;
@@ -19,9 +22,10 @@ constexpr float kHeaviestLine = 1.4f;
 constexpr float kLineWeightSteps = 20;
 
 int RasterPixels(float onScreen) {
-  const float wanted = onScreen < kLargestOversampled ? onScreen * kOversampling : onScreen;
-  const float stepped =
-      std::exp2(std::ceil(std::log2(wanted) * kStepsPerDoubling) / kStepsPerDoubling);
+  const bool isLarge = onScreen >= kLargestOversampled;
+  const float wanted = isLarge ? onScreen : onScreen * kOversampling;
+  const float steps = isLarge ? kLargeStepsPerDoubling : kStepsPerDoubling;
+  const float stepped = std::exp2(std::ceil(std::log2(wanted) * steps) / steps);
   return static_cast<int>(Clamp(std::ceil(stepped), kSmallestRaster, kLargestRaster));
 }
 

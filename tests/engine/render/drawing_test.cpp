@@ -182,10 +182,13 @@ TEST_F(DrawingTest, AFrameBuiltInTheStorageOfAnotherIsBuiltAfresh) {
 
 TEST_F(DrawingTest, RastersFollowTheSizeOnScreenAndDegenerateSpritesAreSkipped) {
   const Ref<Object> apple = Scene("Sprite: {image: stock/red-apple, size: [1, 1]}");
-  for (const float scale : {0.25f, 1.f, 3.f}) {
+  // Large ones, which cost megabytes a step, come in finer steps.
+  const std::pair<float, float> mostOverSize[] = {
+      {0.25f, 2}, {1, 2}, {3, 2}, {4, 1.19f}, {6, 1.19f}};
+  for (const auto [scale, most] : mostOverSize) {
     const int pixels = BuildFrame(Screen::kSize * scale).batches.at(0).raster.request.width;
-    EXPECT_GE(pixels, Screen::kUnitsPerWorldUnit * scale);
-    EXPECT_LE(pixels, Screen::kUnitsPerWorldUnit * scale * 2);
+    EXPECT_GE(pixels, Screen::kUnitsPerWorldUnit * scale) << scale;
+    EXPECT_LE(pixels, Screen::kUnitsPerWorldUnit * scale * most) << scale;
   }
   for (const float scale : {0.f, NAN, INFINITY}) {
     apple->SetScale(scale);
