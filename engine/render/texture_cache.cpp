@@ -45,6 +45,11 @@ void ReorderForUpload(Bitmap& bitmap) {
   }
 }
 
+size_t PixelBytes(const RasterRequest& request) {
+  return static_cast<size_t>(request.width + 2 * request.margin) *
+         static_cast<size_t>(request.height + 2 * request.margin) * sizeof(uint32_t);
+}
+
 }  // namespace
 
 TextureCache::Texture TextureCache::Get(const Raster& raster) {
@@ -98,10 +103,20 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
   SendSome(_uploadBudget);
   // A single one is left to Get.
   if (here.size() < 2) return;
-  RasterizeAll(here);
-  for (Rasterized& one : here) {
-    if (one.error) Guarded([&] { std::rethrow_exception(one.error); });
-    Add(one.raster, std::exchange(one.bitmap, {}));
+  // A few at a time, so that no more of their pixels lie in memory at once than of those that are
+  // rasterised elsewhere.
+  for (auto group = here.begin(); group != here.end();) {
+    auto end = group;
+    for (size_t bytes = 0;
+         end != here.end() &&
+         (end == group || bytes + PixelBytes(end->raster.request) <= kMostBytesUnderWay);
+         ++end)
+      bytes += PixelBytes(end->raster.request);
+    RasterizeAll({group, end});
+    for (; group != end; ++group) {
+      if (group->error) Guarded([&] { std::rethrow_exception(group->error); });
+      Add(group->raster, std::exchange(group->bitmap, {}));
+    }
   }
 }
 
@@ -109,9 +124,12 @@ void TextureCache::Upload(size_t bytes) {
   _sentThisFrame = 0;
   TakeIn(std::exchange(*_arrived, {}));
   SendSome(bytes);
+  // While the window holds its picture, what comes in does not pile up over the budget beside
+  // what earlier frames drew; what the last frame drew stays, as it is still on screen.
+  KeepToBudget(_frame - 1);
 }
 
-void TextureCache::RasterizeAll(std::vector<Rasterized>& all, bool forUpload) {
+void TextureCache::RasterizeAll(std::span<Rasterized> all, bool forUpload) {
   RunInParallel(static_cast<int>(all.size()), [&](int index) {
     Rasterized& one = all[static_cast<size_t>(index)];
     try {
@@ -148,12 +166,31 @@ Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches, bool 
 }
 
 void TextureCache::RasterizeElsewhere(std::vector<Raster> rasters, bool isAhead) {
-  // The work holds its pictures, and lets them go on the main thread.
-  const auto work = std::make_shared<std::vector<Rasterized>>();
   for (Raster& raster : rasters) {
     _pending.insert(Key{raster.source, raster.request});
-    work->push_back({.raster = std::move(raster), .isAhead = isAhead});
+    _queued.push_back({.raster = std::move(raster), .isAhead = isAhead});
   }
+  StartQueued();
+}
+
+void TextureCache::StartQueued() {
+  // The work holds its pictures, and lets them go on the main thread.
+  const auto work = std::make_shared<std::vector<Rasterized>>();
+  while (!_queued.empty() &&
+         (_bytesUnderWay == 0 ||
+          _bytesUnderWay + PixelBytes(_queued.front().raster.request) <= kMostBytesUnderWay)) {
+    Rasterized next = std::move(_queued.front());
+    _queued.pop_front();
+    const Key key{next.raster.source, next.raster.request};
+    // Drawn meanwhile, or held nowhere else, so that it could never be asked for again.
+    if (_entries.contains(key) || next.raster.source.use_count() == 1) {
+      _pending.erase(key);
+      continue;
+    }
+    _bytesUnderWay += PixelBytes(next.raster.request);
+    work->push_back(std::move(next));
+  }
+  if (work->empty()) return;
   const Task<> done = RunOnWorker([work] { RasterizeAll(*work, true); });
   done.OnDone([work, arrived = std::weak_ptr(_arrived)] {
     if (const auto into = arrived.lock()) std::ranges::move(*work, std::back_inserter(*into));
@@ -164,7 +201,7 @@ void TextureCache::TakeIn(std::vector<Rasterized> done) {
   for (Rasterized& one : done) {
     const Key key{one.raster.source, one.raster.request};
     if (one.error) {
-      _pending.erase(key);
+      EndPending(key, one.raster.request);
       Guarded([&] { std::rethrow_exception(one.error); });
       // Blank, so that it is not tried again.
       if (!_entries.contains(key)) Add(one.raster, one.bitmap);
@@ -182,10 +219,16 @@ void TextureCache::SendSome(size_t budget) {
     const bool isWanted =
         raster.source.use_count() > 1 && !_entries.contains({raster.source, raster.request});
     if (isWanted && !Send(next, budget - _sentThisFrame)) break;
-    _pending.erase({raster.source, raster.request});
+    EndPending({raster.source, raster.request}, raster.request);
     _uploads.pop_front();
   }
+  StartQueued();
   WakeWaiters();
+}
+
+void TextureCache::EndPending(const Key& key, const RasterRequest& request) {
+  _pending.erase(key);
+  _bytesUnderWay -= PixelBytes(request);
 }
 
 bool TextureCache::SendNow(const Raster& raster) {
@@ -194,7 +237,7 @@ bool TextureCache::SendNow(const Raster& raster) {
       std::ranges::find_if(_uploads, [&](const Sending& one) { return one.done.raster == raster; });
   if (upload == _uploads.end()) return false;
   Send(*upload, std::numeric_limits<size_t>::max());
-  _pending.erase({raster.source, raster.request});
+  EndPending({raster.source, raster.request}, raster.request);
   _uploads.erase(upload);
   return true;
 }
@@ -258,7 +301,7 @@ void TextureCache::SendStandInNow(const Raster& raster) {
   if (nearest == _uploads.end()) return;
   const Key key{nearest->done.raster.source, nearest->done.raster.request};
   if (!_entries.contains(key)) Send(*nearest, std::numeric_limits<size_t>::max());
-  _pending.erase(key);
+  EndPending(key, key.request);
   _uploads.erase(nearest);
 }
 
@@ -290,18 +333,19 @@ void TextureCache::EndFrame() {
     if (entry->first.source.expired()) Drop(entry);
     entry = next;
   }
-  // Over the budget, those drawn longest ago go first, but none that this frame drew: the frame
-  // alone may need more.
-  if (_bytes > _budget) {
-    // Sorted once, rather than searched again for each one dropped: a frame may drop dozens.
-    std::vector<Entries::iterator> old;
-    for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
-      if (entry->second.lastUsed < _frame) old.push_back(entry);
-    std::ranges::stable_sort(old, {}, [](const auto& entry) { return entry->second.lastUsed; });
-    for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget; ++oldest)
-      Drop(*oldest);
-  }
+  // None that this frame drew goes: the frame alone may need more.
+  KeepToBudget(_frame);
   ++_frame;
+}
+
+void TextureCache::KeepToBudget(int64_t keptFrom) {
+  if (_bytes <= _budget) return;
+  // Sorted once, rather than searched again for each one dropped: a frame may drop dozens.
+  std::vector<Entries::iterator> old;
+  for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
+    if (entry->second.lastUsed < keptFrom) old.push_back(entry);
+  std::ranges::stable_sort(old, {}, [](const auto& entry) { return entry->second.lastUsed; });
+  for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget; ++oldest) Drop(*oldest);
 }
 
 void TextureCache::Drop(Entries::iterator entry) {

@@ -32,6 +32,10 @@ class TextureCache {
   // Some 0.4 to 0.9 ms a frame with a software GPU; and, in a frame that draws nothing, 3 to 7.
   static constexpr size_t kDefaultUploadBudget = 256 << 10;
   static constexpr size_t kHeldUploadBudget = 2 << 20;
+  // The pixels rasterised elsewhere and not yet on the GPU, at most: what is asked for beyond
+  // that waits its turn, so that a level's pictures do not all lie in memory at once beside their
+  // textures. One picture may be larger.
+  static constexpr size_t kMostBytesUnderWay = 8 << 20;
 
   // A texture, and the request that it was rasterised for: another than the one asked for when it
   // stands in for it.
@@ -56,7 +60,8 @@ class TextureCache {
   void Prepare(std::span<const Frame::Batch> batches, bool exact = false);
   void EndFrame();
   // For a frame that draws nothing: takes in what other threads have rasterised, and sends so many
-  // bytes of it to the GPU. Prepare does this too, with the budget.
+  // bytes of it to the GPU. Prepare does this too, with the budget. What the last frame drew is
+  // kept, but the rest only within the budget, as EndFrame keeps it.
   void Upload(size_t bytes);
   // Starts rasterising on other threads what the batches need and is not here or under way, or if
   // `newOnly`, what no other size here could stand in for; the task ends once it has all come in
@@ -66,7 +71,7 @@ class TextureCache {
   bool HasStandIns() const { return _hasStandIns; }
   size_t Bytes() const { return _bytes; }
   size_t Count() const { return _entries.size(); }
-  // Being rasterised elsewhere, or on its way to the GPU.
+  // Waiting to be rasterised elsewhere, being so, or on its way to the GPU.
   size_t Pending() const { return _pending.size(); }
   size_t Uploading() const { return _uploads.size(); }
 
@@ -109,7 +114,7 @@ class TextureCache {
 
   // With `forUpload`, also puts the pixels in the order that the GPU takes in fastest: only on
   // other threads, where it costs the frame nothing.
-  static void RasterizeAll(std::vector<Rasterized>& all, bool forUpload = false);
+  static void RasterizeAll(std::span<Rasterized> all, bool forUpload = false);
   SdlTexture NewStaticTexture(const Bitmap& bitmap, SDL_PixelFormatEnum format);
   Entries::iterator Add(const Raster& raster, const Bitmap& bitmap);
   Entries::iterator Keep(const Raster& raster, SdlTexture texture, const Bitmap& bitmap,
@@ -127,6 +132,12 @@ class TextureCache {
   bool SendNow(const Raster& raster);
   void WakeWaiters();
   void RasterizeElsewhere(std::vector<Raster> rasters, bool isAhead = false);
+  // Starts on other threads what waits its turn, as far as there is room under way.
+  void StartQueued();
+  // What is no longer under way, rasterised or not.
+  void EndPending(const Key& key, const RasterRequest& request);
+  // Over the budget, those drawn longest ago go first, but none drawn in or after that frame.
+  void KeepToBudget(int64_t keptFrom);
   void Drop(Entries::iterator entry);
 
   SDL_Renderer& _gpu;
@@ -136,10 +147,12 @@ class TextureCache {
   size_t _bytes = 0;
   int64_t _frame = 0;
   bool _exact = false, _hasStandIns = false;
-  std::set<Key> _pending;        // Being rasterised elsewhere, or in _uploads.
-  std::set<Key> _putOff;         // Till a later frame.
-  std::deque<Sending> _uploads;  // In the order that they came in.
-  std::vector<Waiter> _waiters;  // For pictures rasterised ahead.
+  std::set<Key> _pending;          // In _queued, being rasterised elsewhere, or in _uploads.
+  std::set<Key> _putOff;           // Till a later frame.
+  std::deque<Sending> _uploads;    // In the order that they came in.
+  std::deque<Rasterized> _queued;  // Yet to be started elsewhere.
+  size_t _bytesUnderWay = 0;       // Started elsewhere, and not yet on the GPU.
+  std::vector<Waiter> _waiters;    // For pictures rasterised ahead.
   // Filled on the main thread as work elsewhere ends; it may end after the cache has gone.
   std::shared_ptr<std::vector<Rasterized>> _arrived = std::make_shared<std::vector<Rasterized>>();
 };

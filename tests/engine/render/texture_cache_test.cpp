@@ -266,6 +266,64 @@ TEST_F(TextureCacheTest, OverItsBudgetWhatWasDrawnLongestAgoGoesButNothingThisFr
   EXPECT_EQ(cache->Count(), 2);
 }
 
+TEST_F(TextureCacheTest, WhileNothingIsDrawnWhatComesInKeepsTheBudgetButTheLastFrameStays) {
+  const auto a = std::make_shared<Swatch>(), b = std::make_shared<Swatch>();
+  Paint({{std::make_shared<Swatch>(), kSmall}});
+  const size_t one = cache->Bytes();
+  cache.emplace(Gpu(), 2 * one);
+  Paint({{a, kSmall}});
+  Paint({{b, kSmall}});
+
+  std::vector<std::shared_ptr<Swatch>> ahead(2);
+  std::vector<Frame::Batch> batches;
+  for (auto& swatch : ahead) {
+    swatch = std::make_shared<Swatch>();
+    batches.push_back({{swatch, kSmall}, Frame::Role::Plain, 0, 3});
+  }
+  cache->RasterizeAhead(batches);
+  Step();
+  cache->Upload(TextureCache::kHeldUploadBudget);
+  EXPECT_EQ(cache->Pending(), 0);
+  // The window still shows b, and is about to show what came in; a goes.
+  EXPECT_EQ(cache->Count(), 3);
+  EXPECT_EQ(cache->Bytes(), 3 * one);
+  Paint({{b, kSmall}, {ahead[0], kSmall}, {ahead[1], kSmall}});
+  EXPECT_EQ(b->rasterized + ahead[0]->rasterized + ahead[1]->rasterized, 3);
+  Paint({{a, kSmall}});
+  EXPECT_EQ(a->rasterized, 2);
+}
+
+TEST_F(TextureCacheTest, WhatIsRasterisedElsewhereStartsAsFarAsThePixelsUnderWayAllow) {
+  const IgnoreLeaks ofTheDriver;
+  // Three to the megabytes under way, and one larger than all of them.
+  const RasterRequest third{.width = 1024,
+                            .height = TextureCache::kMostBytesUnderWay / 4 / 3 / 1024};
+  const RasterRequest huge{.width = 1024,
+                           .height = TextureCache::kMostBytesUnderWay / 4 / 1024 + 1};
+  std::vector<std::shared_ptr<Swatch>> swatches(5);
+  std::vector<Frame::Batch> batches;
+  for (size_t i = 0; i < swatches.size(); ++i) {
+    swatches[i] = std::make_shared<Swatch>();
+    batches.push_back({{swatches[i], i == 3 ? huge : third}, Frame::Role::Plain, 0, 3});
+  }
+  const auto rasterized = [&] {
+    int all = 0;
+    for (const auto& swatch : swatches) all += swatch->rasterized;
+    return all;
+  };
+  const Task<> ready = cache->RasterizeAhead(batches);
+  std::vector<int> started;
+  for (int frame = 0; frame < 6 && cache->Pending() > 0; ++frame) {
+    Step();
+    started.push_back(rasterized());
+    cache->Upload(std::numeric_limits<size_t>::max());
+  }
+  Step();
+  EXPECT_TRUE(ready.IsDone());
+  EXPECT_THAT(started, ElementsAre(3, 4, 5)) << "the large one alone";
+  EXPECT_EQ(cache->Count(), 5);
+}
+
 TEST_F(TextureCacheTest, APictureDroppedWhileItIsRasterisedIsLetGo) {
   auto swatch = std::make_shared<Swatch>();
   const std::weak_ptr<const PictureSource> gone = swatch;
