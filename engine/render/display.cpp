@@ -121,9 +121,9 @@ void Display::Present(const Frame& frame) {
   _driverMilliseconds = _device->painter->DriverMilliseconds() + ThreadMilliseconds() - start;
 }
 
-Task<> Display::RasterizeAhead(const Frame& frame, bool newOnly) {
+Task<> Display::RasterizeAhead(const Frame& frame, const Frame* shown) {
   if (!_hasWindow) return {};
-  return _device->painter->RasterizeAhead(frame, newOnly);
+  return _device->painter->RasterizeAhead(frame, shown);
 }
 
 void Display::Upload() {

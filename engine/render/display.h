@@ -41,10 +41,11 @@ class Display {
   // was being rasterised: shown again, it would be sharper.
   bool ShowsStandIns() const { return _showsStandIns; }
 
-  // Rasterises on other threads the pictures of a frame that is yet to be shown, or, if `newOnly`,
-  // those of them that no other size could stand in for; the task ends when they are ready, on the
-  // GPU. Without a window it has ended already.
-  Task<> RasterizeAhead(const Frame& frame, bool newOnly = false);
+  // Rasterises on other threads the pictures of a frame that is yet to be shown, or, given the
+  // frame `shown` before it, those of them that have just appeared and those that no other size
+  // could stand in for; the task ends when they are ready, on the GPU. Without a window it has
+  // ended already.
+  Task<> RasterizeAhead(const Frame& frame, const Frame* shown = nullptr);
   // In a frame that shows nothing new, sends the GPU some of what has been rasterised meanwhile.
   void Upload();
   // What the pictures cached on the GPU take.

@@ -23,8 +23,9 @@ class Painter {
   // The CPU time that the last Paint spent in the driver, which runs what is queued whenever the
   // renderer changes its target, as it does for masks.
   double DriverMilliseconds() const { return _driverMilliseconds; }
-  Task<> RasterizeAhead(const Frame& frame, bool newOnly) {
-    return _textures.RasterizeAhead(frame.batches, newOnly);
+  Task<> RasterizeAhead(const Frame& frame, const Frame* shown) {
+    return _textures.RasterizeAhead(frame.batches, shown != nullptr,
+                                    shown ? std::span(shown->batches) : std::span<Frame::Batch>());
   }
   // For a frame that paints nothing.
   void Upload(size_t bytes) { _textures.Upload(bytes); }

@@ -144,15 +144,26 @@ void TextureCache::RasterizeAll(std::span<Rasterized> all, bool forUpload) {
   });
 }
 
-Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches, bool newOnly) {
+Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches, bool newOnly,
+                                    std::span<const Frame::Batch> shown) {
+  // A picture drawn in more places than before has appeared somewhere; one drawn in as many may
+  // be growing or shrinking, and is stood in for, so that it keeps moving.
+  std::map<const PictureSource*, int> timesShown, timesWanted;
+  if (newOnly) {
+    for (const Frame::Batch& batch : shown) ++timesShown[batch.raster.source.get()];
+    for (const Frame::Batch& batch : batches) ++timesWanted[batch.raster.source.get()];
+  }
+  const auto mayStandIn = [&](const Raster& raster) {
+    const PictureSource* source = raster.source.get();
+    return timesShown[source] >= timesWanted[source] && StandInFor(raster) != _entries.end();
+  };
   std::vector<Raster> missing;
   std::set<Key> awaited;
   for (const Frame::Batch& batch : batches) {
     const Raster& raster = batch.raster;
     if (!raster.source || !raster.source->RastersOnAnyThread()) continue;
     const Key key{raster.source, raster.request};
-    if (_entries.contains(key) || (newOnly && StandInFor(raster) != _entries.end()) ||
-        !awaited.insert(key).second) {
+    if (_entries.contains(key) || (newOnly && mayStandIn(raster)) || !awaited.insert(key).second) {
       continue;
     }
     if (!_pending.contains(key)) missing.push_back(raster);

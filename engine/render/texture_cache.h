@@ -64,9 +64,11 @@ class TextureCache {
   // kept, but the rest only within the budget, as EndFrame keeps it.
   void Upload(size_t bytes);
   // Starts rasterising on other threads what the batches need and is not here or under way, or if
-  // `newOnly`, what no other size here could stand in for; the task ends once it has all come in
-  // and is on the GPU.
-  Task<> RasterizeAhead(std::span<const Frame::Batch> batches, bool newOnly = false);
+  // `newOnly`, what no other size here could stand in for, or whose picture the batches `shown`
+  // have in fewer places: what has just appeared would be drawn again as soon as its own size came
+  // in. The task ends once it has all come in and is on the GPU.
+  Task<> RasterizeAhead(std::span<const Frame::Batch> batches, bool newOnly = false,
+                        std::span<const Frame::Batch> shown = {});
   // Whether this frame has drawn some picture from another size than the one that it wants.
   bool HasStandIns() const { return _hasStandIns; }
   size_t Bytes() const { return _bytes; }

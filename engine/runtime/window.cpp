@@ -86,10 +86,11 @@ bool Draw() {
     shown.Recycle(std::move(frame));
     return false;
   }
-  // A picture that has appeared with no other size of it to stand in is rasterised on other
-  // threads while what was shown stays, rather than in this frame, unless the window has lost it.
+  // A picture that has appeared is rasterised on other threads while what was shown stays, rather
+  // than in this frame, unless the window has lost it: even where another size could stand in for
+  // it, the window would draw again as soon as its own came in.
   if (!isDamaged && shown.heldFrames < kMostHeldFrames) {
-    Task<> ready = display.RasterizeAhead(frame, true);
+    Task<> ready = display.RasterizeAhead(frame, &shown.frame);
     if (!ready.IsDone()) {
       shown.holdUntil = std::move(ready);
       shown.isHeldForNew = true;

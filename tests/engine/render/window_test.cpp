@@ -84,5 +84,25 @@ TEST_F(WindowTest, WhatAppearsIsRasterisedBesideTheGameWhileTheLastFrameStays) {
   EXPECT_TRUE(Window::Draw());
 }
 
+// Drawn from another size, it would be drawn again as soon as its own came in.
+TEST_F(WindowTest, WhatAppearsAtAnotherSizeIsDrawnOnceWithItsOwn) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window::Open("Test", {300, 320}, false);
+  Build("Sprite: stock/red-apple");
+  const auto drawnWithin = [&](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      if (Window::Draw()) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(drawnWithin(100));
+  Build("{Sprite: {image: stock/red-apple, size: 2}, at: [1, 0]}");
+  EXPECT_FALSE(Window::Draw()) << "while its own size is rasterised";
+  EXPECT_TRUE(drawnWithin(6)) << "the window keeps its last picture for six frames at most";
+  Step();
+  EXPECT_FALSE(Window::Draw());
+}
+
 }  // namespace
 }  // namespace engine
