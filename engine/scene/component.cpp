@@ -13,7 +13,9 @@ Routine AfterWait(Task<> wait, std::function<void()> action) {
 }  // namespace
 
 void Component::SetEnabled(bool enabled) {
-  if (std::exchange(_enabled, enabled) != enabled && _type) World::Get().Refresh(*this);
+  if (std::exchange(_enabled, enabled) == enabled) return;
+  World::ShapeChanged();
+  if (_type) World::Get().Refresh(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) { return Launch(std::move(routine), {}); }

@@ -20,6 +20,7 @@ std::shared_ptr<Object> Object::Detach() {
   const auto own = siblings.begin() + SiblingIndex();
   std::shared_ptr<Object> self = std::move(*own);
   siblings.erase(own);
+  World::ShapeChanged();
   return self;
 }
 

@@ -71,7 +71,9 @@ bool SceneItem::IsActiveInHierarchy() const { return Self()._activeInHierarchy; 
 
 void SceneItem::SetActive(bool active) {
   Object& self = Self();
-  if (std::exchange(self._activeSelf, active) != active) World::Get().Refresh(self);
+  if (std::exchange(self._activeSelf, active) == active) return;
+  World::ShapeChanged();
+  World::Get().Refresh(self);
 }
 
 Ref<Object> SceneItem::Parent() const { return Self()._parent; }

@@ -28,6 +28,7 @@ Object& World::NewObject(std::string name, Object* parent) {
   object->_name = std::move(name);
   object->_parent = parent;
   object->Siblings().push_back(object);
+  ShapeChanged();
   return *object;
 }
 

@@ -31,7 +31,10 @@ class World {
   // Attaches a component without running a hook.
   Component& Attach(Object& object, const ComponentType& type);
   // Sets an object's switch without running a hook.
-  static void SetSwitch(Object& object, bool active) { object._activeSelf = active; }
+  static void SetSwitch(Object& object, bool active) {
+    object._activeSelf = active;
+    ShapeChanged();
+  }
   // Brings a subtree's hooks up to date with its switches.
   void Refresh(Object& object);
   void Refresh(Component& component);
@@ -42,13 +45,21 @@ class World {
   // Differs whenever a component may have come or gone, or an object may have changed parents: what
   // rests on which components an object and those above it have holds until then.
   static uint64_t TreeVersion() { return _treeVersion; }
-  static void TreeChanged() { ++_treeVersion; }
+  static void TreeChanged() {
+    ++_treeVersion;
+    ShapeChanged();
+  }
+  // Differs also whenever an object may have come, moved among its siblings or been switched on or
+  // off, or a component switched: what rests on the tree's shape alone, and on no pose or field,
+  // holds until then.
+  static uint64_t ShapeVersion() { return _shapeVersion; }
+  static void ShapeChanged() { ++_shapeVersion; }
 
   std::vector<std::shared_ptr<Object>> roots;
   Ref<Object> activeScene, persistentScene;
 
  private:
-  static inline uint64_t _treeVersion = 1;
+  static inline uint64_t _treeVersion = 1, _shapeVersion = 1;
 
   using Components = std::vector<std::shared_ptr<Component>>;
 

@@ -173,7 +173,7 @@ void UpdateUi() {
     if (!canvas || !canvas->IsActiveAndEnabled() || !canvas->IsOutermost()) continue;
     Guarded([&] {
       canvas->FaceCamera();
-      RebuildLayout(canvas);
+      canvas->_layout.Run(canvas);
     });
   }
 }

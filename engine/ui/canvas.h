@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/widget.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ class Canvas final : public Renderer {
   bool IsOnScreen() const;
   void TakeScreenSize();
   void FaceCamera();
+
+  LayoutPass _layout;
 };
 
 // Draws an object of a canvas and what lies beneath it as they will look once shown: whether it, or

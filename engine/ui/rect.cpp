@@ -149,7 +149,7 @@ bool Rect::ContainsScreenPoint(Vec2 point) const {
   return !isCollapsed && LocalBox().Contains(FromScreen(point));
 }
 
-void Rect::Refresh() {
+bool Rect::Refresh() {
   const Box parent = ParentBox();
   const Box span{parent.min + parent.Size() * _anchor.min,
                  parent.min + parent.Size() * _anchor.max};
@@ -162,8 +162,10 @@ void Rect::Refresh() {
   const bool wasReparented = _parent != Ref<Object>() && _parent != Parent();
   if (reference != _reference && !wasReparented)
     SetLocalPosition(LocalPosition() + (reference - _reference));
+  const bool changed = reference != _reference || _parent != Parent();
   _reference = reference;
   _parent = Parent();
+  return changed;
 }
 
 void Rect::Changed() {

@@ -47,8 +47,9 @@ class Rect final : public Component {
   Vec2 FromScreen(Vec2 screenPoint) const;
   bool ContainsScreenPoint(Vec2 point) const;
 
-  // Catches up with a new parent. Everything else takes effect at once.
-  void Refresh();
+  // Catches up with a new parent. Everything else takes effect at once. Returns whether it had
+  // anything to catch up with.
+  bool Refresh();
 
   void OnLoaded(const DataNode&) override;
   void OnCreate() override { Refresh(); }

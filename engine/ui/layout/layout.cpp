@@ -1,22 +1,35 @@
 #include "engine/ui/layout/layout.h"
 
+#include "engine/base/checks.h"
+#include "engine/scene/world.h"
+
 namespace engine {
 
 REGISTER_COMPONENT(LayoutItem);
 
 namespace {
 
-// Gathers the layouts, parents first, and lets the rects catch up with new parents.
-void Gather(const Object& object, List<Ref<Layout>>& layouts) {
+// Gathers the layouts, parents first, and lets the rects catch up with new parents. Returns
+// whether any rect had to.
+bool Gather(const Object& object, List<Ref<Layout>>& layouts) {
+  bool caughtUp = false;
   for (const auto& component : object.Components()) {
     if (auto* rect = ComponentCast<Rect>(*component)) {
-      rect->Refresh();
+      caughtUp |= rect->Refresh();
     } else if (auto* layout = ComponentCast<Layout>(*component); layout && layout->IsEnabled()) {
       layouts.emplace_back(layout);
     }
   }
   for (const auto& child : object.ChildObjects()) {
-    if (child->IsActiveSelf()) Gather(*child, layouts);
+    if (child->IsActiveSelf()) caughtUp |= Gather(*child, layouts);
+  }
+  return caughtUp;
+}
+
+void Arrange(const List<Ref<Layout>>& layouts) {
+  for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
+    for (int i = layouts.Count() - 1; i >= 0; --i) layouts[i]->Measure(axis);
+    for (const Ref<Layout>& layout : layouts) layout->Arrange(axis);
   }
 }
 
@@ -25,10 +38,23 @@ void Gather(const Object& object, List<Ref<Layout>>& layouts) {
 void RebuildLayout(const Ref<Object>& root) {
   List<Ref<Layout>> layouts;
   Gather(*root, layouts);
-  for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {
-    for (int i = layouts.Count() - 1; i >= 0; --i) layouts[i]->Measure(axis);
-    for (const Ref<Layout>& layout : layouts) layout->Arrange(axis);
+  Arrange(layouts);
+}
+
+void LayoutPass::Run(const Ref<Object>& root) {
+  if (World::ShapeVersion() != _shape) {
+    _layouts.clear();
+    Gather(*root, _layouts);
+    _shape = World::ShapeVersion();
+  } else if (kVerifiesSkippedWork) {
+    List<Ref<Layout>> layouts;
+    if (Gather(*root, layouts) || layouts != _layouts) {
+      _shape = 0;
+      throw InvalidOperationError(fmt::format(
+          "The layouts or rects beneath {} changed while the tree kept its shape.", root->Path()));
+    }
   }
+  Arrange(_layouts);
 }
 
 float PreferredSizeOf(const Ref<Object>& object, Axis axis) {

@@ -28,6 +28,18 @@ class Layout : public Component {
 // Lays out an object and all that is shown beneath it now, for code that needs the result.
 void RebuildLayout(const Ref<Object>& root);
 
+// Lays out as RebuildLayout does, frame after frame. Which layouts there are, and whether a rect
+// has a new parent to catch up with, rests on the tree's shape alone, so that is looked at again
+// only once the shape has changed.
+class LayoutPass {
+ public:
+  void Run(const Ref<Object>& root);
+
+ private:
+  uint64_t _shape = 0;
+  List<Ref<Layout>> _layouts;
+};
+
 // What its label or layout asks for, or else the size it has.
 float PreferredSizeOf(const Ref<Object>& object, Axis axis);
 

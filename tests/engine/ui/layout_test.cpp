@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout/stack.h"
 #include "engine/ui/mirrored.h"
 #include "tests/support/engine_test.h"
 
@@ -83,6 +84,40 @@ TEST_F(LayoutTest, StacksNestFitAndSkipWhatIsHidden) {
   RectOf("hidden")->Show();
   RebuildLayout(RectOf("column"));
   EXPECT_EQ(RectOf("column")->Height(), 310);
+}
+
+// A frame gathers the layouts again only once the tree has changed its shape.
+TEST_F(LayoutTest, EachFrameLaysOutWhatTheTreeHasBecome) {
+  Show(R"(/column: {Rect: {size: 500}, Column: {spacing: 10}, FitContent: height,
+            /a: {Rect: {size: 40}}, /b: {Rect: {size: 60}, active: false}},
+          /box: {Rect: {size: 300}, /c: {Rect: {anchor: top-right, size: 20}}})");
+  const auto layout = [&] {
+    std::string all = Where("column");
+    for (const Ref<Object>& child : _canvas->Find("column")->Children())
+      all += fmt::format(", {} at {}", child->Name(), Where(child->Name()));
+    return all;
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a child shown", [&] { RectOf("b")->Show(); }},
+      {"a child added", [&] { Rect::Create("d", _canvas->Find("column"), {100, 80}); }},
+      {"children reordered", [&] { RectOf("a")->SetAsLastSibling(); }},
+      {"a rect moved to another parent", [&] { RectOf("c")->SetParent(RectOf("column")); }},
+      {"a child hidden", [&] { RectOf("a")->Hide(); }},
+      {"the layout switched off, and a child added",
+       [&] {
+         _canvas->Find("column")->Get<Column>()->SetEnabled(false);
+         Rect::Create("e", _canvas->Find("column"), {100, 80}, {300, 0});
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    const std::string before = layout();
+    make();
+    Step();
+    const std::string after = layout();
+    EXPECT_NE(after, before) << change;
+    RebuildLayout(_canvas);
+    EXPECT_EQ(layout(), after) << change;
+  }
 }
 
 TEST_F(LayoutTest, AGridTakesAsManyColumnsAsFit) {
