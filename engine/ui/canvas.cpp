@@ -1,9 +1,11 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/base/checks.h"
 #include "engine/base/seam.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
 #include "engine/ui/layout/layout.h"
 
 namespace engine {
@@ -86,23 +88,33 @@ void DrawTree(const Object& object, Look look, DrawList& list) {
   if (clips) list.PopClip();
 }
 
-// Bottom first.
-void GatherHits(const Object& object, Vec2 screenPoint, List<Ref<Object>>& hits) {
-  bool takesHits = false, clips = false, isMuted = false;
-  ForEachWidget(object, [&](const Widget& widget) {
-    takesHits |= widget.TakesHits();
-    clips |= widget.Clips();
-    isMuted |= widget.MutesHits();
-  });
-  if (isMuted) return;
-  const bool isInside =
-      (takesHits || clips) && object.Get<Rect>()->ContainsScreenPoint(screenPoint);
-  if (takesHits && isInside) hits.push_back(object.GetObject());
-  if (clips && !isInside) return;
-  ForEachChild(object, [&](const Object& child) { GatherHits(child, screenPoint, hits); });
+template <class Node>
+void AddNodes(const Object& object, std::vector<Node>& nodes) {
+  const size_t index = nodes.size();
+  Node& node = nodes.emplace_back(Node{&object, {}, 0});
+  ForEachWidget(object, [&](const Widget& widget) { node.widgets.push_back(&widget); });
+  ForEachChild(object, [&](const Object& child) { AddNodes(child, nodes); });
+  nodes[index].end = nodes.size();
 }
 
 }  // namespace
+
+const std::vector<Canvas::Node>& Canvas::Nodes() const {
+  if (World::ShapeVersion() != _shape) {
+    _nodes.clear();
+    AddNodes(Self(), _nodes);
+    _shape = World::ShapeVersion();
+  } else if (kVerifiesSkippedWork) {
+    std::vector<Node> nodes;
+    AddNodes(Self(), nodes);
+    if (nodes != _nodes) {
+      _shape = 0;
+      throw InvalidOperationError(
+          fmt::format("The objects beneath {} changed while the tree kept its shape.", Path()));
+    }
+  }
+  return _nodes;
+}
 
 bool Canvas::IsOutermost() const { return !Parent() || !Parent()->GetInParent<Canvas>(); }
 
@@ -117,7 +129,22 @@ bool Canvas::IsOnScreen() const {
 
 List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
   List<Ref<Object>> hits;
-  if (IsOnScreen() && !IsMuted(Parent())) GatherHits(Self(), screenPoint, hits);
+  if (!IsOnScreen() || IsMuted(Parent())) return hits;
+  const std::vector<Node>& nodes = Nodes();
+  for (size_t at = 0; at < nodes.size();) {
+    const Node& node = nodes[at];
+    bool takesHits = false, clips = false, isMuted = false;
+    for (const Widget* widget : node.widgets) {
+      takesHits |= widget->TakesHits();
+      clips |= widget->Clips();
+      isMuted |= widget->MutesHits();
+    }
+    const bool isInside = !isMuted && (takesHits || clips) &&
+                          node.object->Get<Rect>()->ContainsScreenPoint(screenPoint);
+    if (takesHits && isInside) hits.push_back(node.object->GetObject());
+    // What lies beneath a muted object, or outside one that clips, takes no hits.
+    at = isMuted || (clips && !isInside) ? node.end : at + 1;
+  }
   std::ranges::reverse(hits);
   return hits;
 }

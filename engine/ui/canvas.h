@@ -39,7 +39,21 @@ class Canvas final : public Renderer {
   void TakeScreenSize();
   void FaceCamera();
 
+  // Its objects, parents first, each with its switched-on widgets and the index past what lies
+  // beneath it: what rests on the tree's shape alone, and so is looked at again only once the shape
+  // has changed.
+  struct Node {
+    const Object* object;
+    std::vector<const Widget*> widgets;
+    size_t end;
+
+    bool operator==(const Node&) const = default;
+  };
+  const std::vector<Node>& Nodes() const;
+
   LayoutPass _layout;
+  mutable uint64_t _shape = 0;
+  mutable std::vector<Node> _nodes;
 };
 
 // Draws an object of a canvas and what lies beneath it as they will look once shown: whether it, or

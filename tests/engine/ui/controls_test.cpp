@@ -59,6 +59,28 @@ TEST_F(ControlsTest, ALiftedSubtreeIsHitAboveAHigherCanvas) {
   EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(dim));
 }
 
+// What a canvas holds is gathered again only once the tree has changed its shape.
+TEST_F(ControlsTest, HitsFollowTheTreeAsItChanges) {
+  Show("/a: {Image: {takesHits: true}}, /b: {Image: {takesHits: true}}");
+  const Ref<Object> a = _canvas->Find("a"), b = _canvas->Find("b");
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(b, a));
+  a->SetAsLastSibling();
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(a, b));
+  b->Hide();
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(a));
+  const Ref<Object> c = Rect::Create("c", a, {100, 100})->GetObject();
+  c->Add<Image>()->takesHits = true;
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(c, a));
+  a->Get<Image>()->SetEnabled(false);
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(c));
+  c->SetParent(b);
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre());
+  b->Show();
+  Destroy(c);
+  Step();
+  EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(b));
+}
+
 TEST_F(ControlsTest, AScrollViewClipsTakesDragsFromItsButtonsAndCoasts) {
   Show(R"(/view: {Rect: {size: 400}, ScrollView: ,
             /content: {Rect: {anchor: fill-top, size: 3000}, /a: {Button: }}})");
