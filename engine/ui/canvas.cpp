@@ -92,7 +92,7 @@ template <class Node>
 void AddNodes(const Object& object, std::vector<Node>& nodes) {
   const size_t index = nodes.size();
   Node& node = nodes.emplace_back(Node{&object, {}, 0});
-  ForEachWidget(object, [&](const Widget& widget) { node.widgets.push_back(&widget); });
+  ForEachWidget(object, [&](Widget& widget) { node.widgets.push_back(&widget); });
   ForEachChild(object, [&](const Object& child) { AddNodes(child, nodes); });
   nodes[index].end = nodes.size();
 }
@@ -149,12 +149,39 @@ List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
   return hits;
 }
 
+// As DrawTree, along the nodes.
 void Canvas::Draw(DrawList& list) const {
   if (!IsOnScreen()) return;
   Look look = LookBeneath(Parent());
   look.tint = look.tint * color;
   if (!inWorld) list.SetLighting(std::nullopt);
-  DrawTree(Self(), look, list);
+  const std::vector<Node>& nodes = Nodes();
+  _entered.clear();
+  const auto leaveUpTo = [&](size_t at) {
+    for (; !_entered.empty() && _entered.back().end <= at; _entered.pop_back()) {
+      if (_entered.back().clips) list.PopClip();
+    }
+  };
+  for (size_t at = 0; at < nodes.size();) {
+    leaveUpTo(at);
+    const Node& node = nodes[at];
+    Look own = _entered.empty() ? look : _entered.back().look;
+    bool clips = false;
+    for (const Widget* widget : node.widgets) {
+      widget->Affect(own);
+      clips |= widget->Clips();
+    }
+    if (own.tint.a <= 0) {
+      at = node.end;
+      continue;
+    }
+    for (Widget* widget : node.widgets) widget->Draw(list, own);
+    if (clips)
+      list.PushClip(node.object->Get<Rect>()->LocalBox(), own.warp * node.object->LocalToWorld());
+    _entered.push_back({node.end, own, clips});
+    ++at;
+  }
+  leaveUpTo(nodes.size());
 }
 
 void Canvas::OnEnable() {

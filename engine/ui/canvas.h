@@ -44,7 +44,7 @@ class Canvas final : public Renderer {
   // has changed.
   struct Node {
     const Object* object;
-    std::vector<const Widget*> widgets;
+    std::vector<Widget*> widgets;
     size_t end;
 
     bool operator==(const Node&) const = default;
@@ -54,6 +54,13 @@ class Canvas final : public Renderer {
   LayoutPass _layout;
   mutable uint64_t _shape = 0;
   mutable std::vector<Node> _nodes;
+  // What a drawing has entered and not yet left, kept for the next.
+  struct Entered {
+    size_t end;
+    Look look;
+    bool clips;
+  };
+  mutable std::vector<Entered> _entered;
 };
 
 // Draws an object of a canvas and what lies beneath it as they will look once shown: whether it, or
