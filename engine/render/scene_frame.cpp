@@ -2,12 +2,15 @@
 
 #include <deque>
 
+#include "engine/base/checks.h"
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -27,6 +30,57 @@ struct Group {
   std::vector<const SpriteMask*> masks;
 };
 
+// The shown objects of the scenes, parents first, each with its switched-on renderers, lights and
+// sorting group and the index past what lies beneath it: what rests on the tree's shape alone, and
+// so is looked at again only once the shape has changed.
+struct Node {
+  const Object* object;
+  const SortingGroup* group;
+  std::vector<const Renderer*> renderers;
+  std::vector<const Light2D*> lights;
+  size_t end;
+
+  bool operator==(const Node&) const = default;
+};
+
+void AddNodes(const Object& object, std::vector<Node>& nodes) {
+  if (!object.IsActiveSelf()) return;
+  const size_t index = nodes.size();
+  const Ref<SortingGroup> sorting = object.Get<SortingGroup>();
+  Node& node = nodes.emplace_back(
+      Node{&object, sorting && sorting->IsEnabled() ? sorting.Peek() : nullptr, {}, {}, 0});
+  ForEachComponent<const Renderer>(object, [&](const Renderer& renderer) {
+    if (renderer.IsEnabled()) node.renderers.push_back(&renderer);
+  });
+  ForEachComponent<const Light2D>(object, [&](const Light2D& light) {
+    if (light.IsEnabled()) node.lights.push_back(&light);
+  });
+  for (const auto& child : object.ChildObjects()) AddNodes(*child, nodes);
+  nodes[index].end = nodes.size();
+}
+
+struct ShownTree {
+  uint64_t shape = 0;
+  std::vector<Node> nodes;
+};
+
+const std::vector<Node>& ShownNodes() {
+  auto& [shape, nodes] = Global<ShownTree>();
+  if (World::ShapeVersion() != shape) {
+    nodes.clear();
+    for (const auto& root : SceneRoots()) AddNodes(*root, nodes);
+    shape = World::ShapeVersion();
+  } else if (kVerifiesSkippedWork) {
+    std::vector<Node> again;
+    for (const auto& root : SceneRoots()) AddNodes(*root, again);
+    if (again != nodes) {
+      shape = 0;
+      throw InvalidOperationError("The shown objects changed while the tree kept its shape.");
+    }
+  }
+  return nodes;
+}
+
 // Collects what is shown, and then draws it in order.
 class FrameBuilder {
  public:
@@ -34,34 +88,35 @@ class FrameBuilder {
 
   void Build() {
     Group& world = _groups.emplace_back();
-    for (const auto& root : SceneRoots()) Collect(*root, world);
+    Collect(ShownNodes(), world);
     Draw(world);
     EndMaskedRun();
   }
 
  private:
-  void Collect(const Object& object, Group& outer) {
-    if (!object.IsActiveSelf()) return;
-    Group& group = GroupFor(object, outer);
-    ForEachComponent<const Renderer>(object, [&](const Renderer& renderer) {
-      if (!renderer.IsEnabled()) return;
-      if (const auto* mask = ComponentCast<const SpriteMask>(renderer)) {
-        group.masks.push_back(mask);
-      } else if (!renderer.forcedOff) {
-        group.items.push_back({&renderer, &object});
+  void Collect(const std::vector<Node>& nodes, Group& world) {
+    // The groups that the nodes before have opened, and the index past each.
+    std::vector<std::pair<size_t, Group*>> open;
+    for (size_t at = 0; at < nodes.size(); ++at) {
+      while (!open.empty() && open.back().first <= at) open.pop_back();
+      const Node& node = nodes[at];
+      Group& outer = open.empty() ? world : *open.back().second;
+      Group& group = node.group ? GroupFor(*node.group, *node.object, outer) : outer;
+      if (node.group) open.emplace_back(node.end, &group);
+      for (const Renderer* renderer : node.renderers) {
+        if (const auto* mask = ComponentCast<const SpriteMask>(*renderer)) {
+          group.masks.push_back(mask);
+        } else if (!renderer->forcedOff) {
+          group.items.push_back({renderer, node.object});
+        }
       }
-    });
-    ForEachComponent<const Light2D>(object, [&](const Light2D& light) {
-      if (light.IsEnabled()) AddLight(light, object);
-    });
-    for (const auto& child : object.ChildObjects()) Collect(*child, group);
+      for (const Light2D* light : node.lights) AddLight(*light, *node.object);
+    }
   }
 
-  Group& GroupFor(const Object& object, Group& outer) {
-    const Ref<SortingGroup> sorting = object.Get<SortingGroup>();
-    if (!sorting || !sorting->IsEnabled()) return outer;
+  Group& GroupFor(const SortingGroup& sorting, const Object& object, Group& outer) {
     Group& group = _groups.emplace_back(Group{&outer});
-    outer.items.push_back({sorting.Peek(), &object, &group});
+    outer.items.push_back({&sorting, &object, &group});
     return group;
   }
 

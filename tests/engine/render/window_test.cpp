@@ -43,6 +43,11 @@ TEST_F(WindowTest, EachChangeIsDrawnOnceAndThenLeftAlone) {
       {"reordered", [&] { scene->Find("apple")->SetAsLastSibling(); }},
       {"hidden", [&] { scene->Find("pear")->Hide(); }},
       {"shown again", [&] { scene->Find("pear")->Show(); }},
+      {"switched off", [&] { scene->Find("pear")->Get<Sprite>()->SetEnabled(false); }},
+      {"switched on again", [&] { scene->Find("pear")->Get<Sprite>()->SetEnabled(true); }},
+      {"put in a group", [&] { scene->Find("apple")->Add<SortingGroup>()->order = -1; }},
+      {"moved to another parent",
+       [&] { scene->Find("pear")->SetParent(scene->Find("apple"), Keep::LocalPose); }},
   };
   for (const auto& [change, make] : changes) {
     Step();
