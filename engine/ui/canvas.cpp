@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <ranges>
+
 #include "engine/base/checks.h"
 #include "engine/base/seam.h"
 #include "engine/input/picking.h"
@@ -67,13 +69,6 @@ Look LookBeneath(const Ref<Object>& object) {
   return look;
 }
 
-bool IsMuted(const Ref<Object>& object) {
-  if (!object) return false;
-  bool isMuted = false;
-  ForEachWidget(*object, [&](const Widget& widget) { isMuted |= widget.MutesHits(); });
-  return isMuted || IsMuted(object->Parent());
-}
-
 void DrawTree(const Object& object, Look look, DrawList& list) {
   bool clips = false;
   ForEachWidget(object, [&](const Widget& widget) {
@@ -99,21 +94,28 @@ void AddNodes(const Object& object, std::vector<Node>& nodes) {
 
 }  // namespace
 
-const std::vector<Canvas::Node>& Canvas::Nodes() const {
+Canvas::Tree Canvas::Gather() const {
+  Tree tree{.isOnScreen = IsOnScreen()};
+  if (!tree.isOnScreen) return tree;
+  std::vector<const Object*> above;
+  for (Ref<Object> object = Parent(); object; object = object->Parent())
+    above.push_back(object.Peek());
+  for (const Object* object : above | std::views::reverse)
+    ForEachWidget(*object, [&](Widget& widget) { tree.above.push_back(&widget); });
+  AddNodes(Self(), tree.nodes);
+  return tree;
+}
+
+const Canvas::Tree& Canvas::Gathered() const {
   if (World::ShapeVersion() != _shape) {
-    _nodes.clear();
-    AddNodes(Self(), _nodes);
+    _tree = Gather();
     _shape = World::ShapeVersion();
-  } else if (kVerifiesSkippedWork) {
-    std::vector<Node> nodes;
-    AddNodes(Self(), nodes);
-    if (nodes != _nodes) {
-      _shape = 0;
-      throw InvalidOperationError(
-          fmt::format("The objects beneath {} changed while the tree kept its shape.", Path()));
-    }
+  } else if (kVerifiesSkippedWork && Gather() != _tree) {
+    _shape = 0;
+    throw InvalidOperationError(
+        fmt::format("The objects in or above {} changed while the tree kept its shape.", Path()));
   }
-  return _nodes;
+  return _tree;
 }
 
 bool Canvas::IsOutermost() const { return !Parent() || !Parent()->GetInParent<Canvas>(); }
@@ -129,8 +131,11 @@ bool Canvas::IsOnScreen() const {
 
 List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
   List<Ref<Object>> hits;
-  if (!IsOnScreen() || IsMuted(Parent())) return hits;
-  const std::vector<Node>& nodes = Nodes();
+  const auto& [isOnScreen, above, nodes] = Gathered();
+  if (!isOnScreen ||
+      std::ranges::any_of(above, [](const Widget* widget) { return widget->MutesHits(); })) {
+    return hits;
+  }
   for (size_t at = 0; at < nodes.size();) {
     const Node& node = nodes[at];
     bool takesHits = false, clips = false, isMuted = false;
@@ -151,11 +156,12 @@ List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
 
 // As DrawTree, along the nodes.
 void Canvas::Draw(DrawList& list) const {
-  if (!IsOnScreen()) return;
-  Look look = LookBeneath(Parent());
+  const auto& [isOnScreen, above, nodes] = Gathered();
+  if (!isOnScreen) return;
+  Look look;
+  for (const Widget* widget : above) widget->Affect(look);
   look.tint = look.tint * color;
   if (!inWorld) list.SetLighting(std::nullopt);
-  const std::vector<Node>& nodes = Nodes();
   _entered.clear();
   const auto leaveUpTo = [&](size_t at) {
     for (; !_entered.empty() && _entered.back().end <= at; _entered.pop_back()) {

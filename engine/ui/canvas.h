@@ -39,9 +39,10 @@ class Canvas final : public Renderer {
   void TakeScreenSize();
   void FaceCamera();
 
-  // Its objects, parents first, each with its switched-on widgets and the index past what lies
-  // beneath it: what rests on the tree's shape alone, and so is looked at again only once the shape
-  // has changed.
+  // What rests on the tree's shape alone, and so is looked at again only once the shape has
+  // changed: whether it is on screen, the switched-on widgets above it, outermost first, and, if it
+  // is on screen, its objects, parents first, each with its switched-on widgets and the index past
+  // what lies beneath it.
   struct Node {
     const Object* object;
     std::vector<Widget*> widgets;
@@ -49,11 +50,19 @@ class Canvas final : public Renderer {
 
     bool operator==(const Node&) const = default;
   };
-  const std::vector<Node>& Nodes() const;
+  struct Tree {
+    bool isOnScreen = false;
+    std::vector<Widget*> above;
+    std::vector<Node> nodes;
+
+    bool operator==(const Tree&) const = default;
+  };
+  Tree Gather() const;
+  const Tree& Gathered() const;
 
   LayoutPass _layout;
   mutable uint64_t _shape = 0;
-  mutable std::vector<Node> _nodes;
+  mutable Tree _tree;
   // What a drawing has entered and not yet left, kept for the next.
   struct Entered {
     size_t end;
