@@ -18,6 +18,16 @@ void TweenAnimation::OnCreate() {
   if (autoPlay) Play();
 }
 
+void TweenAnimation::OnEnable() {
+  if (std::exchange(_restsWhileHidden, false) && _tween) _tween->Resume();
+}
+
+void TweenAnimation::OnDisable() {
+  if (loops >= 0 || !_tween || !_tween->IsPlaying()) return;
+  _tween->Pause();
+  _restsWhileHidden = true;
+}
+
 const Tween& TweenAnimation::GetTween() {
   if (!_tween) _tween = Build();
   return *_tween;

@@ -45,11 +45,16 @@ class TweenAnimation : public Actor {
 
   void OnLoaded(const DataNode& source) override;
   void OnCreate() override;
+  // An endless loop rests while its object is hidden, as nobody could see it play: it is there
+  // for the look alone, and nothing waits for its end.
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   Tween Build();
 
   std::optional<Tween> _tween;
+  bool _restsWhileHidden = false;
 };
 
 }  // namespace engine

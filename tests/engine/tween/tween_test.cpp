@@ -247,5 +247,26 @@ TEST_F(TweenTest, AnAuthoredTweenPlaysWhenShownAndCanBeReplayed) {
   EXPECT_THROW(Build("TweenAnimation: {ease: [[1, 0], [0, 1]]}"), ContentError);
 }
 
+TEST_F(TweenTest, AnAuthoredEndlessLoopRestsWhileHiddenAndAnEndingOneGoesOn) {
+  const auto scene = Build(R"(
+/loop: {TweenAnimation: {move: [2, 0], duration: 2, ease: Linear, loops: -1}}
+/drop: {TweenAnimation: {move: [0, -2], duration: 2, ease: Linear}})");
+  const auto loop = scene->Find("loop"), drop = scene->Find("drop");
+  Advance(0.5);
+  loop->Hide();
+  drop->Hide();
+  Advance(1);
+  EXPECT_THAT(loop, At(0.5f, 0));
+  EXPECT_THAT(drop, At(0, -1.5f));
+  loop->Show();
+  Advance(0.5);
+  EXPECT_THAT(loop, At(1, 0));
+  loop->Get<TweenAnimation>()->Pause();
+  loop->Hide();
+  loop->Show();
+  Advance(0.5);
+  EXPECT_THAT(loop, At(1, 0)) << "paused by hand, it stays so";
+}
+
 }  // namespace
 }  // namespace engine
