@@ -255,8 +255,17 @@ bool TextureCache::SendNow(const Raster& raster) {
 
 bool TextureCache::Send(Sending& upload, size_t bytes) {
   const Bitmap& bitmap = upload.done.bitmap;
-  if (!upload.texture) upload.texture = NewStaticTexture(bitmap, upload.done.format);
   const size_t pitch = static_cast<size_t>(bitmap.Pitch());
+  if (!upload.texture) {
+    // Making a texture costs about as much as sending its pixels, as the driver clears them, on
+    // pages new to the process. One larger than the rest of the budget waits for a frame that has
+    // sent nothing yet.
+    const size_t whole = pitch * static_cast<size_t>(bitmap.Height());
+    if (whole > bytes && _sentThisFrame > 0) return false;
+    upload.texture = NewStaticTexture(bitmap, upload.done.format);
+    _sentThisFrame += whole;
+    bytes -= std::min(whole, bytes);
+  }
   // A row at least, in a frame that has sent nothing yet.
   const size_t fits = pitch == 0 ? bytes : std::max<size_t>(bytes / pitch, _sentThisFrame == 0);
   const int rows =

@@ -23,13 +23,15 @@ namespace engine {
 // that only the main thread can rasterise is, but for one a frame, put off to the next frame that
 // wants it.
 //
-// What comes in from other threads goes to the GPU a few rows at a time, so many bytes a frame: it
-// is drawn only once it is all there, and its pixels are let go as soon as it is. What a frame
-// wants and nothing can stand in for goes at once, whatever it costs.
+// What comes in from other threads goes to the GPU a few rows at a time, so many bytes a frame,
+// the making of its texture counted as its bytes: it is drawn only once it is all there, and its
+// pixels are let go as soon as it is. What a frame wants and nothing can stand in for goes at
+// once, whatever it costs.
 class TextureCache {
  public:
   static constexpr size_t kDefaultBudget = 16 << 20;
-  // Some 0.4 to 0.9 ms a frame with a software GPU; and, in a frame that draws nothing, 3 to 7.
+  // With a software GPU on a busy machine, a MiB takes some 0.2 ms to send, and its texture 0.3 to
+  // 0.6 ms to make.
   static constexpr size_t kDefaultUploadBudget = 256 << 10;
   static constexpr size_t kHeldUploadBudget = 2 << 20;
   // The pixels rasterised elsewhere and not yet on the GPU, at most: what is asked for beyond

@@ -394,9 +394,9 @@ TEST_F(TextureCacheTest, UploadsAreSpreadOverFramesByTheirBudget) {
   Paint({{swatch, kSmall}});
   Paint({{swatch, kLarge}});
   Step();
-  // 33 rows: in four frames, the stand-in meanwhile; the rest of the budget goes on to what is
-  // next.
-  for (int frame = 0; frame < 3; ++frame) {
+  // 33 rows: the texture made in a frame of its own, as it costs as much as its rows, and then in
+  // four frames, the stand-in meanwhile.
+  for (int frame = 0; frame < 4; ++frame) {
     EXPECT_THAT(Paint({{swatch, kLarge}}), ElementsAre(kSmall)) << frame;
     EXPECT_EQ(cache->Uploading(), 1);
   }
@@ -415,8 +415,10 @@ TEST_F(TextureCacheTest, UploadsAreSpreadOverFramesByTheirBudget) {
     Step();
     ++frames;
   }
-  // 33 rows of 244 bytes and 22 of 168: ten, ten, ten, three and ten, twelve.
-  EXPECT_EQ(frames, 5);
+  // 33 rows of 244 bytes and 22 of 168, each texture made first: the large one made, ten, ten,
+  // ten, three (the small one's making does not fit beside them), the small one made, fourteen,
+  // eight.
+  EXPECT_EQ(frames, 8);
   EXPECT_EQ(cache->Pending(), 0);
   EXPECT_EQ(other->rasterized, 2);
 
