@@ -49,6 +49,8 @@ Task<> LevelController::OnMistakeAsync(int stageNo, MistakeData data,
   bool tokensRemain = true;
   if (data.CostsZibboToken && LevelManager::IsFailSystemActiveForCurrentLevel()) {
     tokensRemain = co_await _tokens->ConsumeTokenAsync();
+    // The level may have been left while the token went.
+    if (!IsAlive()) co_return;
   }
   co_await WhenAll(text, tokensRemain ? ShowWrongIconAsync(data.IconPosition) : CompletedTask());
   if (!IsAlive()) co_return;
