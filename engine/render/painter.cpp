@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "engine/base/log.h"
 #include "engine/render/quad_layout.h"
 
 namespace engine {
@@ -80,24 +81,34 @@ void Painter::Draw(const Frame& frame, Batches batches) {
     if (batch.vertexCount == 0) continue;
     const Frame::Vertex& first = frame.vertices[batch.firstVertex];
     SDL_Texture* texture = nullptr;
-    const float* uv = &first.uv.x;
-    int uvStride = kStride;
+    const float *positions = &first.position.x, *uv = &first.uv.x;
+    int stride = kStride;
     if (batch.raster.source) {
       const TextureCache::Texture got = _textures.Get(batch.raster);
       texture = &got.texture;
       if (got.request != batch.raster.request) {
         const std::span vertices(&first, static_cast<size_t>(batch.vertexCount));
+        _movedPositions.clear();
         _movedUvs.clear();
         for (const Frame::Vertex& vertex : vertices) {
+          _movedPositions.push_back(vertex.position);
           _movedUvs.push_back(MoveUv(vertex.uv, batch.raster.request, got.request));
         }
+        KeepInTexture(_movedPositions, _movedUvs);
+        positions = &_movedPositions.front().x;
         uv = &_movedUvs.front().x;
-        uvStride = sizeof(Vec2);
+        stride = sizeof(Vec2);
       }
     }
-    SDL_RenderGeometryRaw(&_gpu, texture, &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, uv,
-                          uvStride, batch.vertexCount, nullptr, 0, 0);
+    const int status = SDL_RenderGeometryRaw(&_gpu, texture, positions, stride,
+                                             reinterpret_cast<const SDL_Color*>(first.color.data()),
+                                             kStride, uv, stride, batch.vertexCount, nullptr, 0, 0);
+    // SDL leaves out a batch that it refuses, and says so only in its return value.
+    if (status != 0 && !std::exchange(_hasWarned, true)) {
+      const std::string name = batch.raster.source ? batch.raster.source->name : "";
+      Log::Warning("A batch{} was not drawn: {}", name.empty() ? "" : " of " + name,
+                   SDL_GetError());
+    }
   }
 }
 

@@ -46,8 +46,9 @@ class Painter {
   TextureCache _textures;
   SdlTexture _layer, _maskLayer;
   Vec2 _layerSize;
-  std::vector<Vec2> _movedUvs;
+  std::vector<Vec2> _movedPositions, _movedUvs;
   double _driverMilliseconds = 0;
+  bool _hasWarned = false;
 };
 
 }  // namespace engine

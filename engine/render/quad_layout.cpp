@@ -1,5 +1,7 @@
 #include "engine/render/quad_layout.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -79,6 +81,29 @@ Vec2 MoveUv(Vec2 uv, const RasterRequest& from, const RasterRequest& to) {
   };
   return {along(uv.x, from.width, from.margin, to.width, to.margin),
           along(uv.y, from.height, from.margin, to.height, to.margin)};
+}
+
+void KeepInTexture(std::span<Vec2> positions, std::span<Vec2> uvs) {
+  const auto isInside = [](Vec2 uv) { return uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1; };
+  for (size_t first = 0; first + 2 < uvs.size(); first += 3) {
+    const std::span uv = uvs.subspan(first, 3), at = positions.subspan(first, 3);
+    if (std::ranges::all_of(uv, isInside)) continue;
+    // The triangle's points as a function of its uvs, which a patch shares with its neighbours:
+    // a corner moved along it moves alike in every triangle that has it.
+    const Vec2 origin = at[0], alongU = at[1] - at[0], alongV = at[2] - at[0];
+    const Vec2 start = uv[0], u = uv[1] - uv[0], v = uv[2] - uv[0];
+    const float area = Cross(u, v);
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const Vec2 kept{Clamp01(uv[corner].x), Clamp01(uv[corner].y)};
+      if (kept == uv[corner]) continue;
+      if (std::abs(area) > 1e-12f) {
+        const Vec2 offset = kept - start;
+        at[corner] =
+            origin + alongU * (Cross(offset, v) / area) + alongV * (Cross(u, offset) / area);
+      }
+      uv[corner] = kept;
+    }
+  }
 }
 
 void StripsOf(const Quad& quad, const RasterRequest& raster, float Vec2::* axis,

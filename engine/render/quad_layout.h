@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/frame.h"
@@ -14,6 +15,11 @@ Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit);
 // Where a point of a texture rasterised for `from` lies in one of the same picture rasterised for
 // `to`, which may have another size and margin.
 Vec2 MoveUv(Vec2 uv, const RasterRequest& from, const RasterRequest& to);
+
+// Cuts triangles, three points at a time, back to where their uvs lie within the texture, for SDL
+// draws nothing of a batch with a uv outside it. A stand-in whose margin is a smaller share of it
+// than the wanted size's has moved uvs beyond its edge, but only in that empty margin.
+void KeepInTexture(std::span<Vec2> positions, std::span<Vec2> uvs);
 
 // Along one axis, a stretch of a quad's box and the share of the texture that it shows.
 struct Strip {

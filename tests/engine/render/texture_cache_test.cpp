@@ -8,6 +8,7 @@
 #include "engine/assets/library_leaks.h"
 #include "engine/async/worker.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/quad_layout.h"
 #include "engine/text/text_layout.h"
 #include "tests/support/engine_test.h"
@@ -235,6 +236,63 @@ TEST_F(TextureCacheTest, AStandInIsStretchedOverTheWantedPlace) {
       EXPECT_NEAR(moved.x, edge(to, side).x, 1e-5f) << from.width << " to " << to.width;
       EXPECT_NEAR(moved.y, edge(to, side).y, 1e-5f) << from.height << " to " << to.height;
     }
+  }
+}
+
+// Opaque white, margins and all.
+class Ink : public PictureSource {
+ public:
+  Ink() { bounds = {{0, 0}, {1, 1}}; }
+  Bitmap Rasterize(const RasterRequest& request) const override {
+    Bitmap bitmap = request.BlankBitmap();
+    std::fill_n(bitmap.Pixels(), bitmap.Width() * bitmap.Height(), 0xFFFFFFFF);
+    return bitmap;
+  }
+  bool RastersOnAnyThread() const override { return true; }
+};
+
+TEST_F(TextureCacheTest, AStandInIsDrawnWhateverShareOfItItsMarginTakes) {
+  // A larger size stands in for a smaller one: its margin is a smaller share of it, so the
+  // wanted margin reaches past the edge of its texture. SDL would draw nothing of such a batch,
+  // and the letters of a text would vanish, leaving their outline.
+  const IgnoreLeaks ofTheDriver;
+  const SdlTexture target = NewTexture(Gpu(), SDL_TEXTUREACCESS_TARGET, 32, 32);
+  Painter painter(Gpu());
+  const auto ink = std::make_shared<Ink>();
+  const auto paint = [&](const RasterRequest& wanted) {
+    Frame frame{.size = {32, 32}, .background = Color::Black()};
+    const Vec2 corners[] = {{4, 4}, {28, 4}, {28, 28}, {4, 4}, {28, 28}, {4, 28}};
+    for (const Vec2 corner : corners) {
+      frame.vertices.push_back({corner, {255, 255, 255, 255}, (corner - Vec2(4, 4)) / 24});
+    }
+    frame.batches.push_back({{ink, wanted}, Frame::Role::Plain, 0, 6});
+    painter.Paint(frame, target.get(), {}, false);
+    Bitmap bitmap(32, 32);
+    SDL_RenderReadPixels(&Gpu(), nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels(),
+                         bitmap.Pitch());
+    SDL_SetRenderTarget(&Gpu(), nullptr);
+    return bitmap;
+  };
+  paint({.width = 40, .height = 40, .margin = 1});
+  const Bitmap stoodIn = paint({.width = 20, .height = 40, .margin = 2});
+  EXPECT_TRUE(painter.HasStandIns());
+  EXPECT_EQ(stoodIn.At(16, 16), Color::White());
+  EXPECT_EQ(stoodIn.At(2, 16), Color::Black());
+  EXPECT_EQ(LogCount("was not drawn"), 0);
+
+  // Cut back to the texture, a triangle keeps its mapping: its corners move along it.
+  std::vector<Vec2> at{{0, 0}, {12, 0}, {0, 12}, {2, 2}, {4, 2}, {2, 4}};
+  std::vector<Vec2> uv{{-0.1f, -0.1f}, {1.1f, -0.1f}, {-0.1f, 1.1f},
+                       {0, 0},         {1, 0},        {0, 1.0000001f}};
+  KeepInTexture(at, uv);
+  EXPECT_THAT(uv,
+              ElementsAre(Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(0, 0), Vec2(1, 0), Vec2(0, 1)));
+  for (const auto& [point, wanted] : {std::pair{at[0], Vec2(1, 1)},
+                                      {at[1], Vec2(11, 1)},
+                                      {at[2], Vec2(1, 11)},
+                                      {at[5], Vec2(2, 4)}}) {
+    EXPECT_NEAR(point.x, wanted.x, 1e-4f);
+    EXPECT_NEAR(point.y, wanted.y, 1e-4f);
   }
 }
 
