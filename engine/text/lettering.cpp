@@ -1,5 +1,8 @@
 #include "engine/text/lettering.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/assets/cairo_canvas.h"
 #include "engine/assets/picture_source.h"
 #include "engine/base/log.h"
@@ -40,9 +43,45 @@ std::shared_ptr<const Letters> LettersOf(const Paragraph& paragraph) {
   return letters;
 }
 
+// The letters' own fill is cut out of their outline, so that in a faded group the outline does not
+// show through them and grey them. A band about this many pixels wide is left under the edge of the
+// fill, where the two pictures, rasterised on grids of their own and filtered, would otherwise both
+// be partly clear and let what is behind them through.
+constexpr float kBandUnderTheLetters = 2;
+
+// Shrinks the shape in an alpha mask by `radius` pixels on every side: each pixel takes the least
+// value of a square around it, a row and then a column at a time, and what lies outside the mask
+// counts as empty.
+void Erode(unsigned char* pixels, int width, int height, int stride, int radius) {
+  std::vector<unsigned char> before(pixels, pixels + ptrdiff_t{stride} * height);
+  const auto row = [&](unsigned char* base, int y) { return base + ptrdiff_t{y} * stride; };
+  for (int y = 0; y < height; ++y) {
+    unsigned char* const out = row(pixels, y);
+    const unsigned char* const in = row(before.data(), y);
+    std::fill_n(out, width, 0);
+    if (width <= 2 * radius) continue;
+    std::fill(out + radius, out + width - radius, 255);
+    for (int k = -radius; k <= radius; ++k) {
+      for (int x = radius; x < width - radius; ++x) out[x] = std::min(out[x], in[x + k]);
+    }
+  }
+  before.assign(pixels, pixels + ptrdiff_t{stride} * height);
+  for (int y = 0; y < height; ++y) {
+    unsigned char* const out = row(pixels, y);
+    if (y < radius || y >= height - radius) {
+      std::fill_n(out, width, 0);
+      continue;
+    }
+    for (int k = -radius; k <= radius; ++k) {
+      const unsigned char* const in = row(before.data(), y + k);
+      for (int x = 0; x < width; ++x) out[x] = std::min(out[x], in[x]);
+    }
+  }
+}
+
 class LetterSource : public PictureSource {
  public:
-  // With an outline, all the letters grown by it; without, those of one colour.
+  // With an outline, all the letters grown by it, less their fill; without, those of one colour.
   LetterSource(std::shared_ptr<const Letters> letters, float outline, std::optional<Color> color)
       : _letters(std::move(letters)), _outline(outline), _color(color) {
     bounds = _letters->inkBounds.Grown(outline + kLatinGrowth + kBoldGrowth);
@@ -52,16 +91,16 @@ class LetterSource : public PictureSource {
     Bitmap bitmap = request.BlankBitmap();
     const CairoContext context = DrawOn(bitmap);
     cairo_t* const cairo = context.get();
-    const Box area = request.Area(bounds);
-    cairo_scale(cairo, bitmap.Width() / area.Width(), -bitmap.Height() / area.Height());
-    cairo_translate(cairo, -area.min.x, -area.max.y);
-    cairo_set_source_rgb(cairo, 1, 1, 1);
-    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
-    for (const auto& [outline, growth] : _letters->pieces) {
-      if (_outline == 0 && outline.format.color != _color) continue;
-      Paragraph::Append(outline, cairo);
+    Place(cairo, request, bitmap.Width(), bitmap.Height());
+    if (_outline > 0) {
+      DrawOutline(cairo, request, bitmap.Width(), bitmap.Height());
+      return bitmap;
+    }
+    for (const auto& [letter, growth] : _letters->pieces) {
+      if (letter.format.color != _color) continue;
+      Paragraph::Append(letter, cairo);
       cairo_fill_preserve(cairo);
-      cairo_set_line_width(cairo, 2 * (_outline + growth));
+      cairo_set_line_width(cairo, 2 * growth);
       cairo_stroke(cairo);
     }
     return bitmap;
@@ -71,6 +110,44 @@ class LetterSource : public PictureSource {
   bool RastersOnAnyThread() const override { return true; }
 
  private:
+  void Place(cairo_t* cairo, const RasterRequest& request, int width, int height) const {
+    const Box area = request.Area(bounds);
+    cairo_scale(cairo, width / area.Width(), -height / area.Height());
+    cairo_translate(cairo, -area.min.x, -area.max.y);
+    cairo_set_source_rgb(cairo, 1, 1, 1);
+    cairo_set_line_join(cairo, CAIRO_LINE_JOIN_ROUND);
+  }
+
+  // The letters' strokes, and their fills through a mask that, shrunk, then cuts them out again.
+  // The fills are filled once, in the mask; the band makes up for the growth that they lack there.
+  void DrawOutline(cairo_t* cairo, const RasterRequest& request, int width, int height) const {
+    const CairoSurface fills(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+    const CairoContext filling(cairo_create(fills.get()));
+    Place(filling.get(), request, width, height);
+    float leastGrowth = kLatinGrowth + kBoldGrowth;
+    for (const auto& [letter, growth] : _letters->pieces) {
+      Paragraph::Append(letter, cairo);
+      cairo_set_line_width(cairo, 2 * (_outline + growth));
+      cairo_stroke(cairo);
+      Paragraph::Append(letter, filling.get());
+      cairo_fill(filling.get());
+      leastGrowth = std::min(leastGrowth, growth);
+    }
+    cairo_surface_flush(fills.get());
+    cairo_identity_matrix(cairo);
+    cairo_mask_surface(cairo, fills.get(), 0, 0);
+
+    unsigned char* const mask = cairo_image_surface_get_data(fills.get());
+    if (mask == nullptr) return;  // Cairo had no memory for it.
+    const Box area = request.Area(bounds);
+    const float pixels = std::min(width / area.Width(), height / area.Height()) * leastGrowth;
+    Erode(mask, width, height, cairo_image_surface_get_stride(fills.get()),
+          static_cast<int>(std::max(std::lround(kBandUnderTheLetters - pixels), 0L)));
+    cairo_surface_mark_dirty(fills.get());
+    cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_OUT);
+    cairo_mask_surface(cairo, fills.get(), 0, 0);
+  }
+
   std::shared_ptr<const Letters> _letters;
   float _outline;
   std::optional<Color> _color;

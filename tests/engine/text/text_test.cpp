@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/text/markup.h"
 #include "engine/text/world_text.h"
@@ -84,6 +85,30 @@ TEST_F(TextTest, DrawsItsColoursAndSurvivesBadText) {
     text->Layout().Characters();
   }
   EXPECT_TRUE(Logged("no-such-thing"));
+}
+
+// The outline is a ring around the letters: in a faded group it does not show through them, and at
+// full alpha nothing of what lies behind shows between the two.
+TEST_F(TextTest, AnOutlineNeitherGreysItsLettersNorLeavesASeam) {
+  Camera::Main()->background = Color::Rgb(0x00FF00);
+  const auto text =
+      Build("WorldText: {text: I, fontSize: 3, color: '#fff', outline: 0.3}")->Get<WorldText>();
+  for (const int width : {270, 540}) {
+    for (const float alpha : {1.f, 0.5f}) {
+      text->color.a = alpha;
+      const Bitmap view = Screenshot(width);
+      Color brightest = Color::Black();
+      for (int y = 0; y < view.Height(); ++y) {
+        const Color pixel = view.At(view.Width() / 2, y);
+        if (pixel.r + pixel.g > brightest.r + brightest.g) brightest = pixel;
+        // Letters and outline mixed with the green behind them.
+        if (alpha == 1 && pixel.r > 0.1f) EXPECT_LT(pixel.g - pixel.r, 0.1f) << width << " " << y;
+      }
+      // White, or white faded over green.
+      EXPECT_NEAR(brightest.r, alpha, 0.02f) << width;
+      EXPECT_NEAR(brightest.g, 1, 0.02f) << width;
+    }
+  }
 }
 
 // Letters are traced at the size they were shaped at, far larger than a small picture of them.
