@@ -2,7 +2,8 @@
 
 namespace pondero {
 
-// He wants neither toys nor milk, only the teat: it pops off when the bottle is put back down.
+// He wants neither toys nor milk, only the pacifier on the bottle: it can be taken off, and it
+// pops off by itself when the bottle is put back down.
 class Level3Stage1 : public Level3NurseryStage {
   static constexpr auto kBottle = "CustomTag2", kPacifier = "CustomTag3";
 
@@ -25,7 +26,13 @@ class Level3Stage1 : public Level3NurseryStage {
       BabyThrowProcess(toy, toyThrowRef);
     });
     OnDraggedInto(babbyTE, kBottle, [this](auto bottle) { StartRoutine(BabyDrinkMilk(bottle)); });
-    OnDraggedInto(babbyTE, kPacifier, [this] { StartRoutine(UsePacifier()); });
+    // The pacifier on the bottle rides along when the bottle is dragged, so it counts only when
+    // it is the thing in hand.
+    On(babbyTE->onTriggerEnter2D, [this](const Ref<Collider>& other) {
+      const auto pacifier = other ? other->Get<Dragger>() : Ref<Dragger>();
+      if (other && other->HasTag(kPacifier) && pacifier && pacifier->IsDragging())
+        StartRoutine(UsePacifier(pacifier));
+    });
     On(babbyBottleDragger->onPositionReset, [this] {
       if (!_isPacifierReleased) StartRoutine(PacifierTouched());
     });
@@ -61,6 +68,7 @@ class Level3Stage1 : public Level3NurseryStage {
   Routine PacifierTouched() {
     _isPacifierReleased = true;
     babbyBottleDragger->Deactivate();
+    pacifierImageTransform->Get<Dragger>()->Deactivate();
     Play(popSFX);
     co_await ScaleTo(pacifierImageTransform, 1.2f, 0.15f).SetLoops(2, LoopType::Yoyo);
     co_await MoveAndRotate(pacifierImageTransform, pacifierRef, 0.2f);
@@ -70,11 +78,12 @@ class Level3Stage1 : public Level3NurseryStage {
     bottlePacifier->Hide();
   }
 
-  Routine UsePacifier() {
+  Routine UsePacifier(Ref<Dragger> pacifier) {
     Play(popSFX);
-    pacifierDragger->Deactivate();
-    co_await Move(pacifierDragger, mouthRef, 0.3f);
-    pacifierDragger->Hide();
+    babbyBottleDragger->Deactivate();
+    pacifier->Deactivate();
+    co_await Move(pacifier, mouthRef, 0.3f);
+    pacifier->Hide();
     character->PlayAnimation("BabyPacifier");
     Complete();
   }
