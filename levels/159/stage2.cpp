@@ -5,6 +5,8 @@ namespace pondero {
 // The park is wider than the picture: slide it aside to find the umbrella. Leave the clouds alone.
 class Level159Stage2 : public HintedStage {
   static constexpr auto kUmbrella = "CustomTag1";
+  // The umbrella only peeks in at first; it can be taken once the slide brings it all into view.
+  static constexpr float kFoundX = 2;
 
   Ref<Character> _womanAnimator;
   Ref<Dragger> _screenDragger, _umbrellaDragger;
@@ -25,6 +27,11 @@ class Level159Stage2 : public HintedStage {
     for (const auto& cloud : _cloudTouchers) On(cloud->onClick, [this] { OnCloudClicked(); });
     RestartHintOnDrag({_screenDragger});
     RestartHint();
+    const auto umbrella = _umbrellaDragger->Get<Collider>();
+    umbrella->SetEnabled(false);
+    On(_screenDragger->onDrag, [this, umbrella] {
+      if (_umbrellaDragger->Position().x <= kFoundX) umbrella->SetEnabled(true);
+    });
   }
 
   void ShowHint() override {
