@@ -7,15 +7,18 @@ class Level4Stage2 : public Stage {
   static constexpr auto kSmoke = "CustomTag1", kStone = "CustomTag2";
 
   Ref<TriggerEmitter> mother, window;
+  Ref<Toucher> windowToucher;
   List<Ref<Dragger>> smokes;
   Ref<Dragger> stone;
   Ref<Character> character;
   Ref<Object> windowGlass, windowGlassBroken;
-  Sound shiverWomanColdSFX, womanCoughSFX, windowBreakGlassSFX, slideUpSFX;
-  FIELDS(Stage, mother, window, smokes, stone, character, windowGlass, windowGlassBroken,
-         shiverWomanColdSFX, womanCoughSFX, windowBreakGlassSFX, slideUpSFX)
+  Sound shiverWomanColdSFX, womanCoughSFX, windowBreakGlassSFX, slideUpSFX, stuckWindowCreakSFX;
+  FIELDS(Stage, mother, window, windowToucher, smokes, stone, character, windowGlass,
+         windowGlassBroken, shiverWomanColdSFX, womanCoughSFX, windowBreakGlassSFX, slideUpSFX,
+         stuckWindowCreakSFX)
 
   SoundHandle _shiverSound;
+  Tween _judder;
 
   void Prepare() override { character->PlayAnimation("MotherDanger"); }
 
@@ -27,6 +30,14 @@ class Level4Stage2 : public Stage {
       Mistake(0);
     });
     OnDraggedInto(window, kStone, [this] { StartRoutine(AirTheRoom()); });
+    On(windowToucher->onClick, [this] { Judder(); });
+  }
+
+  // A tap tells the player that the window is stuck, and is no mistake.
+  void Judder() {
+    if (_judder.IsActive()) return;
+    Play(stuckWindowCreakSFX);
+    _judder = Shake(windowGlass, 0.35f, {0.06f, 0.02f}, {.vibrato = 30});
   }
 
   Routine AirTheRoom() {
