@@ -132,6 +132,10 @@ void Display::Upload() {
   _device->painter->Upload(TextureCache::kHeldUploadBudget);
 }
 
+double Display::TextureMilliseconds() const {
+  return _hasWindow ? _device->painter->TextureMilliseconds() : 0;
+}
+
 size_t Display::TextureBytes() const { return _hasWindow ? _device->painter->TextureBytes() : 0; }
 
 Bitmap Display::Capture(const Frame& frame) {

@@ -37,6 +37,8 @@ class Display {
   // the queued drawing, at the end and wherever masks change the target, and showing it. With a
   // software renderer that is most of the drawing.
   double DriverMilliseconds() const { return _driverMilliseconds; }
+  // The main thread's CPU time that the last Present or Upload spent on pictures before drawing.
+  double TextureMilliseconds() const;
   // Whether the last frame shown drew some picture from another size while the one that it wants
   // was being rasterised: shown again, it would be sharper.
   bool ShowsStandIns() const { return _showsStandIns; }

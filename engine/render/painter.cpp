@@ -49,7 +49,9 @@ void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool e
     SDL_SetRenderTarget(&_gpu, target);
     SDL_RenderSetViewport(&_gpu, &view);
   };
+  const double start = ThreadMilliseconds();
   _textures.Prepare(frame.batches, exact);
+  _textureMilliseconds = ThreadMilliseconds() - start;
   aim();
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(&_gpu, &width, &height);
@@ -72,6 +74,12 @@ void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool e
     SDL_RenderCopy(&_gpu, _layer.get(), &area, &area);
   }
   _textures.EndFrame();
+}
+
+void Painter::Upload(size_t bytes) {
+  const double start = ThreadMilliseconds();
+  _textures.Upload(bytes);
+  _textureMilliseconds = ThreadMilliseconds() - start;
 }
 
 void Painter::Draw(const Frame& frame, Batches batches) {

@@ -23,12 +23,15 @@ class Painter {
   // The CPU time that the last Paint spent in the driver, which runs what is queued whenever the
   // renderer changes its target, as it does for masks.
   double DriverMilliseconds() const { return _driverMilliseconds; }
+  // The CPU time that the last Paint or Upload spent taking in, rasterising and sending pictures
+  // before drawing.
+  double TextureMilliseconds() const { return _textureMilliseconds; }
   Task<> RasterizeAhead(const Frame& frame, const Frame* shown) {
     return _textures.RasterizeAhead(frame.batches, shown != nullptr,
                                     shown ? std::span(shown->batches) : std::span<Frame::Batch>());
   }
   // For a frame that paints nothing.
-  void Upload(size_t bytes) { _textures.Upload(bytes); }
+  void Upload(size_t bytes);
   size_t TextureBytes() const { return _textures.Bytes(); }
 
  private:
@@ -47,7 +50,7 @@ class Painter {
   SdlTexture _layer, _maskLayer;
   Vec2 _layerSize;
   std::vector<Vec2> _movedPositions, _movedUvs;
-  double _driverMilliseconds = 0;
+  double _driverMilliseconds = 0, _textureMilliseconds = 0;
   bool _hasWarned = false;
 };
 

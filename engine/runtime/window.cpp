@@ -9,6 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/painter.h"
 #include "engine/render/scene_frame.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -40,6 +41,7 @@ class Shown {
   // Whether it waits for what has appeared, for some frames at most; else for a level.
   bool isHeldForNew = false;
   int heldFrames = 0;
+  DrawTimes times;
 
  private:
   static int Watch(void* self, SDL_Event* event) {
@@ -73,16 +75,21 @@ bool Draw() {
   // So long the window may lag behind while what has appeared is rasterised beside the game.
   constexpr int kMostHeldFrames = 6;
   Shown& shown = Global<Shown>();
+  shown.times = {};
   if (!shown.holdUntil.IsDone() && !shown.isDamaged &&
       (!shown.isHeldForNew || shown.heldFrames < kMostHeldFrames)) {
     shown.heldFrames += shown.isHeldForNew ? 1 : 0;
     display.Upload();
+    shown.times.textures = display.TextureMilliseconds();
     return false;
   }
+  const double start = ThreadMilliseconds();
   Frame frame =
       BuildFrame(Screen::Letterbox(display.WindowPixels()).Size(), std::move(shown.spare));
   const bool isDamaged = shown.isDamaged.exchange(false);
-  if (!isDamaged && !display.ShowsStandIns() && frame == shown.frame) {
+  const bool isSame = !isDamaged && !display.ShowsStandIns() && frame == shown.frame;
+  shown.times.building = ThreadMilliseconds() - start;
+  if (isSame) {
     shown.Recycle(std::move(frame));
     return false;
   }
@@ -96,6 +103,7 @@ bool Draw() {
       shown.isHeldForNew = true;
       ++shown.heldFrames;
       display.Upload();
+      shown.times.textures = display.TextureMilliseconds();
       shown.Recycle(std::move(frame));
       return false;
     }
@@ -104,10 +112,12 @@ bool Draw() {
   std::swap(frame, shown.frame);
   shown.Recycle(std::move(frame));
   display.Present(shown.frame);
+  shown.times.textures = display.TextureMilliseconds();
+  shown.times.driver = display.DriverMilliseconds();
   return true;
 }
 
-double DriverMilliseconds() { return Global<Display>().DriverMilliseconds(); }
+DrawTimes LastDrawTimes() { return Global<Shown>().times; }
 
 size_t TextureBytes() { return Global<Display>().TextureBytes(); }
 

@@ -23,8 +23,13 @@ void SetIcon(const Picture& icon);
 // frames at most, while what was shown stays. Returns whether it drew, and so whether it may have
 // waited for the screen.
 bool Draw();
-// The main thread's CPU time, in milliseconds, that the last drawing spent in the GPU driver.
-double DriverMilliseconds();
+// Where the main thread's CPU time of the last Draw went, in milliseconds.
+struct DrawTimes {
+  double building = 0;  // The frame, and comparing it with the one shown.
+  double textures = 0;  // Taking in, rasterising and sending pictures.
+  double driver = 0;    // In the GPU driver, once the drawing is handed over; zero if none was.
+};
+DrawTimes LastDrawTimes();
 // What the pictures cached on the GPU take.
 size_t TextureBytes();
 // Rasterises on other threads the pictures that the scenes now show and the window has not yet, and

@@ -9,12 +9,14 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <set>
 
 #include "app/app.h"
 #include "engine/base/paths.h"
 #include "engine/base/scope_exit.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/scene.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/desktop/help/pc_first_use.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
@@ -122,6 +124,8 @@ struct Frame {
   double milliseconds, drawing, driver;
   int place, stageNo;
   bool loaded;
+  Window::DrawTimes parts;
+  std::string_view shown;  // The screen on top, or the level.
 
   // The game's logic and the building and handing over of its drawing, but not what the driver
   // then does with it.
@@ -142,6 +146,14 @@ void PrintSlowest(std::vector<Frame> frames) {
                                               : "");
   }
   fmt::print("{:<34} {}\n", "slowest frames", list);
+}
+
+// The name of the screen or popup on top, kept for the run.
+std::string_view TopScreen() {
+  static std::set<std::string, std::less<>> names;
+  const List<Ref<UIBase>> stack = UIManager::NavigationStack();
+  const std::string name = stack.empty() ? "-" : stack.back()->Name();
+  return *names.insert(name).first;
 }
 
 void DrawnCampaign(const std::filesystem::path& folder) {
@@ -175,10 +187,11 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   });
   player.On(player.onFrameEnd, [&] {
     const double drawing = MainThread();
-    const bool drew = Window::Draw();
+    Window::Draw();
     const double ended = MainThread();
-    frames.push_back({ended - began, ended - drawing, drew ? Window::DriverMilliseconds() : 0,
-                      place, stageNo, false});
+    const Window::DrawTimes parts = Window::LastDrawTimes();
+    frames.push_back(
+        {ended - began, ended - drawing, parts.driver, place, stageNo, false, parts, TopScreen()});
     if (const Ref<Object> scene = FindScene("Level"); scene && scene != levelScene) {
       levelScene = scene;
       loadBegan = frames.size() - 1;
@@ -208,8 +221,10 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   if (!framesFile.empty()) {
     std::ofstream file(framesFile, std::ios::app);
     for (const Frame& frame : frames) {
-      file << fmt::format("{:.3f} {:.3f} {:.3f} {} {} {}\n", frame.milliseconds, frame.drawing,
-                          frame.driver, frame.place, frame.stageNo, frame.loaded ? 1 : 0);
+      file << fmt::format("{:.3f} {:.3f} {:.3f} {} {} {} {:.3f} {:.3f} {}\n", frame.milliseconds,
+                          frame.drawing, frame.driver, frame.place, frame.stageNo,
+                          frame.loaded ? 1 : 0, frame.parts.building, frame.parts.textures,
+                          frame.shown);
     }
   }
   const double peakOfLast = PeakMiBSinceLast();
