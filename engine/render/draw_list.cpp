@@ -62,13 +62,13 @@ void DrawList::BeginMasks(bool keepInside) {
     _frame.batches.push_back({{}, _role, static_cast<int>(_frame.vertices.size()), 0});
 }
 
-void DrawList::Add(const Quad& quad) {
+void DrawList::Add(const Quad& quad, float rasterScale) {
   if (quad.color.a <= 0 || quad.rect.IsEmpty() || (quad.visible && quad.visible->IsEmpty())) return;
   _cuts.clear();
   Job job{quad, _worldToPixels * quad.transform, {}, _cuts};
   const float area = Cross(job.toPixels.x, job.toPixels.y) * quad.rect.Width() * quad.rect.Height();
   if (!std::isnormal(area) || !job.toPixels.Bounds(quad.rect).Overlaps({{}, _frame.size})) return;
-  job.raster = ChooseRaster(quad, AxisLengths(job.toPixels));
+  job.raster = ChooseRaster(quad, AxisLengths(job.toPixels) * rasterScale);
 
   const Affine& toWorld = quad.transform;
   for (const auto& [normal, offset] : _clips) {

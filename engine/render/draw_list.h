@@ -17,7 +17,9 @@ class DrawList {
   // Builds the frame in the storage of `reused`, which it empties.
   DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused = {});
 
-  void Add(const Quad& quad);
+  // Rasterised for `rasterScale` times its size on the screen: what is drawn at many sizes, as
+  // particles are, takes one raster, and so one batch, rather than one for each step of size.
+  void Add(const Quad& quad, float rasterScale = 1);
 
   // Until the matching PopClip, only what lies in this box is drawn. Clips nest.
   void PushClip(const Box& box, const Affine& transform);

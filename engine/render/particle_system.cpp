@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr int kMostParticles = 1000;
+// Particles take the raster of the largest of them, but none is drawn more than this many times
+// smaller than its raster, where its outline would fall between the pixels.
+constexpr float kMostShrinkage = 2;
 
 float Within(Vec2 range) { return Random::Range(range.x, range.y); }
 float Around(float width) { return Random::Range(-width / 2, width / 2); }
@@ -93,14 +96,17 @@ void ParticleSystem::Draw(DrawList& list) const {
     const float progress = InverseLerp(0, particle.lifetime, particle.age);
     const float opacity = fade > 0 ? Clamp01((1 - progress) / fade) : 1;
     const Color tint = color * particle.color;
-    // One box for all, so that they share their rasters.
+    // One box for all, scaled to each, and one raster for all, that of the largest: pieces of
+    // other sizes in turn would each be a batch of their own.
     const float scale = particle.size / std::max(size.x, size.y) * Lerp(1.f, endScale, progress);
+    const float largest = std::max(1.f, endScale);
     list.Add({.picture = image,
               .transform = LocalToWorld() * Affine::Pose(particle.position, {0, 0, particle.angle},
                                                          Vec3::All(scale)),
               .rect = Box::Around({}, SpriteSize(std::max(size.x, size.y)).Of(image)),
               .color = tint.WithAlpha(tint.a * opacity),
-              .additive = additive});
+              .additive = additive},
+             scale > 0 ? std::min(largest / scale, kMostShrinkage) : 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/render/scene_frame.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -32,6 +33,15 @@ TEST_F(ParticleSystemTest, PlayStopAndClearReachChildren) {
   EXPECT_NEAR(child->ParticleCount(), 40, 1);
   parent->Clear();
   EXPECT_FALSE(child->IsPlaying());
+}
+
+// Pieces of other sizes in turn, each with a raster of its own, would each be a batch.
+TEST_F(ParticleSystemTest, PiecesOfManySizesShareOneRasterAndSoOneBatch) {
+  Build(R"(
+    ParticleSystem: {image: content/art/effects#confetto, burst: 60, rate: 0, size: [0.15, 0.3],
+                     spin: [-300, 300], area: [4, 4], speed: [0, 0]})");
+  Advance(0.1);
+  EXPECT_EQ(BuildFrame({540, 960}).batches.size(), 1);
 }
 
 }  // namespace
