@@ -32,6 +32,10 @@ float SizeDistance(const RasterRequest& a, const RasterRequest& b) {
 // nothing, and the white letters of a text vanish inside their outline, drawn at its own size.
 constexpr float kMostStretch = 2.1f;
 
+// A step of size is at most √2 wide, and a picture a step larger is drawn smaller from it without
+// losing its lines.
+constexpr float kMostShrinkage = 1.5f;
+
 bool CanStandIn(const RasterRequest& standIn, const RasterRequest& wanted) {
   return wanted.width <= kMostStretch * static_cast<float>(standIn.width) &&
          wanted.height <= kMostStretch * static_cast<float>(standIn.height);
@@ -55,6 +59,11 @@ size_t PixelBytes(const RasterRequest& request) {
 TextureCache::Texture TextureCache::Get(const Raster& raster) {
   const Key key{raster.source, raster.request};
   auto found = _entries.find(key);
+  bool isLarger = false;
+  if (found == _entries.end() && !_exact) {
+    found = LargerHere(raster);
+    isLarger = found != _entries.end();
+  }
   if (found == _entries.end() && !_exact && (_pending.contains(key) || _putOff.contains(key))) {
     found = StandInFor(raster);
   }
@@ -64,7 +73,7 @@ TextureCache::Texture TextureCache::Get(const Raster& raster) {
     found = Add(raster, bitmap);
   }
   found->second.lastUsed = _frame;
-  _hasStandIns |= found->first.request != raster.request;
+  _hasStandIns |= found->first.request != raster.request && !isLarger;
   return {*found->second.texture, found->first.request};
 }
 
@@ -87,6 +96,7 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
     if (!raster.source) continue;
     const Key key{raster.source, raster.request};
     if (_entries.contains(key) || !seen.insert(raster).second) continue;
+    if (!exact && LargerHere(raster) != _entries.end()) continue;
     const bool onAnyThread = raster.source->RastersOnAnyThread();
     // What only this thread can rasterise, Get does here: the first of those that could be stood
     // in for, and all that could not.
@@ -163,7 +173,8 @@ Task<> TextureCache::RasterizeAhead(std::span<const Frame::Batch> batches, bool 
     const Raster& raster = batch.raster;
     if (!raster.source || !raster.source->RastersOnAnyThread()) continue;
     const Key key{raster.source, raster.request};
-    if (_entries.contains(key) || (newOnly && mayStandIn(raster)) || !awaited.insert(key).second) {
+    if (_entries.contains(key) || LargerHere(raster) != _entries.end() ||
+        (newOnly && mayStandIn(raster)) || !awaited.insert(key).second) {
       continue;
     }
     if (!_pending.contains(key)) missing.push_back(raster);
@@ -307,6 +318,26 @@ TextureCache::Entries::iterator TextureCache::StandInFor(const Raster& raster) {
     }
   }
   return nearest;
+}
+
+TextureCache::Entries::iterator TextureCache::LargerHere(const Raster& raster) {
+  const RasterRequest& wanted = raster.request;
+  auto smallest = _entries.end();
+  for (auto entry = _entries.lower_bound(Key{raster.source, kFirstRequest});
+       entry != _entries.end() && !raster.source.owner_before(entry->first.source); ++entry) {
+    const RasterRequest& here = entry->first.request;
+    if (here.lineWeight != wanted.lineWeight || here.width < wanted.width ||
+        here.height < wanted.height ||
+        static_cast<float>(here.width) > kMostShrinkage * static_cast<float>(wanted.width) ||
+        static_cast<float>(here.height) > kMostShrinkage * static_cast<float>(wanted.height)) {
+      continue;
+    }
+    if (smallest == _entries.end() ||
+        here.width * here.height < smallest->first.request.width * smallest->first.request.height) {
+      smallest = entry;
+    }
+  }
+  return smallest;
 }
 
 void TextureCache::SendStandInNow(const Raster& raster) {

@@ -143,6 +143,29 @@ TEST_F(TextureCacheTest, AnotherSizeStandsInUntilTheWantedOneComesIn) {
   EXPECT_EQ(cache->Count(), 4);
 }
 
+// A picture that pulses across a step of size would be rasterised, made and sent at every beat.
+TEST_F(TextureCacheTest, APictureUpToAStepSmallerIsDrawnFromTheLargerSizeForGood) {
+  const auto swatch = std::make_shared<Swatch>();
+  const RasterRequest smaller{.width = 40, .height = 21, .margin = 1, .lineWeight = 0.9f};
+  Paint({{swatch, kLarge}});
+  for (int frame = 0; frame < 3; ++frame) {
+    EXPECT_THAT(Paint({{swatch, smaller}}), ElementsAre(kLarge)) << frame;
+    EXPECT_FALSE(cache->HasStandIns()) << "nothing to draw again for";
+    EXPECT_EQ(cache->Pending(), 0);
+  }
+  EXPECT_EQ(swatch->rasterized, 1);
+  EXPECT_THAT(Paint({{swatch, smaller}}, true), ElementsAre(smaller)) << "exact";
+
+  // Not one more than a step smaller, nor one with other outlines.
+  const auto other = std::make_shared<Swatch>();
+  const RasterRequest farSmaller{.width = 30, .height = 15, .margin = 1, .lineWeight = 0.9f};
+  const RasterRequest heavier{.width = 40, .height = 21, .margin = 1, .lineWeight = 1.1f};
+  Paint({{other, kLarge}});
+  Paint({{other, farSmaller}, {other, heavier}});
+  EXPECT_TRUE(cache->HasStandIns());
+  EXPECT_EQ(cache->Pending(), 2) << "each rasterised at its own size";
+}
+
 TEST_F(TextureCacheTest, NoSizeStandsInForOneFarLargerThanItself) {
   // From 40 x 20: stretched by up to two steps, or shrunk by any number.
   const struct {
