@@ -125,7 +125,7 @@ struct Frame {
   int place, stageNo;
   bool loaded;
   Window::DrawTimes parts;
-  std::string_view shown;  // The screen on top, or the level.
+  std::string_view shown;  // The screens showing.
 
   // The game's logic and the building and handing over of its drawing, but not what the driver
   // then does with it.
@@ -148,12 +148,13 @@ void PrintSlowest(std::vector<Frame> frames) {
   fmt::print("{:<34} {}\n", "slowest frames", list);
 }
 
-// The name of the screen or popup on top, kept for the run.
-std::string_view TopScreen() {
+// The names of the screens and popups showing, the top one last, kept for the run.
+std::string_view Screens() {
   static std::set<std::string, std::less<>> names;
-  const List<Ref<UIBase>> stack = UIManager::NavigationStack();
-  const std::string name = stack.empty() ? "-" : stack.back()->Name();
-  return *names.insert(name).first;
+  std::string name;
+  for (const Ref<UIBase>& screen : UIManager::NavigationStack())
+    name += (name.empty() ? "" : "+") + screen->Name();
+  return *names.insert(name.empty() ? "-" : name).first;
 }
 
 void DrawnCampaign(const std::filesystem::path& folder) {
@@ -191,7 +192,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
     const double ended = MainThread();
     const Window::DrawTimes parts = Window::LastDrawTimes();
     frames.push_back(
-        {ended - began, ended - drawing, parts.driver, place, stageNo, false, parts, TopScreen()});
+        {ended - began, ended - drawing, parts.driver, place, stageNo, false, parts, Screens()});
     if (const Ref<Object> scene = FindScene("Level"); scene && scene != levelScene) {
       levelScene = scene;
       loadBegan = frames.size() - 1;
