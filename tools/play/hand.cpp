@@ -1,11 +1,16 @@
 #include "tools/play/hand.h"
 
+#include <ranges>
+
 #include "engine/input/input.h"
 #include "tools/play/player.h"
 
 namespace pondero::play {
 
+int64_t Hand::FramesSincePress() const { return _player.FrameCount() - _pressFrame; }
+
 void Hand::Jump(Vec2 point) {
+  if (_isDown) _stroke.moves.emplace_back(FramesSincePress(), point);
   _position = point;
   Input::Push(input::PointerMove{point});
   _player.Step();
@@ -23,6 +28,8 @@ void Hand::Press(Vec2 point) {
   if (_isDown) throw Failure("the pointer is already pressed: release it first");
   _position = point;
   _isDown = true;
+  _pressFrame = _player.FrameCount();
+  _stroke = {{{0, point}}};
   Input::Push(input::PointerMove{point});
   Input::Push(input::PointerDown{point});
   _player.Step();
@@ -31,6 +38,8 @@ void Hand::Press(Vec2 point) {
 void Hand::Release() {
   if (!_isDown) throw Failure("the pointer is not pressed");
   _isDown = false;
+  _stroke.release = FramesSincePress();
+  _lastStroke = std::move(_stroke);
   Input::Push(input::PointerUp{_position});
   _player.Step(2);
 }
@@ -44,6 +53,17 @@ void Hand::Tap(Vec2 point) {
 void Hand::Drag(Vec2 from, Vec2 to, double seconds) {
   Press(from);
   Glide([to] { return to; }, seconds);
+  Release();
+}
+
+void Hand::Repeat(Stroke stroke) {
+  if (stroke.moves.empty()) return;
+  Press(stroke.moves[0].second);
+  for (const auto& [frame, point] : stroke.moves | std::views::drop(1)) {
+    _player.Step(static_cast<int>(std::max<int64_t>(frame - FramesSincePress(), 0)));
+    Jump(point);
+  }
+  _player.Step(static_cast<int>(std::max<int64_t>(stroke.release - FramesSincePress(), 0)));
   Release();
 }
 

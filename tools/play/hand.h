@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/input/input_event.h"
 #include "game/libs/prelude.h"
@@ -30,10 +31,24 @@ class Hand {
   // For when the game has ended the press itself.
   void Forget() { _isDown = false; }
 
+  // Where the pointer was, frame by frame from its press, and the frame of its release.
+  struct Stroke {
+    std::vector<std::pair<int64_t, Vec2>> moves;
+    int64_t release = 0;
+  };
+  // From the last press to its release: empty until one has ended.
+  const Stroke& LastStroke() const { return _lastStroke; }
+  // The same motion again, at the same pace and places.
+  void Repeat(Stroke stroke);
+
  private:
+  int64_t FramesSincePress() const;
+
   Player& _player;
   Vec2 _position;
   bool _isDown = false;
+  int64_t _pressFrame = 0;
+  Stroke _stroke, _lastStroke;
 };
 
 }  // namespace pondero::play

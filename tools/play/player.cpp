@@ -107,6 +107,7 @@ int Player::FramesIn(double seconds) {
 void Player::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     onFrameBegin();
+    ++_frameCount;
     _app->StepDriven();
     onFrameEnd();
     CheckLog();

@@ -52,6 +52,8 @@ class Player : public Owner {
   void SetFocus(bool hasFocus);
 
   static int FramesIn(double seconds);
+  // The frames stepped in this launch.
+  int64_t FrameCount() const { return _frameCount; }
   // Throws a Failure if the game logs an exception.
   void Step(int frames = 1);
   void Wait(double seconds) { Step(FramesIn(seconds)); }
@@ -76,6 +78,7 @@ class Player : public Owner {
   Hand _hand{*this};
   std::deque<StageReport> _reports;
   bool _started = false;
+  int64_t _frameCount = 0;
 };
 
 }  // namespace pondero::play
