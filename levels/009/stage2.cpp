@@ -55,7 +55,9 @@ class Level9Stage2 : public Level9FlyingStage {
     _weights[index]->Hide();
   }
 
+  // The weight that comes too soon floors him: nothing else may be tried as he falls.
   Routine Collapse(int index) {
+    DisableInputs();
     _bird->Get<Dragger>()->Deactivate();
     _birdAnim->PlayAnimation("BirdWeightLifting");
     co_await Delay(1);
@@ -85,6 +87,7 @@ class Level9Stage2 : public Level9FlyingStage {
   }
 
   Routine Drop() {
+    DisableInputs();
     co_await LocalMoveY(_boyAnim, _flyTarget2->LocalPosition().y, 1);
     Play(malePanicYellSFX);
     _boyAnim->PlayAnimation("ManSad");
