@@ -50,7 +50,9 @@ class Level15Stage4 : public Stage {
     });
   }
 
+  // The burnt man is the mistake already: no accusation may be made over his ashes.
   void Burn(const Ref<TriggerEmitter>& man, int index, const Ref<Object>& glass) {
+    DisableInputs();
     Play(laserBurnBeamSFX);
     man->Deactivate();
     ReplaceWith(glass, _light[index]);
