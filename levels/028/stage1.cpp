@@ -52,8 +52,10 @@ class Level28Stage1 : public Level28BedroomStage {
     CheckWin();
   }
 
+  // Boots off and bed long: he is off to sleep, and no alarm may ring him awake on the way.
   void CheckWin() {
     if (!_removed || !_expanded) return;
+    DisableInputs();
     WaitAndDo(0.5f, [this] {
       if (IsPlaying()) Complete(FallAsleep());
     });
