@@ -121,7 +121,9 @@ class Level160Stage2 : public HintedStage {
     CancelHint();
   }
 
+  // What burns is the mistake already: nothing else may go into the fire on top of it.
   Routine BurnMaterialMistakeCoroutine(Ref<Dragger> material, Ref<Object> flames) {
+    DisableInputs();
     material->Deactivate();
     PutFireBack();
     material->Get<SortingGroup>()->order = kOrderInFire;
@@ -137,6 +139,7 @@ class Level160Stage2 : public HintedStage {
   }
 
   Routine FireMistakeCoroutine() {
+    DisableInputs();
     PutFireBack();
     Play(malePanicYellSFX);
     _manAnimator->PlayAnimation("ManBurns");
