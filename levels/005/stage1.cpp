@@ -84,7 +84,9 @@ class Level5Stage1 : public Level5HairStage {
     rain->Show();
   }
 
+  // The cut brings the leaves down on his head: neither hat nor paint may get there first.
   void HandleChainsaw() {
+    DisableInputs();
     Play(chainsawCutSFX);
     treeTriggerEmitter->Deactivate();  // or each stroke of the saw would begin another cut
     chainsawDragger->Deactivate();

@@ -82,7 +82,9 @@ class Level5Stage2 : public Level5HairStage {
     hatDragger->ResetPosition();
   }
 
+  // The worm in her hair brings the bird down on it: no scissors or hat may come first.
   Routine HandleBird() {
+    DisableInputs();
     birdCharacter->flipX = false;
     birdCharacter->SetParent(wormDragger);
     FlyTo(birdHeadPoint);
