@@ -21,6 +21,7 @@ class Level11Stage1 : public Level11ExplosiveStage {
          rubTickleClothPolishWipeSFX, metalHitPipeSFX)
 
   bool broken = false;
+  int _wipes = 0;
 
   void Setup() override {
     StartVacuumSound();
@@ -62,8 +63,9 @@ class Level11Stage1 : public Level11ExplosiveStage {
     StartRoutine(BreakDown(true));
   }
 
+  // Once the second spill is being wiped the robot is as good as home: a hammer no longer stops it.
   void HammerHit() {
-    if (broken) return;
+    if (broken || _wipes == 2) return;
     hammerDragger->Deactivate();
     Break(2.2f);
     Strike(hammerDragger, hammerHitRef1, hammerHitRef2, hammerStartRef, [this] {
@@ -105,6 +107,7 @@ class Level11Stage1 : public Level11ExplosiveStage {
   }
 
   Routine CleanDirt(Ref<Collider> spill) {
+    ++_wipes;
     curtainPieceDragger->Deactivate();
     Play(rubTickleClothPolishWipeSFX);
     for (int wipePoint : {1, 2, 1, 2})
