@@ -44,6 +44,8 @@ class Level35Stage2 : public Stage {
   }
 
   Routine DropApple(bool ontoNail) {
+    // Without the nail the fall is the mistake already, and nothing else may be tried before it.
+    if (!ontoNail) DisableInputs();
     Play(slideDownFastSFX);
     appleToucher->Deactivate();
     co_await Move(appleToucher, appleDropRef, 0.2f);
