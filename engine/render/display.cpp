@@ -2,6 +2,7 @@
 
 #include "engine/assets/library_leaks.h"
 #include "engine/render/painter.h"
+#include "engine/render/render_target.h"
 #include "engine/render/screen.h"
 #include "engine/render/sdl_handles.h"
 
@@ -143,13 +144,13 @@ Bitmap Display::Capture(const Frame& frame) {
   const IgnoreLeaks ofTheDriver;
   SDL_Renderer& gpu = *_device->gpu;
   Bitmap bitmap(static_cast<int>(frame.size.x), static_cast<int>(frame.size.y));
-  const SdlTexture target =
-      NewTexture(gpu, SDL_TEXTUREACCESS_TARGET, bitmap.Width(), bitmap.Height());
+  SdlTexture target = NewTexture(gpu, SDL_TEXTUREACCESS_TARGET, bitmap.Width(), bitmap.Height());
   // What is taken is compared and filmed: every picture at the size that it wants.
   _device->painter->Paint(frame, target.get(), {}, true);
   const int status = SDL_RenderReadPixels(&gpu, nullptr, SDL_PIXELFORMAT_ARGB8888, bitmap.Pixels(),
                                           bitmap.Pitch());
   SDL_SetRenderTarget(&gpu, nullptr);
+  DestroyTarget(gpu, target);
   RequireSdl(status == 0, "read the picture back");
   return bitmap;
 }
