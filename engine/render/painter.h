@@ -37,18 +37,43 @@ class Painter {
  private:
   using Batches = std::span<const Frame::Batch>;
 
+  struct Size {
+    int width = 0, height = 0;
+  };
+  // Batches drawn straight onto the target, and after them, unless its area is empty, batches
+  // drawn through masks: drawn aside, the area of the frame that they cover lies at `spot` in the
+  // layers.
+  struct Part {
+    Batches plain, content, masks;
+    bool keepInside = false;
+    SDL_Rect area{};
+    SDL_Point spot{};
+  };
+
   void Draw(const Frame& frame, Batches batches);
-  // Leaves the masked batches in `_layer`, and returns the pixels that they cover.
-  SDL_Rect DrawMasked(const Frame& frame, Batches content, Batches masks);
-  void DrawAside(SdlTexture& layer, const Frame& frame, Batches batches, const SDL_Rect& area);
+  // Splits the frame's batches into `_parts`.
+  void Split(const Frame& frame);
+  // Gives spots in the layers to the masked batches of the parts from `first` on that fit into
+  // layers as large as the frame together, and returns the end of them.
+  size_t Pack(size_t first, Vec2 frameSize);
+  // Leaves the masked batches of the parts packed last at their spots in `_layer`.
+  void DrawAside(const Frame& frame, std::span<const Part> parts);
+  // Makes the layers at least so large, for a frame of that size.
+  void FitLayers(Size size, Vec2 frameSize);
+  // Lets the layers go while they are larger than the masks of the last frames need, or unused.
+  void ReviewLayers();
+  void ReleaseLayers();
   void Fill(const SDL_Rect* area, Color color);
   // Has the driver run what is queued, as changing the target does first.
   void RunQueued();
 
   SDL_Renderer& _gpu;
   TextureCache _textures;
+  // Masks are drawn through these, no larger than what the masked batches cover.
   SdlTexture _layer, _maskLayer;
-  Vec2 _layerSize;
+  Size _layerSize, _neededSize, _packedSize;
+  std::vector<Part> _parts;
+  int _paintsSinceReview = 0;
   std::vector<Vec2> _movedPositions, _movedUvs;
   double _driverMilliseconds = 0, _textureMilliseconds = 0;
   bool _hasWarned = false;

@@ -91,6 +91,57 @@ TEST_F(DrawingTest, MasksShowInsideOrOutsideAndStayInTheirGroup) {
   EXPECT_THAT(ColorAt({1, 1}), Looks(kRed));
 }
 
+// Masks are drawn through layers only as large as what they cover, several groups side by side in
+// them: each must show what it covers and nothing beyond it, also once the layers have been let go
+// while unused and made again.
+TEST_F(DrawingTest, MasksOfAnySizeAndPlaceShowWhatTheyCover) {
+  const Ref<Object> scene = Scene(R"(
+    /small:
+      SortingGroup:
+      /inside: {at: [-1.5, 3], Sprite: {SQUARE, RED, size: 1, mask: inside}}
+      /mask: {at: [-1.5, 3], SpriteMask: {SQUARE, size: 0.5}}
+    /large:
+      SortingGroup:
+      /inside: {Sprite: {SQUARE, GREEN, size: [5, 4], mask: inside}}
+      /corner: {at: [2.2, -1.2], Sprite: {SQUARE, BLUE, size: 0.4, mask: inside}}
+      /mask: {at: [1, 0], SpriteMask: {SQUARE, size: 3}}
+    /missed:
+      SortingGroup:
+      /inside: {at: [0, -4], Sprite: {SQUARE, BLUE, size: 1, mask: inside}}
+      /mask: {at: [2, -4], SpriteMask: {SQUARE, size: 0.5}}
+    /edge:
+      SortingGroup:
+      /outside: {at: [2.5, -2.5], Sprite: {SQUARE, BLUE, size: 2, mask: outside}}
+      /mask: {at: [2.5, -2.5], SpriteMask: {SQUARE, size: 0.5}})");
+  const auto expectColors = [&](std::string_view when) {
+    const std::pair<Vec2, Color> cases[] = {{{-1.5, 3}, kRed},
+                                            {{-1.1, 3}, Color::Black()},
+                                            {{-0.35, 1.35}, kGreen},
+                                            {{2.25, -1.25}, kBlue},
+                                            {{-1, 0}, Color::Black()},
+                                            {{0, -4}, Color::Black()},
+                                            {{2, -4}, Color::Black()},
+                                            {{2, -2}, kBlue},
+                                            {{2.5, -2.5}, Color::Black()}};
+    for (const auto& [point, color] : cases)
+      EXPECT_THAT(ColorAt(point), Looks(color)) << when << " at " << point.x << ", " << point.y;
+  };
+  expectColors("first");
+  // One that covers the whole frame comes in layers of its own, after the others.
+  const Ref<Object> cover = Scene(R"(
+    /cover:
+      SortingGroup:
+      /outside: {Sprite: {SQUARE, size: [6, 11], mask: outside}}
+      /hole: {at: [-1.5, 3], SpriteMask: {SQUARE, size: 1}})");
+  EXPECT_THAT(ColorAt({-1.5, 3}), Looks(kRed));
+  EXPECT_THAT(ColorAt({2, 1}), Looks(Color::White()));
+  cover->Hide();
+  scene->Hide();
+  for (int i = 0; i < 150; ++i) ColorAt({});
+  scene->Show();
+  expectColors("again");
+}
+
 TEST_F(DrawingTest, LightsReachOnlyTheirOwnRoom) {
   const Ref<Object> scene = Scene(R"(
     /room:
