@@ -23,6 +23,8 @@ class Level33DuelStage : public Stage {
 
   void StartCountdown(Tween::Callback fire);
   void StopCountdown() { fireCoroutine.Kill(); }
+  // A stage that is over, skipped too, is shot at no more.
+  void OnDeactivate() override { StopCountdown(); }
   Tween Fly(const Flight& flight, float seconds = 0.5f);
   // Fires both pistols, one after the other. The sequence ends as the first bullet strikes.
   TweenSequence FirePistols(Ref<Character> shooter, Flight backArm, Flight frontArm);
