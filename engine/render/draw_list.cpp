@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include "engine/base/error.h"
+#include "engine/render/quad_layout.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -23,9 +24,58 @@ int LightCells(float worldLength) {
 
 Vec2 AxisLengths(const Affine& map) { return {map.x.XY().Length(), map.y.XY().Length()}; }
 
-}  // namespace
+// Makes the triangles of a frame, in the order in which a draw list was given its quads.
+class Triangles {
+ public:
+  Triangles(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused);
 
-DrawList::DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused)
+  void Add(const Quad& quad, float rasterScale);
+  void PushClip(const Box& box, const Affine& transform);
+  void PopClip();
+  void SetLighting(const std::optional<Lighting>& lighting) { _lighting = lighting; }
+  void BeginMasked() { _role = Frame::Role::Masked; }
+  void BeginMasks(bool keepInside);
+  void EndMasks() { _role = Frame::Role::Plain; }
+  void ClearClips() { _clips.clear(); }
+  Frame Finish() && { return std::move(_frame); }
+
+ private:
+  // Keeps the points for which Dot(normal, point) + offset is not negative.
+  struct HalfPlane {
+    Vec2 normal;
+    float offset;
+  };
+  // A quad on its way in.
+  struct Job {
+    const Quad& quad;
+    Affine toPixels;
+    Raster raster;
+    std::vector<HalfPlane>& cuts;  // In the quad's space.
+  };
+  // A part of a quad over which the texture is stretched evenly.
+  struct Patch {
+    Box rect, uv;
+  };
+
+  void AddPatches(const Job& job);
+  void AddPatch(const Job& job, const Patch& patch);
+  void AddCell(const Job& job, const Patch& patch, const Box& cell);
+  void CutPolygon(const HalfPlane& plane);
+  // Returns whether more light falls on the polygon than this layer of it could show.
+  bool AddPolygon(const Job& job, const Patch& patch, int lightLayer);
+
+  Frame _frame;
+  Affine _worldToPixels;
+  Frame::Role _role = Frame::Role::Plain;
+  std::optional<Lighting> _lighting;
+  std::vector<HalfPlane> _clips;  // In the world, four to a box.
+  // Kept from quad to quad, so that their memory is reused.
+  std::vector<Vec2> _polygon, _cutPolygon;
+  std::vector<HalfPlane> _cuts;
+  std::vector<Strip> _rows, _columns;
+};
+
+Triangles::Triangles(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused)
     : _frame(std::move(reused)) {
   _frame.size = pixels;
   _frame.background = background;
@@ -37,7 +87,7 @@ DrawList::DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, F
   _worldToPixels = screenToPixels * worldToScreen;
 }
 
-void DrawList::PushClip(const Box& box, const Affine& transform) {
+void Triangles::PushClip(const Box& box, const Affine& transform) {
   const Vec2 corners[] = {transform.Point(box.min), transform.Point({box.max.x, box.min.y}),
                           transform.Point(box.max), transform.Point({box.min.x, box.max.y})};
   const float winding = box.IsEmpty() ? 0 : Cross(transform.x, transform.y);
@@ -49,12 +99,12 @@ void DrawList::PushClip(const Box& box, const Affine& transform) {
   }
 }
 
-void DrawList::PopClip() {
+void Triangles::PopClip() {
   if (_clips.empty()) throw InvalidOperationError("PopClip without PushClip.");
   _clips.resize(_clips.size() - kPlanesPerClip);
 }
 
-void DrawList::BeginMasks(bool keepInside) {
+void Triangles::BeginMasks(bool keepInside) {
   const bool hasContent = !_frame.batches.empty() && _frame.batches.back().role == _role;
   _role = keepInside ? Frame::Role::KeepInside : Frame::Role::KeepOutside;
   // Masked content is followed by a batch of masks even if none of them is in view.
@@ -62,7 +112,7 @@ void DrawList::BeginMasks(bool keepInside) {
     _frame.batches.push_back({{}, _role, static_cast<int>(_frame.vertices.size()), 0});
 }
 
-void DrawList::Add(const Quad& quad, float rasterScale) {
+void Triangles::Add(const Quad& quad, float rasterScale) {
   if (quad.color.a <= 0 || quad.rect.IsEmpty() || (quad.visible && quad.visible->IsEmpty())) return;
   _cuts.clear();
   Job job{quad, _worldToPixels * quad.transform, {}, _cuts};
@@ -91,7 +141,7 @@ void DrawList::Add(const Quad& quad, float rasterScale) {
   }
 }
 
-void DrawList::AddPatches(const Job& job) {
+void Triangles::AddPatches(const Job& job) {
   StripsOf(job.quad, job.raster.request, &Vec2::x, _columns);
   StripsOf(job.quad, job.raster.request, &Vec2::y, _rows);
   for (const Strip& row : _rows) {
@@ -103,7 +153,7 @@ void DrawList::AddPatches(const Job& job) {
   }
 }
 
-void DrawList::AddPatch(const Job& job, const Patch& patch) {
+void Triangles::AddPatch(const Job& job, const Patch& patch) {
   const Quad& quad = job.quad;
   const Box shown = quad.visible ? patch.rect.Intersection(*quad.visible) : patch.rect;
   if (shown.IsEmpty()) return;
@@ -120,7 +170,7 @@ void DrawList::AddPatch(const Job& job, const Patch& patch) {
   }
 }
 
-void DrawList::AddCell(const Job& job, const Patch& patch, const Box& cell) {
+void Triangles::AddCell(const Job& job, const Patch& patch, const Box& cell) {
   _polygon = {cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
   for (const HalfPlane& plane : job.cuts) CutPolygon(plane);
   if (_polygon.size() < 3) return;
@@ -129,7 +179,7 @@ void DrawList::AddCell(const Job& job, const Patch& patch, const Box& cell) {
   }
 }
 
-void DrawList::CutPolygon(const HalfPlane& plane) {
+void Triangles::CutPolygon(const HalfPlane& plane) {
   _cutPolygon.clear();
   for (size_t i = 0; i < _polygon.size(); ++i) {
     const Vec2 a = _polygon[i], b = _polygon[(i + 1) % _polygon.size()];
@@ -142,7 +192,7 @@ void DrawList::CutPolygon(const HalfPlane& plane) {
   _polygon.swap(_cutPolygon);
 }
 
-bool DrawList::AddPolygon(const Job& job, const Patch& patch, int lightLayer) {
+bool Triangles::AddPolygon(const Job& job, const Patch& patch, int lightLayer) {
   const Color color = job.quad.color;
   const float opacity = Clamp01(color.a);
   // Premultiplied colour without alpha is added to what lies beneath.
@@ -173,6 +223,104 @@ bool DrawList::AddPolygon(const Job& job, const Patch& patch, int lightLayer) {
     previous = next;
   }
   return isBrighter;
+}
+
+}  // namespace
+
+DrawList::DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused)
+    : _pixels(pixels),
+      _worldToScreen(worldToScreen),
+      _background(background),
+      _reused(std::move(reused)) {}
+
+void DrawList::Add(const Quad& quad, float rasterScale) {
+  _steps.push_back(Step::Quad);
+  _quads.push_back({quad, rasterScale});
+}
+
+void DrawList::PushClip(const Box& box, const Affine& transform) {
+  _steps.push_back(Step::PushClip);
+  _clips.push_back({box, transform});
+  ++_openClips;
+}
+
+void DrawList::PopClip() {
+  if (_openClips == 0) throw InvalidOperationError("PopClip without PushClip.");
+  _steps.push_back(Step::PopClip);
+  --_openClips;
+}
+
+void DrawList::ClearClips() {
+  if (_openClips == 0) return;
+  _steps.push_back(Step::ClearClips);
+  _openClips = 0;
+}
+
+void DrawList::SetLighting(std::optional<Lighting> lighting) {
+  // The scene sets it for every renderer, mostly to what it was.
+  if (lighting == _lighting) return;
+  _steps.push_back(Step::Lighting);
+  _lightings.push_back(lighting);
+  _lighting = std::move(lighting);
+}
+
+void DrawList::Restart(Vec2 pixels, const Affine& worldToScreen, Color background) {
+  _pixels = pixels;
+  _worldToScreen = worldToScreen;
+  _background = background;
+  _steps.clear();
+  _quads.clear();
+  _clips.clear();
+  _lightings.clear();
+  _openClips = 0;
+  _lighting.reset();
+}
+
+bool DrawList::operator==(const DrawList& other) const {
+  return _pixels == other._pixels && _worldToScreen == other._worldToScreen &&
+         _background == other._background && _steps == other._steps && _quads == other._quads &&
+         _clips == other._clips && _lightings == other._lightings;
+}
+
+Frame DrawList::Build(Frame reused) const {
+  Triangles triangles(_pixels, _worldToScreen, _background, std::move(reused));
+  auto quad = _quads.begin();
+  auto clip = _clips.begin();
+  auto lighting = _lightings.begin();
+  for (const Step step : _steps) {
+    switch (step) {
+      case Step::Quad:
+        triangles.Add(quad->quad, quad->rasterScale);
+        ++quad;
+        break;
+      case Step::PushClip:
+        triangles.PushClip(clip->box, clip->transform);
+        ++clip;
+        break;
+      case Step::PopClip:
+        triangles.PopClip();
+        break;
+      case Step::ClearClips:
+        triangles.ClearClips();
+        break;
+      case Step::Lighting:
+        triangles.SetLighting(*lighting++);
+        break;
+      case Step::BeginMasked:
+        triangles.BeginMasked();
+        break;
+      case Step::BeginMasksInside:
+        triangles.BeginMasks(true);
+        break;
+      case Step::BeginMasksOutside:
+        triangles.BeginMasks(false);
+        break;
+      case Step::EndMasks:
+        triangles.EndMasks();
+        break;
+    }
+  }
+  return std::move(triangles).Finish();
 }
 
 }  // namespace engine

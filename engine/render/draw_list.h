@@ -1,20 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "engine/render/frame.h"
 #include "engine/render/lighting.h"
 #include "engine/render/quad.h"
-#include "engine/render/quad_layout.h"
 
 namespace engine {
 
-// Takes quads in the order in which they cover each other and makes a frame of them. Clipping and
-// lighting happen here, on the geometry, so that they cost the GPU nothing.
+// Takes quads in the order in which they cover each other and makes a frame of them. What it is
+// given is kept as it comes, and made into triangles only when the frame is asked for: two lists
+// given the same make the same frame, and comparing them costs a fraction of building it. Clipping
+// and lighting happen in the building, on the geometry, so that they cost the GPU nothing.
 class DrawList {
  public:
-  // Builds the frame in the storage of `reused`, which it empties.
+  DrawList() = default;
+  // The frame is built in the storage of `reused`.
   DrawList(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused = {});
 
   // Rasterised for `rasterScale` times its size on the screen: what is drawn at many sizes, as
@@ -26,48 +29,62 @@ class DrawList {
   void PopClip();
 
   // For whoever walks the scene.
-  void SetLighting(std::optional<Lighting> lighting) { _lighting = std::move(lighting); }
+  void SetLighting(std::optional<Lighting> lighting);
   // What is added next shows only inside, or only outside, the masks that are added after it.
-  void BeginMasked() { _role = Frame::Role::Masked; }
-  void BeginMasks(bool keepInside);
-  void EndMasks() { _role = Frame::Role::Plain; }
-  void ClearClips() { _clips.clear(); }
-  Frame Finish() && { return std::move(_frame); }
+  void BeginMasked() { _steps.push_back(Step::BeginMasked); }
+  void BeginMasks(bool keepInside) {
+    _steps.push_back(keepInside ? Step::BeginMasksInside : Step::BeginMasksOutside);
+  }
+  void EndMasks() { _steps.push_back(Step::EndMasks); }
+  void ClearClips();
+
+  // Empties it for another view, keeping its memory, and no picture alive.
+  void Restart(Vec2 pixels, const Affine& worldToScreen, Color background);
+  void Clear() { Restart({}, {}, {}); }
+
+  // Whether the two make the same frame: the same view, given the same in the same order.
+  bool operator==(const DrawList&) const;
+
+  Frame Finish() && { return Build(std::move(_reused)); }
+  // Builds the frame in the storage of `reused`, whose content goes.
+  Frame Build(Frame reused) const;
 
  private:
-  // Keeps the points for which Dot(normal, point) + offset is not negative.
-  struct HalfPlane {
-    Vec2 normal;
-    float offset;
+  enum class Step : uint8_t {
+    Quad,
+    PushClip,
+    PopClip,
+    ClearClips,
+    Lighting,
+    BeginMasked,
+    BeginMasksInside,
+    BeginMasksOutside,
+    EndMasks
   };
-  // A quad on its way in.
-  struct Job {
-    const Quad& quad;
-    Affine toPixels;
-    Raster raster;
-    std::vector<HalfPlane>& cuts;  // In the quad's space.
-  };
-  // A part of a quad over which the texture is stretched evenly.
-  struct Patch {
-    Box rect, uv;
+  struct Clip {
+    Box box;
+    Affine transform;
+
+    bool operator==(const Clip&) const = default;
   };
 
-  void AddPatches(const Job& job);
-  void AddPatch(const Job& job, const Patch& patch);
-  void AddCell(const Job& job, const Patch& patch, const Box& cell);
-  void CutPolygon(const HalfPlane& plane);
-  // Returns whether more light falls on the polygon than this layer of it could show.
-  bool AddPolygon(const Job& job, const Patch& patch, int lightLayer);
+  Vec2 _pixels;
+  Affine _worldToScreen;
+  Color _background;
+  std::vector<Step> _steps;
+  struct Given {
+    Quad quad;
+    float rasterScale;
 
-  Frame _frame;
-  Affine _worldToPixels;
-  Frame::Role _role = Frame::Role::Plain;
+    bool operator==(const Given&) const = default;
+  };
+  std::vector<Given> _quads;
+  std::vector<Clip> _clips;
+  std::vector<std::optional<Lighting>> _lightings;
+  // As the steps so far leave them.
+  int _openClips = 0;
   std::optional<Lighting> _lighting;
-  std::vector<HalfPlane> _clips;  // In the world, four to a box.
-  // Kept from quad to quad, so that their memory is reused.
-  std::vector<Vec2> _polygon, _cutPolygon;
-  std::vector<HalfPlane> _cuts;
-  std::vector<Strip> _rows, _columns;
+  Frame _reused;
 };
 
 }  // namespace engine

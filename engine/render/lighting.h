@@ -13,6 +13,8 @@ struct Lighting {
     Vec2 position;
     float innerRadius, outerRadius;
     Color color;
+
+    bool operator==(const Lamp&) const = default;
   };
 
   Color ambient;
@@ -20,6 +22,8 @@ struct Lighting {
 
   Color At(Vec2 worldPoint) const;
   bool IsEvenOver(const Box& worldBox) const;
+
+  bool operator==(const Lighting&) const = default;
 };
 
 }  // namespace engine

@@ -21,6 +21,8 @@ struct RadialFill {
   float amount = 1;
   float startAngle = 90;  // Degrees from the x axis, so the top.
   bool clockwise = true;
+
+  bool operator==(const RadialFill&) const = default;
 };
 
 // A picture, or plain colour when there is none, in a box.
@@ -36,6 +38,8 @@ struct Quad {
   std::optional<Box> visible;  // What lies outside this box is cut off.
   std::optional<RadialFill> radial;
   bool additive = false;  // Adds light instead of covering.
+
+  bool operator==(const Quad&) const = default;
 };
 
 // The share of a box that lies against one of its sides, for `Quad::visible`.

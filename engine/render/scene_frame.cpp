@@ -6,7 +6,6 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
@@ -187,12 +186,16 @@ class FrameBuilder {
 
 }  // namespace
 
-Frame BuildFrame(Vec2 pixels, Frame reused) {
+void DrawScene(Vec2 pixels, DrawList& list) {
   const Ref<Camera> camera = Camera::Main();
-  DrawList list(pixels, camera->WorldToScreen(), camera->background.WithAlpha(1),
-                std::move(reused));
+  list.Restart(pixels, camera->WorldToScreen(), camera->background.WithAlpha(1));
   FrameBuilder(list).Build();
-  return std::move(list).Finish();
+}
+
+Frame BuildFrame(Vec2 pixels, Frame reused) {
+  DrawList list;
+  DrawScene(pixels, list);
+  return list.Build(std::move(reused));
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 #include <atomic>
 
 #include "engine/assets/picture_source.h"
+#include "engine/base/checks.h"
 #include "engine/base/global.h"
+#include "engine/base/scope_exit.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
@@ -32,8 +34,11 @@ class Shown {
   }
 
   Frame frame;
-  // The storage of a frame that is no longer needed, for the next one to be built in.
+  // What `frame` was built from.
+  DrawList drawing;
+  // The storage of a frame and a drawing that are no longer needed, for the next ones.
   Frame spare;
+  DrawList spareDrawing;
   // The window was uncovered, resized or the like, and has lost its picture.
   std::atomic<bool> isDamaged = true;
   // Until it ends, what was shown stays.
@@ -84,12 +89,26 @@ bool Draw() {
     return false;
   }
   const double start = ThreadMilliseconds();
-  Frame frame =
-      BuildFrame(Screen::Letterbox(display.WindowPixels()).Size(), std::move(shown.spare));
+  DrawList& drawing = shown.spareDrawing;
+  const ScopeExit forget([&] { drawing.Clear(); });
+  DrawScene(Screen::Letterbox(display.WindowPixels()).Size(), drawing);
   const bool isDamaged = shown.isDamaged.exchange(false);
-  const bool isSame = !isDamaged && !display.ShowsStandIns() && frame == shown.frame;
+  const bool mayStay = !isDamaged && !display.ShowsStandIns();
+  if (mayStay && drawing == shown.drawing) {
+    if (kVerifiesSkippedWork) {
+      Frame again = drawing.Build(std::move(shown.spare));
+      const bool isSame = again == shown.frame;
+      shown.Recycle(std::move(again));
+      if (!isSame) throw InvalidOperationError("The frame changed while what was drawn did not.");
+    }
+    shown.times.building = ThreadMilliseconds() - start;
+    return false;
+  }
+  Frame frame = drawing.Build(std::move(shown.spare));
+  const bool isSame = mayStay && frame == shown.frame;
   shown.times.building = ThreadMilliseconds() - start;
   if (isSame) {
+    std::swap(drawing, shown.drawing);
     shown.Recycle(std::move(frame));
     return false;
   }
@@ -110,6 +129,7 @@ bool Draw() {
   }
   shown.heldFrames = 0;
   std::swap(frame, shown.frame);
+  std::swap(drawing, shown.drawing);
   shown.Recycle(std::move(frame));
   display.Present(shown.frame);
   shown.times.textures = display.TextureMilliseconds();

@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "engine/assets/bitmap.h"
+#include "engine/render/light.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -35,7 +37,9 @@ TEST_F(WindowTest, EachChangeIsDrawnOnceAndThenLeftAlone) {
   Window::Open("Test", {300, 320}, false);
   const Ref<Object> scene = Build(R"(
     /apple: {Sprite: stock/red-apple}
-    /pear: {Sprite: {image: stock/red-apple, color: '#0f0'}, at: [1, 0]})");
+    /pear: {Sprite: {image: stock/red-apple, color: '#0f0'}, at: [1, 0]}
+    /light: {Light2D: {intensity: 0.5}}
+    /ui: {Canvas: , /window: {Rect: {size: [400, 400]}, Clip: , /pane: {Image: , Rect: {size: [600, 600]}}}})");
   EXPECT_TRUE(Window::Draw());
   const std::pair<const char*, std::function<void()>> changes[] = {
       {"moved", [&] { scene->Find("apple")->SetX(0.5f); }},
@@ -48,6 +52,8 @@ TEST_F(WindowTest, EachChangeIsDrawnOnceAndThenLeftAlone) {
       {"put in a group", [&] { scene->Find("apple")->Add<SortingGroup>()->order = -1; }},
       {"moved to another parent",
        [&] { scene->Find("pear")->SetParent(scene->Find("apple"), Keep::LocalPose); }},
+      {"lit otherwise", [&] { scene->Find("light")->Get<Light2D>()->intensity = 0.75f; }},
+      {"clipped otherwise", [&] { Rect::Of(scene->Find("window"))->SetSize({300, 300}); }},
   };
   for (const auto& [change, make] : changes) {
     Step();
