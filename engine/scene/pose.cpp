@@ -1,5 +1,6 @@
 // Position, rotation and scale: the part of SceneItem that is geometry.
 #include "engine/scene/object.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 namespace {
@@ -19,6 +20,7 @@ Vec3 Mirrored(Vec3 angles, Vec3 scale) {
 }  // namespace
 
 void Object::InvalidatePose() {
+  World::Moved();
   // What lies beneath a stale object is stale already.
   if (std::exchange(_poseIsStale, true)) return;
   for (const auto& child : _children) child->InvalidatePose();

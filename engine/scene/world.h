@@ -54,12 +54,15 @@ class World {
   // holds until then.
   static uint64_t ShapeVersion() { return _shapeVersion; }
   static void ShapeChanged() { ++_shapeVersion; }
+  // Differs whenever an object's pose, or the box of a UI object, may have changed.
+  static uint64_t MoveVersion() { return _moveVersion; }
+  static void Moved() { ++_moveVersion; }
 
   std::vector<std::shared_ptr<Object>> roots;
   Ref<Object> activeScene, persistentScene;
 
  private:
-  static inline uint64_t _treeVersion = 1, _shapeVersion = 1;
+  static inline uint64_t _treeVersion = 1, _shapeVersion = 1, _moveVersion = 1;
 
   using Components = std::vector<std::shared_ptr<Component>>;
 

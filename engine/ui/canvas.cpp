@@ -129,29 +129,63 @@ bool Canvas::IsOnScreen() const {
   return true;
 }
 
-List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
-  List<Ref<Object>> hits;
-  const auto& [isOnScreen, above, nodes] = Gathered();
-  if (!isOnScreen ||
-      std::ranges::any_of(above, [](const Widget* widget) { return widget->MutesHits(); })) {
-    return hits;
-  }
-  for (size_t at = 0; at < nodes.size();) {
-    const Node& node = nodes[at];
-    bool takesHits = false, clips = false, isMuted = false;
+void Canvas::AskRoles(const Tree& tree) const {
+  _roles.clear();
+  for (const Node& node : tree.nodes) {
+    uint8_t role = 0;
     for (const Widget* widget : node.widgets) {
-      takesHits |= widget->TakesHits();
-      clips |= widget->Clips();
-      isMuted |= widget->MutesHits();
+      role |= (widget->TakesHits() ? kTakesHits : 0) | (widget->Clips() ? kClips : 0) |
+              (widget->MutesHits() ? kMutes : 0);
     }
-    const bool isInside = !isMuted && (takesHits || clips) &&
-                          node.object->Get<Rect>()->ContainsScreenPoint(screenPoint);
-    if (takesHits && isInside) hits.push_back(node.object->GetObject());
+    _roles.push_back(role);
+  }
+}
+
+List<Ref<Object>> Canvas::FindElements(const Tree& tree, Vec2 screenPoint) const {
+  List<Ref<Object>> hits;
+  for (size_t at = 0; at < tree.nodes.size();) {
+    const Node& node = tree.nodes[at];
+    const uint8_t role = _roles[at];
+    const bool isMuted = role & kMutes, clips = role & kClips;
+    // A node that takes hits or clips has a widget, and so a rect.
+    const bool isInside = !isMuted && (role & (kTakesHits | kClips)) &&
+                          node.widgets.front()->GetRect()->ContainsScreenPoint(screenPoint);
+    if ((role & kTakesHits) && isInside) hits.push_back(node.object->GetObject());
     // What lies beneath a muted object, or outside one that clips, takes no hits.
     at = isMuted || (clips && !isInside) ? node.end : at + 1;
   }
   std::ranges::reverse(hits);
   return hits;
+}
+
+List<Ref<Object>> Canvas::ElementsAt(Vec2 screenPoint) const {
+  const Tree& tree = Gathered();
+  if (!tree.isOnScreen ||
+      std::ranges::any_of(tree.above, [](const Widget* widget) { return widget->MutesHits(); })) {
+    return {};
+  }
+  const Answer asked{screenPoint,           World::ShapeVersion(),           World::MoveVersion(),
+                     Widget::HitsVersion(), Camera::Main()->ScreenToWorld(), {}};
+  const auto isAsked = [&](const Answer& answer) {
+    return answer.point == asked.point && answer.shape == asked.shape &&
+           answer.moves == asked.moves && answer.hitsVersion == asked.hitsVersion &&
+           answer.screenToWorld == asked.screenToWorld;
+  };
+  if (const auto known = std::ranges::find_if(_answers, isAsked); known != _answers.end()) {
+    if (kVerifiesSkippedWork) {
+      AskRoles(tree);
+      if (FindElements(tree, screenPoint) != known->hits) {
+        throw InvalidOperationError(fmt::format(
+            "What takes hits in {} changed while nothing that it rests on did.", Path()));
+      }
+    }
+    return known->hits;
+  }
+  AskRoles(tree);
+  Answer& answer = _answers[_nextAnswer++ % _answers.size()];
+  answer = asked;
+  answer.hits = FindElements(tree, screenPoint);
+  return answer.hits;
 }
 
 // As DrawTree, along the nodes.
@@ -182,8 +216,11 @@ void Canvas::Draw(DrawList& list) const {
       continue;
     }
     for (Widget* widget : node.widgets) widget->Draw(list, own);
-    if (clips)
-      list.PushClip(node.object->Get<Rect>()->LocalBox(), own.warp * node.object->LocalToWorld());
+    // A node that clips has a widget, and so a rect.
+    if (clips) {
+      list.PushClip(node.widgets.front()->GetRect()->LocalBox(),
+                    own.warp * node.object->LocalToWorld());
+    }
     _entered.push_back({node.end, own, clips});
     ++at;
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/render/renderer.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/widget.h"
@@ -59,6 +61,10 @@ class Canvas final : public Renderer {
   };
   Tree Gather() const;
   const Tree& Gathered() const;
+  // What each node's widgets make of hits, in order: whether they take them, clip or mute them.
+  enum Role : uint8_t { kTakesHits = 1, kClips = 2, kMutes = 4 };
+  void AskRoles(const Tree& tree) const;
+  List<Ref<Object>> FindElements(const Tree& tree, Vec2 screenPoint) const;
 
   LayoutPass _layout;
   mutable uint64_t _shape = 0;
@@ -70,6 +76,18 @@ class Canvas final : public Renderer {
     bool clips;
   };
   mutable std::vector<Entered> _entered;
+  // The last answers about hits, for a few points: the pointer's, and those of controls that look
+  // every frame whether something covers them. One holds while the tree keeps its shape, nothing
+  // moves, no widget changes its answers and the camera stays.
+  struct Answer {
+    Vec2 point;
+    uint64_t shape = 0, moves = 0, hitsVersion = 0;
+    Affine screenToWorld;
+    List<Ref<Object>> hits;
+  };
+  mutable std::array<Answer, 4> _answers;
+  mutable size_t _nextAnswer = 0;
+  mutable std::vector<uint8_t> _roles;
 };
 
 // Draws an object of a canvas and what lies beneath it as they will look once shown: whether it, or

@@ -1,6 +1,7 @@
 #include "engine/ui/rect.h"
 
 #include "engine/render/camera.h"
+#include "engine/scene/world.h"
 
 namespace engine {
 
@@ -169,6 +170,7 @@ bool Rect::Refresh() {
 }
 
 void Rect::Changed() {
+  World::Moved();
   Refresh();
   RefreshRectsBelow(Self());
 }

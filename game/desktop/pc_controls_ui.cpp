@@ -115,7 +115,7 @@ Ref<engine::Rect> Stretch(const Ref<Object>& object, float margin) {
 Ref<Image> Dim(std::string name, const Ref<Object>& parent) {
   const Ref<Image> dim = Stretch(Rect(std::move(name), parent))->Add<Image>();
   dim->color = Color::Clear();
-  dim->takesHits = true;
+  dim->SetTakesHits(true);
   return dim;
 }
 

@@ -47,8 +47,8 @@ void StandInCard::Fill() {
 
   // The second half of the double click that opened the card must not answer it.
   const Ref<CanvasGroup> group = choices->GetOrAdd<CanvasGroup>();
-  group->blocksHits = _content.closesOnAnyClick;
-  WaitAndDoRealtime(kDoubleClickSeconds, [group] { group->blocksHits = true; });
+  group->SetBlocksHits(_content.closesOnAnyClick);
+  WaitAndDoRealtime(kDoubleClickSeconds, [group] { group->SetBlocksHits(true); });
 }
 
 void StandInCard::AddChoice(int index) {

@@ -19,7 +19,7 @@ void UIBase::OnCreate() {
   disabler->MarkAsGenerated();
   _foregroundDisabler = disabler->Add<Image>();
   _foregroundDisabler->color = TransparentColor;
-  _foregroundDisabler->takesHits = true;
+  _foregroundDisabler->SetTakesHits(true);
   _foregroundDisabler->SetEnabled(false);
 }
 

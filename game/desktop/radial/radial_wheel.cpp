@@ -36,7 +36,8 @@ RadialWheel::RadialWheel(const Ref<Object>& parent)
       _fill(ui::Picture("Fill", _wheel, "pc_selected", {}, FillSize)),
       _together(ui::Picture("Together", _wheel, "pc_multi", {}, EntrySize)),
       _hub(ui::Picture("Hub", _wheel, "pc_hub", {}, HubSize)) {
-  _wheel->blocksHits = _wheel->interactable = false;
+  _wheel->interactable = false;
+  _wheel->SetBlocksHits(false);
   _fill->fillFrom = FillFrom::Clockwise;
   Hide();
 }

@@ -30,7 +30,8 @@ bool IsUpright(float angle) { return Approximately(DeltaAngle(angle, 0), 0); }
 void MotionCard::OnCreate() {
   _dim = ui::Dim("Dim", this);
   _card = Rect::Create("PlayArea", this, kPlayArea.Size(), kPlayArea.Center())->Add<CanvasGroup>();
-  _card->blocksHits = _card->interactable = false;
+  _card->interactable = false;
+  _card->SetBlocksHits(false);
   const Ref<Clip> window = ui::Stretch(ui::Rect("Window", _card))->Add<Clip>();
   _picture = ui::Picture("Picture", window, {}, -kPlayArea.Center(), Screen::kSize);
   _frame = ui::Picture("Frame", _card, "pc_frame", {}, kPlayArea.Grown(8).Size());

@@ -23,7 +23,8 @@ void IapOfferCardView::Setup(const IapOfferDefinition& definition, ClickHandler 
 void IapOfferCardView::SetCarouselState(bool isShown, bool isInteractable) {
   SetActive(isShown);
   canvasGroup->alpha = isShown ? 1 : 0;
-  canvasGroup->interactable = canvasGroup->blocksHits = isInteractable;
+  canvasGroup->interactable = isInteractable;
+  canvasGroup->SetBlocksHits(isInteractable);
 }
 
 std::string IapOfferCardView::ResolvePriceText(ProductName product) {

@@ -8,7 +8,7 @@ Ref<Object> ObjectPool::Take() {
   if (!object) {
     object = _make();
     for (const auto& graphic : object->GetAllInChildren<Graphic>(Inactive::Include))
-      graphic->takesHits = false;
+      graphic->SetTakesHits(false);
   }
   object->Show();
   object->SetAsLastSibling();

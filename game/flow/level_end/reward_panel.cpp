@@ -20,7 +20,7 @@ void LevelEndRewardPanel::Show(int baseAmount, int multiplier) {
 void LevelEndRewardPanel::SetAdChoiceAvailable(bool isAvailable) {
   adChoiceGroup->alpha = isAvailable ? 1 : UNAVAILABLE_AD_ALPHA;
   adChoiceGroup->interactable = isAvailable;
-  adChoiceGroup->blocksHits = isAvailable;
+  adChoiceGroup->SetBlocksHits(isAvailable);
 }
 
 }  // namespace pondero

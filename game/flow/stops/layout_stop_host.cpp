@@ -18,7 +18,7 @@ Ref<Image> CreateInputBlocker(const Ref<Canvas>& canvas) {
   object->MarkAsGenerated();
   const Ref<Image> blocker = object->Add<Image>();
   blocker->color = Color::Clear();
-  blocker->takesHits = true;
+  blocker->SetTakesHits(true);
   blocker->SetEnabled(false);
   return blocker;
 }

@@ -54,7 +54,8 @@ void WatchRewardedAd::Refresh() {
   const bool isReady = _isRewardedAdReady ? _isRewardedAdReady() : MyAdManager::IsRewardedAdReady();
   _isShown = RewardedPlacement::IsShown(_enabledByRule && _enabledByRule(), isReady);
   visibilityGroup->alpha = _isShown ? 1 : 0;
-  visibilityGroup->blocksHits = visibilityGroup->interactable = _isShown;
+  visibilityGroup->interactable = _isShown;
+  visibilityGroup->SetBlocksHits(_isShown);
   if (_onVisibilityChanged) _onVisibilityChanged(_isShown);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/input/picking.h"
+#include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
@@ -38,7 +39,7 @@ TEST_F(ControlsTest, AButtonClicksOnlyWhileItAndItsGroupsAllow) {
   button->interactable = true;
   The<CanvasGroup>()->interactable = false;
   Tap(kMiddle);
-  The<CanvasGroup>()->blocksHits = false;
+  The<CanvasGroup>()->SetBlocksHits(false);
   Tap(kMiddle);
   EXPECT_EQ(_clicks, "ab");
 }
@@ -59,6 +60,32 @@ TEST_F(ControlsTest, ALiftedSubtreeIsHitAboveAHigherCanvas) {
   EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(dim));
 }
 
+// The answer at a point is kept while nothing that it rests on changes, and so is asked for
+// twice before each change and after it.
+TEST_F(ControlsTest, HitsAtOnePointFollowWhatTheyRestOn) {
+  Show("/group: {CanvasGroup: , /a: {Rect: {size: [200, 200]}, Image: {takesHits: true}}}");
+  const Ref<Object> a = _canvas->Find("a");
+  const Vec2 point = kMiddle + Vec2(80, 0);
+  const Ref<Camera> camera = Camera::Main();
+  const std::tuple<const char*, std::function<void()>, std::function<void()>> changes[] = {
+      {"moved", [&] { a->SetX(a->Position().x - 1); }, [&] { a->SetX(a->Position().x + 1); }},
+      {"shrunk", [&] { Rect::Of(a)->SetSize({100, 100}); },
+       [&] { Rect::Of(a)->SetSize({200, 200}); }},
+      {"no longer taking hits", [&] { a->Get<Image>()->SetTakesHits(false); },
+       [&] { a->Get<Image>()->SetTakesHits(true); }},
+      {"muted by its group", [&] { The<CanvasGroup>()->SetBlocksHits(false); },
+       [&] { The<CanvasGroup>()->SetBlocksHits(true); }},
+      {"zoomed out", [&] { camera->size *= 2; }, [&] { camera->size /= 2; }},
+  };
+  for (const auto& [change, make, undo] : changes) {
+    for (int ask = 0; ask < 2; ++ask) EXPECT_THAT(PickUi(point), testing::ElementsAre(a)) << change;
+    make();
+    for (int ask = 0; ask < 2; ++ask) EXPECT_THAT(PickUi(point), testing::IsEmpty()) << change;
+    undo();
+  }
+  EXPECT_THAT(PickUi(point), testing::ElementsAre(a));
+}
+
 // What a canvas holds is gathered again only once the tree has changed its shape.
 TEST_F(ControlsTest, HitsFollowTheTreeAsItChanges) {
   Show("/a: {Image: {takesHits: true}}, /b: {Image: {takesHits: true}}");
@@ -69,7 +96,7 @@ TEST_F(ControlsTest, HitsFollowTheTreeAsItChanges) {
   b->Hide();
   EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(a));
   const Ref<Object> c = Rect::Create("c", a, {100, 100})->GetObject();
-  c->Add<Image>()->takesHits = true;
+  c->Add<Image>()->SetTakesHits(true);
   EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(c, a));
   a->Get<Image>()->SetEnabled(false);
   EXPECT_THAT(PickUi(kMiddle), testing::ElementsAre(c));

@@ -51,7 +51,7 @@ TEST_F(WidgetsTest, ARewardedButtonNeedsBothAnAdAndItsRule) {
   EXPECT_EQ(button->visibilityGroup->alpha, 1);
   isReady = false;
   button->Refresh();
-  EXPECT_FALSE(button->visibilityGroup->blocksHits);
+  EXPECT_FALSE(button->visibilityGroup->BlocksHits());
 }
 
 TEST_F(WidgetsTest, ALockWarningShownTwiceEndsWhereItBelongs) {
