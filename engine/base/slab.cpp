@@ -8,10 +8,11 @@
 namespace engine {
 namespace {
 
-constexpr std::align_val_t kBlockAlignment{64};
+constexpr size_t kCacheLine = 64;
+constexpr std::align_val_t kBlockAlignment{kCacheLine};
 
 size_t Rounded(size_t size) {
-  const size_t alignment = size > 8 ? 16 : 8;
+  const size_t alignment = size > kCacheLine ? kCacheLine : size > 8 ? 16 : 8;
   return (std::max(size, sizeof(void*)) + alignment - 1) / alignment * alignment;
 }
 

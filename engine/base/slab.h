@@ -17,7 +17,9 @@ class Slab {
   Slab(const Slab&) = delete;
   Slab& operator=(const Slab&) = delete;
 
-  // Of the size given, aligned to 16 bytes, or to 8 if it is no larger.
+  // Of the size given, aligned to 16 bytes, or to 8 if it is no larger. One larger than a cache
+  // line takes whole lines, and starts on one, so that a pass that reads the first few bytes of
+  // each reads no more lines than it must.
   void* Take();
   void Give(void* record);
 

@@ -14,16 +14,23 @@ namespace {
 #if __has_feature(address_sanitizer)
 Slab* SlabFor(size_t) { return nullptr; }
 #else
-constexpr size_t kStep = 16, kLargest = 1024, kPerBlock = 256;
+constexpr size_t kStep = 16, kLine = 64, kLargest = 1024, kPerBlock = 256;
+
+// Sizes by 16 bytes up to a cache line, and by lines beyond, as the slab rounds them.
+size_t SlabSize(size_t size) {
+  const size_t step = size > kLine ? kLine : kStep;
+  return (size + step - 1) / step * step;
+}
 
 // One for each size up to the largest, made at once so that no two threads can make one.
 Slab* SlabFor(size_t size) {
   static Slab* const* const slabs = [] {
-    auto* made = new Slab*[kLargest / kStep];
-    for (size_t i = 0; i < kLargest / kStep; ++i) made[i] = new Slab((i + 1) * kStep, kPerBlock);
+    auto* made = new Slab*[kLargest / kStep]();
+    for (size_t size = kStep; size <= kLargest; size += kStep)
+      if (SlabSize(size) == size) made[size / kStep - 1] = new Slab(size, kPerBlock);
     return made;
   }();
-  return size == 0 || size > kLargest ? nullptr : slabs[(size - 1) / kStep];
+  return size == 0 || size > kLargest ? nullptr : slabs[SlabSize(size) / kStep - 1];
 }
 #endif
 

@@ -7,28 +7,32 @@
 namespace engine {
 namespace {
 
-// Records made one after another lie one after another, each of its whole size; a record given
-// back is the next one taken; and the records of a second block stay clear of the first's.
+// Records made one after another lie one after another, each of its whole size (whole cache lines
+// for one larger than a line, so that each starts on one); a record given back is the next one
+// taken; and the records of a second block stay clear of the first's.
 TEST(Slab, HandsOutRecordsInOrderAndReusesTheLastGivenBack) {
-  constexpr size_t kSize = 24, kRounded = 32, kPerBlock = 4;
-  Slab slab(kSize, kPerBlock);
-  std::vector<std::byte*> taken;
-  for (size_t i = 0; i < 2 * kPerBlock; ++i) {
-    taken.push_back(static_cast<std::byte*>(slab.Take()));
-    std::memset(taken.back(), static_cast<int>(i), kSize);
-  }
-  EXPECT_EQ(reinterpret_cast<uintptr_t>(taken[0]) % 64, 0u);
-  for (size_t i = 1; i < kPerBlock; ++i) EXPECT_EQ(taken[i] - taken[i - 1], kRounded);
-  for (size_t i = 0; i < taken.size(); ++i) {
-    for (size_t j = 0; j < kSize; ++j) ASSERT_EQ(taken[i][j], std::byte(i)) << i;
-  }
+  constexpr size_t kPerBlock = 4;
+  for (const auto [size, rounded] : {std::pair<size_t, ptrdiff_t>{24, 32}, {100, 128}}) {
+    SCOPED_TRACE(size);
+    Slab slab(size, kPerBlock);
+    std::vector<std::byte*> taken;
+    for (size_t i = 0; i < 2 * kPerBlock; ++i) {
+      taken.push_back(static_cast<std::byte*>(slab.Take()));
+      std::memset(taken.back(), static_cast<int>(i), size);
+    }
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(taken[0]) % 64, 0u);
+    for (size_t i = 1; i < kPerBlock; ++i) EXPECT_EQ(taken[i] - taken[i - 1], rounded);
+    for (size_t i = 0; i < taken.size(); ++i) {
+      for (size_t j = 0; j < size; ++j) ASSERT_EQ(taken[i][j], std::byte(i)) << i;
+    }
 
-  slab.Give(taken[1]);
-  slab.Give(taken[2]);
-  EXPECT_EQ(slab.Take(), taken[2]);
-  EXPECT_EQ(slab.Take(), taken[1]);
-  const auto* fresh = static_cast<std::byte*>(slab.Take());
-  for (const std::byte* record : taken) EXPECT_NE(fresh, record);
+    slab.Give(taken[1]);
+    slab.Give(taken[2]);
+    EXPECT_EQ(slab.Take(), taken[2]);
+    EXPECT_EQ(slab.Take(), taken[1]);
+    const auto* fresh = static_cast<std::byte*>(slab.Take());
+    for (const std::byte* record : taken) EXPECT_NE(fresh, record);
+  }
 }
 
 // Shared pointers made with the slab's allocator lie one after another, and one keeps its record
