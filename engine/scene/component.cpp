@@ -30,14 +30,16 @@ RoutineHandle Component::Launch(Routine routine, std::shared_ptr<const void> kep
     Log::Warning("A routine was not started, because {} is hidden.", Path());
     return {};
   }
-  std::erase_if(_routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
-  const RoutineHandle handle = _routines.emplace_back(routine.Prepare(std::move(kept)));
+  auto& routines = GetRare().routines;
+  std::erase_if(routines, [](const RoutineHandle& handle) { return !handle.IsRunning(); });
+  const RoutineHandle handle = routines.emplace_back(routine.Prepare(std::move(kept)));
   routine.Begin();
   return handle;
 }
 
 void Component::StopAllRoutines() {
-  for (const RoutineHandle& handle : std::exchange(_routines, {})) handle.Stop();
+  if (!_rare) return;
+  for (const RoutineHandle& handle : std::exchange(_rare->routines, {})) handle.Stop();
 }
 
 RoutineHandle Component::WaitAndDo(float seconds, std::function<void()> action) {
@@ -53,9 +55,15 @@ RoutineHandle Component::WaitAndDoEndOfFrame(std::function<void()> action) {
 }
 
 CancellationToken Component::DestroyToken() {
-  if (!_destroyed) _destroyed.emplace();
-  if (!IsAlive()) _destroyed->Cancel();
-  return _destroyed->Token();
+  auto& destroyed = GetRare().destroyed;
+  if (!destroyed) destroyed.emplace();
+  if (!IsAlive()) destroyed->Cancel();
+  return destroyed->Token();
+}
+
+Component::Rare& Component::GetRare() {
+  if (!_rare) _rare = std::make_unique<Rare>();
+  return *_rare;
 }
 
 }  // namespace engine

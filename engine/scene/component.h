@@ -63,11 +63,17 @@ class Component : public SceneItem {
   friend class World;
   RoutineHandle Launch(Routine routine, std::shared_ptr<const void> kept);
 
+  // What few components use, apart, so that what a frame reads of the rest lies close together.
+  struct Rare {
+    std::vector<RoutineHandle> routines;
+    std::optional<CancellationSource> destroyed;
+  };
+  Rare& GetRare();
+
   const ComponentType* _type = nullptr;
   bool _enabled = true, _created = false, _running = false, _started = false;
   bool _dying = false;
-  std::vector<RoutineHandle> _routines;
-  std::optional<CancellationSource> _destroyed;
+  std::unique_ptr<Rare> _rare;
 };
 
 // dynamic_cast<T*>, made once for each class of component: for code that passes many of them.

@@ -37,21 +37,32 @@ class Object final : public SceneItem {
   std::shared_ptr<Object> Detach();
   std::vector<std::shared_ptr<Object>>& Siblings() const;
 
-  // What a move reads comes first, so that it takes few cache lines.
-  int _layer = 0;
+  // Names and tags are apart, as only searches by name and logs read them.
+  struct Labels {
+    std::string name, tag;
+  };
+
+  // Laid out by cache lines, an object taking four from a slab. The first holds what every owner
+  // has, and what a move reads fills the next two: a move of a component's object, which goes
+  // through the component, reads only the second, and the pose in the world only that and the
+  // third.
   bool _activeSelf = true, _activeInHierarchy = false, _generated = false;
-  mutable bool _poseIsStale = true;
-  mutable uint32_t _poseVersion = 0;
+  std::unique_ptr<Labels> _labels = std::make_unique<Labels>();
+
   Object* _parent = nullptr;
   std::vector<std::shared_ptr<Object>> _children;
-  Vec3 _position, _angles, _scale = Vec3::All(1);
+  Vec3 _position, _angles;
+  int _layer = 0;
+  mutable bool _poseIsStale = true;
+
+  Vec3 _scale = Vec3::All(1);
+  mutable uint32_t _poseVersion = 0;
   mutable Affine _localToWorld;
 
   std::vector<std::shared_ptr<Component>> _components;
   // The class of each component, in the same order: a search by class reads these, and touches
   // only the components that it finds.
   std::vector<size_t> _componentTypes;
-  std::string _name, _tag;
 };
 
 // Destruction waits for the end of the frame. An empty reference is ignored.

@@ -58,10 +58,10 @@ void SceneItem::ThrowGone() const { detail::ThrowMissingReference(typeid(*this),
 
 Ref<Object> SceneItem::GetObject() const { return &Self(); }
 
-const std::string& SceneItem::Name() const { return Self()._name; }
-void SceneItem::SetName(std::string name) { Self()._name = std::move(name); }
-const std::string& SceneItem::Tag() const { return Self()._tag; }
-void SceneItem::SetTag(std::string tag) { Self()._tag = std::move(tag); }
+const std::string& SceneItem::Name() const { return Self()._labels->name; }
+void SceneItem::SetName(std::string name) { Self()._labels->name = std::move(name); }
+const std::string& SceneItem::Tag() const { return Self()._labels->tag; }
+void SceneItem::SetTag(std::string tag) { Self()._labels->tag = std::move(tag); }
 int SceneItem::Layer() const { return Self()._layer; }
 
 void SceneItem::SetLayer(int layer) {
@@ -158,7 +158,7 @@ Ref<Object> SceneItem::Find(std::string_view path) const {
   for (size_t next = 0; next < queue.size(); ++next) {
     for (const auto& child : queue[next]->_children) {
       queue.push_back(child.get());
-      if (child->_name != name) continue;
+      if (child->_labels->name != name) continue;
       if (slash == std::string_view::npos) return child.get();
       if (Ref<Object> found = child->Find(path.substr(slash + 1))) return found;
     }

@@ -25,7 +25,7 @@ World& World::Get() { return Global<World>(); }
 
 Object& World::NewObject(std::string name, Object* parent) {
   const std::shared_ptr<Object> object(new Object);
-  object->_name = std::move(name);
+  object->_labels->name = std::move(name);
   object->_parent = parent;
   object->Siblings().push_back(object);
   ShapeChanged();
@@ -146,7 +146,7 @@ void World::Retire(Component& component) {
   component.StopAllRoutines();
   Switch(component);
   if (component._created) Guarded([&] { component.OnDestroy(); });
-  if (component._destroyed) component._destroyed->Cancel();
+  if (component._rare && component._rare->destroyed) component._rare->destroyed->Cancel();
 }
 
 void World::DestroyNow(Component& component) {
