@@ -9,6 +9,8 @@ namespace {
 
 // Cells beyond this are all one: a box out there is far from everything, and the number fits.
 constexpr float kFarthestCell = 1 << 24;
+// How many entries ahead filing asks for the place of the next.
+constexpr size_t kAhead = 16;
 
 // Exact: halving a float rounds nothing.
 int32_t CellOf(float coordinate) {
@@ -111,7 +113,14 @@ void BroadPhase::File(std::span<const Extent> extents) {
   for (const Small& small : _small) ++_starts[Bucket(small.x, small.y) + 2];
   for (size_t b = 2; b < _starts.size(); ++b) _starts[b] += _starts[b - 1];
   _entries.resize(_small.size());
-  for (const Small& small : _small) {
+  for (size_t s = 0, count = _small.size(); s < count; ++s) {
+    // The entries go anywhere, and they have left the cache since the last step: the place of one
+    // some way ahead is asked for in advance, so that many are on their way at once.
+    if (s + kAhead < count) {
+      const Small& ahead = _small[s + kAhead];
+      __builtin_prefetch(&_entries[_starts[Bucket(ahead.x, ahead.y) + 1]], 1);
+    }
+    const Small& small = _small[s];
     const Extent& extent = extents[small.index];
     _entries[_starts[Bucket(small.x, small.y) + 1]++] = {extent.box, small.index, extent.touches,
                                                          small.x,    small.y,     extent.layer};
