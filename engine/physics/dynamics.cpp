@@ -199,6 +199,7 @@ void Dynamics::MirrorSolids(std::span<const std::shared_ptr<Fixture>> fixtures) 
 
   Shape shape;
   for (const auto& fixture : fixtures) {
+    if (!fixture->IsPresent()) continue;
     Collider& collider = *fixture->collider;
     if (collider.isTrigger) continue;
     const auto body = std::ranges::find(_state->bodies, collider.Body(), &Body::rigidbody);
@@ -208,7 +209,7 @@ void Dynamics::MirrorSolids(std::span<const std::shared_ptr<Fixture>> fixtures) 
       for (Vec2& point : convex.points) point = FromBox2d(host->GetLocalPoint(ToBox2d(point)));
 
     Solid& solid = _state->solids[fixture->serial];
-    fixture->layer = collider.Layer();
+    fixture->layer = static_cast<uint8_t>(collider.Layer());
     if (solid.host == host && solid.layer == fixture->layer && AreAlike(solid.shape, shape))
       continue;
     solid.Clear();

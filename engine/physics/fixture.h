@@ -22,13 +22,14 @@ struct Fixture {
   bool placed = false;  // in the broad phase, unless the shape is empty
   // Whether a listener hears the collider's contacts, as of that version of the scene tree.
   bool heard = false;
+  uint8_t layer = 0;
   uint64_t listenersSeen = 0;
-  int layer = 0;
   Box bounds;
   Vec2 travel;  // since the step before; zero after a leap
   Shape shape;
 
-  std::vector<std::weak_ptr<Fixture>> touching;
+  // Made at the first touch, so that a step reads fewer lines of each fixture.
+  std::unique_ptr<std::vector<std::weak_ptr<Fixture>>> touching;
   // Where the collider and its object lie: only ever prefetched.
   const void* colliderAddress = nullptr;
   const void* objectAddress = nullptr;

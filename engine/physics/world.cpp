@@ -38,7 +38,7 @@ bool PassedThrough(const Fixture& a, const Fixture& b) {
 // Reading ahead: a step goes through every fixture, collider and object, which are too many to stay
 // near the core from one step to the next.
 constexpr int kCacheLine = 64;
-constexpr size_t kFixturesAhead = 16, kPartsAhead = 8;
+constexpr size_t kSlotsAhead = 32, kFixturesAhead = 16, kPartsAhead = 8;
 
 void Prefetch(const void* address, int lines) {
   for (int line = 0; line < lines; ++line)
@@ -47,16 +47,23 @@ void Prefetch(const void* address, int lines) {
 
 // Once the fixture itself is near.
 void PrefetchParts(const Fixture& fixture) {
-  Prefetch(fixture.colliderAddress, 3);
+  Prefetch(fixture.colliderAddress, 2);
   Prefetch(fixture.collider.GetLife().Id(), 1);
-  Prefetch(fixture.objectAddress, 4);
+  // The lines of the pose, past what every owner has.
+  Prefetch(static_cast<const char*>(fixture.objectAddress) + kCacheLine, 2);
   Prefetch(fixture.shape.data(), 1);
 }
 
 PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
 
 void Forget(Fixture& fixture, const Fixture& other) {
-  std::erase_if(fixture.touching, [&](const auto& entry) { return entry.lock().get() == &other; });
+  if (!fixture.touching) return;
+  std::erase_if(*fixture.touching, [&](const auto& entry) { return entry.lock().get() == &other; });
+}
+
+void Meet(Fixture& fixture, const std::shared_ptr<Fixture>& other) {
+  if (!fixture.touching) fixture.touching = std::make_unique<std::vector<std::weak_ptr<Fixture>>>();
+  fixture.touching->push_back(other);
 }
 
 // The listeners of the collider's object, then those of its body's.
@@ -99,20 +106,24 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
 }
 
 void PhysicsWorld::Remove(Fixture& fixture) {
+  ++_removals;
   fixture.removed = true;
   fixture.placed = false;
-  for (const auto& entry : std::vector(fixture.touching)) {
+  if (!fixture.touching) return;
+  for (const auto& entry : std::vector(*fixture.touching)) {
     const PairKey key = KeyOf(fixture, *entry.lock());
     Update(*std::ranges::lower_bound(_pairs, key, {}, &Pair::key), false);
   }
 }
 
 void PhysicsWorld::Step(float seconds) {
-  std::erase_if(_fixtures, [&](const auto& fixture) {
-    if (!fixture->removed && !fixture->collider) Remove(*fixture);
-    if (fixture->removed) _retired.push_back(fixture);
-    return fixture->removed;
-  });
+  // Most steps remove nothing, and a pass of its own over a long list would read it all once more.
+  if (std::exchange(_removals, 0) > 0) {
+    std::erase_if(_fixtures, [&](const auto& fixture) {
+      if (fixture->removed) _retired.push_back(fixture);
+      return fixture->removed;
+    });
+  }
   dynamics.Step(seconds, _fixtures, settings);
 
   std::array<uint32_t, 32> touches;
@@ -121,11 +132,18 @@ void PhysicsWorld::Step(float seconds) {
   _extents.resize(_fixtures.size());
   _serials.resize(_fixtures.size());
   for (size_t i = 0, count = _fixtures.size(); i < count; ++i) {
-    if (i + kFixturesAhead < count) Prefetch(_fixtures[i + kFixturesAhead].get(), 3);
+    if (i + kFixturesAhead < count) Prefetch(_fixtures[i + kFixturesAhead].get(), 2);
     if (i + kPartsAhead < count) PrefetchParts(*_fixtures[i + kPartsAhead]);
     Fixture& fixture = *_fixtures[i];
+    // A collider that is gone without having been disabled leaves as if it had been.
+    if (!fixture.removed && !fixture.collider) Remove(fixture);
+    if (fixture.removed) {
+      _extents[i] = {};
+      _serials[i] = fixture.serial;
+      continue;
+    }
     Refresh(fixture);
-    const auto layer = static_cast<uint8_t>(fixture.layer);
+    const uint8_t layer = fixture.layer;
     _extents[i] = {SweptBounds(fixture).Grown(kMargin), touches[layer], layer, fixture.placed};
     _serials[i] = fixture.serial;
   }
@@ -137,7 +155,7 @@ void PhysicsWorld::Step(float seconds) {
 void PhysicsWorld::Refresh(Fixture& fixture) {
   Collider& collider = *fixture.collider;
   fixture.isTrigger = collider.isTrigger;
-  fixture.layer = collider.Layer();
+  fixture.layer = static_cast<uint8_t>(collider.Layer());
   fixture.travel = {};
   collider.GetShape(_scratch);
   fixture.changed = _scratch != fixture.shape;
@@ -159,11 +177,23 @@ void PhysicsWorld::FindPairs() {
   _settled.clear();
   auto known = _pairs.begin();
   for (size_t c = 0, count = _candidates.size(); c < count; ++c) {
-    // The second of a pair lies anywhere.
-    if (c + kFixturesAhead < count)
-      Prefetch(_fixtures[_candidates[c + kFixturesAhead].second].get(), 3);
-    if (c + kPartsAhead < count)
-      Prefetch(_fixtures[_candidates[c + kPartsAhead].second]->shape.data(), 1);
+    // The second of a pair lies anywhere, and so do its place in the list and its serial; the
+    // first comes in order, but with gaps.
+    if (c + kSlotsAhead < count) {
+      const uint32_t ahead = _candidates[c + kSlotsAhead].second;
+      Prefetch(&_fixtures[ahead], 1);
+      Prefetch(&_serials[ahead], 1);
+    }
+    if (c + kFixturesAhead < count) {
+      const auto [one, other] = _candidates[c + kFixturesAhead];
+      Prefetch(_fixtures[one].get(), 2);
+      Prefetch(_fixtures[other].get(), 2);
+    }
+    if (c + kPartsAhead < count) {
+      const auto [one, other] = _candidates[c + kPartsAhead];
+      Prefetch(_fixtures[one]->shape.data(), 1);
+      Prefetch(_fixtures[other]->shape.data(), 1);
+    }
     const auto [first, second] = _candidates[c];
     const PairKey key{_serials[first], _serials[second]};
     for (; known != _pairs.end() && known->key < key; ++known) Settle(*known, false);
@@ -215,8 +245,8 @@ void PhysicsWorld::Update(Pair& pair, bool touches) {
   if (touched && touches) {
     Queue(pair, Phase::Stay);
   } else if (touches) {
-    pair.a->touching.push_back(pair.b);
-    pair.b->touching.push_back(pair.a);
+    Meet(*pair.a, pair.b);
+    Meet(*pair.b, pair.a);
     Queue(pair, Phase::Enter);
   } else if (touched) {
     Forget(*pair.a, *pair.b);

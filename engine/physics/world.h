@@ -66,6 +66,7 @@ class PhysicsWorld {
   std::vector<std::shared_ptr<Fixture>> _retired;
   Shape _scratch;
   uint64_t _lastSerial = 0;
+  size_t _removals = 0;  // since the last step
   bool _sending = false;
 };
 
