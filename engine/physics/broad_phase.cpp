@@ -123,7 +123,7 @@ void BroadPhase::File(std::span<const Extent> extents) {
     const Small& small = _small[s];
     const Extent& extent = extents[small.index];
     _entries[_starts[Bucket(small.x, small.y) + 1]++] = {extent.box, small.index, extent.touches,
-                                                         small.x,    small.y,     extent.layer};
+                                                         extent.layer};
   }
 }
 
@@ -177,7 +177,7 @@ void BroadPhase::Gather(const Extent& extent, uint32_t index, uint32_t begin, ui
     const bool hit = (entry.index > index) & ((extent.touches >> entry.layer & 1) != 0) &
                      (box.min.x <= entry.box.max.x) & (entry.box.min.x <= box.max.x) &
                      (box.min.y <= entry.box.max.y) & (entry.box.min.y <= box.max.y) &
-                     (!_hashed | ((entry.x == x) & (entry.y == y)));
+                     (!_hashed || (CellOf(entry.box.min.x) == x && CellOf(entry.box.min.y) == y));
     _found[count] = {index, entry.index};
     count += hit ? 1 : 0;
   }

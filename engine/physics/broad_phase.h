@@ -36,11 +36,11 @@ class BroadPhase {
   void FindPairs(std::span<const Extent> extents, std::vector<Candidate>& pairs);
 
  private:
-  // A small extent, filed under the cell of its lower corner.
+  // A small extent, filed under the cell of its lower corner, which a hashed bucket works out
+  // again: the entries are filed anywhere, and fewer bytes are fewer lines.
   struct Entry {
     Box box;
     uint32_t index, touches;
-    int32_t x, y;
     uint8_t layer;
   };
 
