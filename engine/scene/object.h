@@ -37,8 +37,12 @@ class Object final : public SceneItem {
   std::shared_ptr<Object> Detach();
   std::vector<std::shared_ptr<Object>>& Siblings() const;
 
-  // Names and tags are apart, as only searches by name and logs read them.
+  // Names and tags are apart, as only searches by name and logs read them. They come from the
+  // slabs too, so that they do not lie among what is made along with each object.
   struct Labels {
+    static void* operator new(size_t size);
+    static void operator delete(void* labels, size_t size);
+
     std::string name, tag;
   };
 

@@ -54,6 +54,16 @@ void SceneItem::operator delete(void* item, size_t size, std::align_val_t alignm
   ::operator delete(item, size, alignment);
 }
 
+void* Object::Labels::operator new(size_t size) {
+  Slab* slab = SlabFor(size);
+  return slab ? slab->Take() : ::operator new(size);
+}
+
+void Object::Labels::operator delete(void* labels, size_t size) {
+  if (Slab* slab = SlabFor(size)) return slab->Give(labels);
+  ::operator delete(labels, size);
+}
+
 void SceneItem::ThrowGone() const { detail::ThrowMissingReference(typeid(*this), !IsAlive()); }
 
 Ref<Object> SceneItem::GetObject() const { return &Self(); }
