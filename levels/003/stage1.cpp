@@ -27,11 +27,9 @@ class Level3Stage1 : public Level3NurseryStage {
     });
     OnDraggedInto(babbyTE, kBottle, [this](auto bottle) { StartRoutine(BabyDrinkMilk(bottle)); });
     // The pacifier on the bottle rides along when the bottle is dragged, so it counts only when
-    // it is the thing in hand.
-    On(babbyTE->onTriggerEnter2D, [this](const Ref<Collider>& other) {
-      const auto pacifier = other ? other->Get<Dragger>() : Ref<Dragger>();
-      if (other && other->HasTag(kPacifier) && pacifier && pacifier->IsDragging())
-        StartRoutine(UsePacifier(pacifier));
+    // it is the thing in hand: its own dragger is the one asked.
+    OnDraggedInto(babbyTE, kPacifier, [this](const Ref<Collider>& pacifier) {
+      StartRoutine(UsePacifier(pacifier->GetInParent<Dragger>()));
     });
     On(babbyBottleDragger->onPositionReset, [this] {
       if (!_isPacifierReleased) StartRoutine(PacifierTouched());
