@@ -20,15 +20,17 @@ constexpr std::array kNames{
 };
 static_assert(kNames.size() == BoosterIds::All.size());
 
-const BoosterNames& NamesOf(BoosterType type) {
+const BoosterNames& NamesOf(BoosterType type, std::string_view unknown) {
   const auto names = std::ranges::find(kNames, type, &BoosterNames::type);
-  if (names == kNames.end()) throw engine::OutOfRangeError("Unknown booster type.");
+  if (names == kNames.end()) throw engine::OutOfRangeError(std::string(unknown));
   return *names;
 }
 
 }  // namespace
 
-std::string_view BoosterIds::ToId(BoosterType type) { return NamesOf(type).id; }
+std::string_view BoosterIds::ToId(BoosterType type) {
+  return NamesOf(type, "Unknown booster type.").id;
+}
 
 std::optional<BoosterType> BoosterIds::TryParse(std::string_view id) {
   const auto names = std::ranges::find(kNames, id, &BoosterNames::id);
@@ -37,7 +39,7 @@ std::optional<BoosterType> BoosterIds::TryParse(std::string_view id) {
 }
 
 std::string_view BoosterTutorialIds::TutorialFor(BoosterType type) {
-  return NamesOf(type).tutorial;
+  return NamesOf(type, "Every booster has a tutorial.").tutorial;
 }
 
 }  // namespace pondero

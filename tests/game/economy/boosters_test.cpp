@@ -1,5 +1,6 @@
 #include "game/economy/boosters/booster_analytics.h"
 #include "game/economy/boosters/booster_free_use.h"
+#include "game/economy/boosters/booster_ids.h"
 #include "game/economy/boosters/booster_opening_gift.h"
 #include "tests/game/config/remote_values.h"
 #include "tests/game/economy/economy_test.h"
@@ -84,6 +85,23 @@ TEST_F(BoostersTest, AFreeUseServesOneKindOnce) {
   EXPECT_TRUE(BoosterFreeUse::TryConsume(SuperHint));
   EXPECT_FALSE(BoosterFreeUse::TryConsume(SuperHint));
   EXPECT_EQ(heard, "changed consumed changed ");
+}
+
+TEST_F(BoostersTest, AKindOutsideTheThreeHasNoIdNorTutorial) {
+  const auto unknown = static_cast<BoosterType>(7);
+  EXPECT_EQ(BoosterIds::ToId(Skip), "skip");
+  EXPECT_EQ(BoosterTutorialIds::TutorialFor(SuperHint), "booster_super_hint");
+  const auto failure = [](const auto& name) -> std::string {
+    try {
+      name();
+    } catch (const engine::OutOfRangeError& error) {
+      return error.what();
+    }
+    return "no failure";
+  };
+  EXPECT_EQ(failure([&] { BoosterIds::ToId(unknown); }), "Unknown booster type.");
+  EXPECT_EQ(failure([&] { BoosterTutorialIds::TutorialFor(unknown); }),
+            "Every booster has a tutorial.");
 }
 
 }  // namespace
