@@ -7,6 +7,8 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
+import time
 import unittest
 from pathlib import Path
 
@@ -74,6 +76,39 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(second.returncode, 2)
         self.assertIn(str(self.folder / "pondero"), second.stderr)
         self.assertEqual((self.folder / "pondero").stat().st_mode & 0o777, 0o700)
+
+    def test_an_installed_game_starts_from_its_prefix_alone(self):
+        prefix = self.folder / "prefix"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
+                       capture_output=True)
+        entry = prefix / "share/applications/pondero.desktop"
+        self.assertIn(f'Exec="{prefix}/bin/pondero"', entry.read_text())
+        self.assertTrue((prefix / "share/icons/hicolor/scalable/apps/pondero.svg").is_file())
+        if shutil.which("desktop-file-validate"):
+            result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+            self.assertEqual(result.stdout + result.stderr, "")
+        (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
+        with subprocess.Popen([prefix / "bin/pondero", "--config", "log.json"], env=self.env,
+                              cwd=self.folder, stderr=subprocess.PIPE, text=True) as game:
+            # A game that never gets that far is stopped, and its log tells why.
+            watchdog = threading.Timer(120, game.send_signal, [signal.SIGTERM])
+            watchdog.start()
+            log = []
+            try:
+                for line in game.stderr:
+                    log.append(line)
+                    if "Sound status" in line:
+                        break
+                time.sleep(3)
+            finally:
+                watchdog.cancel()
+                game.send_signal(signal.SIGTERM)
+            log += game.communicate(timeout=120)[1]
+        log = "".join(log)
+        self.assertEqual(game.returncode, 0, log)
+        self.assertIn("Sound status", log)
+        self.assertNotRegex(log, r"(?m)^\[(error|exception)\]")
+        self.assertTrue((self.folder / "pondero/settings.db").is_file())
 
     def test_a_failure_names_its_line_and_what_was_in_the_way(self):
         for line, why in (("tap under", "lid lies on top"), ("tap away", "off the screen"),
