@@ -1,7 +1,5 @@
 #include "game/core/helpers/values.h"
 
-#include "engine/base/random.h"
-
 namespace pondero {
 namespace {
 
@@ -92,9 +90,5 @@ Vec3 GetRotation(const Affine& matrix) {
 Vec3 GetScale(const Affine& matrix) {
   return {matrix.x.Length(), matrix.y.Length(), matrix.z.Length()};
 }
-
-bool ContainsLayer(uint32_t layerMask, int layer) { return layerMask >> (layer & 31) & 1; }
-
-bool CheckChance(float chance) { return Random::Range(0.f, 99.f) < chance * 100; }
 
 }  // namespace pondero

@@ -48,8 +48,4 @@ inline Vec3 GetPosition(const Affine& matrix) { return matrix.origin; }
 Vec3 GetRotation(const Affine& matrix);
 Vec3 GetScale(const Affine& matrix);
 
-bool ContainsLayer(uint32_t layerMask, int layer);
-// True with a probability of `chance`, 0..1.
-bool CheckChance(float chance);
-
 }  // namespace pondero
