@@ -146,7 +146,8 @@ void World::Retire(Component& component) {
   component.StopAllRoutines();
   Switch(component);
   if (component._created) Guarded([&] { component.OnDestroy(); });
-  if (component._rare && component._rare->destroyed) component._rare->destroyed->Cancel();
+  if (!component._rare) return;
+  if (auto& destroyed = component._rare->destroyed) destroyed->Cancel();
 }
 
 void World::DestroyNow(Component& component) {
