@@ -25,7 +25,7 @@ class IFailFlowWarningContentLoader {
   virtual void Release(const Ref<FailFlowWarningContent>& instance) = 0;
 };
 
-// Takes a reference for the name of a template file, such as "content/arena/ladder".
+// Takes a reference for the name of a template file, such as "content/ui/popup".
 class AddressablesFailFlowWarningContentLoader final : public IFailFlowWarningContentLoader {
  public:
   Task<Ref<FailFlowWarningContent>> InstantiateAsync(std::string reference, Ref<Object> parent,
