@@ -77,18 +77,16 @@ class ProgramTest(unittest.TestCase):
         self.assertIn(str(self.folder / "pondero"), second.stderr)
         self.assertEqual((self.folder / "pondero").stat().st_mode & 0o777, 0o700)
 
-    def test_an_installed_game_starts_from_its_prefix_alone(self):
+    def install(self):
         prefix = self.folder / "prefix"
         subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True,
                        capture_output=True)
-        entry = prefix / "share/applications/pondero.desktop"
-        self.assertIn(f'Exec="{prefix}/bin/pondero"', entry.read_text())
-        self.assertTrue((prefix / "share/icons/hicolor/scalable/apps/pondero.svg").is_file())
-        if shutil.which("desktop-file-validate"):
-            result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
-            self.assertEqual(result.stdout + result.stderr, "")
+        return prefix
+
+    def run_until_started(self, program, *arguments):
+        """Lets the game start, then ends it; gives its status and its log."""
         (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
-        with subprocess.Popen([prefix / "bin/pondero", "--config", "log.json"], env=self.env,
+        with subprocess.Popen([program, "--config", "log.json", *arguments], env=self.env,
                               cwd=self.folder, stderr=subprocess.PIPE, text=True) as game:
             # A game that never gets that far is stopped, and its log tells why.
             watchdog = threading.Timer(120, game.send_signal, [signal.SIGTERM])
@@ -105,10 +103,34 @@ class ProgramTest(unittest.TestCase):
                 game.send_signal(signal.SIGTERM)
             log += game.communicate(timeout=120)[1]
         log = "".join(log)
-        self.assertEqual(game.returncode, 0, log)
         self.assertIn("Sound status", log)
+        return game.returncode, log
+
+    def test_an_installed_game_starts_from_its_prefix_alone(self):
+        prefix = self.install()
+        entry = prefix / "share/applications/pondero.desktop"
+        self.assertIn(f'Exec="{prefix}/bin/pondero"', entry.read_text())
+        self.assertTrue((prefix / "share/icons/hicolor/scalable/apps/pondero.svg").is_file())
+        if shutil.which("desktop-file-validate"):
+            result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
+            self.assertEqual(result.stdout + result.stderr, "")
+        returncode, log = self.run_until_started(prefix / "bin/pondero")
+        self.assertEqual(returncode, 0, log)
         self.assertNotRegex(log, r"(?m)^\[(error|exception)\]")
         self.assertTrue((self.folder / "pondero/settings.db").is_file())
+
+    def test_a_wipe_spares_a_game_installed_into_the_data_folder(self):
+        # Played first, then installed with the prefix that holds the data folder too.
+        data = self.folder / "prefix/share/pondero"
+        self.assert_plays("level 1\nwait 5\nsetting com.tarvo.privacy.pendingWipe 1\n",
+                          "--data-dir", data)
+        prefix = self.install()
+        token = self.enterContext((data / "tokenData.dat").open())
+        returncode, log = self.run_until_started(prefix / "bin/pondero", "--data-dir", data)
+        self.assertEqual(returncode, 0, log)
+        self.assertEqual(os.fstat(token.fileno()).st_nlink, 0)
+        for name in ("content", "levels", "sounds", "stock"):
+            self.assertTrue((data / name).is_dir(), name)
 
     def test_a_failure_names_its_line_and_what_was_in_the_way(self):
         for line, why in (("tap under", "lid lies on top"), ("tap away", "off the screen"),

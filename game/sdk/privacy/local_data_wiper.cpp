@@ -1,6 +1,7 @@
 #include "game/sdk/privacy/local_data_wiper.h"
 
 #include "engine/base/log.h"
+#include "engine/base/paths.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/settings.h"
 #include "game/sdk/privacy/privacy_log.h"
@@ -11,6 +12,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Installed with the prefix that also holds the data folder, as into ~/.local, the game's own
+// files lie in that folder too.
+bool HoldsTheGame(const fs::path& root) {
+  std::error_code error;
+  const fs::path assets = fs::relative(AssetRoot(), root, error);
+  return error || assets.empty() || *assets.begin() != "..";
+}
+
 void WipeFiles(const fs::path& root) {
   std::vector<fs::path> entries;
   try {
@@ -18,7 +27,7 @@ void WipeFiles(const fs::path& root) {
   } catch (const fs::filesystem_error& error) {
     return LogPrivacy(fmt::format("could not wipe '{}': {}", root.string(), error.what()));
   }
-  const bool isOwn = DataFolderLock::IsOwn(root);
+  const bool isOwn = DataFolderLock::IsOwn(root) && !HoldsTheGame(root);
   for (const fs::path& entry : entries) {
     const std::string name = entry.filename();
     if (name == DataFolderLock::kOwnMark || Settings::KeepsFile(name)) continue;
