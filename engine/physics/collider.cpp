@@ -39,7 +39,10 @@ Box Collider::Bounds() {
   return shape.empty() ? Box::Around(Position(), {}) : BoundsOf(shape);
 }
 
-bool Collider::OverlapPoint(Vec2 point) { return Overlap(ShapeOf(*this), {CircleAt(point, 0)}); }
+bool Collider::OverlapPoint(Vec2 point) {
+  const Convex probe = CircleAt(point, 0);
+  return Overlap(ShapeOf(*this), {&probe, 1});
+}
 
 bool Collider::IsTouching(Ref<Collider> other) {
   return other && !_fixture.expired() && !other->_fixture.expired() &&

@@ -39,7 +39,10 @@ struct Fixture {
 using PairKey = std::pair<uint64_t, uint64_t>;
 
 struct PhysicsSettings {
-  bool LayersTouch(const Fixture& a, const Fixture& b) const { return !ignores[a.layer][b.layer]; }
+  bool LayersTouch(const Fixture& a, const Fixture& b) const {
+    return LayersTouch(a.layer, b.layer);
+  }
+  bool LayersTouch(uint8_t a, uint8_t b) const { return !ignores[a][b]; }
 
   Vec2 gravity = Physics::kDefaultGravity;
   std::array<std::bitset<32>, 32> ignores;

@@ -91,7 +91,7 @@ Shape Triangulate(std::span<const Vec2> outline) {
   return triangles;
 }
 
-Box BoundsOf(const Shape& shape) {
+Box BoundsOf(std::span<const Convex> shape) {
   Box bounds{shape.front().points[0], shape.front().points[0]};
   for (const Convex& convex : shape) {
     for (Vec2 point : std::span(convex.points.data(), convex.count)) {
@@ -104,7 +104,7 @@ Box BoundsOf(const Shape& shape) {
   return bounds;
 }
 
-bool Overlap(const Shape& a, const Shape& b) {
+bool Overlap(std::span<const Convex> a, std::span<const Convex> b) {
   for (const Convex& first : a) {
     const Hull hull(first);
     for (const Convex& second : b)
@@ -113,7 +113,8 @@ bool Overlap(const Shape& a, const Shape& b) {
   return false;
 }
 
-std::optional<Impact> Sweep(const Shape& mover, Vec2 travel, const Shape& obstacle) {
+std::optional<Impact> Sweep(std::span<const Convex> mover, Vec2 travel,
+                            std::span<const Convex> obstacle) {
   std::optional<Impact> first;
   for (const Convex& moving : mover) {
     for (const Convex& standing : obstacle) {

@@ -32,10 +32,11 @@ Convex BoxAt(const Affine& toWorld, const Box& box);
 Shape Triangulate(std::span<const Vec2> outline);
 
 // `shape` is not empty.
-Box BoundsOf(const Shape& shape);
-bool Overlap(const Shape& a, const Shape& b);
+Box BoundsOf(std::span<const Convex> shape);
+bool Overlap(std::span<const Convex> a, std::span<const Convex> b);
 // The first touch on the way. What the mover is already inside, or is leaving, is no obstacle.
-std::optional<Impact> Sweep(const Shape& mover, Vec2 travel, const Shape& obstacle);
+std::optional<Impact> Sweep(std::span<const Convex> mover, Vec2 travel,
+                            std::span<const Convex> obstacle);
 // The point itself when it is inside.
 Vec2 NearestPoint(const Shape& shape, Vec2 point);
 

@@ -1,6 +1,8 @@
 #include "engine/physics/world.h"
 
+#include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/base/log.h"
 #include "engine/base/slab.h"
@@ -20,25 +22,14 @@ constexpr float kShortestSweep = 0.05f;
 // Box2D counts two solids as touching.
 constexpr float kMargin = 0.1f;
 
-Box SweptBounds(const Fixture& fixture) {
-  const Box& now = fixture.bounds;
-  return now.Including(Box{now.min - fixture.travel, now.max - fixture.travel});
-}
-
-// Whether two fixtures that are apart now, as they were a step ago, met on the way.
-bool PassedThrough(const Fixture& a, const Fixture& b) {
-  const Vec2 back = b.travel - a.travel;
-  if (back.LengthSquared() < kShortestSweep * kShortestSweep) return false;
-  if (!SweptBounds(a).Overlaps(SweptBounds(b))) return false;
-  const auto impact = Sweep(a.shape, back, b.shape);
-  // A cast stops a little short, so it also finds what was merely close when the move began.
-  return impact && (1 - impact->fraction) * back.Length() > kShortestSweep / 2;
+Box SweptBounds(const Box& now, Vec2 travel) {
+  return now.Including(Box{now.min - travel, now.max - travel});
 }
 
 // Reading ahead: a step goes through every fixture, collider and object, which are too many to stay
 // near the core from one step to the next.
 constexpr int kCacheLine = 64;
-constexpr size_t kSlotsAhead = 32, kFixturesAhead = 16, kPartsAhead = 8;
+constexpr size_t kFixturesAhead = 16, kPartsAhead = 8;
 
 void Prefetch(const void* address, int lines) {
   for (int line = 0; line < lines; ++line)
@@ -129,24 +120,38 @@ void PhysicsWorld::Step(float seconds) {
   std::array<uint32_t, 32> touches;
   for (size_t layer = 0; layer < touches.size(); ++layer)
     touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
+  const uint64_t version = World::TreeVersion();
   _extents.resize(_fixtures.size());
-  _serials.resize(_fixtures.size());
-  for (size_t i = 0, count = _fixtures.size(); i < count; ++i) {
-    if (i + kFixturesAhead < count) Prefetch(_fixtures[i + kFixturesAhead].get(), 2);
-    if (i + kPartsAhead < count) PrefetchParts(*_fixtures[i + kPartsAhead]);
+  _glances.resize(_fixtures.size());
+  _marks.resize(_fixtures.size());
+  // From the last to the first: what moved them before the step went from the first to the last,
+  // and the last that it moved are still near.
+  _gone.clear();
+  for (size_t i = _fixtures.size(); i-- > 0;) {
+    if (i >= kFixturesAhead) Prefetch(_fixtures[i - kFixturesAhead].get(), 2);
+    if (i >= kPartsAhead) PrefetchParts(*_fixtures[i - kPartsAhead]);
     Fixture& fixture = *_fixtures[i];
-    // A collider that is gone without having been disabled leaves as if it had been.
-    if (!fixture.removed && !fixture.collider) Remove(fixture);
-    if (fixture.removed) {
+    if (fixture.removed || !fixture.collider) {
+      if (!fixture.removed) _gone.push_back(&fixture);
       _extents[i] = {};
-      _serials[i] = fixture.serial;
       continue;
     }
     Refresh(fixture);
     const uint8_t layer = fixture.layer;
-    _extents[i] = {SweptBounds(fixture).Grown(kMargin), touches[layer], layer, fixture.placed};
-    _serials[i] = fixture.serial;
+    _extents[i] = {SweptBounds(fixture.bounds, fixture.travel).Grown(kMargin), touches[layer],
+                   layer, fixture.placed};
+    _glances[i] = {fixture.shape.size() == 1 ? fixture.shape.front() : Convex{},
+                   fixture.bounds,
+                   layer,
+                   fixture.isTrigger,
+                   fixture.changed,
+                   fixture.listenersSeen == version,
+                   fixture.heard};
+    _marks[i] = {fixture.serial, fixture.travel};
   }
+  // A collider that is gone without having been disabled leaves as if it had been, its exits in the
+  // order of the list.
+  for (Fixture* fixture : std::views::reverse(_gone)) Remove(*fixture);
 
   FindPairs();
   SendEvents();
@@ -174,53 +179,66 @@ void PhysicsWorld::Refresh(Fixture& fixture) {
 // them, so that each step's events come in that order.
 void PhysicsWorld::FindPairs() {
   _broadPhase.FindPairs(_extents, _candidates);
-  _settled.clear();
+  const uint64_t version = World::TreeVersion();
+  _unheard = std::ranges::none_of(
+      _events, [&](const ContactEvent& event) { return event.heard || event.seen != version; });
   auto known = _pairs.begin();
   for (size_t c = 0, count = _candidates.size(); c < count; ++c) {
-    // The second of a pair lies anywhere, and so do its place in the list and its serial; the
-    // first comes in order, but with gaps.
-    if (c + kSlotsAhead < count) {
-      const uint32_t ahead = _candidates[c + kSlotsAhead].second;
-      Prefetch(&_fixtures[ahead], 1);
-      Prefetch(&_serials[ahead], 1);
-    }
+    // The second of a pair lies anywhere; the first comes in order, but with gaps.
     if (c + kFixturesAhead < count) {
-      const auto [one, other] = _candidates[c + kFixturesAhead];
-      Prefetch(_fixtures[one].get(), 2);
-      Prefetch(_fixtures[other].get(), 2);
-    }
-    if (c + kPartsAhead < count) {
-      const auto [one, other] = _candidates[c + kPartsAhead];
-      Prefetch(_fixtures[one]->shape.data(), 1);
-      Prefetch(_fixtures[other]->shape.data(), 1);
+      const uint32_t ahead = _candidates[c + kFixturesAhead].second;
+      Prefetch(&_glances[ahead], 1);
+      Prefetch(&_marks[ahead], 1);
     }
     const auto [first, second] = _candidates[c];
-    const PairKey key{_serials[first], _serials[second]};
+    const PairKey key{_marks[first].serial, _marks[second].serial};
     for (; known != _pairs.end() && known->key < key; ++known) Settle(*known, false);
     if (known != _pairs.end() && known->key == key) {
-      Settle(*known, Touches(*known, *known->a, *known->b));
+      Settle(*known, Touches(*known, first, second), &_glances[first], &_glances[second]);
       ++known;
       continue;
     }
     Pair fresh{key};
-    if (!Touches(fresh, *_fixtures[first], *_fixtures[second])) continue;
+    if (!Touches(fresh, first, second)) continue;
     fresh.a = _fixtures[first];
     fresh.b = _fixtures[second];
-    Settle(fresh, true);
+    Settle(fresh, true, &_glances[first], &_glances[second]);
   }
   for (; known != _pairs.end(); ++known) Settle(*known, false);
   std::swap(_pairs, _settled);
+  // While what is left of them is near.
+  _settled.clear();
+  _unheard = false;
 }
 
 // Keeps the pair only while it touches.
-void PhysicsWorld::Settle(Pair& pair, bool touches) {
-  Update(pair, touches);
+void PhysicsWorld::Settle(Pair& pair, bool touches, const Glance* a, const Glance* b) {
+  Update(pair, touches, a, b);
   if (pair.touching) _settled.push_back(std::move(pair));
 }
 
-bool PhysicsWorld::Touches(Pair& pair, const Fixture& a, const Fixture& b) {
+std::span<const Convex> PhysicsWorld::ShapeAt(uint32_t index) const {
+  const Glance& glance = _glances[index];
+  if (glance.convex.count == 0) return _fixtures[index]->shape;
+  return {&glance.convex, 1};
+}
+
+// Whether two fixtures that are apart now, as they were a step ago, met on the way.
+bool PhysicsWorld::PassedThrough(uint32_t a, uint32_t b) {
+  const Vec2 back = _marks[b].travel - _marks[a].travel;
+  if (back.LengthSquared() < kShortestSweep * kShortestSweep) return false;
+  if (!SweptBounds(_glances[a].bounds, _marks[a].travel)
+           .Overlaps(SweptBounds(_glances[b].bounds, _marks[b].travel)))
+    return false;
+  const auto impact = Sweep(ShapeAt(a), back, ShapeAt(b));
+  // A cast stops a little short, so it also finds what was merely close when the move began.
+  return impact && (1 - impact->fraction) * back.Length() > kShortestSweep / 2;
+}
+
+bool PhysicsWorld::Touches(Pair& pair, uint32_t first, uint32_t second) {
+  const Glance &a = _glances[first], &b = _glances[second];
   const bool overlapped = std::exchange(pair.overlapping, false);
-  if (!settings.LayersTouch(a, b)) return false;
+  if (!settings.LayersTouch(a.layer, b.layer)) return false;
 
   // A contact that changes from one kind to the other ends first.
   const bool solid = !a.isTrigger && !b.isTrigger;
@@ -234,39 +252,46 @@ bool PhysicsWorld::Touches(Pair& pair, const Fixture& a, const Fixture& b) {
   pair.collision.reset();
   pair.overlapping = overlapped && !a.changed && !b.changed;
   if (!pair.overlapping)
-    pair.overlapping = a.bounds.Overlaps(b.bounds) && Overlap(a.shape, b.shape);
+    pair.overlapping = a.bounds.Overlaps(b.bounds) && Overlap(ShapeAt(first), ShapeAt(second));
   if (pair.touching) return pair.overlapping;
 
-  return (pair.overlapping || PassedThrough(a, b)) && !AreOneThing(*a.collider, *b.collider);
+  return (pair.overlapping || PassedThrough(first, second)) &&
+         !AreOneThing(*_fixtures[first]->collider, *_fixtures[second]->collider);
 }
 
-void PhysicsWorld::Update(Pair& pair, bool touches) {
+void PhysicsWorld::Update(Pair& pair, bool touches, const Glance* a, const Glance* b) {
   const bool touched = std::exchange(pair.touching, touches);
   if (touched && touches) {
-    Queue(pair, Phase::Stay);
+    Queue(pair, Phase::Stay, a, b);
   } else if (touches) {
     Meet(*pair.a, pair.b);
     Meet(*pair.b, pair.a);
-    Queue(pair, Phase::Enter);
+    Queue(pair, Phase::Enter, a, b);
   } else if (touched) {
     Forget(*pair.a, *pair.b);
     Forget(*pair.b, *pair.a);
-    Queue(pair, Phase::Exit);
+    Queue(pair, Phase::Exit, a, b);
   }
 }
 
-// Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
-// to the receiver of a later one.
-void PhysicsWorld::Queue(const Pair& pair, Phase phase) {
+// Each side's event as it receives it, the normal of a collision pointing away from it.
+void PhysicsWorld::Queue(const Pair& pair, Phase phase, const Glance* a, const Glance* b) {
   auto reversed = pair.collision;
   if (reversed) reversed->normal = -reversed->normal;
-  const uint64_t version = World::TreeVersion();
-  if (!pair.a->removed)
-    _events.push_back({phase, IsHeard(*pair.a), version, pair.a.get(), pair.b.get(), reversed});
-  if (!pair.b->removed) {
-    _events.push_back(
-        {phase, IsHeard(*pair.b), version, pair.b.get(), pair.a.get(), pair.collision});
-  }
+  Queue(*pair.a, *pair.b, a, phase, reversed);
+  Queue(*pair.b, *pair.a, b, phase, pair.collision);
+}
+
+// Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
+// to the receiver of a later one; unless nothing before it can.
+void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, const Glance* glance, Phase phase,
+                         const std::optional<Impact>& collision) {
+  // A glance is taken of a fixture that is there, and is only given in the step that took it.
+  if (!glance && receiver.removed) return;
+  const bool heard = glance && glance->heardKnown ? glance->heard : IsHeard(receiver);
+  if (!heard && _unheard) return;
+  _unheard = _unheard && !heard;
+  _events.push_back({phase, heard, World::TreeVersion(), &receiver, &other, collision});
 }
 
 void PhysicsWorld::SendEvents() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/physics/broad_phase.h"
@@ -39,6 +41,22 @@ class PhysicsWorld {
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
   };
 
+  // What the pass over the pairs reads of a fixture, written as the pass over the fixtures reads
+  // it, in one cache line and a quarter: the second of a pair lies anywhere, and its fixture and
+  // shape take three.
+  struct alignas(64) Glance {
+    Convex convex;  // the shape, when it is one convex; with no points when it is more
+    Box bounds;
+    uint8_t layer = 0;
+    bool isTrigger = true, changed = true;
+    // Whether a listener hears the fixture, when that is known as of this version of the tree.
+    bool heardKnown = false, heard = false;
+  };
+  struct Mark {
+    uint64_t serial = 0;
+    Vec2 travel;
+  };
+
   // The fixtures stay in memory until the events that name them are sent.
   struct ContactEvent {
     Phase phase;
@@ -50,24 +68,35 @@ class PhysicsWorld {
 
   void Refresh(Fixture& fixture);
   void FindPairs();
-  void Settle(Pair& pair, bool touches);
-  bool Touches(Pair& pair, const Fixture& a, const Fixture& b);
-  void Update(Pair& pair, bool touches);
-  void Queue(const Pair& pair, Phase phase);
+  // By the glances at the two, when the pair is among the broad phase's.
+  void Settle(Pair& pair, bool touches, const Glance* a = nullptr, const Glance* b = nullptr);
+  bool Touches(Pair& pair, uint32_t a, uint32_t b);
+  bool PassedThrough(uint32_t a, uint32_t b);
+  // Of the fixture with that index, by its glance.
+  std::span<const Convex> ShapeAt(uint32_t index) const;
+  void Update(Pair& pair, bool touches, const Glance* a = nullptr, const Glance* b = nullptr);
+  void Queue(const Pair& pair, Phase phase, const Glance* a, const Glance* b);
+  void Queue(Fixture& receiver, Fixture& other, const Glance* glance, Phase phase,
+             const std::optional<Impact>& collision);
   static void Send(const ContactEvent& event);
 
   BroadPhase _broadPhase;
   std::vector<std::shared_ptr<Fixture>> _fixtures;
   std::vector<Extent> _extents;  // by fixture
-  std::vector<uint64_t> _serials;
+  std::vector<Glance> _glances;  // by fixture
+  std::vector<Mark> _marks;      // by fixture
   std::vector<Candidate> _candidates;
   std::vector<Pair> _pairs, _settled;  // by key
   std::vector<ContactEvent> _events;
   std::vector<std::shared_ptr<Fixture>> _retired;
+  std::vector<Fixture*> _gone;  // in this step, with their colliders
   Shape _scratch;
   uint64_t _lastSerial = 0;
   size_t _removals = 0;  // since the last step
   bool _sending = false;
+  // While set, no event in the queue can run a listener, and none will run before it is sent: an
+  // event that nobody hears now cannot come to be heard, and is left out.
+  bool _unheard = false;
 };
 
 // On one object, or on one body.

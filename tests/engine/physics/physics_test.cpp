@@ -132,6 +132,21 @@ TEST_F(PhysicsTest, AFastMoverTouchesWhatItPassesButOnePutElsewhereDoesNot) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+// An outline that is not convex is several pieces, and only they are touched, not its bounds.
+TEST_F(PhysicsTest, AnOutlineOfManyPiecesTouchesByItsPieces) {
+  scene = Build(R"(
+/ell: {PolygonCollider: [[0, 0], [0, 2], [0.2, 2], [0.2, 0.5], [2, 0.5], [2, 0]], Witness: }
+/dart: {at: [-0.5, 1.5], CircleCollider: 0.05})");
+  EXPECT_THAT(Heard(), IsEmpty());
+  The("dart")->SetX(0.5f);  // through the upright, into the corner above the foot
+  EXPECT_THAT(Heard(), ElementsAre("ell+dart"));
+  EXPECT_THAT(Heard(), ElementsAre("ell-dart"));
+  The("dart")->SetY(0.5f);  // onto the foot
+  EXPECT_THAT(Heard(), ElementsAre("ell+dart"));
+  The("dart")->SetY(1);
+  EXPECT_THAT(Heard(), ElementsAre("ell-dart"));
+}
+
 // Drifting triggers, some that leap or hide now and then: each step's events leave exactly the
 // pairs that overlap touching, and come in the order in which the colliders appeared.
 TEST_F(PhysicsTest, ManyDriftingTriggersTouchWhatTheyOverlapInTheOrderTheyAppeared) {
