@@ -8,12 +8,16 @@
 namespace engine {
 
 // What the physics knows of a collider from the moment it is enabled until it is disabled. What a
-// step reads of it comes first.
+// step reads of every fixture comes first, and fits in the cache line that it shares with the count
+// of its shared pointer; the world keeps its bounds, travel and most shapes in lists of its own.
 struct Fixture {
   bool IsPresent() const { return !removed && collider; }
 
   Ref<Collider> collider;
-  uint64_t serial = 0;  // rises with each fixture, and orders the events
+  // Where the collider and its object lie: only ever prefetched.
+  const void* colliderAddress = nullptr;
+  const void* objectAddress = nullptr;
+  uint64_t listenersSeen = 0;
   bool removed = false;
 
   // As of the last step.
@@ -23,16 +27,11 @@ struct Fixture {
   // Whether a listener hears the collider's contacts, as of that version of the scene tree.
   bool heard = false;
   uint8_t layer = 0;
-  uint64_t listenersSeen = 0;
-  Box bounds;
-  Vec2 travel;  // since the step before; zero after a leap
-  Shape shape;
 
-  // Made at the first touch, so that a step reads fewer lines of each fixture.
+  uint64_t serial = 0;  // rises with each fixture, and orders the events
+  Shape shape;          // as of the last step, when it is more than one convex
+  // Made at the first touch.
   std::unique_ptr<std::vector<std::weak_ptr<Fixture>>> touching;
-  // Where the collider and its object lie: only ever prefetched.
-  const void* colliderAddress = nullptr;
-  const void* objectAddress = nullptr;
 };
 
 // The serials of two fixtures, the lower first.

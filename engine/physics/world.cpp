@@ -42,7 +42,6 @@ void PrefetchParts(const Fixture& fixture) {
   Prefetch(fixture.collider.GetLife().Id(), 1);
   // The lines of the pose, past what every owner has.
   Prefetch(static_cast<const char*>(fixture.objectAddress) + kCacheLine, 2);
-  Prefetch(fixture.shape.data(), 1);
 }
 
 PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
@@ -93,6 +92,8 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
   fixture->objectAddress = collider->GetObject().Peek();
   fixture->collider = std::move(collider);
   fixture->serial = ++_lastSerial;
+  _glances.emplace_back();
+  _marks.push_back({fixture->serial});
   return fixture;
 }
 
@@ -110,10 +111,22 @@ void PhysicsWorld::Remove(Fixture& fixture) {
 void PhysicsWorld::Step(float seconds) {
   // Most steps remove nothing, and a pass of its own over a long list would read it all once more.
   if (std::exchange(_removals, 0) > 0) {
-    std::erase_if(_fixtures, [&](const auto& fixture) {
-      if (fixture->removed) _retired.push_back(fixture);
-      return fixture->removed;
-    });
+    size_t kept = 0;
+    for (size_t i = 0; i < _fixtures.size(); ++i) {
+      if (_fixtures[i]->removed) {
+        _retired.push_back(std::move(_fixtures[i]));
+        continue;
+      }
+      if (kept != i) {
+        _fixtures[kept] = std::move(_fixtures[i]);
+        _glances[kept] = _glances[i];
+        _marks[kept] = _marks[i];
+      }
+      ++kept;
+    }
+    _fixtures.resize(kept);
+    _glances.resize(kept);
+    _marks.resize(kept);
   }
   dynamics.Step(seconds, _fixtures, settings);
 
@@ -122,13 +135,11 @@ void PhysicsWorld::Step(float seconds) {
     touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
   const uint64_t version = World::TreeVersion();
   _extents.resize(_fixtures.size());
-  _glances.resize(_fixtures.size());
-  _marks.resize(_fixtures.size());
   // From the last to the first: what moved them before the step went from the first to the last,
   // and the last that it moved are still near.
   _gone.clear();
   for (size_t i = _fixtures.size(); i-- > 0;) {
-    if (i >= kFixturesAhead) Prefetch(_fixtures[i - kFixturesAhead].get(), 2);
+    if (i >= kFixturesAhead) Prefetch(_fixtures[i - kFixturesAhead].get(), 1);
     if (i >= kPartsAhead) PrefetchParts(*_fixtures[i - kPartsAhead]);
     Fixture& fixture = *_fixtures[i];
     if (fixture.removed || !fixture.collider) {
@@ -136,18 +147,15 @@ void PhysicsWorld::Step(float seconds) {
       _extents[i] = {};
       continue;
     }
-    Refresh(fixture);
-    const uint8_t layer = fixture.layer;
-    _extents[i] = {SweptBounds(fixture.bounds, fixture.travel).Grown(kMargin), touches[layer],
+    Refresh(fixture, i);
+    Glance& glance = _glances[i];
+    const uint8_t layer = glance.layer = fixture.layer;
+    glance.isTrigger = fixture.isTrigger;
+    glance.changed = fixture.changed;
+    glance.heardKnown = fixture.listenersSeen == version;
+    glance.heard = fixture.heard;
+    _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin), touches[layer],
                    layer, fixture.placed};
-    _glances[i] = {fixture.shape.size() == 1 ? fixture.shape.front() : Convex{},
-                   fixture.bounds,
-                   layer,
-                   fixture.isTrigger,
-                   fixture.changed,
-                   fixture.listenersSeen == version,
-                   fixture.heard};
-    _marks[i] = {fixture.serial, fixture.travel};
   }
   // A collider that is gone without having been disabled leaves as if it had been, its exits in the
   // order of the list.
@@ -157,22 +165,31 @@ void PhysicsWorld::Step(float seconds) {
   SendEvents();
 }
 
-void PhysicsWorld::Refresh(Fixture& fixture) {
+void PhysicsWorld::Refresh(Fixture& fixture, size_t index) {
   Collider& collider = *fixture.collider;
+  Glance& glance = _glances[index];
+  Vec2& travel = _marks[index].travel;
   fixture.isTrigger = collider.isTrigger;
   fixture.layer = static_cast<uint8_t>(collider.Layer());
-  fixture.travel = {};
+  travel = {};
   collider.GetShape(_scratch);
-  fixture.changed = _scratch != fixture.shape;
+  fixture.changed = !std::ranges::equal(_scratch, ShapeAt(static_cast<uint32_t>(index)));
   if (!fixture.changed) return;
 
-  fixture.shape = _scratch;
-  const bool placed = std::exchange(fixture.placed, !fixture.shape.empty());
+  // Most shapes are one convex, which the glance holds; the fixture holds the others.
+  if (_scratch.size() == 1) {
+    if (glance.convex.count == 0) fixture.shape.clear();
+    glance.convex = _scratch.front();
+  } else {
+    glance.convex = {};
+    fixture.shape = _scratch;
+  }
+  const bool placed = std::exchange(fixture.placed, !_scratch.empty());
   if (!fixture.placed) return;
 
-  const Box before = std::exchange(fixture.bounds, BoundsOf(fixture.shape));
-  const Vec2 travel = fixture.bounds.Center() - before.Center();
-  if (placed && travel.Length() <= kLongestJourney) fixture.travel = travel;
+  const Box before = std::exchange(glance.bounds, BoundsOf(_scratch));
+  const Vec2 moved = glance.bounds.Center() - before.Center();
+  if (placed && moved.Length() <= kLongestJourney) travel = moved;
 }
 
 // The pairs that touched go through in order of their keys, the broad phase's candidates beside

@@ -41,11 +41,12 @@ class PhysicsWorld {
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
   };
 
-  // What the pass over the pairs reads of a fixture, written as the pass over the fixtures reads
-  // it, in one cache line and a quarter: the second of a pair lies anywhere, and its fixture and
-  // shape take three.
+  // What a step keeps of each fixture, beside the list of them: the pass over the fixtures reads
+  // and writes these in order, and the pass over the pairs reads them rather than the fixtures,
+  // the second of a pair lying anywhere.
   struct alignas(64) Glance {
-    Convex convex;  // the shape, when it is one convex; with no points when it is more
+    // The shape as of the last step, when it is one convex; with no points it is the fixture's.
+    Convex convex;
     Box bounds;
     uint8_t layer = 0;
     bool isTrigger = true, changed = true;
@@ -54,7 +55,7 @@ class PhysicsWorld {
   };
   struct Mark {
     uint64_t serial = 0;
-    Vec2 travel;
+    Vec2 travel;  // since the step before; zero after a leap
   };
 
   // The fixtures stay in memory until the events that name them are sent.
@@ -66,7 +67,7 @@ class PhysicsWorld {
     std::optional<Impact> collision;
   };
 
-  void Refresh(Fixture& fixture);
+  void Refresh(Fixture& fixture, size_t index);
   void FindPairs();
   // By the glances at the two, when the pair is among the broad phase's.
   void Settle(Pair& pair, bool touches, const Glance* a = nullptr, const Glance* b = nullptr);
@@ -83,8 +84,9 @@ class PhysicsWorld {
   BroadPhase _broadPhase;
   std::vector<std::shared_ptr<Fixture>> _fixtures;
   std::vector<Extent> _extents;  // by fixture
-  std::vector<Glance> _glances;  // by fixture
-  std::vector<Mark> _marks;      // by fixture
+  // Each by fixture, kept beside it.
+  std::vector<Glance> _glances;
+  std::vector<Mark> _marks;
   std::vector<Candidate> _candidates;
   std::vector<Pair> _pairs, _settled;  // by key
   std::vector<ContactEvent> _events;
