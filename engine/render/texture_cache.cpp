@@ -242,7 +242,7 @@ void TextureCache::SendSome(size_t budget) {
         raster.source.use_count() > 1 && !_entries.contains({raster.source, raster.request});
     if (isWanted && !Send(next, budget - _sentThisFrame)) break;
     EndPending({raster.source, raster.request}, raster.request);
-    _uploads.pop_front();
+    EndUpload(_uploads.begin());
   }
   StartQueued();
   WakeWaiters();
@@ -260,7 +260,7 @@ bool TextureCache::SendNow(const Raster& raster) {
   if (upload == _uploads.end()) return false;
   Send(*upload, std::numeric_limits<size_t>::max());
   EndPending({raster.source, raster.request}, raster.request);
-  _uploads.erase(upload);
+  EndUpload(upload);
   return true;
 }
 
@@ -274,6 +274,9 @@ bool TextureCache::Send(Sending& upload, size_t bytes) {
     const size_t whole = pitch * static_cast<size_t>(bitmap.Height());
     if (whole > bytes && _sentThisFrame > 0) return false;
     upload.texture = NewStaticTexture(bitmap, upload.done.format);
+    // Counted at once, so that what it replaces goes while it is being sent, not after it.
+    upload.bytes = whole + kOverhead;
+    _bytes += upload.bytes;
     _sentThisFrame += whole;
     bytes -= std::min(whole, bytes);
   }
@@ -291,10 +294,16 @@ bool TextureCache::Send(Sending& upload, size_t bytes) {
   upload.rowsSent += rows;
   _sentThisFrame += pitch * static_cast<size_t>(rows);
   if (upload.rowsSent < bitmap.Height()) return false;
+  _bytes -= std::exchange(upload.bytes, 0);
   Keep(upload.done.raster, std::move(upload.texture), bitmap,
        upload.done.isAhead ? _frame + kAheadFrames : _frame);
   upload.done.bitmap = {};
   return true;
+}
+
+void TextureCache::EndUpload(std::deque<Sending>::iterator upload) {
+  _bytes -= upload->bytes;
+  _uploads.erase(upload);
 }
 
 void TextureCache::WakeWaiters() {
@@ -353,7 +362,7 @@ void TextureCache::SendStandInNow(const Raster& raster) {
   const Key key{nearest->done.raster.source, nearest->done.raster.request};
   if (!_entries.contains(key)) Send(*nearest, std::numeric_limits<size_t>::max());
   EndPending(key, key.request);
-  _uploads.erase(nearest);
+  EndUpload(nearest);
 }
 
 SdlTexture TextureCache::NewStaticTexture(const Bitmap& bitmap, SDL_PixelFormatEnum format) {

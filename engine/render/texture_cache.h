@@ -73,6 +73,7 @@ class TextureCache {
                         std::span<const Frame::Batch> shown = {});
   // Whether this frame has drawn some picture from another size than the one that it wants.
   bool HasStandIns() const { return _hasStandIns; }
+  // Textures still being sent included: they take their memory from the moment they are made.
   size_t Bytes() const { return _bytes; }
   size_t Count() const { return _entries.size(); }
   // Waiting to be rasterised elsewhere, being so, or on its way to the GPU.
@@ -110,6 +111,7 @@ class TextureCache {
     Rasterized done;
     SdlTexture texture;
     int rowsSent = 0;
+    size_t bytes = 0;  // Counted among the cache's from the making of its texture.
   };
   struct Waiter {
     std::set<Key> keys;
@@ -135,6 +137,7 @@ class TextureCache {
   // Sends up to so many more bytes of it, a row at least; true once it is all there, and in the
   // cache.
   bool Send(Sending& upload, size_t bytes);
+  void EndUpload(std::deque<Sending>::iterator upload);
   void SendSome(size_t budget);
   // Whether it was on its way; it is in the cache now.
   bool SendNow(const Raster& raster);

@@ -512,6 +512,48 @@ TEST_F(TextureCacheTest, UploadsAreSpreadOverFramesByTheirBudget) {
   EXPECT_EQ(cache->Uploading(), 0);
 }
 
+TEST_F(TextureCacheTest, ATextureBeingSentCountsAgainstTheBudgetFromItsMaking) {
+  const IgnoreLeaks ofTheDriver;
+  const size_t rowBytes = static_cast<size_t>(kLarge.BlankBitmap().Pitch());
+  Paint({{std::make_shared<Swatch>(), kSmall}});
+  const size_t one = cache->Bytes();
+  cache.emplace(Gpu(), 2 * one, 10 * rowBytes);
+  const auto a = std::make_shared<Swatch>(), b = std::make_shared<Swatch>();
+  const auto sendAhead = [&](const std::shared_ptr<Swatch>& swatch) {
+    cache->RasterizeAhead(std::vector<Frame::Batch>{{{swatch, kLarge}, Frame::Role::Plain, 0, 3}});
+    Step();
+  };
+  Paint({{a, kSmall}});
+  Paint({{b, kSmall}});
+
+  // Its texture is made in the first frame and filled over four more: what the frames leave out
+  // makes room for it at once.
+  auto large = std::make_shared<Swatch>();
+  sendAhead(large);
+  Paint({{b, kSmall}});
+  EXPECT_EQ(cache->Uploading(), 1);
+  EXPECT_EQ(cache->Count(), 1) << "a went";
+  const size_t sending = cache->Bytes() - one;
+  EXPECT_GT(sending, one);
+  for (int frame = 0; frame < 4; ++frame) Paint({{b, kSmall}});
+  EXPECT_EQ(cache->Uploading(), 0);
+  EXPECT_EQ(cache->Bytes(), one + sending) << "counted once";
+
+  large.reset();
+  Paint({{b, kSmall}});
+  EXPECT_EQ(cache->Bytes(), one);
+
+  // Given up half sent, as nothing holds its picture any more: its bytes go with it.
+  large = std::make_shared<Swatch>();
+  sendAhead(large);
+  Paint({{b, kSmall}});
+  EXPECT_EQ(cache->Bytes(), one + sending);
+  large.reset();
+  Paint({{b, kSmall}});
+  EXPECT_EQ(cache->Uploading(), 0);
+  EXPECT_EQ(cache->Bytes(), one);
+}
+
 TEST_F(TextureCacheTest, AFailureOnAWorkerIsLoggedOnceAndLeftBlank) {
   const auto swatch = std::make_shared<Swatch>(kLarge.width);
   Paint({{swatch, kSmall}});
