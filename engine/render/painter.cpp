@@ -56,12 +56,15 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+Painter::Painter(SDL_Renderer& gpu)
+    : _gpu(gpu), _waitForGpu(WaitOfSoftwareGpu(gpu)), _textures(gpu) {}
+
 void Painter::Paint(const Frame& frame, SDL_Texture* target, Vec2 corner, bool exact) {
   const SDL_Rect view = ToSdl({corner, corner + frame.size});
   _driverMilliseconds = 0;
   ReviewLayers();
   const auto aim = [&] {
-    RunQueued();
+    RunQueued(_packedSize.width != 0);
     SDL_SetRenderTarget(&_gpu, target);
     SDL_RenderSetViewport(&_gpu, &view);
   };
@@ -152,8 +155,10 @@ size_t Painter::Pack(size_t first, Vec2 frameSize) {
 void Painter::DrawAside(const Frame& frame, std::span<const Part> parts) {
   if (_packedSize.width == 0) return;
   FitLayers(_packedSize, frame.size);
+  // Each layer is drawn before the next target is taken up, so that a software GPU has one piece
+  // of work under way at a time (see WaitOfSoftwareGpu).
   const auto aimAt = [&](SdlTexture& layer) {
-    RunQueued();
+    RunQueued(true);
     SDL_SetRenderTarget(&_gpu, layer.get());
   };
   // The frame as a whole, moved so that the part's area falls on its spot in the layer.
@@ -251,9 +256,10 @@ void Painter::ReleaseLayers() {
   _layerSize = {};
 }
 
-void Painter::RunQueued() {
+void Painter::RunQueued(bool wait) {
   const double start = ThreadMilliseconds();
   SDL_RenderFlush(&_gpu);
+  if (wait && _waitForGpu) _waitForGpu();
   _driverMilliseconds += ThreadMilliseconds() - start;
 }
 

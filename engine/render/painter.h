@@ -13,7 +13,7 @@ double ThreadMilliseconds();
 // Draws frames with an SDL renderer.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer& gpu) : _gpu(gpu), _textures(gpu) {}
+  explicit Painter(SDL_Renderer& gpu);
 
   // Onto `target`, or the window when it is null, with the frame's top left corner at `corner`.
   // Unless `exact`, a picture at a new size may be drawn from another for a frame or two.
@@ -64,10 +64,12 @@ class Painter {
   void ReviewLayers();
   void ReleaseLayers();
   void Fill(const SDL_Rect* area, Color color);
-  // Has the driver run what is queued, as changing the target does first.
-  void RunQueued();
+  // Has the driver run what is queued, as changing the target does first; with `wait`, a software
+  // GPU also draws it before going on.
+  void RunQueued(bool wait = false);
 
   SDL_Renderer& _gpu;
+  void (*_waitForGpu)();
   TextureCache _textures;
   // Masks are drawn through these, no larger than what the masked batches cover.
   SdlTexture _layer, _maskLayer;

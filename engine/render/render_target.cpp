@@ -16,6 +16,19 @@ PFNGLFRAMEBUFFERTEXTURE2DPROC AttachOf(SDL_Renderer& gpu) {
 
 }  // namespace
 
+WaitForGpu WaitOfSoftwareGpu(SDL_Renderer& gpu) {
+  if (AttachOf(gpu) == nullptr) return nullptr;
+  using GetString = const GLubyte* (*)(GLenum);
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+  if (name == nullptr) return nullptr;
+  const std::string_view renderer(reinterpret_cast<const char*>(name));
+  const bool isSoftware = renderer.find("llvmpipe") != std::string_view::npos ||
+                          renderer.find("softpipe") != std::string_view::npos;
+  if (!isSoftware) return nullptr;
+  return reinterpret_cast<WaitForGpu>(SDL_GL_GetProcAddress("glFinish"));
+}
+
 void DestroyTarget(SDL_Renderer& gpu, SdlTexture& target) {
   if (!target) return;
   if (const PFNGLFRAMEBUFFERTEXTURE2DPROC attach = AttachOf(gpu)) {

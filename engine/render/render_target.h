@@ -9,4 +9,12 @@ namespace engine {
 // the texture is destroyed; this takes it off first, so that its memory goes with it.
 void DestroyTarget(SDL_Renderer& gpu, SdlTexture& target);
 
+using WaitForGpu = void (*)();
+
+// glFinish where the GPU is drawn by the CPU, and else null. Such a driver takes what is queued at
+// each change of target as a piece of work of its own, and draws it on its threads while the next
+// is gathered; it keeps a piece for each that it has had under way at once, and each holds what it
+// last drew, textures and all, until the driver has that many under way again.
+WaitForGpu WaitOfSoftwareGpu(SDL_Renderer& gpu);
+
 }  // namespace engine
