@@ -1,7 +1,10 @@
+#include <set>
+
 #include "engine/base/paths.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect.h"
 #include "game/core/ui/widgets/centered_grid_layout_group.h"
 #include "game/core/ui/widgets/fitters.h"
 #include "game/core/ui/widgets/info_page_reveal.h"
@@ -112,6 +115,31 @@ TEST_F(WidgetsTest, FittersScaleContentToTheRoom) {
   }
   EXPECT_FLOAT_EQ(CameraSizeFixer::SizeFor({1080, 2400}, 5), 6.25f);
   EXPECT_EQ(CameraSizeFixer::SizeFor({1080, 1920}, 4), 4);
+}
+
+// The sunbeams are one beam's picture drawn twelve times, turned about the centre: whatever their
+// size, the beams meet there and together fill the box that the whole takes.
+TEST_F(WidgetsTest, SunbeamsMeetAtTheCentreAndFillTheirBox) {
+  for (const float size : {380.f, 2300.f}) {
+    const auto rays =
+        Build(
+            fmt::format("{{Canvas: , /rays: {{use: content/ui/rays, with: {{size: {}}}}}}}", size))
+            ->Find("rays");
+    RebuildLayout(rays);
+    Box all{{size, size}, {-size, -size}};
+    std::set<std::string> pictures;
+    for (const Ref<Object>& beam : rays->Children()) {
+      EXPECT_LT(beam->LocalPosition().Length(), 0.001f * size) << beam->Name();
+      const Box box = Rect::Of(beam)->BoxIn(rays);
+      all = {{std::min(all.min.x, box.min.x), std::min(all.min.y, box.min.y)},
+             {std::max(all.max.x, box.max.x), std::max(all.max.y, box.max.y)}};
+      pictures.emplace(beam->Get<Image>()->image.Name());
+    }
+    EXPECT_EQ(rays->ChildCount(), 12);
+    EXPECT_EQ(pictures.size(), 1);
+    for (const float edge : {all.min.x, all.min.y, -all.max.x, -all.max.y})
+      EXPECT_NEAR(edge, -size / 2, 0.02f * size) << size;
+  }
 }
 
 TEST_F(WidgetsTest, EveryTemplateOfTheKitLoads) {
