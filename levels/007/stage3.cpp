@@ -13,12 +13,13 @@ class Level7Stage3 : public Stage {
   Ref<Object> screenRef, cloudRef1, cloudRef2, cloud1StartRef, cloud2StartRef, sunRef;
   Ref<Object> shovelDigRef1, shovelDigRef2, sprayRef, sprayStartRef;
   Sound sprayBottleSFX, potionPoisonBrewSFX, rainQuickSFX, slideUpSFX, applesGrowSequencePlopPopSFX;
+  Sound distantThunderSFX;
   FIELDS(Stage, screenStopperTE, sunTE, treeTE, floorTE, screenDragger, cloud1Dragger,
          cloud2Dragger, sunDragger, sprayDragger, shovelDragger, tree, treeRef, fruits,
          fruitSizeRef, purpleWater, digHole, soil, screenRef, cloudRef1, cloudRef2, cloud1StartRef,
          cloud2StartRef, sunRef, shovelDigRef1, shovelDigRef2, sprayRef, sprayStartRef,
          sprayBottleSFX, potionPoisonBrewSFX, rainQuickSFX, slideUpSFX,
-         applesGrowSequencePlopPopSFX)
+         applesGrowSequencePlopPopSFX, distantThunderSFX)
 
   SoundHandle _rainSound;
   int placedCloudCounter = 0;
@@ -29,6 +30,11 @@ class Level7Stage3 : public Stage {
     OnDraggedInto(treeTE, kSun, [this] { StartRoutine(MakeFruits()); });
     OnDraggedInto(floorTE, kShovel, [this] { StartRoutine(ShovelFail()); });
     OnDraggedInto(floorTE, kSpray, [this] { StartRoutine(SprayFail()); });
+    // One cloud alone only rumbles over the soil: the rain takes both, up by the sun.
+    OnDraggedInto(floorTE, kCloud, [this](auto cloud) {
+      Play(distantThunderSFX);
+      ShakeRotation(cloud, 0.5f, 8);
+    });
     sunDragger->Deactivate();
   }
 
