@@ -11,10 +11,10 @@ class Level8Stage3 : public Level8BombStage {
   Ref<TriggerEmitter> bombsTE, bottleTE;
   Ref<Object> pourWaterRef, bottleStartRef, bottleCapOpenRef, bottleWater;
   Ref<Object> wrenchStartRef, wrenchOpenRef1, wrenchOpenRef2;
-  Sound turnCreakValveSFX, waterSpillFillSFX;
+  Sound turnCreakValveSFX, waterSpillFillSFX, forkClankSFX;
   FIELDS(Level8BombStage, bottleDragger, wrenchDragger, bombsTE, bottleTE, pourWaterRef,
          bottleStartRef, bottleCapOpenRef, bottleWater, wrenchStartRef, wrenchOpenRef1,
-         wrenchOpenRef2, turnCreakValveSFX, waterSpillFillSFX)
+         wrenchOpenRef2, turnCreakValveSFX, waterSpillFillSFX, forkClankSFX)
 
   int waterPourCounter = 0;
   bool bottleCapIsRemoved = false, secondWaterPourIsReady = false;
@@ -30,7 +30,13 @@ class Level8Stage3 : public Level8BombStage {
     OnDraggedInto(bottleTE, kWrench, [this] { StartRoutine(OpenCap()); });
     OnEnter(bombsTE, kBottle, [this] {
       // While it pours, the bottle passes the bomb again, which must not count as another pour.
-      if (bottleCapIsRemoved && bottleDragger->IsActive()) StartRoutine(Pour());
+      if (bottleCapIsRemoved && bottleDragger->IsActive()) {
+        StartRoutine(Pour());
+      } else if (bottleDragger->IsDragging()) {
+        // Capped, it only clinks against the bomb: nothing comes out.
+        Play(forkClankSFX);
+        ShakeRotation(bottleDragger, 0.4f, 12);
+      }
     });
   }
 
