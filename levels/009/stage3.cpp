@@ -7,15 +7,17 @@ namespace pondero {
 class Level9Stage3 : public Level9FlyingStage {
   static constexpr auto kDynamite = "CustomTag1", kBird = "CustomTag2", kSpring = "CustomTag3";
   static constexpr float kPullingSpread = 0.2f, kTripSeconds = 3, kOnTheMoon = 0.2f;
+  static constexpr float kHorizon = -0.4f;
 
   Ref<TriggerEmitter> _sun, _boyTrigger;
   Ref<Pincher> _moon;
   Ref<Dragger> _sunDragger;
   Ref<Object> _explosion, _nightSky, _flyTarget, _moonTarget;
   Ref<Character> _boyAnim1, _boyAnim2, _bird;
-  Sound bombExplosionSFX, slideUpSFX;
+  Sound bombExplosionSFX, slideUpSFX, boingLongSFX;
   FIELDS(Level9FlyingStage, _sun, _boyTrigger, _moon, _sunDragger, _explosion, _nightSky,
-         _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird, bombExplosionSFX, slideUpSFX)
+         _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird, bombExplosionSFX, slideUpSFX,
+         boingLongSFX)
 
   void Prepare() override {
     _bird->PlayAnimation("BirdSleeps");
@@ -32,6 +34,13 @@ class Level9Stage3 : public Level9FlyingStage {
       if (spread >= kPullingSpread) FlyToTheMoon();
     });
     OnDraggedInto(_boyTrigger, kSpring, [this] { FailJump(_boyTrigger, _boyAnim2, 1); });
+    // Pulled down to the horizon, the sun will not set: it bounces back up.
+    On(_sunDragger->onDragEnded, [this] {
+      if (IsPlaying() && _sun->Position().y < kHorizon) {
+        Play(boingLongSFX);
+        PunchScale(_sun, 0.15f, 0.5f);
+      }
+    });
   }
 
   Routine BringOnTheNight(Ref<Object> dynamite) {
