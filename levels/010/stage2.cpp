@@ -9,14 +9,14 @@ class Level10Stage2 : public Stage {
   Ref<Object> _openCabinet, _openWindow, _animatedScissors, _animatedBottle;
   Ref<Object> _pillow2, _wind, _fallingCotton, _cottonPile;
   Ref<TriggerEmitter> _manTrigger, _pillow;
-  Ref<Toucher> _cabinet, _window;
+  Ref<Toucher> _cabinet, _window, _tuft;
   Ref<Character> _manAnim, _cat, _cat2;
   Sound heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX;
-  Sound waterSpillFillSFX, scissorCutSFX, snoringSFX;
+  Sound waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX;
   FIELDS(Stage, _openCabinet, _openWindow, _animatedScissors, _animatedBottle, _pillow2, _wind,
-         _fallingCotton, _cottonPile, _manTrigger, _pillow, _cabinet, _window, _manAnim, _cat,
-         _cat2, heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX,
-         waterSpillFillSFX, scissorCutSFX, snoringSFX)
+         _fallingCotton, _cottonPile, _manTrigger, _pillow, _cabinet, _window, _tuft, _manAnim,
+         _cat, _cat2, heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX,
+         waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX)
 
   void Prepare() override {
     _manAnim->PlayAnimation("ManIdle");
@@ -28,6 +28,11 @@ class Level10Stage2 : public Stage {
     OnEnter(_manTrigger, kCat, [this](auto cat) { Pounce(cat); });
     OnEnter(_pillow, kScissors, [this](auto scissors) { CutPillow(scissors); });
     On(_window->onClick, [this] { LetTheColdIn(); });
+    // Fingers cannot pull the stuffing out: the tuft only wiggles.
+    On(_tuft->onPress, [this] {
+      Play(rubTickleClothPolishWipeSFX);
+      ShakeRotation(_tuft, 0.4f, 25);
+    });
     On(_cabinet->onClick, [this] {
       Play(cupboardOpenSFX);
       _cabinet->Deactivate();
