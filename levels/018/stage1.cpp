@@ -32,6 +32,14 @@ class Level18Stage1 : public Level18ClassroomStage {
     Play(angryMaleQuiteSFX);
     teacherIsPositioned = spot == kDesk4;
     if (spot == kDesk1) girl2Animator->PlayAnimation("Girl2Idle");
+    // Told off to her face, the loud girl only laughs at him.
+    if (spot == kDesk3) {
+      WaitAndDo(0.5f, [this] {
+        if (!IsPlaying()) return;
+        Play(littleGirlMockLaughSFX);
+        PunchScale(girl1Animator, 0.1f, 0.5f);
+      });
+    }
     if (spot == kDesk4) boy1Animator->PlayAnimation("BoyLookingAtTeacher");
   }
 
