@@ -5,6 +5,7 @@ namespace pondero {
 // He needs air, not company: the stout man can send some down in the balloon.
 class Level34Stage1 : public Stage {
   static constexpr auto kBalloon = "CustomTag1";
+  static constexpr Vec2 kFilledSize{0.95f, 0.95f}, kFilledOffset{0, 0.42f};
 
   Ref<Character> man1Animator, man2Animator, man3Animator;
   Ref<TriggerEmitter> man3BalloonTE, manBalloonTE;
@@ -43,6 +44,10 @@ class Level34Stage1 : public Stage {
     man3Animator->PlayAnimation("Man3Blowing");
     co_await Delay(1.5f);
     balloonDragger->Child(1)->Show();
+    // Blown up, the balloon is taken anywhere on it, not only by its knot.
+    const auto box = balloonDragger->Get<BoxCollider>();
+    box->SetSize(kFilledSize);
+    box->offset = kFilledOffset;
     balloonDragger->Activate();
     man3Animator->PlayAnimation("Man3Idle");
     ballonIsFilled = true;
