@@ -76,7 +76,9 @@ class Level3Stage1 : public Level3NurseryStage {
     bottlePacifier->Hide();
   }
 
+  // He takes it: nothing else may be tried as it goes to his mouth.
   Routine UsePacifier(Ref<Dragger> pacifier) {
+    DisableInputs();
     Play(popSFX);
     babbyBottleDragger->Deactivate();
     pacifier->Deactivate();
