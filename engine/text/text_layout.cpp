@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/lettering.h"
+#include "engine/text/markup.h"
 #include "engine/text/paragraph.h"
 
 namespace engine {
@@ -38,6 +39,19 @@ float FitFontSize(Paragraph& paragraph, const TextStyle& style, Vec2 room) {
 
 float AnchorOf(VerticalAlign align) {
   return align == VerticalAlign::Middle ? 0.5f : align == VerticalAlign::Top ? 1 : 0;
+}
+
+// Letters in the markup that gives them the look of their run, bar the colour and size, which
+// whoever shows them again chooses.
+std::string Dressed(std::string_view letters, const TextFormat& format) {
+  std::string open, close;
+  for (const auto& [tag, on] : {std::pair{"b", format.bold}, std::pair{"i", format.italic},
+                                std::pair{"u", format.underline}, std::pair{"s", format.struck}}) {
+    if (!on) continue;
+    open += std::string("<") + tag + ">";
+    close.insert(0, std::string("</") + tag + ">");
+  }
+  return open + EscapeMarkup(letters) + close;
 }
 
 }  // namespace
@@ -101,14 +115,17 @@ List<TextLayout::Span> TextLayout::Spans(std::string_view style) const {
   for (size_t run = 0; run < paragraph.Runs().size(); ++run) {
     const TextFormat& format = paragraph.Runs()[run].format;
     if (!EqualsIgnoreCase(format.style, style)) continue;
+    std::string letters;
     for (const Character& character : paragraph.Characters(run)) {
       const Box box = placement.Bounds(character.box);
       if (std::exchange(lastMark, format.styleNumber) != format.styleNumber || spans.empty()) {
-        spans.push_back({"", box});
+        spans.push_back({"", "", box});
       }
+      letters += character.text;
       spans.back().text += character.text;
       spans.back().box = spans.back().box.Including(box);
     }
+    if (!letters.empty()) spans.back().markup += Dressed(letters, format);
   }
   return spans;
 }

@@ -26,6 +26,7 @@ class TextLayout {
   // A stretch marked with <style="name">.
   struct Span {
     std::string text;
+    std::string markup;  // The same letters, bold, italic, underlined or struck as they are marked.
     Box box;
   };
 

@@ -30,12 +30,12 @@ void Place(const Config& config, const TextLayout::Span& word, Label& question) 
     LayOver(*sprite, place, config, question);
   }
   if (const auto& text = config.worldText) {
-    text->text = word.text;
+    // Its underline or weight may be what tells that the word can be taken.
+    text->text = word.markup;
     text->size = place.Size();
     text->style = {.fontSize = question.FontSize() * question.WorldScale().x,
                    .font = question.font,
                    .wrap = false,
-                   .markup = false,
                    .rightToLeft = question.Laid().IsRightToLeft()};
     if (!config.manipulateTextColor) text->color = question.color;
     LayOver(*text, place, config, question);

@@ -57,6 +57,12 @@ TEST_F(TextTest, MarkedWordsAreFoundBehindOtherMarkup) {
   ASSERT_EQ(spans.Count(), 2);
   ASSERT_EQ(characters.Count(), 11);
   EXPECT_EQ(spans[0].text, "this");
+  EXPECT_EQ(spans[0].markup, "t<i>h</i>is") << "the look of each letter, for a copy of the word";
+  EXPECT_EQ(spans[1].markup, "é");
+  const TextLayout dressed =
+      LayOut(R"(<color=red><u><b><style="w">a<lt>b</style></b></u></color>)");
+  EXPECT_EQ(dressed.Spans("w")[0].text, "a<b");
+  EXPECT_EQ(dressed.Spans("w")[0].markup, "<b><u>a<lt>b</u></b>");
   EXPECT_EQ(spans[0].box, characters[6].box.Including(characters[9].box));
   EXPECT_GT(characters[4].box.Width(), 1) << "the icon takes room";
 }

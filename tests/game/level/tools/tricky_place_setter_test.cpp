@@ -45,5 +45,18 @@ TrickyPlaceSetter: [first, {worldText: second, index: 1}, {worldText: third, ind
   EXPECT_FALSE(TrickyPlaceSetter::Current());
 }
 
+TEST_F(ToolTest, ACopyOfAWordIsUnderlinedAsInTheQuestion) {
+  Load(R"(
+TrickyPlaceSetter: [word]
+/word: {active: false, WorldText: }
+/hud:
+  Canvas: {order: 5}
+  /question:
+    Rect: {at: [0, 576], size: [1000, 200]}
+    Label: 'Need <color=navy><u><style="tricky">more</style></u></color>?')");
+  TrickyPlaceSetter::Current()->Initialize(The<Label>("question"));
+  EXPECT_EQ(The<WorldText>("word")->text, "<u>more</u>") << "the line shows that it can be tapped";
+}
+
 }  // namespace
 }  // namespace pondero
