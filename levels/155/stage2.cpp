@@ -20,7 +20,9 @@ class Level155Stage2 : public Stage {
     if (answer == CorrectAnswer) {
       _numberKeyboard->Deactivate();
       for (auto candle : _burningCandles) ScaleY(candle, 0, 0.5f);
-      Complete();
+      // Over the keys, which are done with: anywhere on the shelf it would hide a candle that is
+      // left, and those two are the answer.
+      Complete(0, _numberKeyboard->Position());
     } else {
       _numberKeyboard->ClearInput();
       Mistake(1);
