@@ -35,6 +35,9 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
   }
 }
 
+// Past this many, the statements kept are let go: text made on the fly would otherwise pile up.
+constexpr size_t kMostStatements = 64;
+
 // SQLite would make the file readable by everyone. Its journal takes the mode of the file.
 void CreatePrivately(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -52,12 +55,32 @@ Database::Database(const std::filesystem::path& file)
   Check(status);
 }
 
+void Database::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
+sqlite3_stmt* Database::Prepared(std::string_view sql) {
+  if (const auto found = _statements.find(sql); found != _statements.end()) {
+    return found->second.get();
+  }
+  sqlite3_stmt* prepared = nullptr;
+  Check(sqlite3_prepare_v3(_connection.get(), sql.data(), static_cast<int>(sql.size()),
+                           SQLITE_PREPARE_PERSISTENT, &prepared, nullptr));
+  Statement statement(prepared);
+  // Text with no statement in it compiles to none, and running that fails as it always did.
+  if (!statement) return nullptr;
+  if (_statements.size() >= kMostStatements) _statements.clear();
+  return _statements.emplace(std::string(sql), std::move(statement)).first->second.get();
+}
+
 std::vector<Database::Row> Database::Run(std::string_view sql,
                                          const std::vector<Value>& parameters) {
-  sqlite3_stmt* statement = nullptr;
-  Check(sqlite3_prepare_v2(_connection.get(), sql.data(), static_cast<int>(sql.size()), &statement,
-                           nullptr));
-  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> owner(statement, sqlite3_finalize);
+  sqlite3_stmt* statement = Prepared(sql);
+  // A statement left stepping would hold its transaction open, and its parameters point into
+  // `parameters`.
+  const auto reset = [](sqlite3_stmt* kept) {
+    sqlite3_reset(kept);
+    sqlite3_clear_bindings(kept);
+  };
+  const std::unique_ptr<sqlite3_stmt, decltype(reset)> rewind(statement, reset);
   int index = 0;
   for (const Value& parameter : parameters)
     Check(std::visit(Binder{statement, ++index}, parameter));

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "engine/base/error.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine {
 
@@ -24,7 +26,8 @@ class DatabaseError : public Error {
 };
 
 // An SQLite file that only its owner can read. Values always travel as "?" parameters. For one
-// thread at a time. Failures throw DatabaseError.
+// thread at a time. Failures throw DatabaseError. Statements are compiled once and kept, as the
+// same few are run again and again.
 //
 //   for (auto& row : db.Run("SELECT name FROM users WHERE id = ?", {id})) Greet(row.Text(0));
 class Database {
@@ -55,10 +58,18 @@ class Database {
   std::string Snapshot();  // The bytes of a file with the same content.
 
  private:
+  struct Finalizer {
+    void operator()(sqlite3_stmt* statement) const;
+  };
+  using Statement = std::unique_ptr<sqlite3_stmt, Finalizer>;
+
+  sqlite3_stmt* Prepared(std::string_view sql);
   void Check(int status) const;
 
   std::string _name;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+  // By their text. They go before the connection, which does not close while any is left.
+  std::map<std::string, Statement, std::less<>> _statements;
 };
 
 }  // namespace engine

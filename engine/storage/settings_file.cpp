@@ -35,11 +35,16 @@ SettingsFile::Values SettingsFile::Load() {
   }
 }
 
+Database& SettingsFile::Open() {
+  _isTuned = false;
+  return _database.emplace(_path);
+}
+
 SettingsFile::Values SettingsFile::Read() {
   if (IsFromTheFuture(_path)) {
     throw DatabaseError(_path.string() + ": the header is damaged", /*isDamage=*/true);
   }
-  Database& database = _database.emplace(_path);
+  Database& database = Open();
   // An empty file is what a kill during the very first flush leaves; any later one has a copy.
   if (database.Run("SELECT 1 FROM sqlite_schema").empty() && !FileExists(Sibling(kGoodCopy))) {
     return {};
@@ -82,10 +87,13 @@ void SettingsFile::SetAside() {
 void SettingsFile::Save(const Values& values, const std::set<std::string>& changedKeys) {
   if (_unread) throw IoError(_path.string() + " could not be read at the start");
   CreatePrivateFolder(_path.parent_path());
-  Database& database = _database ? *_database : _database.emplace(_path);
+  Database& database = _database ? *_database : Open();
   // The journal alone makes a flush safe from a kill. Against a power cut there is the copy, which
-  // is synced in the background, so a flush never waits for the disk.
-  database.RunScript("PRAGMA synchronous = OFF; PRAGMA secure_delete = ON");
+  // is synced in the background, so a flush never waits for the disk. Both hold for the connection.
+  if (!_isTuned) {
+    database.RunScript("PRAGMA synchronous = OFF; PRAGMA secure_delete = ON");
+    _isTuned = true;
+  }
   database.Transaction([&] {
     database.Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     for (const std::string& key : changedKeys) {

@@ -26,6 +26,7 @@ class SettingsFile {
   void Save(const Values& values, const std::set<std::string>& changedKeys);
 
  private:
+  Database& Open();
   Values Read();
   Values Recover();
   void SetAside();
@@ -34,7 +35,8 @@ class SettingsFile {
   std::filesystem::path _path;
   BackgroundFile _goodCopy;
   std::optional<Database> _database;
-  bool _unread = false;  // There are stored values that this run never saw and must not replace.
+  bool _isTuned = false;  // Whether _database has been set up for writing.
+  bool _unread = false;   // There are stored values that this run never saw and must not replace.
 };
 
 }  // namespace engine
