@@ -1,10 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <condition_variable>
 #include <filesystem>
-#include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace engine {
 
@@ -13,17 +17,23 @@ namespace engine {
 class BackgroundFile {
  public:
   explicit BackgroundFile(std::filesystem::path path) : _path(std::move(path)) {}
+  ~BackgroundFile();
+  BackgroundFile(const BackgroundFile&) = delete;
+  BackgroundFile& operator=(const BackgroundFile&) = delete;
 
   void Replace(std::string bytes);  // A failure is logged.
 
  private:
-  std::optional<std::string> TakeNext();
+  void WriteUntilClosed();
 
   const std::filesystem::path _path;
   std::mutex _mutex;
+  std::condition_variable _wake;
   std::optional<std::string> _next;
-  bool _isWriting = false;
-  std::future<void> _writer;
+  bool _isClosing = false;
+  // Made at the first replacement and kept, as making a thread costs a frame more than writing.
+  std::unique_ptr<std::thread> _writer;
+  pid_t _writerProcess = 0;
 };
 
 }  // namespace engine
