@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <mutex>
 #include <vector>
@@ -26,7 +27,6 @@ struct Mailbox {
   std::vector<Posted> posted;
   uint64_t nextOrder = 0;
   int workUnderWay = 0;
-  std::vector<std::future<void>> workers;  // main thread only
 };
 
 // Never destroyed: other threads may post until the process ends.
@@ -40,6 +40,86 @@ std::vector<Posted> TakePosted(bool waitForWork) {
   std::unique_lock lock(box.mutex);
   if (waitForWork) box.workEnded.wait(lock, [&] { return box.workUnderWay == 0; });
   return std::exchange(box.posted, {});
+}
+
+// A thread for each job under way, as some block for long; a thread whose job has ended waits a
+// while for the next, as making one costs the main thread more than many a job.
+class Workers {
+ public:
+  // Main thread.
+  void Run(std::function<void()> job) {
+    if (_process != getpid()) ForgetTheParents();
+    std::erase_if(_threads, [](const std::future<void>& thread) {
+      return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    {
+      const std::scoped_lock lock(_mutex);
+      if (_idle > static_cast<int>(_handed.size())) {
+        _handed.push_back(std::move(job));
+        _jobHanded.notify_one();
+        return;
+      }
+    }
+    _threads.push_back(std::async(std::launch::async, [this, job = std::move(job)]() mutable {
+      Serve(std::exchange(job, {}));
+    }));
+  }
+
+  // Main thread: waits for every job to end, and ends every thread.
+  void Stop() {
+    if (_process != getpid()) ForgetTheParents();
+    {
+      const std::scoped_lock lock(_mutex);
+      _isStopping = true;
+    }
+    _jobHanded.notify_all();
+    _threads.clear();
+    const std::scoped_lock lock(_mutex);
+    _isStopping = false;
+  }
+
+ private:
+  static constexpr auto kIdleTime = std::chrono::seconds(5);
+
+  void Serve(std::function<void()> job) {
+    std::unique_lock lock(_mutex);
+    while (job) {
+      lock.unlock();
+      job();
+      job = nullptr;  // What it holds goes now, rather than after the wait.
+      lock.lock();
+      ++_idle;
+      if (_jobHanded.wait_for(lock, kIdleTime, [&] { return !_handed.empty() || _isStopping; }) &&
+          !_handed.empty()) {
+        job = std::move(_handed.front());
+        _handed.pop_front();
+      }
+      --_idle;
+    }
+  }
+
+  // After a fork the threads are the parent's, and no longer there to be waited for.
+  void ForgetTheParents() {
+    new std::vector<std::future<void>>(std::move(_threads));
+    _threads.clear();
+    _idle = 0;
+    _handed.clear();
+    _process = getpid();
+  }
+
+  pid_t _process = getpid();
+  std::mutex _mutex;
+  std::condition_variable _jobHanded;
+  std::deque<std::function<void()>> _handed;
+  int _idle = 0;
+  bool _isStopping = false;
+  std::vector<std::future<void>> _threads;  // Main thread only.
+};
+
+// Never destroyed, as the mailbox.
+Workers& TheWorkers() {
+  static auto& workers = *new Workers;
+  return workers;
 }
 
 }  // namespace
@@ -78,16 +158,11 @@ void BackgroundWork::Finish(std::function<void()> onMainThread) const {
 }
 
 void detail::RunOnWorker(std::function<void()> job, std::function<void()> onMainThread) {
-  // A thread a job: they are few, and some block for long.
-  auto& workers = TheMailbox().workers;
-  std::erase_if(workers, [](const std::future<void>& worker) {
-    return worker.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
-  workers.push_back(std::async(std::launch::async, [work = BackgroundWork(), job = std::move(job),
-                                                    finish = std::move(onMainThread)]() mutable {
-    job();
-    work.Finish(std::exchange(finish, {}));
-  }));
+  TheWorkers().Run(
+      [work = BackgroundWork(), job = std::move(job), finish = std::move(onMainThread)]() mutable {
+        job();
+        work.Finish(std::exchange(finish, {}));
+      });
 }
 
 void Scheduler::RunPosted() {
@@ -97,7 +172,7 @@ void Scheduler::RunPosted() {
 }
 
 void Scheduler::Shutdown() {
-  TheMailbox().workers.clear();
+  TheWorkers().Stop();
   TakePosted(false);
   detail::DestroyAllCoroutines();
 }

@@ -89,6 +89,34 @@ TEST_F(TaskTest, WorkersAnswerInTheOrderInWhichTheyBegan) {
   EXPECT_THROW(Await(RunOnWorker([] { throw IoError("disk"); })), IoError);
 }
 
+TEST_F(TaskTest, AWorkerThatWaitsForALaterOneHoldsNobodyUpAndAllEndBeforeTheShutdown) {
+  std::atomic<int> ended = 0;
+  for (int round = 0; round < 3; ++round) {
+    std::atomic<bool> released = false;
+    const Task<bool> waiter = RunOnWorker([&] {
+      for (int tries = 0; tries < 500 && !released; ++tries) usleep(10'000);
+      usleep(20'000);
+      ++ended;
+      return released.load();
+    });
+    const Task<> releaser = RunOnWorker([&] {
+      released = true;
+      ++ended;
+    });
+    EXPECT_TRUE(Await(waiter));
+    Await(releaser);
+  }
+  {
+    const Task<> last = RunOnWorker([&] {
+      usleep(50'000);
+      ++ended;
+    });
+  }
+  Restart();
+  EXPECT_EQ(ended, 7);
+  EXPECT_EQ(Await(RunOnWorker([] { return 5; })), 5);
+}
+
 TEST_F(TaskTest, ACoroutineThatCanNeverGoOnIsFreedWithoutRunning) {
   struct Plain : Owner {
     Task<> Wait(std::shared_ptr<int> count) {
