@@ -40,10 +40,20 @@ Vec2 ClearSpot(std::span<const Thing> things, Box area, Vec2 size, Vec2 preferre
   Vec2 best = home;
   float bestHidden = HiddenBy(Box::Around(home, size), things);
   float bestDistance = (home - preferred).LengthSquared();
+  // A thing beside a column of spots adds nothing to what any of them hides, not even a rounding,
+  // so each column looks only at those that reach into it.
+  List<Thing> inColumn;
   for (const float x : xs) {
+    const Box column = Box::Around({x, 0}, size);
+    inColumn.clear();
+    for (const Thing& thing : things) {
+      if (std::min(column.max.x, thing.box.max.x) > std::max(column.min.x, thing.box.min.x)) {
+        inColumn.push_back(thing);
+      }
+    }
     for (const float y : ys) {
       const Vec2 spot{x, y};
-      const float hidden = HiddenBy(Box::Around(spot, size), things);
+      const float hidden = HiddenBy(Box::Around(spot, size), inColumn);
       const float distance = (spot - preferred).LengthSquared();
       if (hidden < bestHidden - kSameArea ||
           (hidden < bestHidden + kSameArea && distance < bestDistance)) {
