@@ -15,10 +15,13 @@ struct Cleaning {
   RoutineHandle routine;
 };
 
+// Letting go and giving the freed pages back each take a good part of a frame, so the second has
+// a frame of its own.
 Routine MemoryCleanUpCoroutine() {
   co_await NextFrame();
   Log::Debug("Let go of {} unused files.", UnloadUnusedAssets());
   Seam<IAudioDevice>().DropIdleSounds();
+  co_await NextFrame();
   malloc_trim(0);
 }
 
