@@ -125,7 +125,8 @@ struct Frame {
   int place, stageNo;
   bool loaded;
   Window::DrawTimes parts;
-  std::string_view shown;  // The screens showing.
+  std::string_view shown;       // The screens showing.
+  double wallBegan, wallEnded;  // On the monotonic clock, as a profile taken beside it records.
 
   // The game's logic and the building and handing over of its drawing, but not what the driver
   // then does with it.
@@ -165,6 +166,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   double began = 0, memoryAtTen = 0, memoryAtEnd = 0, peak = 0;
   std::string byPlace;
   int place = 0, stageNo = 0;
+  double wallBegan = 0;
   // A load runs from the frame in which the level's scene appears to the one in which it starts.
   Ref<Object> levelScene;
   std::optional<size_t> loadBegan;
@@ -185,14 +187,15 @@ void DrawnCampaign(const std::filesystem::path& folder) {
     const auto stage = play::RunningStage();
     stageNo = stage && stage->IsPlaying() ? stage->StageNo() : 0;
     began = MainThread();
+    wallBegan = Wall();
   });
   player.On(player.onFrameEnd, [&] {
     const double drawing = MainThread();
     Window::Draw();
     const double ended = MainThread();
     const Window::DrawTimes parts = Window::LastDrawTimes();
-    frames.push_back(
-        {ended - began, ended - drawing, parts.driver, place, stageNo, false, parts, Screens()});
+    frames.push_back({ended - began, ended - drawing, parts.driver, place, stageNo, false, parts,
+                      Screens(), wallBegan, Wall()});
     if (const Ref<Object> scene = FindScene("Level"); scene && scene != levelScene) {
       levelScene = scene;
       loadBegan = frames.size() - 1;
@@ -222,10 +225,10 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   if (!framesFile.empty()) {
     std::ofstream file(framesFile, std::ios::app);
     for (const Frame& frame : frames) {
-      file << fmt::format("{:.3f} {:.3f} {:.3f} {} {} {} {:.3f} {:.3f} {}\n", frame.milliseconds,
-                          frame.drawing, frame.driver, frame.place, frame.stageNo,
-                          frame.loaded ? 1 : 0, frame.parts.building, frame.parts.textures,
-                          frame.shown);
+      file << fmt::format("{:.3f} {:.3f} {:.3f} {} {} {} {:.3f} {:.3f} {} {:.3f} {:.3f}\n",
+                          frame.milliseconds, frame.drawing, frame.driver, frame.place,
+                          frame.stageNo, frame.loaded ? 1 : 0, frame.parts.building,
+                          frame.parts.textures, frame.shown, frame.wallBegan, frame.wallEnded);
     }
   }
   const double peakOfLast = PeakMiBSinceLast();
