@@ -1,14 +1,10 @@
 #pragma once
 
-#include <sys/types.h>
-
-#include <condition_variable>
 #include <filesystem>
-#include <memory>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace engine {
 
@@ -17,23 +13,17 @@ namespace engine {
 class BackgroundFile {
  public:
   explicit BackgroundFile(std::filesystem::path path) : _path(std::move(path)) {}
-  ~BackgroundFile();
-  BackgroundFile(const BackgroundFile&) = delete;
-  BackgroundFile& operator=(const BackgroundFile&) = delete;
 
   void Replace(std::string bytes);  // A failure is logged.
 
  private:
-  void WriteUntilClosed();
+  std::optional<std::string> TakeNext();
 
   const std::filesystem::path _path;
   std::mutex _mutex;
-  std::condition_variable _wake;
   std::optional<std::string> _next;
-  bool _isClosing = false;
-  // Made at the first replacement and kept, as making a thread costs a frame more than writing.
-  std::unique_ptr<std::thread> _writer;
-  pid_t _writerProcess = 0;
+  bool _isWriting = false;
+  std::future<void> _writer;
 };
 
 }  // namespace engine
