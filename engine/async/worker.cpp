@@ -7,6 +7,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "engine/async/scheduler.h"
@@ -98,8 +99,11 @@ class Workers {
     }
   }
 
-  // After a fork the threads are the parent's, and no longer there to be waited for.
+  // After a fork the threads are the parent's, and no longer there to be waited for. The lock
+  // and its waiters are theirs too: one may have held it as the fork came, so both are made anew.
   void ForgetTheParents() {
+    new (&_mutex) std::mutex;
+    new (&_jobHanded) std::condition_variable;
     new std::vector<std::future<void>>(std::move(_threads));
     _threads.clear();
     _idle = 0;
