@@ -20,8 +20,6 @@
 namespace pondero {
 namespace {
 
-constexpr int kDrivenFrameRate = 60;
-
 // The first frame can do without the window's icon, a picture to rasterise. A wait for the next
 // frame ends in that frame, before it is drawn: the first one here ends in the first frame.
 Task<> SetIconAfterFirstFrame() {
@@ -75,12 +73,12 @@ void App::RunUntilQuit() {
   }
 }
 
-void App::StepDriven() {
+void App::StepDriven(double seconds) {
   if (_engine.present) {
-    _pacer.WaitForFrame(kDrivenFrameRate);
+    _pacer.WaitForFrame(static_cast<int>(std::lround(1 / seconds)));
     Desktop::PumpEvents();
   }
-  _engine.Step();
+  _engine.Step(seconds);
 }
 
 }  // namespace pondero

@@ -15,6 +15,8 @@ namespace pondero {
 class App {
  public:
   static std::string_view Version();
+  // Frames a second of a driven clock, unless told otherwise.
+  static constexpr int kDrivenFrameRate = 60;
 
   // Reads the config file and takes the data folder. Throws if the one is bad or the other in use.
   explicit App(const LaunchOptions& options);
@@ -28,8 +30,8 @@ class App {
 
   // Runs frames in real time until the game is closed.
   void RunUntilQuit();
-  // One frame of a driven clock; with a window it also takes that long.
-  void StepDriven();
+  // One frame of a driven clock, of that many seconds; with a window it also takes that long.
+  void StepDriven(double seconds = 1.0 / kDrivenFrameRate);
 
  private:
   std::optional<DataFolderLock> _lock;  // Let go only after the engine has closed its files.

@@ -18,7 +18,7 @@ void Hand::Jump(Vec2 point) {
 
 void Hand::Glide(const std::function<Vec2()>& goal, double seconds) {
   const Vec2 from = _position;
-  const int frames = std::max(1, Player::FramesIn(seconds));
+  const int frames = std::max(1, _player.FramesIn(seconds));
   for (int frame = 1; frame <= frames; ++frame)
     Jump(Lerp(from, goal(), static_cast<float>(frame) / static_cast<float>(frames)));
 }

@@ -100,15 +100,17 @@ void Player::SetFocus(bool hasFocus) {
   Step();
 }
 
-int Player::FramesIn(double seconds) {
-  return static_cast<int>(std::clamp(std::ceil(seconds / Time::kFrameStep - 1e-3), 0., 1e9));
+int Player::FramesIn(double seconds) const {
+  return static_cast<int>(std::clamp(std::ceil(seconds / _frameSeconds - 1e-3), 0., 1e9));
 }
+
+void Player::SetFrameRate(int framesPerSecond) { _frameSeconds = 1.0 / framesPerSecond; }
 
 void Player::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {
     onFrameBegin();
     ++_frameCount;
-    _app->StepDriven();
+    _app->StepDriven(_frameSeconds);
     onFrameEnd();
     CheckLog();
     if (Application::IsRelaunchRequested()) Relaunch(true);

@@ -51,7 +51,10 @@ class Player : public Owner {
   // Leaving and coming back, as for another program: the game is both unfocused and paused.
   void SetFocus(bool hasFocus);
 
-  static int FramesIn(double seconds);
+  // How many frames of the present length it takes, rounded up.
+  int FramesIn(double seconds) const;
+  // From now on each frame lasts 1 / `framesPerSecond` of game time.
+  void SetFrameRate(int framesPerSecond);
   // The frames stepped in this launch.
   int64_t FrameCount() const { return _frameCount; }
   // Throws a Failure if the game logs an exception.
@@ -79,6 +82,7 @@ class Player : public Owner {
   std::deque<StageReport> _reports;
   bool _started = false;
   int64_t _frameCount = 0;
+  double _frameSeconds = Time::kFrameStep;
 };
 
 }  // namespace pondero::play

@@ -146,8 +146,8 @@ Vec2 Target::PressPoint() const {
 }
 
 Vec2 Target::AwaitPressPoint(Player& player) const {
-  int blockedFrames = Player::FramesIn(kPatienceWhileBlockedSeconds);
-  for (int frames = Player::FramesIn(kPatienceSeconds); frames > 0 && blockedFrames > 0;) {
+  int blockedFrames = player.FramesIn(kPatienceWhileBlockedSeconds);
+  for (int frames = player.FramesIn(kPatienceSeconds); frames > 0 && blockedFrames > 0;) {
     try {
       return PressPoint();
     } catch (const Failure&) {

@@ -19,6 +19,14 @@ void ExpectNoErrors(Player& player, const Arguments&) {
   if (!player.RecentErrors().empty()) throw Failure("the game has logged errors");
 }
 
+// As on a slow or loaded machine, whose frames are long: the pointer goes further in each.
+void SetFrameRate(Player& player, const Arguments& arguments) {
+  const int framesPerSecond = arguments.Integer(0);
+  if (framesPerSecond < 3 || framesPerSecond > 240)
+    throw Failure("a frame rate is from 3 to 240 frames a second");
+  player.SetFrameRate(framesPerSecond);
+}
+
 void LoadOwnScene(Player& player, const Arguments& arguments) {
   player.StayUnbooted();
   const std::filesystem::path file = arguments[0];
@@ -34,6 +42,7 @@ const CommandTable kProcess{
      [](Player& player, const Arguments& arguments) { player.Wait(arguments.Number(0)); }},
     {"clock S", [](Player&, const Arguments& arguments) { Time::ShiftUtc(arguments.Number(0)); },
      Nothing},
+    {"frame rate N", SetFrameRate, Repeating},
     {"focus on|off",
      [](Player& player, const Arguments& arguments) { player.SetFocus(arguments[0] == "on"); }},
     {"expect no errors", ExpectNoErrors},

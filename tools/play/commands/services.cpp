@@ -50,7 +50,7 @@ int CountMatches(const Arguments& arguments, size_t first) {
 // Looks once a frame at first, and then less often: the record may be long.
 int AwaitMatches(Player& player, const Arguments& arguments, size_t first, int wanted) {
   int count = CountMatches(arguments, first);
-  for (int frames = 1; count < wanted && frames < Player::FramesIn(kPatienceSeconds); frames *= 2) {
+  for (int frames = 1; count < wanted && frames < player.FramesIn(kPatienceSeconds); frames *= 2) {
     player.Step(frames);
     count = CountMatches(arguments, first);
   }
