@@ -52,6 +52,10 @@ void EngineTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) _engine->Step();
 }
 
+void EngineTest::Step(int frames, double frameSeconds) {
+  for (int i = 0; i < frames; ++i) _engine->Step(frameSeconds);
+}
+
 void EngineTest::Advance(double seconds) { Step(static_cast<int>(std::ceil(seconds * 60 - 1e-3))); }
 
 void EngineTest::StepUntil(const std::function<bool()>& condition, double seconds) {

@@ -20,6 +20,8 @@ class EngineTest : public testing::Test {
   ~EngineTest() override;
 
   void Step(int frames = 1);
+  // Frames of that length, as a slow machine has.
+  void Step(int frames, double frameSeconds);
   void Advance(double seconds);
   // Runs frames until the condition holds; throws if it does not within so many game seconds.
   void StepUntil(const std::function<bool()>& condition, double seconds = 120);

@@ -11,6 +11,10 @@ namespace pondero {
 namespace {
 
 constexpr float kTopSpeed = 30;  // units a second
+// The physics sees what a move touches on its way only if it is no longer than about a unit in a
+// step. A long frame, on a slow or loaded machine, would otherwise carry the object over what lies
+// between, as a fast mouse covers much ground in it.
+constexpr float kLongestMove = 1;  // units a frame
 
 }  // namespace
 
@@ -92,7 +96,8 @@ void Dragger::DragTo(Vec2 pointer) {
     Get<Rigidbody>()->MovePosition(target);
   } else {
     if (isBoundDrag && dragBoundsCollider) target = _dragBounds.ClosestPoint(target);
-    const Vec2 next = MoveTowards(Position(), target, kTopSpeed * Time::Delta());
+    const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
+    const Vec2 next = MoveTowards(Position(), target, reach);
     SetPosition(Vec3(next).WithZ(_grabOffset.z));
   }
   onDrag();

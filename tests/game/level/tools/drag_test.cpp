@@ -132,6 +132,22 @@ TEST_F(DragTest, AnEmitterHearsWhatIsDraggedAcrossUnlessItsSceneIsGoing) {
   EXPECT_THAT(Heard(), ElementsAre("start", "end", "start", "enter", "end"));
 }
 
+// A fast mouse on a slow machine goes far in one frame; what lies on the way still hears the drag.
+TEST_F(DragTest, InLongFramesWhatADragPassesHearsItInTurn) {
+  LoadDragger(R"(/a: {Dragger: , BoxCollider: [0.2, 0.2]}
+/row:
+  /c1: {at: [0.8, 0], TriggerEmitter: , BoxCollider: [0.2, 0.2]}
+  /c2: {at: [1.6, 0], TriggerEmitter: , BoxCollider: [0.2, 0.2]}
+  /c3: {at: [2.4, 0], TriggerEmitter: , BoxCollider: [0.2, 0.2]})");
+  for (const char* name : {"c1", "c2", "c3"})
+    Watch(The<TriggerEmitter>(name)->onTriggerEnter2D, name);
+  Press({0, 0});
+  MoveTo({2.4f, 0}, 0, 1);
+  Step(3, 0.1);
+  EXPECT_THAT(a, At(2.4f, 0));
+  EXPECT_THAT(Heard(), ElementsAre("start", "c1", "c2", "c3"));
+}
+
 TEST_F(DragTest, SnapsAtTheFirstTouchOfADrag) {
   LoadDragger(R"(
 /a:
