@@ -2,15 +2,16 @@
 
 namespace pondero {
 
-// The battery is flat until it gets the lightning bolt from the warning sign.
+// The battery is flat until it gets the lightning bolt from the warning sign: before, the car only
+// splutters.
 class Level24Stage1 : public Level24WorkshopStage {
   static constexpr auto kPower = "CustomTag1", kBattery = "CustomTag2";
 
   Ref<TriggerEmitter> _battery;
   Ref<Object> _carInFlame, _light, _sparkOnBattery;
-  Sound electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX;
+  Sound electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX, robotFailureMalfunctionSFX;
   FIELDS(Level24WorkshopStage, _battery, _carInFlame, _light, _sparkOnBattery,
-         electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX)
+         electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX, robotFailureMalfunctionSFX)
   bool _isCharged = false;
 
   void Setup() override {
@@ -21,7 +22,11 @@ class Level24Stage1 : public Level24WorkshopStage {
       _sparkOnBattery->Show();
     });
     OnEnter(_car, kBattery, [this](auto battery) {
-      if (!_isCharged) return;
+      if (!_isCharged) {
+        Play(robotFailureMalfunctionSFX);
+        Shake(_carNormal, 0.5f, 0.06f);
+        return;
+      }
       Play(carHornOldSFX);
       battery->Hide();
       _light->Show();
