@@ -2,15 +2,16 @@
 
 namespace pondero {
 
-// The can sprays grey, but once the candle has lit it, it sprays flames.
+// The can sprays grey, but once the candle's flame has lit it, it sprays flames. Knocked against
+// the candle itself, it only clinks.
 class Level24Stage2 : public Level24WorkshopStage {
   static constexpr auto kFlame = "CustomTag1", kSpray = "CustomTag2";
 
-  Ref<TriggerEmitter> _spray;
+  Ref<TriggerEmitter> _spray, _candle;
   Ref<Object> _flamedCar, _greyCar, _animatedSpray, _flameOnSpray, _flameOnAnimatedSpray;
-  Sound igniteFireStartSFX, sprayBottleSFX;
-  FIELDS(Level24WorkshopStage, _spray, _flamedCar, _greyCar, _animatedSpray, _flameOnSpray,
-         _flameOnAnimatedSpray, igniteFireStartSFX, sprayBottleSFX)
+  Sound igniteFireStartSFX, sprayBottleSFX, metalHitPipeSFX;
+  FIELDS(Level24WorkshopStage, _spray, _candle, _flamedCar, _greyCar, _animatedSpray, _flameOnSpray,
+         _flameOnAnimatedSpray, igniteFireStartSFX, sprayBottleSFX, metalHitPipeSFX)
   bool _isFlamed = false;
 
   void Setup() override {
@@ -23,6 +24,10 @@ class Level24Stage2 : public Level24WorkshopStage {
     OnEnter(_car, kSpray, [this](auto can) {
       ReplaceWith(can, _animatedSpray);
       _isFlamed ? PaintFlames() : PaintGrey();
+    });
+    OnDraggedInto(_candle, kSpray, [this] {
+      Play(metalHitPipeSFX);
+      ShakeRotation(_candle, 0.4f, 6);
     });
     SawRuins(2);
     OnEnter(_car, kHammer, [this](auto hammer) { HammerRuins(hammer, 3); });
