@@ -2,21 +2,26 @@
 
 namespace pondero {
 
-// The sun in the painting shines in his eyes. There is a moon behind the shutters.
+// The sun in the painting shines in his eyes. There is a moon behind the shutters. The sun
+// itself is painted on, and only wobbles when pulled at.
 class Level28Stage2 : public Level28BedroomStage {
   static constexpr auto kMoon = "CustomTag1";
 
-  Ref<Toucher> _window;
+  Ref<Toucher> _window, _disc;
   Ref<TriggerEmitter> _painting, _manTrigger;
   Ref<Object> _openWindow, _moonInPainting, _sun;
-  Sound windowOpenSFX;
-  FIELDS(Level28BedroomStage, _window, _painting, _manTrigger, _openWindow, _moonInPainting, _sun,
-         windowOpenSFX)
+  Sound windowOpenSFX, rubTickleClothPolishWipeSFX;
+  FIELDS(Level28BedroomStage, _window, _disc, _painting, _manTrigger, _openWindow, _moonInPainting,
+         _sun, windowOpenSFX, rubTickleClothPolishWipeSFX)
 
   void Setup() override {
     On(_window->onClick, [this] {
       Play(windowOpenSFX);
       ReplaceWith(_window, _openWindow);
+    });
+    On(_disc->onPress, [this] {
+      Play(rubTickleClothPolishWipeSFX);
+      PunchScale(_disc, 0.15f, 0.4f);
     });
     OnEnter(_painting, kMoon, [this](auto moon) {
       ReplaceWith(moon, _moonInPainting);
