@@ -2,7 +2,8 @@
 
 namespace pondero {
 
-// He needs air, not company: the stout man can send some down in the balloon.
+// He needs air, not company: the stout man can send some down in the balloon. An empty one is no
+// use to him, and he waves it away.
 class Level34Stage1 : public Stage {
   static constexpr auto kBalloon = "CustomTag1";
   static constexpr Vec2 kFilledSize{0.95f, 0.95f}, kFilledOffset{0, 0.42f};
@@ -13,9 +14,11 @@ class Level34Stage1 : public Stage {
   Ref<Toucher> man2Toucher;
   Ref<Object> balloonMidRef, man2JumpRef1, man2JumpRef2, man2DrownRef;
   Sound levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX;
+  Sound maleProtestOhAngrySFX;
   FIELDS(Stage, man1Animator, man2Animator, man3Animator, man3BalloonTE, manBalloonTE,
          balloonDragger, man2Toucher, balloonMidRef, man2JumpRef1, man2JumpRef2, man2DrownRef,
-         levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX)
+         levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX,
+         maleProtestOhAngrySFX)
 
   bool ballonIsFilled = false;
 
@@ -28,9 +31,8 @@ class Level34Stage1 : public Stage {
   void Setup() override {
     Play(levelStartSFX);
     OnDraggedInto(man3BalloonTE, kBalloon, [this] { StartRoutine(FillBalloon()); });
-    OnDraggedInto(manBalloonTE, kBalloon, [this] {
-      if (ballonIsFilled) StartRoutine(Breathe());
-    });
+    OnDraggedInto(manBalloonTE, kBalloon,
+                  [this] { ballonIsFilled ? StartRoutine(Breathe()) : StartRoutine(Refuse()); });
     On(man2Toucher->onClick, [this] { StartRoutine(JumpIn()); });
   }
 
@@ -52,6 +54,12 @@ class Level34Stage1 : public Stage {
     man3Animator->PlayAnimation("Man3Idle");
     ballonIsFilled = true;
     Move(balloonDragger, balloonMidRef, 0.3f);
+  }
+
+  Routine Refuse() {
+    Play(maleProtestOhAngrySFX);
+    co_await Delay(man1Animator->PlayAnimationAndGetLength("ManRefuses"));
+    if (man1Animator->state == "ManRefuses") man1Animator->PlayAnimation("ManIdle");
   }
 
   Routine Breathe() {
