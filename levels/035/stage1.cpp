@@ -2,20 +2,24 @@
 
 namespace pondero {
 
-// The chick cannot fly yet. Bouncing only hurts; a leaf makes a gentle lift.
+// The chick cannot fly yet: pressed, it only flaps. Bouncing only hurts; a leaf makes a gentle
+// lift.
 class Level35Stage1 : public Stage {
   static constexpr auto kTrampoline = "CustomTag1", kSpring = "CustomTag2", kLeaf = "CustomTag3";
 
   Ref<Character> birdAnimator;
   Ref<Dragger> leafDragger, trambolineDragger, springDragger;
+  Ref<Toucher> birdBodyToucher;
   Ref<TriggerEmitter> birdTE, trambolineTargetTE, nestTE;
   Ref<Object> birdJumpRef1, birdJumpRef2, birdJumpRef3, birdJumpRef4;
   Ref<Object> birdNestJumpRef1, birdNestJumpRef2, springRef1, springRef2, leafBirdRef, leafNestRef;
-  Sound boingLongSFX, fallCrashCartoonSFX, leavesRustleCrunchSFX, birdChirpSFX;
-  FIELDS(Stage, birdAnimator, leafDragger, trambolineDragger, springDragger, birdTE,
-         trambolineTargetTE, nestTE, birdJumpRef1, birdJumpRef2, birdJumpRef3, birdJumpRef4,
+  Sound boingLongSFX, fallCrashCartoonSFX, leavesRustleCrunchSFX, birdChirpSFX,
+      birdWingFlapFlutterFlySFX;
+  FIELDS(Stage, birdAnimator, leafDragger, trambolineDragger, springDragger, birdBodyToucher,
+         birdTE, trambolineTargetTE, nestTE, birdJumpRef1, birdJumpRef2, birdJumpRef3, birdJumpRef4,
          birdNestJumpRef1, birdNestJumpRef2, springRef1, springRef2, leafBirdRef, leafNestRef,
-         boingLongSFX, fallCrashCartoonSFX, leavesRustleCrunchSFX, birdChirpSFX)
+         boingLongSFX, fallCrashCartoonSFX, leavesRustleCrunchSFX, birdChirpSFX,
+         birdWingFlapFlutterFlySFX)
 
   bool leafCarriesTheBird = false;
 
@@ -30,6 +34,13 @@ class Level35Stage1 : public Stage {
     OnDraggedInto(nestTE, kLeaf, [this] {
       if (leafCarriesTheBird) StartRoutine(HopIntoNest());
     });
+    On(birdBodyToucher->onPress, [this] { StartRoutine(Flap()); });
+  }
+
+  Routine Flap() {
+    Play(birdWingFlapFlutterFlySFX);
+    co_await Delay(birdAnimator->PlayAnimationAndGetLength("BirdFlaps"));
+    if (birdAnimator->state == "BirdFlaps") birdAnimator->PlayAnimation("BirdIdle");
   }
 
   Routine UseSpring() {
@@ -63,6 +74,7 @@ class Level35Stage1 : public Stage {
     leafDragger->Activate();
     leafDragger->UpdateAutoResetPosition();
     birdAnimator->SetParent(leafDragger);
+    birdBodyToucher->Hide();  // a press on the chick now takes the leaf
     leafCarriesTheBird = true;
   }
 
