@@ -16,7 +16,9 @@ class Level25Stage : public Stage {
         if (option != answer) {
           Tint(option->Get<Sprite>(), kWrong, 0.1f);
           Shake(option, 0.4f, 0.15f);
-          return Mistake(1);
+          // On the card that was wrong: the cards fill the stage, and anywhere else it would
+          // cover one of the others, perhaps the answer.
+          return Mistake(1, 0, option->Position().XY());
         }
         // The answer stands out, and the others step back.
         Tint(option->Get<Sprite>(), kRight, 0.1f);
