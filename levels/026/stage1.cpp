@@ -2,17 +2,21 @@
 
 namespace pondero {
 
-// Two rings, rim to rim, are an 8.
+// Two rings, rim to rim, are an 8. What counts is the shape that the drop lies on most, the
+// nearest: an 8 made by hand may also graze a third shape.
 class Level26Stage1 : public Level26ShapesStage {
   static constexpr float kGap = 0.05f;
 
   void OnShapeDropped(Ref<Object> shape, const List<Ref<Object>>& others) override {
     const auto isRing = [](auto object) { return object->HasTag(kRing); };
-    if (!isRing(shape) || !std::ranges::all_of(others, isRing)) return MistakeAt(shape);
+    const Vec2 at = shape->Position().XY();
+    const Ref<Object> under = *std::ranges::min_element(
+        others, {}, [&](const Ref<Object>& other) { return Distance(other->Position().XY(), at); });
+    if (!isRing(shape) || !isRing(under)) return MistakeAt(shape);
 
     Play(popSFX);
-    const Vec2 centre = others[0]->Position().XY();
-    const float reach = others[0]->Get<CircleCollider>()->Radius() * shape->Scale().x + kGap;
+    const Vec2 centre = under->Position().XY();
+    const float reach = under->Get<CircleCollider>()->Radius() * shape->Scale().x + kGap;
     shape->SetPosition(centre + (shape->Position().XY() - centre).Normalized() * reach);
     Complete();
   }
