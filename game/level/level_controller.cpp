@@ -5,6 +5,7 @@
 #include "engine/runtime/window.h"
 #include "engine/ui/label.h"
 #include "game/config/remote/frc_controller.h"
+#include "game/core/animation/character_animator_controller.h"
 #include "game/core/animation/paper_animator.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/localization/localization_helper.h"
@@ -25,6 +26,16 @@ constexpr Box kControlsCorner{{-2.7f, -3.4f}, {-1.65f, -2.6f}};
 constexpr float kBackdropShare = 0.4f;
 // How much more it matters to leave in sight what the player plays with than the scenery.
 constexpr float kPlayedWeight = 4;
+// Around a character's face bone, at the scale of a standing person. A face shows how the answer
+// went, so it matters as much as what was played with, whatever else of the body a mark may hide.
+constexpr Vec2 kFaceSize{0.75f, 0.65f};
+
+Thing FaceOf(const CharacterAnimatorController& character) {
+  const Affine place = character.LocalToWorld() * character.BonePlace("face");
+  const float scale = place.x.Length();
+  return {Box::Around(place.origin.XY(), kFaceSize * scale).Intersection(kStageArea),
+          kPlayedWeight};
+}
 
 }  // namespace
 
@@ -178,6 +189,9 @@ Vec2 LevelController::ClearSpotForMark(const Ref<Object>& mark, float scale, Vec
         renderer.As<SpriteMask>()) {
       continue;
     }
+    // Also the face of one who fills the stage, whose body is then scenery.
+    if (const auto character = renderer.As<CharacterAnimatorController>())
+      things.push_back(FaceOf(*character));
     const Box box = renderer->Bounds().Intersection(kStageArea);
     if (box.IsEmpty() || AreaOf(box) >= kBackdropShare * AreaOf(kStageArea)) continue;
     const bool isTool = renderer->Get<ITool>() || renderer->GetInParent<ITool>();
