@@ -5,6 +5,7 @@ namespace pondero {
 // Three banknotes for three needs: food, clothes and a whole window.
 class Level31Stage1 : public Stage {
   static constexpr auto kMoney = "CustomTag1";
+  static constexpr Vec2 kClearWall{0.3f, 0.55f};
 
   Ref<Character> _man1BlackAnim, _poorMan, _cleanMan;
   // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the scene sets
@@ -55,7 +56,8 @@ class Level31Stage1 : public Stage {
     Play(purchaseCashRegisterSFX);
     money->Hide();
     ReplaceWith(before, after);
-    if (--_unspentMoney == 0) Complete(1);
+    // The tick keeps to the bare wall, off the plate, the window and the man that were helped.
+    if (--_unspentMoney == 0) Complete(1, kClearWall);
   }
 
   void Lose(Ref<Object> money, int mistakeNo) {
