@@ -7,6 +7,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/core/animation/character_animator_controller.h"
 #include "game/core/pause/game_pause.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_host.h"
@@ -289,6 +290,24 @@ use: content/level/level
   EXPECT_NEAR(tickBox({}).Center().Length(), 0, 1e-3f);
   // A stage that says where is obeyed, whatever it hides.
   EXPECT_NEAR(tickBox(Vec2()).Center().Length(), 0, 1e-3f);
+}
+
+// One who fills the stage is scenery, but the face shows how the answer went.
+TEST_F(LevelControllerTest, TheTickKeepsOffAFaceEvenOfOneWhoFillsTheStage) {
+  Start(1, R"(
+use: content/level/level
+/Stage1: {PlainStage: , /man: {at: [0, -6.9], scale: 3.5, CharacterAnimatorController: man}}
+/Stage2: {PlainStage: }
+/Stage3: {PlainStage: }
+)");
+  const auto man = Stage()->Find("man")->Get<CharacterAnimatorController>();
+  const Vec2 face = man->ToWorld(man->BonePlace("face").origin).XY();
+  ASSERT_LT(face.Length(), 0.5f);  // where the tick would go if nothing were in the way
+  const Task<> report = Stage()->Complete(CompleteData{});
+  Advance(0.8);
+  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
+  Await(report);
+  EXPECT_FALSE(tick.Contains(face)) << tick.Center().x << ", " << tick.Center().y;
 }
 
 TEST_F(LevelControllerTest, TheCrossKeepsClearOfWhatTheMistakeSetsGoing) {
