@@ -20,7 +20,7 @@ constexpr int OpeningRounds = 1;
 
 constexpr Phrase kPhoneTip{"pc_tip_phone", "Shake or turn the phone"};
 constexpr Phrase kUprightTip{"pc_tip_upright", "Put the phone upright again"};
-constexpr Phrase kInfoTip{"pc_tip_info", "How the mouse menu works"};
+constexpr Phrase kInfoTip{"pc_tip_info", "How the wheel works"};
 
 float Swell(float depth, float phase) { return 1 + depth * (0.5f - 0.5f * std::cos(phase)); }
 float InfoSwell(float seconds) { return Swell(0.28f, 2 * kPi * seconds / InfoRoundSeconds); }

@@ -29,7 +29,7 @@ struct Page {
 constexpr Page kPages[] = {
     {{"pc_tut_scale_title", "Bigger or smaller"},
      {"pc_tut_scale_text",
-      "Press and hold. When the menu opens, slide right to make it bigger and left to make it "
+      "Press and hold. When the wheel opens, slide right to make it bigger and left to make it "
       "smaller."},
      {"pc_tut_next", "Next"},
      &MouseDemo::Bigger},
