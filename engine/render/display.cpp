@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include "engine/assets/library_leaks.h"
+#include "engine/render/lost_window.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_target.h"
 #include "engine/render/screen.h"
@@ -60,7 +61,10 @@ struct Display::Device {
         SDL_WINDOW_OPENGL |
             (isShown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN)));
     RequireSdl(window != nullptr, "open a window");
-    if (isShown) SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+    if (isShown) {
+      SDL_SetWindowMinimumSize(window.get(), kSmallestWindow.x, kSmallestWindow.y);
+      WatchForLoss(*window);
+    }
     gpu.reset(SDL_CreateRenderer(window.get(), -1,
                                  SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
                                      (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
@@ -70,6 +74,14 @@ struct Display::Device {
   }
 
   VideoSystem video;
+  // Gone after the window and before the video system: it waits for the answer to the end of a
+  // lost window while the display is still open.
+  struct Settle {
+    Settle() = default;
+    Settle(const Settle&) = delete;
+    Settle& operator=(const Settle&) = delete;
+    ~Settle() { SettleLostWindow(); }
+  } settle;
   CHandle<SDL_Window, SDL_DestroyWindow> window;
   CHandle<SDL_Renderer, SDL_DestroyRenderer> gpu;
   std::unique_ptr<Painter> painter;
@@ -87,31 +99,35 @@ void Display::OpenWindow(const Options& options) {
   _hasWindow = true;
 }
 
+bool Display::HasWindow() const { return _hasWindow && !IsWindowLost(); }
+
+bool Display::HasLostWindow() const { return _hasWindow && IsWindowLost(); }
+
 void Display::SetIcon(Bitmap icon) {
-  if (!_hasWindow) return;
+  if (!HasWindow()) return;
   const CHandle<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
       icon.Pixels(), icon.Width(), icon.Height(), 32, icon.Pitch(), SDL_PIXELFORMAT_ARGB8888));
   if (surface) SDL_SetWindowIcon(_device->window.get(), surface.get());
 }
 
 bool Display::IsMinimized() const {
-  return _hasWindow && (SDL_GetWindowFlags(_device->window.get()) & SDL_WINDOW_MINIMIZED);
+  return HasWindow() && (SDL_GetWindowFlags(_device->window.get()) & SDL_WINDOW_MINIMIZED);
 }
 
 Vec2 Display::WindowSize() const {
   int width = 0, height = 0;
-  if (_hasWindow) SDL_GetWindowSize(_device->window.get(), &width, &height);
+  if (HasWindow()) SDL_GetWindowSize(_device->window.get(), &width, &height);
   return Vec2(width, height);
 }
 
 Vec2 Display::WindowPixels() const {
   int width = 0, height = 0;
-  if (_hasWindow) SDL_GetRendererOutputSize(_device->gpu.get(), &width, &height);
+  if (HasWindow()) SDL_GetRendererOutputSize(_device->gpu.get(), &width, &height);
   return Vec2(width, height);
 }
 
 void Display::Present(const Frame& frame) {
-  if (!_hasWindow) return;
+  if (!HasWindow()) return;
   const IgnoreLeaks ofTheDriver;
   _device->painter->Paint(frame, nullptr, Screen::Letterbox(WindowPixels()).min, false);
   _showsStandIns = _device->painter->HasStandIns();
@@ -123,12 +139,12 @@ void Display::Present(const Frame& frame) {
 }
 
 Task<> Display::RasterizeAhead(const Frame& frame, const Frame* shown) {
-  if (!_hasWindow) return {};
+  if (!HasWindow()) return {};
   return _device->painter->RasterizeAhead(frame, shown);
 }
 
 void Display::Upload() {
-  if (!_hasWindow) return;
+  if (!HasWindow()) return;
   const IgnoreLeaks ofTheDriver;
   _device->painter->Upload(TextureCache::kHeldUploadBudget);
 }

@@ -26,7 +26,9 @@ class Display {
   // Throws a GraphicsError when there is no way to show a window.
   void OpenWindow(const Options& options);
   void SetIcon(Bitmap icon);
-  bool HasWindow() const { return _hasWindow; }
+  // False once the window has been taken away from under the game, which then ought to quit.
+  bool HasWindow() const;
+  bool HasLostWindow() const;
   bool IsMinimized() const;
   Vec2 WindowSize() const;
   // More than the window's size on a high-DPI screen.

@@ -42,6 +42,7 @@ void PumpEvents() {
     if (event.type == SDL_WINDOWEVENT) Handle(event.window);
     PushSdlEvent(event);
   }
+  if (Global<Display>().HasLostWindow()) Application::RequestQuit();
 }
 
 void WaitWhileMinimized() {
