@@ -7,18 +7,21 @@ class Level6Stage1 : public Stage {
   static constexpr auto kGreenCloth = "CustomTag1", kDirtyCloth = "CustomTag2";
   static constexpr int kFullLoad = 3;
 
-  Ref<TriggerEmitter> machineTriggerEmitter, basketTriggerEmitter;
+  Ref<TriggerEmitter> machineTriggerEmitter, basketTriggerEmitter, shutMachineTriggerEmitter;
   List<Ref<Dragger>> clothOnGroundDraggers;
   Ref<Dragger> dirtyClothDragger;
   Ref<Toucher> machineToucher;
   Ref<Object> machineClosed, machineOpen;
   Ref<Object> machineDirtyCloth, basketDirtyCloth, machineDirtyGreenClothes;
-  Sound washerOpenSFX, clothPlaceRustleSFX;
-  FIELDS(Stage, machineTriggerEmitter, basketTriggerEmitter, clothOnGroundDraggers,
-         dirtyClothDragger, machineToucher, machineClosed, machineOpen, machineDirtyCloth,
-         basketDirtyCloth, machineDirtyGreenClothes, washerOpenSFX, clothPlaceRustleSFX)
+  Sound washerOpenSFX, clothPlaceRustleSFX, thudSFX;
+  FIELDS(Stage, machineTriggerEmitter, basketTriggerEmitter, shutMachineTriggerEmitter,
+         clothOnGroundDraggers, dirtyClothDragger, machineToucher, machineClosed, machineOpen,
+         machineDirtyCloth, basketDirtyCloth, machineDirtyGreenClothes, washerOpenSFX,
+         clothPlaceRustleSFX, thudSFX)
 
   int _draggedGreenClothesCount = 0;
+  // Another bump while it rocks would rock it about where it leant.
+  Tween _rocking;
   bool _isMachineEmpty = false;
 
   void Setup() override {
@@ -32,6 +35,12 @@ class Level6Stage1 : public Stage {
       _isMachineEmpty = true;
     });
     OnDraggedInto(machineTriggerEmitter, kGreenCloth, [this](auto cloth) { Load(cloth); });
+    // Clothes brought to the shut machine bump against its door, which stays shut.
+    OnDraggedInto(shutMachineTriggerEmitter, kGreenCloth, [this] {
+      if (!machineClosed->IsActiveSelf() || _rocking.IsActive()) return;
+      Play(thudSFX);
+      _rocking = ShakeRotation(shutMachineTriggerEmitter, 0.35f, 4);
+    });
 
     SetOpen(false);
     basketDirtyCloth->Hide();
