@@ -161,6 +161,8 @@ void BackgroundWork::Finish(std::function<void()> onMainThread) const {
   _ticket->End(std::move(onMainThread));
 }
 
+void RunOnWorkerDetached(std::function<void()> job) { TheWorkers().Run(std::move(job)); }
+
 void detail::RunOnWorker(std::function<void()> job, std::function<void()> onMainThread) {
   TheWorkers().Run(
       [work = BackgroundWork(), job = std::move(job), finish = std::move(onMainThread)]() mutable {

@@ -28,6 +28,11 @@ class BackgroundWork {
   std::shared_ptr<Ticket> _ticket;
 };
 
+// Runs a job on a worker, and tells the main thread nothing of its end: for work that nothing in a
+// frame waits for, so that the clock of a scripted run does not wait for it either. Main thread.
+// The job must touch no Ref, event, task or Global.
+void RunOnWorkerDetached(std::function<void()> job);
+
 namespace detail {
 void RunOnWorker(std::function<void()> job, std::function<void()> onMainThread);
 }

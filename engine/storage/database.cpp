@@ -115,14 +115,6 @@ void Database::Transaction(const std::function<void()>& work) {
 
 int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }
 
-std::string Database::Snapshot() {
-  sqlite3_int64 size = 0;
-  const std::unique_ptr<unsigned char, void (*)(void*)> bytes(
-      sqlite3_serialize(_connection.get(), "main", &size, 0), sqlite3_free);
-  if (!bytes) throw DatabaseError(fmt::format("{}: cannot be copied", _name), false);
-  return std::string(reinterpret_cast<const char*>(bytes.get()), size);
-}
-
 void Database::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
   throw DatabaseError(

@@ -55,8 +55,6 @@ class Database {
   void Transaction(const std::function<void()>& work);
   int ChangedRows() const;  // By the last statement.
 
-  std::string Snapshot();  // The bytes of a file with the same content.
-
  private:
   struct Finalizer {
     void operator()(sqlite3_stmt* statement) const;

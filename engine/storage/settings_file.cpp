@@ -16,7 +16,7 @@ bool IsFromTheFuture(const std::filesystem::path& database) {
 }  // namespace
 
 SettingsFile::SettingsFile(std::filesystem::path path)
-    : _path(std::move(path)), _goodCopy(Sibling(kGoodCopy)) {}
+    : _path(std::move(path)), _goodCopy(_path, Sibling(kGoodCopy)) {}
 
 SettingsFile::Values SettingsFile::Load() {
   try {
@@ -94,17 +94,22 @@ void SettingsFile::Save(const Values& values, const std::set<std::string>& chang
     database.RunScript("PRAGMA synchronous = OFF; PRAGMA secure_delete = ON");
     _isTuned = true;
   }
-  database.Transaction([&] {
-    database.Run("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
-    for (const std::string& key : changedKeys) {
-      if (auto found = values.find(key); found != values.end()) {
-        database.Run("REPLACE INTO settings VALUES (?, ?)", {key, found->second});
-      } else {
-        database.Run("DELETE FROM settings WHERE key = ?", {key});
+  {
+    const auto writing = _goodCopy.Writing();
+    database.Transaction([&] {
+      database.Run(
+          "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+      for (const std::string& key : changedKeys) {
+        if (auto found = values.find(key); found != values.end()) {
+          database.Run("REPLACE INTO settings VALUES (?, ?)", {key, found->second});
+        } else {
+          database.Run("DELETE FROM settings WHERE key = ?", {key});
+        }
       }
-    }
-  });
-  _goodCopy.Replace(database.Snapshot());
+    });
+  }
+  // Once committed, the file itself is the good state, and the worker copies it as it is.
+  _goodCopy.Refresh();
 }
 
 }  // namespace engine

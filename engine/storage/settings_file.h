@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "engine/storage/background_file.h"
+#include "engine/storage/background_copy.h"
 #include "engine/storage/database.h"
 
 namespace engine {
@@ -33,7 +33,7 @@ class SettingsFile {
   std::filesystem::path Sibling(const char* suffix) const { return _path.string() + suffix; }
 
   std::filesystem::path _path;
-  BackgroundFile _goodCopy;
+  BackgroundCopy _goodCopy;
   std::optional<Database> _database;
   bool _isTuned = false;  // Whether _database has been set up for writing.
   bool _unread = false;   // There are stored values that this run never saw and must not replace.

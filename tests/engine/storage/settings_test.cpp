@@ -132,6 +132,25 @@ TEST_F(SettingsTest, AKillLeavesAllOfAFlushOrNone) {
   }
 }
 
+// The copy is made on a worker of the parent's, which a child does not have, and which may hold
+// the copy's lock as the fork comes.
+TEST_F(SettingsTest, TheGoodCopyFollowsTheFlushesOfAChildForkedWhileItIsMade) {
+  Settings::SetString("bulk", std::string(4 << 20, 'x'));
+  ASSERT_TRUE(Settings::Flush());
+  EXPECT_TRUE(Succeeds(InChild([] {
+    alarm(20);  // Rather than wait for good.
+    Settings::SetInt("level", 9);
+    if (!Settings::Flush()) return false;
+    ResetGlobals();
+    return Database(DataPath("settings.db.good"))
+               .Run("SELECT value FROM settings WHERE key = 'level'")
+               .at(0)
+               .Int(0) == 9;
+  })));
+  Reopen();
+  EXPECT_EQ(Settings::GetInt("level"), 9);
+}
+
 TEST_F(SettingsTest, AFullDiskKeepsTheOldDataAndTheChangesWait) {
   Store(7);
   EXPECT_TRUE(Succeeds(InChild([] {
