@@ -6,6 +6,10 @@ namespace pondero {
 namespace {
 
 constexpr float kSuccessIconScale = 0.5f;
+// The level's end is rasterised ahead in a frame of its own once the tick is in, rather than in the
+// one that takes the answer, stores it, reports it and finds where the tick goes. It shows a second
+// later at the soonest.
+constexpr float kSuccessStatePreparedAfter = 0.25f;
 
 }  // namespace
 
@@ -15,7 +19,11 @@ Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
   if (!block) co_return;
 
   ShowSuccessIcon(data.IconPosition);
-  if (stageNo >= StageCount()) _hud->PrepareSuccessState();
+  if (stageNo >= StageCount()) {
+    DelayedCall(kSuccessStatePreparedAfter, [this] {
+      if (_hud) _hud->PrepareSuccessState();
+    });
+  }
   const Task<> stored = data.OnComplete();
   Audio::Play(successSFX);
   co_await WhenAll(Delay(1), stored);
