@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/base/error.h"
 #include "engine/render/quad_layout.h"
 #include "engine/render/screen.h"
@@ -180,6 +182,11 @@ void Triangles::AddCell(const Job& job, const Patch& patch, const Box& cell) {
 }
 
 void Triangles::CutPolygon(const HalfPlane& plane) {
+  // Most planes, such as those of a clip around the whole quad, leave the polygon as it is.
+  const auto isOutside = [&](Vec2 point) {
+    return !(Dot(plane.normal, point) + plane.offset >= 0);
+  };
+  if (std::ranges::none_of(_polygon, isOutside)) return;
   _cutPolygon.clear();
   for (size_t i = 0; i < _polygon.size(); ++i) {
     const Vec2 a = _polygon[i], b = _polygon[(i + 1) % _polygon.size()];
@@ -218,7 +225,9 @@ bool Triangles::AddPolygon(const Job& job, const Patch& patch, int lightLayer) {
   Frame::Vertex previous = vertexAt(_polygon[1]);
   for (size_t i = 2; i < _polygon.size(); ++i) {
     const Frame::Vertex next = vertexAt(_polygon[i]);
-    vertices.insert(vertices.end(), {first, previous, next});
+    vertices.push_back(first);
+    vertices.push_back(previous);
+    vertices.push_back(next);
     batches.back().vertexCount += 3;
     previous = next;
   }
