@@ -7,26 +7,18 @@
 
 namespace engine {
 
-// What the physics knows of a collider from the moment it is enabled until it is disabled. What a
-// step reads of every fixture comes first, and fits in the cache line that it shares with the count
-// of its shared pointer; the world keeps its bounds, travel and most shapes in lists of its own.
+// What the physics knows of a collider from the moment it is enabled until it is disabled. A step
+// reads none of it but for the pairs that touch or change: the world keeps what it reads of every
+// fixture (its collider, bounds, travel and most shapes) in lists of its own.
 struct Fixture {
   bool IsPresent() const { return !removed && collider; }
 
   Ref<Collider> collider;
-  // Where the collider and its object lie: only ever prefetched.
-  const void* colliderAddress = nullptr;
-  const void* objectAddress = nullptr;
   uint64_t listenersSeen = 0;
   bool removed = false;
-
-  // As of the last step.
-  bool isTrigger = true;
-  bool changed = true;
-  bool placed = false;  // in the broad phase, unless the shape is empty
   // Whether a listener hears the collider's contacts, as of that version of the scene tree.
   bool heard = false;
-  uint8_t layer = 0;
+  uint8_t layer = 0;  // of a solid, as of the last step
 
   uint64_t serial = 0;  // rises with each fixture, and orders the events
   Shape shape;          // as of the last step, when it is more than one convex

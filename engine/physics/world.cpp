@@ -26,8 +26,8 @@ Box SweptBounds(const Box& now, Vec2 travel) {
   return now.Including(Box{now.min - travel, now.max - travel});
 }
 
-// Reading ahead: a step goes through every fixture, collider and object, which are too many to stay
-// near the core from one step to the next.
+// Reading ahead: a step goes through every collider and object, which are too many to stay near the
+// core from one step to the next.
 constexpr int kCacheLine = 64;
 constexpr size_t kFixturesAhead = 16, kPartsAhead = 8;
 
@@ -36,12 +36,11 @@ void Prefetch(const void* address, int lines) {
     __builtin_prefetch(static_cast<const char*>(address) + std::ptrdiff_t{line} * kCacheLine);
 }
 
-// Once the fixture itself is near.
-void PrefetchParts(const Fixture& fixture) {
-  Prefetch(fixture.colliderAddress, 2);
-  Prefetch(fixture.collider.GetLife().Id(), 1);
-  // The lines of the pose, past what every owner has.
-  Prefetch(static_cast<const char*>(fixture.objectAddress) + kCacheLine, 2);
+// The collider, and the lines of its object's pose, past what every owner has.
+void PrefetchParts(const Collider* collider, const void* object) {
+  if (!collider) return;
+  Prefetch(collider, 2);
+  Prefetch(static_cast<const char*>(object) + kCacheLine, 2);
 }
 
 PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
@@ -88,8 +87,7 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
   // In the order in which they are made, which is the order of a step's pass over them.
   const auto fixture =
       _fixtures.emplace_back(std::allocate_shared<Fixture>(SlabAllocator<Fixture>()));
-  fixture->colliderAddress = collider.Peek();
-  fixture->objectAddress = collider->GetObject().Peek();
+  _links.push_back({collider, collider->GetObject().Peek()});
   fixture->collider = std::move(collider);
   fixture->serial = ++_lastSerial;
   _glances.emplace_back();
@@ -100,7 +98,6 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
 void PhysicsWorld::Remove(Fixture& fixture) {
   ++_removals;
   fixture.removed = true;
-  fixture.placed = false;
   if (!fixture.touching) return;
   for (const auto& entry : std::vector(*fixture.touching)) {
     const PairKey key = KeyOf(fixture, *entry.lock());
@@ -121,41 +118,44 @@ void PhysicsWorld::Step(float seconds) {
         _fixtures[kept] = std::move(_fixtures[i]);
         _glances[kept] = _glances[i];
         _marks[kept] = _marks[i];
+        _links[kept] = std::move(_links[i]);
       }
       ++kept;
     }
     _fixtures.resize(kept);
     _glances.resize(kept);
     _marks.resize(kept);
+    _links.resize(kept);
   }
   dynamics.Step(seconds, _fixtures, settings);
 
   std::array<uint32_t, 32> touches;
   for (size_t layer = 0; layer < touches.size(); ++layer)
     touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
+  // Who is heard is known again once the tree has changed.
   const uint64_t version = World::TreeVersion();
+  const bool heardKept = std::exchange(_glancesVersion, version) == version;
   _extents.resize(_fixtures.size());
   // From the last to the first: what moved them before the step went from the first to the last,
   // and the last that it moved are still near.
   _gone.clear();
   for (size_t i = _fixtures.size(); i-- > 0;) {
-    if (i >= kFixturesAhead) Prefetch(_fixtures[i - kFixturesAhead].get(), 1);
-    if (i >= kPartsAhead) PrefetchParts(*_fixtures[i - kPartsAhead]);
-    Fixture& fixture = *_fixtures[i];
-    if (fixture.removed || !fixture.collider) {
-      if (!fixture.removed) _gone.push_back(&fixture);
+    if (i >= kPartsAhead) {
+      const Link& ahead = _links[i - kPartsAhead];
+      PrefetchParts(ahead.collider.Peek(), ahead.object);
+    }
+    // Nothing has been removed since the list was swept unless a listener has run in between.
+    Collider* const collider = _links[i].collider.Peek();
+    if (!collider || (_removals > 0 && _fixtures[i]->removed)) {
+      if (!_fixtures[i]->removed) _gone.push_back(_fixtures[i].get());
       _extents[i] = {};
       continue;
     }
-    Refresh(fixture, i);
+    Refresh(*collider, i);
     Glance& glance = _glances[i];
-    const uint8_t layer = glance.layer = fixture.layer;
-    glance.isTrigger = fixture.isTrigger;
-    glance.changed = fixture.changed;
-    glance.heardKnown = fixture.listenersSeen == version;
-    glance.heard = fixture.heard;
-    _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin), touches[layer],
-                   layer, fixture.placed};
+    glance.heardKnown = glance.heardKnown && heardKept;
+    _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin),
+                   touches[glance.layer], glance.layer, glance.placed};
   }
   // A collider that is gone without having been disabled leaves as if it had been, its exits in the
   // order of the list.
@@ -165,27 +165,26 @@ void PhysicsWorld::Step(float seconds) {
   SendEvents();
 }
 
-void PhysicsWorld::Refresh(Fixture& fixture, size_t index) {
-  Collider& collider = *fixture.collider;
+void PhysicsWorld::Refresh(Collider& collider, size_t index) {
   Glance& glance = _glances[index];
   Vec2& travel = _marks[index].travel;
-  fixture.isTrigger = collider.isTrigger;
-  fixture.layer = static_cast<uint8_t>(collider.Layer());
+  glance.isTrigger = collider.isTrigger;
+  glance.layer = static_cast<uint8_t>(collider.Layer());
   travel = {};
   collider.GetShape(_scratch);
-  fixture.changed = !std::ranges::equal(_scratch, ShapeAt(static_cast<uint32_t>(index)));
-  if (!fixture.changed) return;
+  glance.changed = !std::ranges::equal(_scratch, ShapeAt(static_cast<uint32_t>(index)));
+  if (!glance.changed) return;
 
   // Most shapes are one convex, which the glance holds; the fixture holds the others.
   if (_scratch.size() == 1) {
-    if (glance.convex.count == 0) fixture.shape.clear();
+    if (glance.convex.count == 0) _fixtures[index]->shape.clear();
     glance.convex = _scratch.front();
   } else {
     glance.convex = {};
-    fixture.shape = _scratch;
+    _fixtures[index]->shape = _scratch;
   }
-  const bool placed = std::exchange(fixture.placed, !_scratch.empty());
-  if (!fixture.placed) return;
+  const bool placed = std::exchange(glance.placed, !_scratch.empty());
+  if (!glance.placed) return;
 
   const Box before = std::exchange(glance.bounds, BoundsOf(_scratch));
   const Vec2 moved = glance.bounds.Center() - before.Center();
@@ -229,7 +228,7 @@ void PhysicsWorld::FindPairs() {
 }
 
 // Keeps the pair only while it touches.
-void PhysicsWorld::Settle(Pair& pair, bool touches, const Glance* a, const Glance* b) {
+void PhysicsWorld::Settle(Pair& pair, bool touches, Glance* a, Glance* b) {
   Update(pair, touches, a, b);
   if (pair.touching) _settled.push_back(std::move(pair));
 }
@@ -273,10 +272,10 @@ bool PhysicsWorld::Touches(Pair& pair, uint32_t first, uint32_t second) {
   if (pair.touching) return pair.overlapping;
 
   return (pair.overlapping || PassedThrough(first, second)) &&
-         !AreOneThing(*_fixtures[first]->collider, *_fixtures[second]->collider);
+         !AreOneThing(*_links[first].collider, *_links[second].collider);
 }
 
-void PhysicsWorld::Update(Pair& pair, bool touches, const Glance* a, const Glance* b) {
+void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {
   const bool touched = std::exchange(pair.touching, touches);
   if (touched && touches) {
     Queue(pair, Phase::Stay, a, b);
@@ -292,7 +291,7 @@ void PhysicsWorld::Update(Pair& pair, bool touches, const Glance* a, const Glanc
 }
 
 // Each side's event as it receives it, the normal of a collision pointing away from it.
-void PhysicsWorld::Queue(const Pair& pair, Phase phase, const Glance* a, const Glance* b) {
+void PhysicsWorld::Queue(const Pair& pair, Phase phase, Glance* a, Glance* b) {
   auto reversed = pair.collision;
   if (reversed) reversed->normal = -reversed->normal;
   Queue(*pair.a, *pair.b, a, phase, reversed);
@@ -301,11 +300,21 @@ void PhysicsWorld::Queue(const Pair& pair, Phase phase, const Glance* a, const G
 
 // Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
 // to the receiver of a later one; unless nothing before it can.
-void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, const Glance* glance, Phase phase,
+void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
                          const std::optional<Impact>& collision) {
   // A glance is taken of a fixture that is there, and is only given in the step that took it.
   if (!glance && receiver.removed) return;
-  const bool heard = glance && glance->heardKnown ? glance->heard : IsHeard(receiver);
+  bool heard = false;
+  if (glance && glance->heardKnown) {
+    heard = glance->heard;
+  } else {
+    heard = IsHeard(receiver);
+    // The glance keeps it for the steps to come while the tree stays as it is.
+    if (glance && World::TreeVersion() == _glancesVersion) {
+      glance->heardKnown = true;
+      glance->heard = heard;
+    }
+  }
   if (!heard && _unheard) return;
   _unheard = _unheard && !heard;
   _events.push_back({phase, heard, World::TreeVersion(), &receiver, &other, collision});

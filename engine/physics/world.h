@@ -50,12 +50,20 @@ class PhysicsWorld {
     Box bounds;
     uint8_t layer = 0;
     bool isTrigger = true, changed = true;
-    // Whether a listener hears the fixture, when that is known as of this version of the tree.
+    bool placed = false;  // in the broad phase, unless the shape is empty
+    // Whether a listener hears the fixture, when that is known as of the tree's version at the
+    // last step.
     bool heardKnown = false, heard = false;
   };
   struct Mark {
     uint64_t serial = 0;
     Vec2 travel;  // since the step before; zero after a leap
+  };
+  // Where the pass over the fixtures finds each collider and its object, so that it reads nothing
+  // of the fixture itself.
+  struct Link {
+    Ref<Collider> collider;
+    const void* object = nullptr;  // only ever prefetched
   };
 
   // The fixtures stay in memory until the events that name them are sent.
@@ -67,17 +75,17 @@ class PhysicsWorld {
     std::optional<Impact> collision;
   };
 
-  void Refresh(Fixture& fixture, size_t index);
+  void Refresh(Collider& collider, size_t index);
   void FindPairs();
   // By the glances at the two, when the pair is among the broad phase's.
-  void Settle(Pair& pair, bool touches, const Glance* a = nullptr, const Glance* b = nullptr);
+  void Settle(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
   bool Touches(Pair& pair, uint32_t a, uint32_t b);
   bool PassedThrough(uint32_t a, uint32_t b);
   // Of the fixture with that index, by its glance.
   std::span<const Convex> ShapeAt(uint32_t index) const;
-  void Update(Pair& pair, bool touches, const Glance* a = nullptr, const Glance* b = nullptr);
-  void Queue(const Pair& pair, Phase phase, const Glance* a, const Glance* b);
-  void Queue(Fixture& receiver, Fixture& other, const Glance* glance, Phase phase,
+  void Update(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
+  void Queue(const Pair& pair, Phase phase, Glance* a, Glance* b);
+  void Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
              const std::optional<Impact>& collision);
   static void Send(const ContactEvent& event);
 
@@ -87,6 +95,7 @@ class PhysicsWorld {
   // Each by fixture, kept beside it.
   std::vector<Glance> _glances;
   std::vector<Mark> _marks;
+  std::vector<Link> _links;
   std::vector<Candidate> _candidates;
   std::vector<Pair> _pairs, _settled;  // by key
   std::vector<ContactEvent> _events;
@@ -94,7 +103,8 @@ class PhysicsWorld {
   std::vector<Fixture*> _gone;  // in this step, with their colliders
   Shape _scratch;
   uint64_t _lastSerial = 0;
-  size_t _removals = 0;  // since the last step
+  uint64_t _glancesVersion = 0;  // the tree's, as of which the glances know who is heard
+  size_t _removals = 0;          // since the last step
   bool _sending = false;
   // While set, no event in the queue can run a listener, and none will run before it is sent: an
   // event that nobody hears now cannot come to be heard, and is left out.
