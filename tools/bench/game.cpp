@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <fstream>
 #include <set>
+#include <type_traits>
 
 #include "app/app.h"
 #include "engine/base/paths.h"
@@ -133,6 +135,38 @@ struct Frame {
   double Own() const { return milliseconds - driver; }
 };
 
+// The frames of a pass wait in a file of their own, not in the memory that the pass measures: the
+// tens of thousands of a run, a hundred bytes each, grew the process by megabytes that were the
+// bench's and not the game's, and by more in steps as their list doubled.
+class FrameFile {
+ public:
+  static_assert(std::is_trivially_copyable_v<Frame>);
+
+  FrameFile() : _file(std::tmpfile()) {
+    if (_file == nullptr) throw std::runtime_error("no temporary file for the frames");
+  }
+  ~FrameFile() { std::fclose(_file); }
+  FrameFile(const FrameFile&) = delete;
+  FrameFile& operator=(const FrameFile&) = delete;
+
+  void Add(std::span<const Frame> frames) {
+    if (std::fwrite(frames.data(), sizeof(Frame), frames.size(), _file) != frames.size())
+      throw std::runtime_error("the frames could not be written");
+    _count += frames.size();
+  }
+  std::vector<Frame> ReadAll() {
+    std::vector<Frame> frames(_count);
+    if (std::fflush(_file) != 0 || std::fseek(_file, 0, SEEK_SET) != 0 ||
+        std::fread(frames.data(), sizeof(Frame), _count, _file) != _count)
+      throw std::runtime_error("the frames could not be read back");
+    return frames;
+  }
+
+ private:
+  std::FILE* _file;
+  size_t _count = 0;
+};
+
 void PrintSlowest(std::vector<Frame> frames) {
   constexpr size_t kCount = 8;
   const auto slowest = frames.begin() + static_cast<ptrdiff_t>(std::min(kCount, frames.size()));
@@ -161,7 +195,9 @@ std::string_view Screens() {
 void DrawnCampaign(const std::filesystem::path& folder) {
   Player player(Run(Campaign(), folder));
   Window::Open("Pondero", {540, 960}, false);
-  std::vector<Frame> frames;
+  FrameFile frameFile;
+  // The frames since the last written, kept while a load is under way, as its end marks them.
+  std::vector<Frame> recent;
   std::vector<double> loads;
   double began = 0, memoryAtTen = 0, memoryAtEnd = 0, peak = 0;
   std::string byPlace;
@@ -169,8 +205,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   double wallBegan = 0;
   // A load runs from the frame in which the level's scene appears to the one in which it starts.
   Ref<Object> levelScene;
-  std::optional<size_t> loadBegan;
-  bool started = false;
+  bool loading = false, started = false;
   player.On(LevelManager::OnLevelStarted, [&](int levelNo) {
     started = true;
     place = levelNo;
@@ -194,23 +229,33 @@ void DrawnCampaign(const std::filesystem::path& folder) {
     Window::Draw();
     const double ended = MainThread();
     const Window::DrawTimes parts = Window::LastDrawTimes();
-    frames.push_back({ended - began, ended - drawing, parts.driver, place, stageNo, false, parts,
+    recent.push_back({ended - began, ended - drawing, parts.driver, place, stageNo, false, parts,
                       Screens(), wallBegan, Wall()});
     if (const Ref<Object> scene = FindScene("Level"); scene && scene != levelScene) {
       levelScene = scene;
-      loadBegan = frames.size() - 1;
+      frameFile.Add(std::span(recent).first(recent.size() - 1));
+      recent.erase(recent.begin(), recent.end() - 1);
+      loading = true;
     }
-    if (!std::exchange(started, false) || !loadBegan) return;
-    double load = 0;
-    for (size_t i = *std::exchange(loadBegan, std::nullopt); i < frames.size(); ++i) {
-      frames[i].place = place;
-      frames[i].stageNo = 0;
-      frames[i].loaded = true;
-      load += frames[i].milliseconds;
+    if (std::exchange(started, false) && std::exchange(loading, false)) {
+      double load = 0;
+      for (Frame& frame : recent) {
+        frame.place = place;
+        frame.stageNo = 0;
+        frame.loaded = true;
+        load += frame.milliseconds;
+      }
+      loads.push_back(load);
     }
-    loads.push_back(load);
+    if (loading) return;
+    frameFile.Add(recent);
+    recent.clear();
   });
   player.Play();
+  // Taken before the frames are read back, which is the bench's doing.
+  const double peakOfLast = PeakMiBSinceLast();
+  frameFile.Add(recent);
+  const std::vector<Frame> frames = frameFile.ReadAll();
   std::vector<double> own, played, whole;
   for (const Frame& frame : frames) {
     own.push_back(frame.Own());
@@ -231,7 +276,6 @@ void DrawnCampaign(const std::filesystem::path& folder) {
                           frame.parts.textures, frame.shown, frame.wallBegan, frame.wallEnded);
     }
   }
-  const double peakOfLast = PeakMiBSinceLast();
   fmt::print("{:<34} peak {:.0f} MiB; {:.0f} MiB at place 10, {:.0f} MiB at place {}\n", "memory",
              std::max(peak, peakOfLast), memoryAtTen, memoryAtEnd, places.last);
   fmt::print("{:<34} {} peak {:.0f}\n", "MiB as each place starts: resident, heap, textures; peak",
