@@ -8,16 +8,18 @@ class Level20Stage4 : public Stage {
 
   Ref<Character> man2, man3, man4;
   Ref<TriggerEmitter> man4Trigger, bbqTrigger;
+  Ref<Toucher> steakInHand;
   Ref<Snapper> rockSnapper;
   Ref<Dragger> blackpepperDragger, meatDragger;
   Ref<Object> blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2;
   Sound boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX, saltShakePepperSFX,
       sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX, laserEvaporateSFX,
       wowMaleHypnotizedSFX;
-  FIELDS(Stage, man2, man3, man4, man4Trigger, bbqTrigger, rockSnapper, blackpepperDragger,
-         meatDragger, blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2, boyLaughSFX,
-         maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX, saltShakePepperSFX, sniffSneezeSFX,
-         huhMaleSurprisedSFX, fallCrashCartoonSFX, laserEvaporateSFX, wowMaleHypnotizedSFX)
+  FIELDS(Stage, man2, man3, man4, man4Trigger, bbqTrigger, steakInHand, rockSnapper,
+         blackpepperDragger, meatDragger, blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1,
+         snotOnMeat2, boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX,
+         saltShakePepperSFX, sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX,
+         laserEvaporateSFX, wowMaleHypnotizedSFX)
 
   bool _rockSnapped = false;
 
@@ -39,6 +41,11 @@ class Level20Stage4 : public Stage {
     OnEnter(bbqTrigger, kMeat, [this] {
       if (IsPlaying()) CookBeef();
     });
+    // He will not let go of it for the asking: snatched at, it only jerks in his hand.
+    On(steakInHand->onPress, [this] {
+      Play(boyLaughSFX);
+      ShakeRotation(man4, 0.3f, 5);
+    });
   }
 
   TweenSequence ShakePepper(const char* reaction) {
@@ -58,6 +65,7 @@ class Level20Stage4 : public Stage {
   }
 
   void Man4ThrowBeef() {
+    steakInHand->Deactivate();
     const Tween gag = ShakePepper("Man4Angry")
                           .Wait(1)
                           .Call([this] {
@@ -76,6 +84,7 @@ class Level20Stage4 : public Stage {
 
   void Man4DropBeef() {
     man4Trigger->Deactivate();
+    steakInHand->Deactivate();
     ShakePepper("Man4Falls").Wait(1.09f).Call([this] {
       Play(fallCrashCartoonSFX);
       // The rock he tripped over rolls out from under him, and stays under his legs to show why.
