@@ -41,7 +41,8 @@ class Level1Stage2 : public Stage {
       }
     });
     Play(slideUpSFX);
-    Mistake({.MistakeNo = 1, .RestartStage = false, .CostsZibboToken = false});
+    // The cross waits for the taster to be in place, or it would land on his face.
+    Mistake({.MistakeNo = 1, .Delay = 1, .RestartStage = false, .CostsZibboToken = false});
   }
 
   Routine Eat(int i, Ref<TriggerEmitter> mouth) {
