@@ -23,10 +23,18 @@ class Level25Stage : public Stage {
         // The answer stands out, and the others step back.
         Tint(option->Get<Sprite>(), kRight, 0.1f);
         PunchScale(option, 0.15f, 0.5f, 4);
+        Ref<Toucher> farthest = option;
         for (auto other : options) {
-          if (other != option) FadeAll(other, 0.35f, 0.3f);
+          if (other == option) continue;
+          FadeAll(other, 0.35f, 0.3f);
+          if (Distance(other->Position().XY(), option->Position().XY()) >
+              Distance(farthest->Position().XY(), option->Position().XY())) {
+            farthest = other;
+          }
         }
-        Complete();
+        // The tick, too, goes on a card, and on the one farthest from the answer, which it would
+        // otherwise partly cover.
+        Complete(0, farthest->Position().XY());
       });
     }
   }
