@@ -71,7 +71,8 @@ class Level36Stage3 : public Level36DinnerStage {
           pastaPiece->Hide();
         })
         .Append(Rotate(blade, -80, 0.25f));
-    Complete(1);
+    // The scissors are still on their way back when the tick shows, and it would land on them.
+    Complete(1, Vec2(-0.1f, -2.4f));
   }
 };
 
