@@ -4,6 +4,8 @@ namespace pondero {
 
 // His headphones are not plugged in, and the cactus is standing on the cable.
 class Level37Stage1 : public Stage {
+  // He fills the stage above the desk: the tick and the cross go on its front, off his face.
+  static constexpr Vec2 kOnTheDesk{1.2f, -2.5f};
   Ref<Character> man;
   Ref<TriggerEmitter> laptopTriggerEmitter;
   Ref<Toucher> manToucher;
@@ -30,11 +32,11 @@ class Level37Stage1 : public Stage {
       ReplaceWith(cableUnplugged, cablePlugged);
       Play(happySFX);
       man->PlayAnimation("ManHappy");
-      Complete();
+      Complete(0, kOnTheDesk);
     });
     On(manToucher->onClick, [this] {
       Play(inhaleMaleSFX);
-      Mistake(1, man->PlayAnimationAndGetLength("ManCries"));
+      Mistake(1, man->PlayAnimationAndGetLength("ManCries"), kOnTheDesk);
     });
   }
 };

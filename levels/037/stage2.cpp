@@ -4,6 +4,8 @@ namespace pondero {
 
 // Under the headphones is hair, and under the hair are earplugs.
 class Level37Stage2 : public Stage {
+  // He fills the stage above the desk: the tick and the cross go on its front, off his face.
+  static constexpr Vec2 kOnTheDesk{1.2f, -2.5f};
   Ref<Character> man;
   List<Ref<TriggerEmitter>> hairTriggerEmitters;
   List<Ref<Toucher>> earPlugTouchers;
@@ -65,7 +67,7 @@ class Level37Stage2 : public Stage {
     Play(happySFX);
     man->PlayAnimation("ManHappy");
     isHeadphonesUp = false;
-    Complete(0.5f);
+    Complete(0.5f, kOnTheDesk);
   }
 
   Routine CombWork() {
@@ -103,7 +105,7 @@ class Level37Stage2 : public Stage {
       explosion->Show();
       Play(bombExplosionSFX);
     });
-    Mistake(1, 1);
+    Mistake(1, 1, kOnTheDesk);
   }
 };
 

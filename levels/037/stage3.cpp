@@ -4,6 +4,8 @@ namespace pondero {
 
 // Only a mirror shows his screen, where the sound is off. It wants turning up a little, no more.
 class Level37Stage3 : public Stage {
+  // He fills the stage above the desk: the tick and the cross go on its front, off his face.
+  static constexpr Vec2 kOnTheDesk{1.2f, -2.5f};
   Ref<Character> man;
   Ref<Swiper> volumeSwiper;
   Ref<Snapper> mirrorSnapper;
@@ -38,7 +40,7 @@ class Level37Stage3 : public Stage {
     Play(slideUpSFX);
     man->PlayAnimation("ManHappy");
     Play(happySFX);
-    _completion = DelayedCall(2, [this] { Complete(); });
+    _completion = DelayedCall(2, [this] { Complete(0, kOnTheDesk); });
   }
 
   void HandleHeavySwipe() {
@@ -46,7 +48,7 @@ class Level37Stage3 : public Stage {
     UpdateVolumeState(volumeObjects.Count() - 1);
     man->PlayAnimation("ManExplosion");
     explosion->Show();
-    Mistake(1, 1);
+    Mistake(1, 1, kOnTheDesk);
   }
 };
 
