@@ -21,8 +21,8 @@ class Level155Stage2 : public Stage {
       _numberKeyboard->Deactivate();
       for (auto candle : _burningCandles) ScaleY(candle, 0, 0.5f);
       // Over the keys, which are done with: anywhere on the shelf it would hide a candle that is
-      // left, and those two are the answer.
-      Complete(0, _numberKeyboard->Position());
+      // left, and those two are the answer. Low enough to leave the typed answer in sight.
+      Complete(0, _numberKeyboard->Position().XY() + Vec2(0, -0.45f));
     } else {
       _numberKeyboard->ClearInput();
       Mistake(1);
