@@ -11,22 +11,34 @@ class Level7Stage1 : public Stage {
   Ref<TriggerEmitter> dogTE, floorTE;
   Ref<Dragger> branchDragger, hammerDragger, shovelDragger, sprayDragger;
   Ref<Character> dogCharacter;
+  Ref<Toucher> oldTreeToucher;
   Ref<Object> branch, brokenShovel, cracks, soils, pit, hole, pitStateRef2, pitStateRef3;
   Ref<Object> hammerHitPosRef, hammerHitRotRef1, hammerHitRotRef2, hammerStartRef;
   Ref<Object> shovelDigRef1, shovelDigRef2, shovelStartRef, sprayRef1, sprayStartRef;
   Sound sprayBottleSFX, dogWhimperCrySFX, dogPuppyBarkSFX, hammerHitSFX, shovelDigHitSFX;
-  Sound shovelToolBreakHitSFX;
+  Sound shovelToolBreakHitSFX, leavesRustleCrunchSFX;
   FIELDS(Stage, dogTE, floorTE, branchDragger, hammerDragger, shovelDragger, sprayDragger,
-         dogCharacter, branch, brokenShovel, cracks, soils, pit, hole, pitStateRef2, pitStateRef3,
-         hammerHitPosRef, hammerHitRotRef1, hammerHitRotRef2, hammerStartRef, shovelDigRef1,
-         shovelDigRef2, shovelStartRef, sprayRef1, sprayStartRef, sprayBottleSFX, dogWhimperCrySFX,
-         dogPuppyBarkSFX, hammerHitSFX, shovelDigHitSFX, shovelToolBreakHitSFX)
+         dogCharacter, oldTreeToucher, branch, brokenShovel, cracks, soils, pit, hole, pitStateRef2,
+         pitStateRef3, hammerHitPosRef, hammerHitRotRef1, hammerHitRotRef2, hammerStartRef,
+         shovelDigRef1, shovelDigRef2, shovelStartRef, sprayRef1, sprayStartRef, sprayBottleSFX,
+         dogWhimperCrySFX, dogPuppyBarkSFX, hammerHitSFX, shovelDigHitSFX, shovelToolBreakHitSFX,
+         leavesRustleCrunchSFX)
 
   bool floorIsFree = false, floorIsHammered = false, floorShoveled = false;
+  // Another tap while the crown sways would sway it about where it leant.
+  Tween _rustle;
 
   void Prepare() override { dogCharacter->PlayAnimation("DogIdle"); }
 
   void Setup() override {
+    // The crown rustles, and the branch that is only leaning on it swings loose.
+    On(oldTreeToucher->onClick, [this] {
+      if (_rustle.IsActive()) return;
+      Play(leavesRustleCrunchSFX);
+      _rustle = ShakeRotation(oldTreeToucher, 0.5f, 2);
+      if (branchDragger->IsActive() && !branchDragger->IsDragging())
+        ShakeRotation(branchDragger, 0.6f, 12);
+    });
     OnDraggedInto(dogTE, kBranch, [this] { DogEatsTheBranch(); });
     OnDraggedInto(dogTE, kSpray, [this] { StartRoutine(SprayOnDog()); });
     OnDraggedInto(floorTE, kHammer, [this] {
