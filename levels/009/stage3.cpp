@@ -10,14 +10,17 @@ class Level9Stage3 : public Level9FlyingStage {
   static constexpr float kHorizon = -0.4f;
 
   Ref<TriggerEmitter> _sun, _boyTrigger;
+  Ref<Toucher> _boyToucher;
   Ref<Pincher> _moon;
   Ref<Dragger> _sunDragger;
   Ref<Object> _explosion, _nightSky, _flyTarget, _moonTarget;
   Ref<Character> _boyAnim1, _boyAnim2, _bird;
-  Sound bombExplosionSFX, slideUpSFX, boingLongSFX;
-  FIELDS(Level9FlyingStage, _sun, _boyTrigger, _moon, _sunDragger, _explosion, _nightSky,
-         _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird, bombExplosionSFX, slideUpSFX,
-         boingLongSFX)
+  Sound bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX;
+  FIELDS(Level9FlyingStage, _sun, _boyTrigger, _boyToucher, _moon, _sunDragger, _explosion,
+         _nightSky, _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird, bombExplosionSFX,
+         slideUpSFX, boingLongSFX, swishSFX)
+
+  double _landsAt = 0;
 
   void Prepare() override {
     _bird->PlayAnimation("BirdSleeps");
@@ -40,6 +43,12 @@ class Level9Stage3 : public Level9FlyingStage {
         Play(boingLongSFX);
         PunchScale(_sun, 0.15f, 0.5f);
       }
+    });
+    // Taken up towards the moon, he only jumps for it with all his might, and lands again.
+    On(_boyToucher->onPress, [this] {
+      if (!IsPlaying() || Time::Now() < _landsAt) return;
+      Play(swishSFX);
+      _landsAt = Time::Now() + _boyAnim1->PlayAnimationAndGetLength("ManJumpsForIt");
     });
   }
 
