@@ -4,25 +4,27 @@ namespace pondero {
 
 // The cat guards the bowl, until a game of fetch makes it jealous enough to go for the man.
 class Level12Stage3 : public Stage {
-  static constexpr auto kBall = "CustomTag1", kDog = "CustomTag2";
+  static constexpr auto kBall = "CustomTag1", kDog = "CustomTag2", kMouse = "CustomTag3";
 
   Ref<Character> catStandingAnimator, catLyingAnimator, catSittingAnimator;
   Ref<Character> dogStandingAnimator, dogAnimator, dog3Animator, manAnimator;
   Ref<Toucher> manToucher, mouseHoleToucher;
   Ref<Object> mouse, mouseRef, ballHandRef, baseball, baseballThrowRef, ballDogCaughtRef;
   Ref<Object> dog, dogGoManRef, dogEatRef, cat, catFightRef, catDogFightRef;
-  Ref<Dragger> ballDragger, dogDragger;
-  Ref<TriggerEmitter> manTE, bowlTE;
+  Ref<Dragger> ballDragger, dogDragger, mouseDragger;
+  Ref<TriggerEmitter> manTE, bowlTE, catTE;
   Sound maleHeyFunnySFX, dogBarkPuppyHappySFX, angryCatSFX, swishSFX, scaredFunnyMaleSFX;
-  Sound chompCartoonEatSFX, slideUpSFX, dogWhimperCrySFX;
+  Sound chompCartoonEatSFX, slideUpSFX, dogWhimperCrySFX, hamsterSqueakFunnySFX;
   FIELDS(Stage, catStandingAnimator, catLyingAnimator, catSittingAnimator, dogStandingAnimator,
          dogAnimator, dog3Animator, manAnimator, manToucher, mouseHoleToucher, mouse, mouseRef,
          ballHandRef, baseball, baseballThrowRef, ballDogCaughtRef, dog, dogGoManRef, dogEatRef,
-         cat, catFightRef, catDogFightRef, ballDragger, dogDragger, manTE, bowlTE, maleHeyFunnySFX,
-         dogBarkPuppyHappySFX, angryCatSFX, swishSFX, scaredFunnyMaleSFX, chompCartoonEatSFX,
-         slideUpSFX, dogWhimperCrySFX)
+         cat, catFightRef, catDogFightRef, ballDragger, dogDragger, mouseDragger, manTE, bowlTE,
+         catTE, maleHeyFunnySFX, dogBarkPuppyHappySFX, angryCatSFX, swishSFX, scaredFunnyMaleSFX,
+         chompCartoonEatSFX, slideUpSFX, dogWhimperCrySFX, hamsterSqueakFunnySFX)
 
   bool catBusy = false;
+  // A second try while it hisses would punch it about where it swelled.
+  Tween _hiss;
 
   void Prepare() override { manAnimator->PlayAnimation("ManIdle"); }
 
@@ -32,6 +34,28 @@ class Level12Stage3 : public Stage {
     On(mouseHoleToucher->onClick, [this] { AppearMouse(); });
     OnEnter(manTE, kBall, [this] { StartRoutine(GrabTheBall()); });
     OnDraggedInto(bowlTE, kDog, [this] { StartRoutine(catBusy ? DogEats() : DogEatFail()); });
+    // Neither a ball nor a mouse moves the cat off the bowl: it only hisses at them.
+    OnDraggedInto(catTE, kBall, [this] { Hiss(); });
+    OnDraggedInto(catTE, kMouse, [this] {
+      Hiss();
+      StartRoutine(MouseFlees());
+    });
+  }
+
+  void Hiss() {
+    if (catBusy || _hiss.IsActive()) return;
+    Play(angryCatSFX);
+    _hiss = PunchScale(catLyingAnimator, 0.15f, 0.4f);
+  }
+
+  Routine MouseFlees() {
+    Play(hamsterSqueakFunnySFX);
+    mouseDragger->CancelDrag();
+    mouseDragger->Deactivate();
+    Move(mouse, mouseHoleToucher, 0.25f);
+    co_await ScaleTo(mouse, 0, 0.25f);
+    mouse->Hide();
+    mouseDragger->Activate();
   }
 
   Routine GrabTheBall() {
@@ -88,9 +112,10 @@ class Level12Stage3 : public Stage {
   }
 
   void AppearMouse() {
+    if (mouse->IsActiveSelf()) return;
     Play(slideUpSFX);
     mouse->Show();
-    Move(mouse, mouseRef, 0.15f);
+    Move(mouse, mouseRef, 0.15f).OnComplete([this] { mouseDragger->UpdateAutoResetPosition(); });
     ScaleTo(mouse, mouseRef, 0.15f);
   }
 
