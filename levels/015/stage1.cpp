@@ -8,17 +8,19 @@ class Level15Stage1 : public Stage {
 
   Ref<Character> _girl, _birdAnim, _birdAnim2, _animCat, _animCat2;
   Ref<TriggerEmitter> _worm, _window, _wallTrigger, _wallTrigger2;
-  Ref<Toucher> _windowToucher;
+  Ref<Toucher> _windowToucher, _wormToucher;
   Ref<Sprite> _brokenWindow;
   Ref<Object> _animatedHammer, _animHammer2, _wormOnFace, _crack;
   Sound womanScreamSFX, windowBreakGlassSFX, birdChirpSFX, angryCatSFX, birdWingFlapFlutterFlySFX;
   Sound womanCelebrateWohooSFX;
   FIELDS(Stage, _girl, _birdAnim, _birdAnim2, _animCat, _animCat2, _worm, _window, _wallTrigger,
-         _wallTrigger2, _windowToucher, _brokenWindow, _animatedHammer, _animHammer2, _wormOnFace,
-         _crack, womanScreamSFX, windowBreakGlassSFX, birdChirpSFX, angryCatSFX,
+         _wallTrigger2, _windowToucher, _wormToucher, _brokenWindow, _animatedHammer, _animHammer2,
+         _wormOnFace, _crack, womanScreamSFX, windowBreakGlassSFX, birdChirpSFX, angryCatSFX,
          birdWingFlapFlutterFlySFX, womanCelebrateWohooSFX)
 
   bool _isBroken = false, _isCatOut = false;
+  // Another grab while it squirms would shake it about where it slid.
+  Tween _squirm;
 
   void Prepare() override {
     _girl->PlayAnimation("WomanScared");
@@ -33,6 +35,12 @@ class Level15Stage1 : public Stage {
     OnEnter(_wallTrigger2, kCat, [this](auto cat) { PutOut(cat, -4); });
     OnEnter(_worm, kHammer, [this](auto hammer) { StartRoutine(MissTheWorm(hammer)); });
     OnEnter(_worm, kCat, [this](auto cat) { StartRoutine(FlickTheWorm(cat)); });
+    // Nobody here will pick it up: it slips from the fingers, and she screams again.
+    On(_wormToucher->onPress, [this] {
+      if (!IsPlaying() || _squirm.IsActive()) return;
+      Play(womanScreamSFX);
+      _squirm = PunchPosition(_worm, Vec3{0.15f, 0, 0}, 0.4f);
+    });
     On(_windowToucher->onClick, [this] {
       _windowToucher->Deactivate();
       Shake(_window, 0.5f, 0.3f).OnComplete([this] { _windowToucher->Activate(); });
