@@ -11,11 +11,15 @@ class Level16Stage1 : public Level16BridgeStage {
   Ref<TriggerEmitter> _bridgeTrigger, _slime;
   OptionalRef<TweenAnimation> _pole1, _pole2;
   Ref<Dragger> _sunDragger, _stoneDragger;
-  Sound slimyStickyMeltSFX, smearStickySFX;
+  Ref<Toucher> _slimeToucher;
+  Sound slimyStickyMeltSFX, smearStickySFX, bonkSFX;
   FIELDS(Level16BridgeStage, _fix1, _fix2, _meltedSlime, _slime2, _bridgeTrigger, _slime, _pole1,
-         _pole2, _sunDragger, _stoneDragger, slimyStickyMeltSFX, smearStickySFX)
+         _pole2, _sunDragger, _stoneDragger, _slimeToucher, slimyStickyMeltSFX, smearStickySFX,
+         bonkSFX)
 
   bool _left = false, _right = false;
+  // Another poke while it wobbles would punch it about where it swelled.
+  Tween _wobble;
 
   void Setup() override {
     Level16BridgeStage::Setup();
@@ -24,6 +28,12 @@ class Level16Stage1 : public Level16BridgeStage {
       _sunDragger->Hide();
       ReplaceWith(_slime, _slime2);
       _meltedSlime->Show();
+    });
+    // Set hard, the block only wobbles when it is taken: it will not come off the ground.
+    On(_slimeToucher->onPress, [this] {
+      if (!IsPlaying() || _wobble.IsActive()) return;
+      Play(bonkSFX);
+      _wobble = PunchScale(_slime, Vec3{0.12f, -0.12f, 0}, 0.5f);
     });
     OnDraggedInto(_bridgeTrigger, kSun, [this] { Overload(1, 2); });
     OnDraggedInto(_bridgeTrigger, kStone, [this] { Overload(2, 1); });
