@@ -13,8 +13,23 @@ namespace {
 
 constexpr float kPopInSeconds = 0.15f;
 constexpr float kDoubleClickSeconds = 0.35f;
+// How long after a card has closed by itself a press may still have been meant for it.
+constexpr float kLateClickSeconds = 0.5f;
 
 bool IsTopCard(const StandInCard& card) { return FindAllComponents<StandInCard>().back() == &card; }
+
+// Takes every hit, unseen, in the place of a card that closed by itself: for a moment, and until no
+// finger is down, so that a press aimed at the card does not land on what lay beneath it.
+class LateClickGuard final : public Component {
+ public:
+  void Update() override {
+    _age += Time::UnscaledDelta();
+    if (_age >= kLateClickSeconds && Input::Touches().empty()) Destroy(GetObject());
+  }
+
+ private:
+  float _age = 0;
+};
 
 }  // namespace
 
@@ -74,9 +89,26 @@ void StandInCard::Update() {
 }
 
 void StandInCard::Close(int result) {
-  Hide();
-  Destroy(GetObject());
+  if (result == kTimeUp) {
+    LeaveGuard();
+  } else {
+    Hide();
+    Destroy(GetObject());
+  }
   onClosed(result);
+}
+
+// The card goes, and its backdrop stays behind as the guard, under a name of its own.
+void StandInCard::LeaveGuard() {
+  const Ref<Object> object = GetObject();
+  object->SetName("LateClickGuard");
+  for (const Ref<Object>& child : object->Children()) {
+    if (child != backdrop) child->Hide();
+  }
+  backdrop->Get<Image>()->color = Color::Clear();
+  backdrop->Get<Button>()->interactable = false;
+  object->Add<LateClickGuard>();
+  DestroyComponent(this);
 }
 
 REGISTER_COMPONENT(StandInCard);

@@ -12,7 +12,8 @@
 namespace platform {
 
 // The modal card with which a stand-in takes the place of a platform's own screen. It lies above
-// the whole game, takes its clicks and its Escape key, and runs on real time.
+// the whole game, takes its clicks and its Escape key, and runs on real time. Closing by itself,
+// it still takes the clicks for a moment, unseen, as a press may have been aimed at it.
 class StandInCard : public engine::Component {
  public:
   static constexpr int kDismissed = -1;
@@ -56,6 +57,7 @@ class StandInCard : public engine::Component {
   void Fill();
   void AddChoice(int index);
   void Close(int result);
+  void LeaveGuard();
 
   Content _content;
   int64_t _openedInFrame = 0;

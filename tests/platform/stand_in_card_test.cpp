@@ -1,0 +1,53 @@
+#include "platform/local/stand_in_card.h"
+
+#include "engine/ui/button.h"
+#include "tests/support/gestures.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
+constexpr Vec2 kMiddle{540, 960};
+
+// A card over a button of the game's.
+class StandInCardTest : public GestureTest {
+ protected:
+  StandInCardTest() {
+    Build("{Canvas: , /beneath: {Button: }}")->GetInChildren<Button>()->onClick.Subscribe([this] {
+      ++_clicks;
+    });
+  }
+
+  int _clicks = 0;
+};
+
+// One aims at the card's button as its time runs out: the press must not land on the game.
+TEST_F(StandInCardTest, ACardThatClosesByItselfKeepsTheLatePressesFromWhatLayBeneath) {
+  const Ref<StandInCard> card = StandInCard::Open({.title = "Ad", .seconds = 1});
+  std::vector<int> results;
+  card->onClosed.Subscribe([&](int result) { results.push_back(result); });
+  StepUntil([&] { return !card; });
+  EXPECT_EQ(results, std::vector{StandInCard::kTimeUp});
+
+  Tap(kMiddle);
+  Send(input::PointerDown{kMiddle});
+  Advance(1);
+  Send(input::PointerUp{kMiddle});
+  EXPECT_EQ(_clicks, 0);
+  Step();
+  Tap(kMiddle);
+  EXPECT_EQ(_clicks, 1);
+}
+
+TEST_F(StandInCardTest, ACardClosedByAClickLeavesTheNextToTheGame) {
+  const Ref<StandInCard> card = StandInCard::Open({.title = "Ad", .closesOnAnyClick = true});
+  Advance(0.5);
+  Tap(kMiddle);
+  Tap(kMiddle);
+  EXPECT_FALSE(card);
+  EXPECT_EQ(_clicks, 1);
+}
+
+}  // namespace
+}  // namespace platform
