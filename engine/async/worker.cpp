@@ -1,5 +1,6 @@
 #include "engine/async/worker.h"
 
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,11 +29,30 @@ struct Mailbox {
   std::vector<Posted> posted;
   uint64_t nextOrder = 0;
   int workUnderWay = 0;
+  pid_t process = getpid();
 };
+
+Mailbox& TheMailbox();
+
+// In the child of a fork, the parent's work under way is done by threads that the child does not
+// have, one of which may have held the lock as the fork came: the lock and its waiters are made
+// anew, and that work no longer holds the clock. Other threads post here, so this is done as the
+// child begins, while the thread that forked is its only one, and not when the mailbox is next
+// used.
+void ForgetTheParent() {
+  Mailbox& box = TheMailbox();
+  new (&box.mutex) std::mutex;
+  new (&box.workEnded) std::condition_variable;
+  box.workUnderWay = 0;
+  box.process = getpid();
+}
 
 // Never destroyed: other threads may post until the process ends.
 Mailbox& TheMailbox() {
-  static auto& mailbox = *new Mailbox;
+  static auto& mailbox = []() -> Mailbox& {
+    pthread_atfork(nullptr, nullptr, ForgetTheParent);
+    return *new Mailbox;
+  }();
   return mailbox;
 }
 
@@ -138,21 +158,25 @@ void PostToMain(std::function<void()> action) {
 
 struct BackgroundWork::Ticket {
   Ticket() {
-    const std::scoped_lock lock(TheMailbox().mutex);
-    order = TheMailbox().nextOrder++;
-    ++TheMailbox().workUnderWay;
+    Mailbox& box = TheMailbox();
+    const std::scoped_lock lock(box.mutex);
+    order = box.nextOrder++;
+    ++box.workUnderWay;
   }
   ~Ticket() { End({}); }
 
   void End(std::function<void()> action) {
     Mailbox& box = TheMailbox();
     const std::scoped_lock lock(box.mutex);
+    // Work of the parent's, whose end means nothing in the child of a fork.
+    if (process != box.process) return;
     if (action) box.posted.push_back({order, std::exchange(action, {})});
     if (!std::exchange(ended, true) && --box.workUnderWay == 0) box.workEnded.notify_all();
   }
 
   uint64_t order = 0;
   bool ended = false;
+  pid_t process = getpid();
 };
 
 BackgroundWork::BackgroundWork() : _ticket(std::make_shared<Ticket>()) {}

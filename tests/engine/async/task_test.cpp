@@ -1,6 +1,7 @@
 #include "engine/async/task_source.h"
 #include "engine/async/worker.h"
 #include "engine/base/scope_exit.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -115,6 +116,21 @@ TEST_F(TaskTest, AWorkerThatWaitsForALaterOneHoldsNobodyUpAndAllEndBeforeTheShut
   Restart();
   EXPECT_EQ(ended, 7);
   EXPECT_EQ(Await(RunOnWorker([] { return 5; })), 5);
+}
+
+// The child of a fork has none of the parent's workers, and their work under way must not hold its
+// clock for good.
+TEST_F(TaskTest, AChildForkedWhileWorkIsUnderWayRunsWorkOfItsOwn) {
+  std::atomic<bool> released = false;
+  const Task<> parents = RunOnWorker([&] {
+    while (!released) usleep(1000);
+  });
+  EXPECT_TRUE(Succeeds(InChild([this] {
+    alarm(20);  // Rather than wait for good.
+    return Await(RunOnWorker([] { return 5; })) == 5;
+  })));
+  released = true;
+  Await(parents);
 }
 
 TEST_F(TaskTest, ACoroutineThatCanNeverGoOnIsFreedWithoutRunning) {

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/base/files.h"
@@ -11,6 +10,7 @@
 #include "engine/base/paths.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/database.h"
+#include "tests/support/child_process.h"
 
 namespace engine {
 namespace {
@@ -35,19 +35,6 @@ class SettingsTest : public testing::Test {
     Settings::SetInt("level", level);
     ASSERT_TRUE(Settings::Flush());
     Reopen();
-  }
-
-  // For what cannot be undone in this process, such as giving up a right.
-  static pid_t InChild(const std::function<bool()>& body) {
-    const pid_t child = fork();
-    if (child == 0) _exit(body() ? 0 : 1);
-    return child;
-  }
-
-  static bool Succeeds(pid_t child) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    return status == 0;
   }
 
   fs::path _root;
