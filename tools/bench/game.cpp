@@ -24,6 +24,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/progress/main_level_supplier.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/figure.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
 
@@ -75,8 +76,8 @@ void Print(std::string_view what, std::vector<double> milliseconds) {
   const auto at = [&](size_t percent) {
     return milliseconds.at((milliseconds.size() - 1) * percent / 100);
   };
-  fmt::print("{:<34} median {:.2f} ms, 99th percentile {:.2f} ms, worst {:.2f} ms\n", what, at(50),
-             at(99), at(100));
+  fmt::print("{:<34} median {} ms, 99th percentile {} ms, worst {} ms\n", what, Figure(at(50)),
+             Figure(at(99)), Figure(at(100)));
 }
 
 // One line or more for each place of the series, given the place and its level's id number.
@@ -115,10 +116,10 @@ void FirstFrame(const std::filesystem::path& folder) {
   app.StepDriven();
   const double ended = Wall();
   fmt::print(
-      "{:<34} {:.0f} ms: opening the window {:.0f}, the game's start {:.0f}, the first "
-      "frame's own {:.0f}; {:.0f} ms of the main thread's CPU time\n",
-      "first frame", ended - start, opened - start, started - opened, ended - started,
-      MainThread() - startOfWork);
+      "{:<34} {} ms: opening the window {}, the game's start {}, the first frame's own {}; {} ms "
+      "of the main thread's CPU time\n",
+      "first frame", Figure(ended - start), Figure(opened - start), Figure(started - opened),
+      Figure(ended - started), Figure(MainThread() - startOfWork));
 }
 
 // Where a frame was, and what its parts took.
@@ -173,9 +174,9 @@ void PrintSlowest(std::vector<Frame> frames) {
   std::ranges::partial_sort(frames, slowest, std::greater(), &Frame::milliseconds);
   std::string list;
   for (auto frame = frames.begin(); frame != slowest; ++frame) {
-    list += fmt::format("{}{:.1f} ms ({:.1f} drawing, {:.1f} of it in the driver) at place {}{}",
-                        list.empty() ? "" : "; ", frame->milliseconds, frame->drawing,
-                        frame->driver, frame->place,
+    list += fmt::format("{}{} ms ({} drawing, {} of it in the driver) at place {}{}",
+                        list.empty() ? "" : "; ", Figure(frame->milliseconds),
+                        Figure(frame->drawing), Figure(frame->driver), frame->place,
                         frame->loaded         ? " as it loads"
                         : frame->stageNo != 0 ? fmt::format(" in stage {}", frame->stageNo)
                                               : "");
@@ -214,9 +215,9 @@ void DrawnCampaign(const std::filesystem::path& folder) {
     // The place before ends with its peak.
     const double peakOfLast = PeakMiBSinceLast();
     peak = std::max(peak, peakOfLast);
-    if (!byPlace.empty()) byPlace += fmt::format(" peak {:.0f}, ", peakOfLast);
-    byPlace += fmt::format("{} {:.0f}/{:.1f}/{:.1f}", place, memoryAtEnd, HeapMiB(),
-                           static_cast<double>(Window::TextureBytes()) / (1 << 20));
+    if (!byPlace.empty()) byPlace += fmt::format(" peak {}, ", Figure(peakOfLast));
+    byPlace += fmt::format("{} {}/{}/{}", place, Figure(memoryAtEnd), Figure(HeapMiB()),
+                           Figure(static_cast<double>(Window::TextureBytes()) / (1 << 20)));
   });
   player.On(player.onFrameBegin, [&] {
     const auto stage = play::RunningStage();
@@ -276,18 +277,19 @@ void DrawnCampaign(const std::filesystem::path& folder) {
                           frame.parts.textures, frame.shown, frame.wallBegan, frame.wallEnded);
     }
   }
-  fmt::print("{:<34} peak {:.0f} MiB; {:.0f} MiB at place 10, {:.0f} MiB at place {}\n", "memory",
-             std::max(peak, peakOfLast), memoryAtTen, memoryAtEnd, places.last);
-  fmt::print("{:<34} {} peak {:.0f}\n", "MiB as each place starts: resident, heap, textures; peak",
-             byPlace, peakOfLast);
+  fmt::print("{:<34} peak {} MiB; {} MiB at place 10, {} MiB at place {}\n", "memory",
+             Figure(std::max(peak, peakOfLast)), Figure(memoryAtTen), Figure(memoryAtEnd),
+             places.last);
+  fmt::print("{:<34} {} peak {}\n", "MiB as each place starts: resident, heap, textures; peak",
+             byPlace, Figure(peakOfLast));
 }
 
 void UndrawnCampaign(const std::filesystem::path& folder) {
   Player player(Run(Campaign(), folder));
   const double start = Wall();
   player.Play();
-  fmt::print("{:<34} {:.0f} game seconds a second\n", "without drawing",
-             Time::Unscaled() * 1e3 / (Wall() - start));
+  fmt::print("{:<34} {} game seconds a second\n", "without drawing",
+             Figure(Time::Unscaled() * 1e3 / (Wall() - start)));
 }
 
 // What the kernel did for the main thread: page faults, and times it was made to give way.
@@ -346,8 +348,8 @@ void StillScreen(const std::filesystem::path& folder) {
             [&] { clocks.emplace_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID), Wall()); });
   player.Play();
   const auto from = *(clocks.end() - kFrames), to = clocks.back();
-  fmt::print("{:<34} {:.1f}% of a core\n", "still screen",
-             100 * (to.first - from.first) / (to.second - from.second));
+  fmt::print("{:<34} {}% of a core\n", "still screen",
+             Figure(100 * (to.first - from.first) / (to.second - from.second)));
 }
 
 bool InOwnProcess(void (*pass)(const std::filesystem::path&)) {

@@ -7,6 +7,7 @@
 
 #include "engine/base/strings.h"
 #include "tools/bench/benchmarks.h"
+#include "tools/bench/figure.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
   try {
     const bench::Load load{.count = number(2), .frames = number(3)};
     const double seconds = benchmarks.at(argv[1])(load);
-    fmt::print("{} {}: {} frames in {:.3f} s of CPU time, {:.3f} ms a frame\n", argv[1], load.count,
-               load.frames, seconds, seconds * 1000 / load.frames);
+    fmt::print("{} {}: {} frames in {} s of CPU time, {} ms a frame\n", argv[1], load.count,
+               load.frames, bench::Figure(seconds), bench::Figure(seconds * 1000 / load.frames));
   } catch (const std::exception& error) {
     fmt::print(stderr, "pondero-bench: {}\n", error.what());
     return 1;
