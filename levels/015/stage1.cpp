@@ -37,7 +37,7 @@ class Level15Stage1 : public Stage {
     OnEnter(_worm, kCat, [this](auto cat) { StartRoutine(FlickTheWorm(cat)); });
     // Nobody here will pick it up: it slips from the fingers, and she screams again.
     On(_wormToucher->onPress, [this] {
-      if (!IsPlaying() || _squirm.IsActive()) return;
+      if (!IsPlaying() || !_worm->IsActive() || _squirm.IsActive()) return;
       Play(womanScreamSFX);
       _squirm = PunchPosition(_worm, Vec3{0.15f, 0, 0}, 0.4f);
     });
