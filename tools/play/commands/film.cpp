@@ -1,9 +1,11 @@
+#include <fstream>
 #include <map>
 
 #include "engine/base/time.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
+#include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
@@ -47,14 +49,31 @@ class Film final : public Component {
     co_await WaitUntil(isMarked);
     co_await Delay(0.6);
     if (!level) co_return;
-    // The mark would hide what is to be looked at.
+    // The mark would hide what is to be looked at; where it stood, and over what, goes in a list.
     const Ref<Sprite> sprite = mark()->Get<Sprite>();
+    Shoot("mark-" + name);
+    NoteMark(name, *level, sprite->Bounds());
     sprite->forcedOff = true;
     Shoot(name + "-b");
     sprite->forcedOff = false;
   }
 
   void Shoot(const std::string& name) const { Screenshot().SavePng(folder / (name + ".png")); }
+
+  // A line for the mark, then one for each shown thing of the stage that its box reaches over, with
+  // the share of that thing's box that it covers.
+  void NoteMark(const std::string& name, const LevelController& level, const Box& mark) const {
+    std::ofstream marks(folder / "marks.txt", std::ios::app);
+    marks << fmt::format("{} {:.2f} {:.2f} {:.2f} {:.2f}\n", name, mark.min.x, mark.min.y,
+                         mark.max.x, mark.max.y);
+    for (const Ref<Renderer>& renderer : level.CurrentStage()->GetAllInChildren<Renderer>()) {
+      if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0)
+        continue;
+      const Box box = renderer->Bounds(), covered = box.Intersection(mark);
+      if (covered.IsEmpty() || box.IsEmpty()) continue;
+      marks << fmt::format("  {} {:.2f}\n", renderer->Path(), AreaOf(covered) / AreaOf(box));
+    }
+  }
 
   int _lastStageNo = 0;
   std::map<std::string, int> _reportsSeen;
