@@ -62,7 +62,8 @@ class LevelController final : public Actor, public ILevelController {
   // report is not for the stage being played, or if the level has gone meanwhile.
   Task<std::optional<InputBlock>> AcceptReportAsync(int stageNo, std::string_view report,
                                                     float delay);
-  // Where a mark of that scale, which would go at `preferred`, hides the least of the stage.
+  // Where a mark of that scale, which would go at `preferred`, hides the least of the stage; in
+  // level_controller_marks.cpp.
   Vec2 ClearSpotForMark(const Ref<Object>& mark, float scale, Vec2 preferred) const;
 
   // Winning, in level_controller_success.cpp.
