@@ -1,5 +1,6 @@
 // The list of running tweens: advances them, finds them and buries them.
 
+#include <cmath>
 #include <vector>
 
 #include "engine/base/global.h"
@@ -98,6 +99,16 @@ void CompleteTweensById(const std::string& id) {
 
 bool IsTweening(Ref<Object> target) {
   return std::ranges::any_of(TweensOn(target), &Tween::IsPlaying);
+}
+
+float TweenTimeLeft(Ref<Object> target) {
+  float left = 0;
+  for (const Tween& tween : TweensOn(target)) {
+    const float duration = tween.Duration();
+    if (tween.IsPlaying() && std::isfinite(duration))
+      left = std::max(left, duration - tween.Elapsed());
+  }
+  return left;
 }
 
 }  // namespace engine

@@ -62,8 +62,10 @@ class LevelController final : public Actor, public ILevelController {
   // report is not for the stage being played, or if the level has gone meanwhile.
   Task<std::optional<InputBlock>> AcceptReportAsync(int stageNo, std::string_view report,
                                                     float delay);
-  // Where a mark of that scale, which would go at `preferred`, hides the least of the stage; in
-  // level_controller_marks.cpp.
+  // Where the marks go, in level_controller_marks.cpp.
+  // Lets what the player plays with come to rest, if its tweens end soon, before a mark is placed.
+  Task<> WaitForToolsToRestAsync() const;
+  // Where a mark of that scale, which would go at `preferred`, hides the least of the stage.
   Vec2 ClearSpotForMark(const Ref<Object>& mark, float scale, Vec2 preferred) const;
 
   // Winning, in level_controller_success.cpp.

@@ -20,6 +20,8 @@ constexpr float kPlayedWeight = 4;
 // Around a character's face bone, at the scale of a standing person. A face shows how the answer
 // went, so it matters as much as what was played with, whatever else of the body a mark may hide.
 constexpr Vec2 kFaceSize{0.75f, 0.65f};
+// The longest that a mark waits for what the player plays with to come to rest.
+constexpr float kLongestWaitForRest = 1;
 
 Thing FaceOf(const CharacterAnimatorController& character) {
   const Affine place = character.LocalToWorld() * character.BonePlace("face");
@@ -29,6 +31,16 @@ Thing FaceOf(const CharacterAnimatorController& character) {
 }
 
 }  // namespace
+
+Task<> LevelController::WaitForToolsToRestAsync() const {
+  float left = 0;
+  const Ref<Object> stage = CurrentStage()->GetObject();
+  for (const Ref<ToolBase>& tool : CurrentStage()->GetAllInChildren<ToolBase>()) {
+    for (Ref<Object> above = tool->GetObject(); above && above != stage; above = above->Parent())
+      left = std::max(left, TweenTimeLeft(above));
+  }
+  if (left > 0) co_await Delay(std::min(left, kLongestWaitForRest));
+}
 
 // A mark that shows how a report went goes where it hides the least of the stage, and least of all
 // what the player can touch or has just touched, as that is where the answer plays out.

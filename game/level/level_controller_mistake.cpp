@@ -76,6 +76,10 @@ Task<> LevelController::ShowMistakeTextAsync(int mistakeNo) {
 
 Task<> LevelController::ShowWrongIconAsync(std::optional<Vec2> position) {
   // Not over what the mistake has set going, as that is still playing out.
+  if (!position) {
+    co_await WaitForToolsToRestAsync();
+    if (!IsAlive()) co_return;
+  }
   wrongIcon->SetPosition(
       position.value_or(ClearSpotForMark(wrongIcon, wrongIcon->Scale().x, kWrongIconHome)));
   wrongIcon->Show();

@@ -17,6 +17,10 @@ Task<> LevelController::OnCompleteAsync(int stageNo, CompleteData data,
                                         OnLevelSuccessDelegate onLevelSuccess) {
   std::optional<InputBlock> block = co_await AcceptReportAsync(stageNo, "Completed", data.Delay);
   if (!block) co_return;
+  if (!data.IconPosition) {
+    co_await WaitForToolsToRestAsync();
+    if (!IsAlive()) co_return;
+  }
 
   ShowSuccessIcon(data.IconPosition);
   if (stageNo >= StageCount()) {

@@ -203,6 +203,22 @@ TEST_F(TweenTest, KillsByTargetAndIdAndResumesWhoWaits) {
   EXPECT_THAT(owner, At(3, 0));
 }
 
+// When the target comes to rest: the longest of its own tweens that end, counted from their delay.
+TEST_F(TweenTest, TellsHowLongATargetHasStillToMove) {
+  EXPECT_EQ(TweenTimeLeft(ball), 0);
+  MoveX(ball, 3, 1);
+  ScaleTo(ball, 2, 0.5f).SetDelay(1);
+  ShakeRotation(ball, 1, 10).SetLoops(kForever);  // an idle wobble never settles
+  MoveX(owner, 3, 4);
+  const Tween paused = MoveY(ball, 3, 9);
+  paused.Pause();
+  Advance(0.5);
+  EXPECT_NEAR(TweenTimeLeft(ball), 1, 1e-3f);
+  Advance(1.5);
+  EXPECT_EQ(TweenTimeLeft(ball), 0);
+  EXPECT_TRUE(IsTweening(ball));
+}
+
 TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {
   const auto held = std::make_shared<Tween>();  // a cycle, which the leak check watches
   *held = Sequence().Call([held] { held->Kill(); }).Call(Note("killed"));

@@ -310,6 +310,39 @@ use: content/level/level
   EXPECT_FALSE(tick.Contains(face)) << tick.Center().x << ", " << tick.Center().y;
 }
 
+// A thing still on its way back when the gag is over is looked at where it comes to rest.
+TEST_F(LevelControllerTest, TheMarksWaitForWhatIsPlayedWithToComeToRest) {
+  Start(1, R"(
+use: content/level/level
+.box: &box {Sprite: {image: content/level/pad#page, size: 1.2}}
+/Stage1: {PlainStage: , /fan: {at: [2, -2.5], use: *box, Dragger: }}
+/Stage2: {PlainStage: , /fan: {at: [2, -2.5], use: *box, Dragger: }}
+/Stage3: {PlainStage: }
+)");
+  const LevelController& level = *FindComponent<LevelController>();
+  // Each goes to the middle of its stage with nothing in the way, where the fan comes to rest.
+  const auto markOverFan = [&](const Task<>& report, const Ref<Object>& mark) {
+    Advance(0.8);
+    const Box box = mark->Get<Sprite>()->Bounds();
+    const bool over = !box.Intersection(Stage()->Find("fan")->Get<Sprite>()->Bounds()).IsEmpty();
+    Await(report);
+    return over;
+  };
+
+  TweensOf(Stage()).Move(Stage()->Find("fan"), {0, 1.5f}, 0.5f);
+  EXPECT_FALSE(
+      markOverFan(Stage()->Mistake(MistakeData{.RestartStage = false, .CostsZibboToken = false}),
+                  level.wrongIcon));
+  TweensOf(Stage()).Move(Stage()->Find("fan"), {0, 0}, 0.5f);
+  EXPECT_FALSE(markOverFan(Stage()->Complete(CompleteData{}), level.successIcon));
+  // Not for long, though: what is still moving after a second is taken where it is.
+  TweensOf(Stage()).Move(Stage()->Find("fan"), {0, 0}, 9);
+  const Task<> report = Stage()->Complete(CompleteData{});
+  Advance(1.1);
+  EXPECT_TRUE(level.successIcon->IsActiveSelf());
+  Await(report);
+}
+
 TEST_F(LevelControllerTest, TheCrossKeepsClearOfWhatTheMistakeSetsGoing) {
   Start(1, R"(
 use: content/level/level
