@@ -4,9 +4,11 @@
 #include <string>
 #include <variant>
 
+#include "engine/base/event.h"
 #include "engine/base/list.h"
 #include "engine/base/math.h"
 #include "engine/input/input_event.h"
+#include "engine/scene/forward.h"
 
 namespace engine {
 
@@ -55,6 +57,10 @@ class Input {
   static Vec3 Acceleration();
   // Empty without a gyroscope.
   static std::optional<input::Attitude> Attitude();
+
+  // The object that a press goes to, as it goes down, and the one that takes its drag if that is
+  // another: what the player has played with, for a game that keeps track of it.
+  static inline IsolatedEvent<Ref<Object>> onPressed;
 
   // Once a frame, before the updates: reads the queue and sends the pointer messages.
   static void Update();

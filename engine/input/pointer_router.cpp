@@ -82,6 +82,7 @@ void PointerRouter::Press::Begin() {
   pointer.pressPosition = pointer.position;
   hit = Pick(pointer.position);
   pressed = ReceiverOf<IPointerHandler>(hit);
+  if (pressed) Input::onPressed(pressed);
   Tell(&IPointerHandler::OnPointerDown);
 }
 
@@ -94,6 +95,7 @@ void PointerRouter::Press::Move() {
     if (dragged && dragged != pressed) {
       Tell(&IPointerHandler::OnPointerUp);
       pressed = nullptr;
+      Input::onPressed(dragged);
     }
     Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnBeginDrag(pointer); });
   }

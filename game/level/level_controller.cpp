@@ -1,5 +1,6 @@
 #include "game/level/level_controller.h"
 
+#include "engine/input/input.h"
 #include "engine/runtime/window.h"
 #include "engine/ui/label.h"
 #include "game/config/remote/frc_controller.h"
@@ -22,7 +23,10 @@ void LevelController::OnLoaded(const DataNode& source) {
   for (const auto& stage : stages) stage->Hide();
 }
 
-void LevelController::OnCreate() { LevelManager::InjectLevelController(this); }
+void LevelController::OnCreate() {
+  LevelManager::InjectLevelController(this);
+  On(Input::onPressed, [this](Ref<Object> pressed) { NotePlayedWith(std::move(pressed)); });
+}
 void LevelController::OnDestroy() { LevelManager::EjectLevelController(this); }
 
 Task<> LevelController::InitializeAsync(int initialStageNo) {
@@ -69,6 +73,7 @@ Task<> LevelController::StartAsync() {
 
 void LevelController::SetCurrentStageNo(int stageNo) {
   _currentStageNo = stageNo;
+  _playedWith.clear();
   LevelManager::NotifyStageStart(stageNo);
 }
 
@@ -105,6 +110,7 @@ Task<> LevelController::RestartCurrentStageAsync() {
     co_return;
   }
   stages[_currentStageNo - 1] = stage;
+  _playedWith.clear();
   stage->Initialize(_currentStageNo, _globalLight2DBuiltInManager);
   stage->Activate();
   co_await UpdateQuestion();

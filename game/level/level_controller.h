@@ -62,7 +62,10 @@ class LevelController final : public Actor, public ILevelController {
   // report is not for the stage being played, or if the level has gone meanwhile.
   Task<std::optional<InputBlock>> AcceptReportAsync(int stageNo, std::string_view report,
                                                     float delay);
-  // Where the marks go, in level_controller_marks.cpp.
+  // Where the marks go, in level_controller_marks.cpp. What the player presses in a stage is kept
+  // until the stage is left or rebuilt.
+  void NotePlayedWith(Ref<Object> pressed);
+  bool WasPlayedWith(const Ref<Object>& object) const;
   // Lets what the player plays with come to rest, if its tweens end soon, before a mark is placed.
   Task<> WaitForToolsToRestAsync() const;
   // Where a mark of that scale, which would go at `preferred`, hides the least of the stage.
@@ -89,6 +92,7 @@ class LevelController final : public Actor, public ILevelController {
   int _currentStageNo = 0;
   std::shared_ptr<bool> _levelEndReturnsHome = std::make_shared<bool>();
   Ref<Object> _currentStageTemplate;
+  List<Ref<Object>> _playedWith;
   Ref<IGameplayHud> _hud;
   std::shared_ptr<ZibboTokenManager> _tokens;
 };

@@ -1,6 +1,7 @@
 // The part of LevelController that finds where the tick and the cross go.
 #include "engine/input/input.h"
 #include "engine/render/sprite.h"
+#include "engine/text/world_text.h"
 #include "game/core/animation/character_animator_controller.h"
 #include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
@@ -15,22 +16,39 @@ constexpr Box kControlsCorner{{-2.7f, -3.4f}, {-1.65f, -2.6f}};
 // A renderer that fills this share of the stage is its backdrop (a wall, the sky, the sea): a
 // mark may lie on it.
 constexpr float kBackdropShare = 0.4f;
-// How much more it matters to leave in sight what the player plays with than the scenery.
-constexpr float kPlayedWeight = 4;
+// How much more it matters to leave in sight what the player can play with than the scenery.
+constexpr float kPlayableWeight = 4;
+// And what the player did play with, or has the pointer on: the answer was made with it, so it
+// matters more than the rest of a board of things that could be touched. So does a text of the
+// stage, such as a counter, which is read.
+constexpr float kPlayedWeight = 8;
 // Around a character's face bone, at the scale of a standing person. A face shows how the answer
-// went, so it matters as much as what was played with, whatever else of the body a mark may hide.
+// went, whatever else of the body a mark may hide; it is small, so it counts for more than a thing
+// that was played with, of which a mark rarely hides all.
 constexpr Vec2 kFaceSize{0.75f, 0.65f};
+constexpr float kFaceWeight = 32;
 // The longest that a mark waits for what the player plays with to come to rest.
 constexpr float kLongestWaitForRest = 1;
 
 Thing FaceOf(const CharacterAnimatorController& character) {
   const Affine place = character.LocalToWorld() * character.BonePlace("face");
   const float scale = place.x.Length();
-  return {Box::Around(place.origin.XY(), kFaceSize * scale).Intersection(kStageArea),
-          kPlayedWeight};
+  return {Box::Around(place.origin.XY(), kFaceSize * scale).Intersection(kStageArea), kFaceWeight};
 }
 
 }  // namespace
+
+void LevelController::NotePlayedWith(Ref<Object> pressed) {
+  if (!_playedWith.Contains(pressed)) _playedWith.push_back(std::move(pressed));
+}
+
+bool LevelController::WasPlayedWith(const Ref<Object>& object) const {
+  const Ref<Object> stage = CurrentStage()->GetObject();
+  for (Ref<Object> above = object; above && above != stage; above = above->Parent()) {
+    if (_playedWith.Contains(above)) return true;
+  }
+  return false;
+}
 
 Task<> LevelController::WaitForToolsToRestAsync() const {
   float left = 0;
@@ -43,7 +61,7 @@ Task<> LevelController::WaitForToolsToRestAsync() const {
 }
 
 // A mark that shows how a report went goes where it hides the least of the stage, and least of all
-// what the player can touch or has just touched, as that is where the answer plays out.
+// what the player has played with or has just touched, as that is where the answer plays out.
 Vec2 LevelController::ClearSpotForMark(const Ref<Object>& mark, float scale, Vec2 preferred) const {
   const Vec2 touched = Input::PointerWorldPosition();
   List<Thing> things{{kControlsCorner}};
@@ -57,8 +75,13 @@ Vec2 LevelController::ClearSpotForMark(const Ref<Object>& mark, float scale, Vec
       things.push_back(FaceOf(*character));
     const Box box = renderer->Bounds().Intersection(kStageArea);
     if (box.IsEmpty() || AreaOf(box) >= kBackdropShare * AreaOf(kStageArea)) continue;
-    const bool isTool = renderer->Get<ITool>() || renderer->GetInParent<ITool>();
-    things.push_back({box, isTool || box.Contains(touched) ? kPlayedWeight : 1});
+    float weight = 1;
+    if (box.Contains(touched) || renderer.As<WorldText>() || WasPlayedWith(renderer->GetObject())) {
+      weight = kPlayedWeight;
+    } else if (renderer->Get<ITool>() || renderer->GetInParent<ITool>()) {
+      weight = kPlayableWeight;
+    }
+    things.push_back({box, weight});
   }
   const Ref<Sprite> sprite = mark->Get<Sprite>();
   const Vec2 size = sprite ? sprite->LocalBounds().Size() * scale : Vec2();

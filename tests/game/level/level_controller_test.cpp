@@ -11,9 +11,10 @@
 #include "game/core/pause/game_pause.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_host.h"
+#include "game/level/clear_spot.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/global_light_manager.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/gestures.h"
 
 namespace pondero {
 namespace {
@@ -74,7 +75,7 @@ constexpr auto kThreeStages =
     "{use: content/level/level, /Stage1: {PlainStage: }, /Stage2: {PlainStage: }, /Stage3: "
     "{PlainStage: }}";
 
-class LevelControllerTest : public EngineTest {
+class LevelControllerTest : public GestureTest {
  protected:
   LevelControllerTest() {
     Wire<ILevelScreens>(around);
@@ -308,6 +309,37 @@ use: content/level/level
   const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
   Await(report);
   EXPECT_FALSE(tick.Contains(face)) << tick.Center().x << ", " << tick.Center().y;
+}
+
+// A board of things to touch fills the stage, so the tick must hide one of them: not one that the
+// answer was made with, though it was tapped before the last, nor the counter among them, which is
+// read.
+TEST_F(LevelControllerTest, TheTickKeepsOffWhatThePlayerPlayedWithBeforeTheRestOfABoard) {
+  std::string scene =
+      "use: content/level/level\n/Stage2: {PlainStage: }\n/Stage3: {PlainStage: }\n"
+      "/Stage1:\n  PlainStage:\n";
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const bool counter = row == 1 && column == 1;
+      scene += fmt::format("  /tile{}{}: {{at: [{}, {}], {}}}\n", row, column,
+                           -2.025f + 1.35f * column, -2.6f + 1.6f * row,
+                           counter ? "WorldText: {text: 3/3, fontSize: 1}"
+                                   : "Sprite: {image: content/level/pad#success, size: 1.3}, "
+                                     "Toucher: ");
+    }
+  }
+  ASSERT_TRUE(Start(1, scene));
+  const char* const played[] = {"tile12", "tile21", "tile00"};
+  for (const char* name : played) Tap(At(Stage()->Find(name)));
+  const Task<> report = Stage()->Complete(CompleteData{});
+  Advance(0.9);
+  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
+  for (const char* name : {"tile12", "tile21", "tile00", "tile11"}) {
+    const Box tile = Stage()->Find(name)->Get<Renderer>()->Bounds();
+    EXPECT_LT(AreaOf(tick.Intersection(tile)), 0.05f * AreaOf(tile))
+        << name << " under " << tick.Center().x << ", " << tick.Center().y;
+  }
+  Await(report);
 }
 
 // A thing still on its way back when the gag is over is looked at where it comes to rest.
