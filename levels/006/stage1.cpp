@@ -60,7 +60,9 @@ class Level6Stage1 : public Stage {
     Play(clothPlaceRustleSFX);
     ReplaceWith(cloth, machineDirtyGreenClothes->Child(_draggedGreenClothesCount++));
     if (!_isMachineEmpty) return Mistake(1);
-    if (_draggedGreenClothesCount == kFullLoad) Complete();
+    // Nowhere is clear of the towels, the sock in the basket and the machine: the tick goes on the
+    // floor between the basket and the machine, where it hides only their edges.
+    if (_draggedGreenClothesCount == kFullLoad) Complete(0, Vec2(-0.4f, -2.4f));
   }
 };
 
