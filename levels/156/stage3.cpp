@@ -16,6 +16,7 @@ class Level156Stage3 : public Stage {
 
   List<CatData> _cats;
   Ref<Toucher> _specialCatToucher;
+  bool _specialCatFlies = false;
   float _fallThresholdX = 1.05f;
   float _groundLevelY = -4.5f;
   Sound birdWingFlapFlutterFlySFX, catMeowSFX, angryCatSFX;
@@ -23,8 +24,15 @@ class Level156Stage3 : public Stage {
          birdWingFlapFlutterFlySFX, catMeowSFX, angryCatSFX)
 
   void Setup() override {
-    _specialCatToucher->Deactivate();
-    On(_specialCatToucher->onPress, [this] { Complete(); });
+    // Tapped while she still sits on her shelf, she only stirs: she does not count until she flies.
+    On(_specialCatToucher->onPress, [this] {
+      if (_specialCatFlies) {
+        Complete();
+        return;
+      }
+      Play(catMeowSFX);
+      ShakeRotation(_specialCatToucher, 0.3f, 6);
+    });
     for (CatData& cat : _cats) {
       On(cat.assignedShelf->onDrag, [this, &cat] { OnShelfDragged(cat); });
       if (cat.isSpecialCat) continue;
@@ -46,7 +54,7 @@ class Level156Stage3 : public Stage {
   void Fly(Ref<Character> cat) {
     Play(birdWingFlapFlutterFlySFX);
     cat->PlayAnimation("CatFlying");
-    _specialCatToucher->Activate();
+    _specialCatFlies = true;
     MoveBy(cat, {0, 0.5f}, 0.3f);
   }
 
