@@ -32,7 +32,7 @@ class Level157Stage2 : public Stage {
          _explosionCloudScaleMultiplier, cablePopSFX, forkClankSFX, electricShockSFX,
          bombExplosionSFX, yowMaleAngryYellSFX)
 
-  bool _isElectric = true, _handHasFork = false, _stageResolved = false;
+  bool _isElectric = true, _handHasFork = false, _stageResolved = false, _forkZapped = false;
   RoutineHandle _pendingBreadResolveCoroutine;
   Vec3 _handDraggerInitialPosition;
 
@@ -50,6 +50,9 @@ class Level157Stage2 : public Stage {
     On(_toasterZone->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnHandEnteredToaster(other); });
     On(_breadZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnHandEnteredBread(other); });
+    for (const auto& zone : {_toasterZone, _breadZone})
+      On(zone->onTriggerEnter2D, [this](Ref<Collider> other) { OnForkEnteredToaster(other); });
+    On(_forkDragger->onDragStarted, [this] { _forkZapped = false; });
     On(_breadZone->onTriggerExit2D, [this](Ref<Collider> other) {
       if (IsHandDraggerCollider(other)) _pendingBreadResolveCoroutine.Stop();
     });
@@ -85,6 +88,17 @@ class Level157Stage2 : public Stage {
     SetActiveHandState(_handWithFork);
     _forkDragger->Deactivate();
     _forkDragger->Hide();
+  }
+
+  // The fork alone, pushed at the live toaster, only jolts with a zap, once a drag: it takes a hand
+  // to get hurt.
+  void OnForkEnteredToaster(Ref<Collider> other) {
+    if (_stageResolved || !_isElectric || _forkZapped || !other->IsInside(_forkDragger) ||
+        !_forkDragger->IsDragging())
+      return;
+    _forkZapped = true;
+    Play(electricShockSFX);
+    ShakeRotation(_forkDragger, 0.3f, 12);
   }
 
   void OnHandEnteredToaster(Ref<Collider> other) {
