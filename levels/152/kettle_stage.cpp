@@ -35,6 +35,11 @@ void Level152BombStage::Setup() {
   Level152KettleStage::Setup();
   OnTouches(_bombTrigger, kKettle, [this] { return BombCoroutine(); });
   RestartHintOnDrag({_bombDragger});
+  // The broken button only springs about on its coil when pressed.
+  On(_buttonToucher->onPress, [this] {
+    Play(boingLongSFX);
+    ShakeRotation(_buttonToucher, 0.4f, 20);
+  });
 }
 
 Tween Level152BombStage::Detonate(const Ref<Object>& blast) {

@@ -34,9 +34,10 @@ class Level152BombStage : public Level152KettleStage {
   Ref<Dragger> _bombDragger;
   Ref<TriggerEmitter> _bombTrigger;
   Ref<Object> _kettle, _blastExplosion, _ash;
-  Sound bombExplosionSFX;
+  Ref<Toucher> _buttonToucher;
+  Sound bombExplosionSFX, boingLongSFX;
   FIELDS(Level152KettleStage, _bombDragger, _bombTrigger, _kettle, _blastExplosion, _ash,
-         bombExplosionSFX)
+         _buttonToucher, bombExplosionSFX, boingLongSFX)
 
   void Setup() override;
   Tween Detonate(const Ref<Object>& blast);

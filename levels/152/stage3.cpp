@@ -5,11 +5,19 @@ namespace pondero {
 // The plug is taped in. The bomb is the answer after all, but on the fuse box.
 class Level152Stage3 : public Level152BombStage {
   Ref<Object> _blastExplosion2, _dirts, _electricBoxHintAnchor;
-  FIELDS(Level152BombStage, _blastExplosion2, _dirts, _electricBoxHintAnchor)
+  Ref<Toucher> _tapeToucher;
+  Sound clothPlaceRustleSFX;
+  FIELDS(Level152BombStage, _blastExplosion2, _dirts, _electricBoxHintAnchor, _tapeToucher,
+         clothPlaceRustleSFX)
 
   void Setup() override {
     Level152BombStage::Setup();
     OnTouches(_bombTrigger, kElectricBox, [this] { return ElectricBoxBombCoroutine(); });
+    // Pulled at, the taped plug only rustles: it is stuck, as the question says.
+    On(_tapeToucher->onPress, [this] {
+      Play(clothPlaceRustleSFX);
+      ShakeRotation(_tapeToucher, 0.3f, 4);
+    });
   }
 
   void ShowHint() override {
