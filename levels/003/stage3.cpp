@@ -75,7 +75,8 @@ class Level3Stage3 : public Level3NurseryStage {
     Play(babyHappySFX);
     bearBodyDragger->Hide();
     character->PlayAnimation("BabyHappy");
-    girlcharacter->PlayAnimation("GirlPencilHappy");
+    // Her pencil is Teddy's neck now, so she has nothing left in her hand.
+    girlcharacter->PlayAnimation("GirlHappy");
     Complete();
   }
 };
