@@ -4,10 +4,10 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/seam.h"
 #include "engine/scene/scene.h"
-#include "game/libs/tasks/callback_task.h"
 #include "game/libs/tasks/coroutine_manager.h"
 #include "game/libs/tasks/memory_cleaner.h"
 #include "game/libs/tasks/sdk_singleton_behaviour.h"
+#include "game/libs/tasks/tarvo_util.h"
 #include "tests/support/engine_test.h"
 
 namespace pondero {
@@ -87,7 +87,7 @@ TEST_F(TasksTest, TheDispatcherKeepsOrderPastAFailure) {
 }
 
 TEST_F(TasksTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
-  const Task<int> task = TaskFromCallback<int>([](auto callback) {
+  const Task<int> task = TarvoUtil::ConvertToTaskOnMainThread<int>([](auto callback) {
     std::jthread([callback = std::move(callback)] {
       callback(1);
       callback(2);
