@@ -51,12 +51,15 @@ bool Collider::IsTouching(Ref<Collider> other) {
 
 Vec2 Collider::ClosestPoint(Vec2 point) { return NearestPoint(ShapeOf(*this), point); }
 
+bool HasArea(const Affine& toWorld) {
+  const float area = Cross(toWorld.x, toWorld.y);
+  return std::abs(area) > 1e-8f && std::isfinite(area + toWorld.origin.x + toWorld.origin.y);
+}
+
 void Collider::GetShape(Shape& shape) {
   shape.clear();
   const Affine& toWorld = LocalToWorld();
-  const float area = Cross(toWorld.x, toWorld.y);
-  if (std::abs(area) > 1e-8f && std::isfinite(area + toWorld.origin.x + toWorld.origin.y))
-    AddShape(toWorld, shape);
+  if (HasArea(toWorld)) AddShape(toWorld, shape);
 }
 
 Ref<Rigidbody> Collider::Body() const { return GetInParent<Rigidbody>(); }

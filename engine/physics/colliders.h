@@ -13,11 +13,12 @@ class BoxCollider : public Collider {
 
   Vec2 Size();
   void SetSize(Vec2 value) { _size = value; }
+  ColliderForm Form() override;
 
  private:
   void AddShape(const Affine& toWorld, Shape& shape) override;
 
-  std::optional<Vec2> _size;
+  ShapeInput<std::optional<Vec2>> _size;
 };
 
 class CircleCollider : public Collider {
@@ -26,15 +27,19 @@ class CircleCollider : public Collider {
 
   float Radius();
   void SetRadius(float value) { _radius = value; }
+  ColliderForm Form() override;
 
  private:
   void AddShape(const Affine& toWorld, Shape& shape) override;
 
-  std::optional<float> _radius;
+  ShapeInput<std::optional<float>> _radius;
 };
 
 // A box whose two shorter sides are half circles.
 class CapsuleCollider : public BoxCollider {
+ public:
+  ColliderForm Form() override;
+
  private:
   void AddShape(const Affine& toWorld, Shape& shape) override;
 };

@@ -22,6 +22,8 @@ constexpr float kShortestSweep = 0.05f;
 // Box2D counts two solids as touching.
 constexpr float kMargin = 0.1f;
 
+using Kind = ColliderForm::Kind;
+
 Box SweptBounds(const Box& now, Vec2 travel) {
   return now.Including(Box{now.min - travel, now.max - travel});
 }
@@ -36,11 +38,11 @@ void Prefetch(const void* address, int lines) {
     __builtin_prefetch(static_cast<const char*>(address) + std::ptrdiff_t{line} * kCacheLine);
 }
 
-// The collider, and the lines of its object's pose, past what every owner has.
-void PrefetchParts(const Collider* collider, const void* object) {
+// The lines of the object's pose, past what every owner has, and the collider when it is read.
+void PrefetchParts(const Collider* collider, const Object* object, bool formKept) {
   if (!collider) return;
-  Prefetch(collider, 2);
-  Prefetch(static_cast<const char*>(object) + kCacheLine, 2);
+  if (!formKept) Prefetch(collider, 2);
+  Prefetch(reinterpret_cast<const char*>(object) + kCacheLine, 2);
 }
 
 PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
@@ -135,6 +137,9 @@ void PhysicsWorld::Step(float seconds) {
   // Who is heard is known again once the tree has changed.
   const uint64_t version = World::TreeVersion();
   const bool heardKept = std::exchange(_glancesVersion, version) == version;
+  // Read before the pass, in which a collider may still work out its size.
+  const bool formKept =
+      std::exchange(_shapeInputWrites, detail::shapeInputWrites) == detail::shapeInputWrites;
   _extents.resize(_fixtures.size());
   // From the last to the first: what moved them before the step went from the first to the last,
   // and the last that it moved are still near.
@@ -142,7 +147,8 @@ void PhysicsWorld::Step(float seconds) {
   for (size_t i = _fixtures.size(); i-- > 0;) {
     if (i >= kPartsAhead) {
       const Link& ahead = _links[i - kPartsAhead];
-      PrefetchParts(ahead.collider.Peek(), ahead.object);
+      PrefetchParts(ahead.collider.Peek(), ahead.object,
+                    formKept && ahead.form.kind != Kind::Other);
     }
     // Nothing has been removed since the list was swept unless a listener has run in between.
     Collider* const collider = _links[i].collider.Peek();
@@ -151,7 +157,7 @@ void PhysicsWorld::Step(float seconds) {
       _extents[i] = {};
       continue;
     }
-    Refresh(*collider, i);
+    Refresh(*collider, i, formKept);
     Glance& glance = _glances[i];
     glance.heardKnown = glance.heardKnown && heardKept;
     _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin),
@@ -165,13 +171,22 @@ void PhysicsWorld::Step(float seconds) {
   SendEvents();
 }
 
-void PhysicsWorld::Refresh(Collider& collider, size_t index) {
+void PhysicsWorld::Refresh(Collider& collider, size_t index, bool formKept) {
   Glance& glance = _glances[index];
+  Link& link = _links[index];
   Vec2& travel = _marks[index].travel;
-  glance.isTrigger = collider.isTrigger;
-  glance.layer = static_cast<uint8_t>(collider.Layer());
+  if (!formKept || link.form.kind == Kind::Other) link.form = collider.Form();
+  glance.layer = static_cast<uint8_t>(link.object->OwnLayer());
   travel = {};
-  collider.GetShape(_scratch);
+  if (link.form.kind == Kind::Other) {
+    glance.isTrigger = collider.isTrigger;
+    collider.GetShape(_scratch);
+  } else {
+    glance.isTrigger = link.form.isTrigger;
+    _scratch.clear();
+    const Affine& toWorld = link.object->WorldPose();
+    if (HasArea(toWorld)) _scratch.push_back(ConvexOf(link.form, toWorld));
+  }
   glance.changed = !std::ranges::equal(_scratch, ShapeAt(static_cast<uint32_t>(index)));
   if (!glance.changed) return;
 

@@ -60,10 +60,12 @@ class PhysicsWorld {
     Vec2 travel;  // since the step before; zero after a leap
   };
   // Where the pass over the fixtures finds each collider and its object, so that it reads nothing
-  // of the fixture itself.
+  // of the fixture itself, and what the collider's shape is made from, so that while no collider's
+  // shape input is written it reads nothing of a box, capsule or circle but whether it is alive.
   struct Link {
     Ref<Collider> collider;
-    const void* object = nullptr;  // only ever prefetched
+    const Object* object = nullptr;
+    ColliderForm form;  // as of the last step
   };
 
   // The fixtures stay in memory until the events that name them are sent.
@@ -75,7 +77,8 @@ class PhysicsWorld {
     std::optional<Impact> collision;
   };
 
-  void Refresh(Collider& collider, size_t index);
+  // `formKept` tells whether no shape input has been written since the last step.
+  void Refresh(Collider& collider, size_t index, bool formKept);
   void FindPairs();
   // By the glances at the two, when the pair is among the broad phase's.
   void Settle(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
@@ -103,8 +106,9 @@ class PhysicsWorld {
   std::vector<Fixture*> _gone;  // in this step, with their colliders
   Shape _scratch;
   uint64_t _lastSerial = 0;
-  uint64_t _glancesVersion = 0;  // the tree's, as of which the glances know who is heard
-  size_t _removals = 0;          // since the last step
+  uint64_t _glancesVersion = 0;    // the tree's, as of which the glances know who is heard
+  uint64_t _shapeInputWrites = 0;  // as of the last step
+  size_t _removals = 0;            // since the last step
   bool _sending = false;
   // While set, no event in the queue can run a listener, and none will run before it is sent: an
   // event that nobody hears now cannot come to be heard, and is left out.

@@ -26,6 +26,10 @@ class Object final : public SceneItem {
   std::span<const size_t> ComponentTypes() const { return _componentTypes; }
   // Differs whenever the pose in the world may have changed since it was last asked for.
   uint32_t PoseVersion() const;
+  // LocalToWorld() and Layer() of an object that the caller knows to be alive, without the check,
+  // which reads a line of the object that a step over many of them need not.
+  const Affine& WorldPose() const;
+  int OwnLayer() const { return _layer; }
 
  private:
   friend class SceneItem;

@@ -31,15 +31,16 @@ uint32_t Object::PoseVersion() const {
   return _poseVersion;
 }
 
-const Affine& SceneItem::LocalToWorld() const {
-  const Object& self = Self();
-  if (self._poseIsStale) {
-    const Affine local = Affine::Pose(self._position, self._angles, self._scale);
-    self._localToWorld = self._parent ? self._parent->LocalToWorld() * local : local;
-    self._poseIsStale = false;
-    ++self._poseVersion;
+const Affine& SceneItem::LocalToWorld() const { return Self().WorldPose(); }
+
+const Affine& Object::WorldPose() const {
+  if (_poseIsStale) {
+    const Affine local = Affine::Pose(_position, _angles, _scale);
+    _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
+    _poseIsStale = false;
+    ++_poseVersion;
   }
-  return self._localToWorld;
+  return _localToWorld;
 }
 
 Vec3 SceneItem::LocalPosition() const { return Self()._position; }

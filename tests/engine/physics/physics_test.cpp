@@ -147,6 +147,30 @@ TEST_F(PhysicsTest, AnOutlineOfManyPiecesTouchesByItsPieces) {
   EXPECT_THAT(Heard(), ElementsAre("ell-dart"));
 }
 
+// A step makes the shapes of boxes, capsules and circles from what it kept of them, until something
+// is written to one of them.
+TEST_F(PhysicsTest, WhatIsWrittenToAColliderChangesItsShapeAtTheNextStep) {
+  scene = Build(R"(
+/a: {BoxCollider: 1, Witness: }
+/b: {at: [3, 0], CircleCollider: 0.5, Witness: }
+/c: {at: [0, 3], CapsuleCollider: [2, 1]})");
+  const auto box = The("a")->Get<BoxCollider>();
+  const auto circle = The("b")->Get<CircleCollider>();
+  EXPECT_THAT(Heard(), IsEmpty());
+  circle->offset = {-2.4f, 0};
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  circle->SetRadius(0.05f);
+  EXPECT_THAT(Heard(), ElementsAre("a-b", "b-a"));
+  box->SetSize({1.4f, 1});
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  // Two solids without a dynamic body between them do not touch.
+  box->isTrigger = false;
+  circle->isTrigger = false;
+  EXPECT_THAT(Heard(), ElementsAre("a-b", "b-a"));
+  The("c")->Get<CapsuleCollider>()->offset = {0, -2.2f};
+  EXPECT_THAT(Heard(), ElementsAre("a+c"));
+}
+
 // Drifting triggers, some that leap or hide now and then: each step's events leave exactly the
 // pairs that overlap touching, and come in the order in which the colliders appeared.
 TEST_F(PhysicsTest, ManyDriftingTriggersTouchWhatTheyOverlapInTheOrderTheyAppeared) {
