@@ -21,15 +21,15 @@ int32_t CellOf(float coordinate) {
   return static_cast<float>(whole) > cell ? whole - 1 : whole;
 }
 
-bool Touch(const Extent& a, const Extent& b) {
-  return (a.touches >> b.layer & 1) != 0 && a.box.Overlaps(b.box);
-}
-
 bool IsSmall(const Box& box) {
   return box.Width() <= BroadPhase::kSmall && box.Height() <= BroadPhase::kSmall;
 }
 
 }  // namespace
+
+bool BroadPhase::Touch(const Extent& a, const Extent& b) const {
+  return (_touches[a.layer] >> b.layer & 1) != 0 && a.box.Overlaps(b.box);
+}
 
 uint32_t BroadPhase::Bucket(int32_t x, int32_t y) const {
   if (!_hashed) {
@@ -45,12 +45,14 @@ uint32_t BroadPhase::Bucket(int32_t x, int32_t y) const {
 // three above those, so that each two neighbouring cells meet once; hashed, each small extent looks
 // for its neighbours, in the order in which they are filed, so that one looks where the last did.
 // The pairs are then sorted.
-void BroadPhase::FindPairs(std::span<const Extent> extents, std::vector<Candidate>& pairs) {
+void BroadPhase::FindPairs(std::span<const Extent> extents, const LayerTouches& touches,
+                           std::vector<Candidate>& pairs) {
+  _touches = touches;
   File(extents);
   _count = 0;
   if (_hashed) {
     for (const Entry& entry : _entries)
-      FindNear(extents, {entry.box, entry.touches, entry.layer, true}, entry.index);
+      FindNear(extents, {entry.box, static_cast<uint8_t>(entry.Layer()), true}, entry.Index());
     for (const uint32_t index : _large) FindNear(extents, extents[index], index);
   } else {
     PairNeighbours();
@@ -122,8 +124,8 @@ void BroadPhase::File(std::span<const Extent> extents) {
     }
     const Small& small = _small[s];
     const Extent& extent = extents[small.index];
-    _entries[_starts[Bucket(small.x, small.y) + 1]++] = {extent.box, small.index, extent.touches,
-                                                         extent.layer};
+    _entries[_starts[Bucket(small.x, small.y) + 1]++] = {extent.box,
+                                                         small.index << 8 | extent.layer};
   }
 }
 
@@ -172,13 +174,15 @@ void BroadPhase::Gather(const Extent& extent, uint32_t index, uint32_t begin, ui
   Room(end - begin);
   size_t count = _count;
   const Box& box = extent.box;
+  const uint32_t touches = _touches[extent.layer];
   for (uint32_t e = begin; e < end; ++e) {
     const Entry& entry = _entries[e];
-    const bool hit = (entry.index > index) & ((extent.touches >> entry.layer & 1) != 0) &
+    const uint32_t other = entry.Index(), layer = entry.Layer();
+    const bool hit = (other > index) & ((touches >> layer & 1) != 0) &
                      (box.min.x <= entry.box.max.x) & (entry.box.min.x <= box.max.x) &
                      (box.min.y <= entry.box.max.y) & (entry.box.min.y <= box.max.y) &
                      (!_hashed || (CellOf(entry.box.min.x) == x && CellOf(entry.box.min.y) == y));
-    _found[count] = {index, entry.index};
+    _found[count] = {index, other};
     count += hit ? 1 : 0;
   }
   _count = count;
@@ -207,12 +211,14 @@ void BroadPhase::Pair(const Entry& entry, uint32_t begin, uint32_t end) {
   Room(end - begin);
   size_t count = _count;
   const Box& box = entry.box;
+  const uint32_t index = entry.Index(), touches = _touches[entry.Layer()];
   for (uint32_t e = begin; e < end; ++e) {
     const Entry& other = _entries[e];
-    const bool hit = ((entry.touches >> other.layer & 1) != 0) & (box.min.x <= other.box.max.x) &
+    const uint32_t layer = other.Layer();
+    const bool hit = ((touches >> layer & 1) != 0) & (box.min.x <= other.box.max.x) &
                      (other.box.min.x <= box.max.x) & (box.min.y <= other.box.max.y) &
                      (other.box.min.y <= box.max.y);
-    _found[count] = std::minmax(entry.index, other.index);
+    _found[count] = std::minmax(index, other.Index());
     count += hit ? 1 : 0;
   }
   _count = count;

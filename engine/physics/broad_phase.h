@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <utility>
@@ -12,10 +13,12 @@ namespace engine {
 // What the broad phase is told of one collider in a step.
 struct Extent {
   Box box;
-  uint32_t touches = 0;  // bit n for each layer n that this one's layer touches
-  uint8_t layer = 0;
+  uint8_t layer = 0;  // below 32
   bool present = false;
 };
+
+// By layer: bit n for each layer n that the layer touches.
+using LayerTouches = std::array<uint32_t, 32>;
 
 // Two extents that may touch, by their indices, the lower first.
 using Candidate = std::pair<uint32_t, uint32_t>;
@@ -33,17 +36,22 @@ class BroadPhase {
 
   // Each two present extents whose boxes overlap, edges included, and whose layers touch: in order
   // of the lower index, then of the higher.
-  void FindPairs(std::span<const Extent> extents, std::vector<Candidate>& pairs);
+  void FindPairs(std::span<const Extent> extents, const LayerTouches& touches,
+                 std::vector<Candidate>& pairs);
 
  private:
   // A small extent, filed under the cell of its lower corner, which a hashed bucket works out
-  // again: the entries are filed anywhere, and fewer bytes are fewer lines.
+  // again: the entries are filed anywhere, and fewer bytes are fewer lines. The index takes the
+  // upper 24 bits, far more than there are colliders, and the layer the lower 8.
   struct Entry {
+    uint32_t Index() const { return indexAndLayer >> 8; }
+    uint32_t Layer() const { return indexAndLayer & 0xff; }
+
     Box box;
-    uint32_t index, touches;
-    uint8_t layer;
+    uint32_t indexAndLayer;
   };
 
+  bool Touch(const Extent& a, const Extent& b) const;
   uint32_t Bucket(int32_t x, int32_t y) const;
   void File(std::span<const Extent> extents);
   void FindNear(std::span<const Extent> extents, const Extent& extent, uint32_t index);
@@ -61,6 +69,7 @@ class BroadPhase {
     int32_t x, y;
   };
 
+  LayerTouches _touches{};
   std::vector<Small> _small;
   std::vector<Entry> _entries;    // by bucket
   std::vector<uint32_t> _starts;  // of each bucket's entries

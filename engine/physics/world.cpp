@@ -131,9 +131,8 @@ void PhysicsWorld::Step(float seconds) {
   }
   dynamics.Step(seconds, _fixtures, settings);
 
-  std::array<uint32_t, 32> touches;
-  for (size_t layer = 0; layer < touches.size(); ++layer)
-    touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
+  for (size_t layer = 0; layer < _touches.size(); ++layer)
+    _touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
   // Who is heard is known again once the tree has changed.
   const uint64_t version = World::TreeVersion();
   const bool heardKept = std::exchange(_glancesVersion, version) == version;
@@ -160,8 +159,8 @@ void PhysicsWorld::Step(float seconds) {
     Refresh(*collider, i, formKept);
     Glance& glance = _glances[i];
     glance.heardKnown = glance.heardKnown && heardKept;
-    _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin),
-                   touches[glance.layer], glance.layer, glance.placed};
+    _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin), glance.layer,
+                   glance.placed};
   }
   // A collider that is gone without having been disabled leaves as if it had been, its exits in the
   // order of the list.
@@ -209,7 +208,7 @@ void PhysicsWorld::Refresh(Collider& collider, size_t index, bool formKept) {
 // The pairs that touched go through in order of their keys, the broad phase's candidates beside
 // them, so that each step's events come in that order.
 void PhysicsWorld::FindPairs() {
-  _broadPhase.FindPairs(_extents, _candidates);
+  _broadPhase.FindPairs(_extents, _touches, _candidates);
   const uint64_t version = World::TreeVersion();
   _unheard = std::ranges::none_of(
       _events, [&](const ContactEvent& event) { return event.heard || event.seen != version; });

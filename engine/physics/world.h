@@ -93,6 +93,7 @@ class PhysicsWorld {
   static void Send(const ContactEvent& event);
 
   BroadPhase _broadPhase;
+  LayerTouches _touches{};  // as of this step
   std::vector<std::shared_ptr<Fixture>> _fixtures;
   std::vector<Extent> _extents;  // by fixture
   // Each by fixture, kept beside it.

@@ -8,12 +8,12 @@ namespace engine {
 namespace {
 
 // Every pair, the slow way.
-std::vector<Candidate> AllPairs(std::span<const Extent> extents) {
+std::vector<Candidate> AllPairs(std::span<const Extent> extents, const LayerTouches& touches) {
   std::vector<Candidate> pairs;
   for (uint32_t i = 0; i < extents.size(); ++i) {
     for (uint32_t j = i + 1; j < extents.size(); ++j) {
       const Extent &a = extents[i], &b = extents[j];
-      if (a.present && b.present && (a.touches >> b.layer & 1) && a.box.Overlaps(b.box))
+      if (a.present && b.present && (touches[a.layer] >> b.layer & 1) && a.box.Overlaps(b.box))
         pairs.emplace_back(i, j);
     }
   }
@@ -44,7 +44,7 @@ TEST(BroadPhaseTest, FindsWhatComparingEveryPairFinds) {
   for (const Scene& scene : scenes) {
     // Layers 1 and 2 ignore each other, and 3 touches only itself.
     constexpr uint32_t kAll = ~(1u << 3);
-    const std::array<uint32_t, 4> touches{kAll, kAll & ~(1u << 2), kAll & ~(1u << 1), 1u << 3};
+    const LayerTouches touches{kAll, kAll & ~(1u << 2), kAll & ~(1u << 1), 1u << 3};
     std::vector<Extent> extents;
     for (int i = 0; i < scene.count; ++i) {
       const auto snap = [&](float v) {
@@ -58,13 +58,13 @@ TEST(BroadPhaseTest, FindsWhatComparingEveryPairFinds) {
       if (kind == 2) size = {1e38f, 1e38f};
       const Vec2 far = kind == 3 && scene.farOff ? Vec2{3e30f, -3e30f} : Vec2{};
       const auto layer = static_cast<uint8_t>(i % 4);
-      extents.push_back({Box{at + far, at + far + size}, touches[layer], layer, i % 17 != 5});
+      extents.push_back({Box{at + far, at + far + size}, layer, i % 17 != 5});
     }
     BroadPhase broadPhase;
     std::vector<Candidate> pairs;
     for (int again = 0; again < 2; ++again) {  // and with the cells of the last time in place
-      broadPhase.FindPairs(extents, pairs);
-      EXPECT_EQ(pairs, AllPairs(extents)) << scene.name;
+      broadPhase.FindPairs(extents, touches, pairs);
+      EXPECT_EQ(pairs, AllPairs(extents, touches)) << scene.name;
     }
     EXPECT_FALSE(pairs.empty()) << scene.name;
   }
@@ -73,10 +73,12 @@ TEST(BroadPhaseTest, FindsWhatComparingEveryPairFinds) {
 TEST(BroadPhaseTest, FindsNothingInNothing) {
   BroadPhase broadPhase;
   std::vector<Candidate> pairs{{0, 1}};
-  broadPhase.FindPairs({}, pairs);
+  LayerTouches touches;
+  touches.fill(~0u);
+  broadPhase.FindPairs({}, touches, pairs);
   EXPECT_TRUE(pairs.empty());
-  const Extent absent{Box{{0, 0}, {1, 1}}, ~0u, 0, false};
-  broadPhase.FindPairs(std::vector{absent, absent}, pairs);
+  const Extent absent{Box{{0, 0}, {1, 1}}, 0, false};
+  broadPhase.FindPairs(std::vector{absent, absent}, touches, pairs);
   EXPECT_TRUE(pairs.empty());
 }
 
