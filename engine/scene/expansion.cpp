@@ -12,10 +12,11 @@ namespace engine {
 namespace {
 
 using Entries = std::vector<DataNode::Entry>;
+using ParsedFiles = std::map<std::filesystem::path, DataNode>;
 
 // Templates are used over and over, so each file is parsed once.
 struct TemplateFiles {
-  std::map<std::filesystem::path, DataNode> parsed;
+  ParsedFiles parsed;
 };
 
 DataNode::Entry* FindEntry(Entries& entries, std::string_view key) {
@@ -72,6 +73,8 @@ DataNode Substitute(const DataNode& node, const DataNode& parameters) {
 
 class Expander {
  public:
+  explicit Expander(ParsedFiles& parsed) : _parsed(parsed) {}
+
   // A description's own `with` gives its parameters their defaults; `given` overrides them.
   DataNode Expand(DataNode node, const DataNode& given = {}) {
     if (node.IsNull()) return DataNode::Mapping({}, node);
@@ -103,13 +106,14 @@ class Expander {
   static constexpr int kDeepest = 100;
   static constexpr int kMostObjects = 100'000;
 
-  static DataNode Parsed(const DataNode& name) {
+  DataNode Parsed(const DataNode& name) {
     const std::filesystem::path file = TemplateFile(name);
-    DataNode& parsed = Global<TemplateFiles>().parsed[file];
+    DataNode& parsed = _parsed[file];
     if (!parsed.Exists()) parsed = LoadYaml(file);
     return parsed;
   }
 
+  ParsedFiles& _parsed;
   int _depth = 0;
   int _objects = 0;
 };
@@ -131,7 +135,14 @@ int ForgetFolderTemplates() {
   }));
 }
 
-DataNode ExpandObject(const DataNode& description) { return Expander().Expand(description); }
+DataNode ExpandObject(const DataNode& description) {
+  return Expander(Global<TemplateFiles>().parsed).Expand(description);
+}
 DataNode ExpandFile(const std::filesystem::path& file) { return ExpandObject(LoadYaml(file)); }
+
+DataNode ExpandFileOnAnyThread(const std::filesystem::path& file) {
+  ParsedFiles own;
+  return Expander(own).Expand(LoadYaml(file));
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ namespace engine {
 DataNode ExpandObject(const DataNode& description);
 // The same for a whole file.
 DataNode ExpandFile(const std::filesystem::path& file);
+// The same, on any thread: the templates that it uses are parsed afresh, and not kept.
+DataNode ExpandFileOnAnyThread(const std::filesystem::path& file);
 // The file that a template's name stands for.
 std::filesystem::path TemplateFile(const DataNode& name);
 // Each template file is parsed once and kept. Those outside content/, which only the folder beside

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <span>
 
+#include "engine/async/task.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ class Template {
   explicit Template(const DataNode& description);
   // The ending ".yaml" may be left out.
   static Template Load(const std::filesystem::path& file);
+  // Reads and expands these files on a worker, so that the next Load of each takes them as they are
+  // and only builds. One that fails there is read again by its Load, which reports the fault. The
+  // task ends once all are ready; it may be dropped.
+  static Task<> PrepareAhead(std::span<const std::filesystem::path> files);
 
   explicit operator bool() const { return _description.Exists(); }
   // Without a parent the object joins the active scene. References may reach outside it.

@@ -38,7 +38,13 @@ Ref<UIBase> Refuse(std::string_view reason, const std::type_info& type) {
 void UIManager::OnCreate() {
   SingletonBehaviour::OnCreate();
   SetOverlay(false);
-  UIContainers();
+  // Each screen's file is read and expanded on a worker meanwhile, so that its first showing,
+  // which often comes in the middle of play, only builds it.
+  std::vector<std::filesystem::path> files;
+  for (const Ref<UIContainer>& container : UIContainers()) {
+    if (container && !container->file.empty()) files.emplace_back(container->file);
+  }
+  Template::PrepareAhead(files);
 }
 
 void UIManager::Update() {

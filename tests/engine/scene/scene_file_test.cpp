@@ -89,6 +89,25 @@ TEST_F(SceneFileTest, AFoldersOwnTemplateIsReadAgainOnceForgotten) {
   EXPECT_EQ(Build("/plain: {use: ./candle}")->Find("plain/top")->Get<Wick>()->length, 2);
 }
 
+TEST_F(SceneFileTest, ATemplateReadAheadIsTakenByItsNextLoadAndItsFaultsLeftToIt) {
+  std::ofstream(DataPath("wax.yaml")) << "/top: {Wick: 1}";
+  std::ofstream(DataPath("candle.yaml")) << "use: ./wax\n/base:";
+  std::ofstream(DataPath("broken.yaml")) << "/a:\n  /b: {use: ./nothing}";
+  const std::filesystem::path files[] = {DataPath("candle"), DataPath("broken.yaml")};
+  Await(Template::PrepareAhead(files));
+  // The next load builds what was read ahead, though the file has changed since; the one after it
+  // reads the file again.
+  std::ofstream(DataPath("candle.yaml")) << "/top: {Wick: 2}";
+  const auto length = [] {
+    return Template::Load(DataPath("candle")).Instantiate()->Find("top")->Get<Wick>()->length;
+  };
+  EXPECT_EQ(length(), 1);
+  EXPECT_EQ(length(), 2);
+  EXPECT_THAT([] { Template::Load(DataPath("broken")); },
+              testing::ThrowsMessage<ContentError>(
+                  testing::HasSubstr("broken.yaml:2: there is no template './nothing'")));
+}
+
 TEST_F(SceneFileTest, FaultsNameTheirLineAndLeaveNothingBehind) {
   std::ofstream(DataPath("loop.yaml")) << "use: ./loop";
   const std::pair<std::string, std::string> cases[] = {
