@@ -25,6 +25,7 @@ std::shared_ptr<Object> Object::Detach() {
 }
 
 void Destroy(const Ref<Object>& object) { World::Get().DestroyLater(object); }
+void DestroyNextFrame(const Ref<Object>& object) { World::Get().DestroyNextFrame(object); }
 void DestroyComponent(const Ref<Component>& component) { World::Get().DestroyLater(component); }
 
 void DestroyNow(const Ref<Object>& object) {

@@ -75,6 +75,9 @@ class Object final : public SceneItem {
 
 // Destruction waits for the end of the frame. An empty reference is ignored.
 void Destroy(const Ref<Object>& object);
+// The same a frame later, for a large subtree that is not wanted at once, so that it does not
+// weigh on a frame that has much else to do.
+void DestroyNextFrame(const Ref<Object>& object);
 void DestroyComponent(const Ref<Component>& component);
 void DestroyNow(const Ref<Object>& object);
 

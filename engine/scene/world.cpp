@@ -198,6 +198,8 @@ void World::DestroyDoomed() {
       }
     }
   }
+  // What this frame has put off joins the next frame's.
+  _doomed = std::exchange(_doomedNextFrame, {});
   if (_graveyard.empty()) return;
   for (Ticking& ticking : _ticking) std::erase_if(ticking.components, IsGone);
   std::exchange(_graveyard, {});

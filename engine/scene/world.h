@@ -40,6 +40,7 @@ class World {
   void Refresh(Component& component);
 
   void DestroyLater(Ref<SceneItem> item) { _doomed.push_back(std::move(item)); }
+  void DestroyNextFrame(Ref<SceneItem> item) { _doomedNextFrame.push_back(std::move(item)); }
   void DestroyNow(Object& object);
 
   // Differs whenever a component may have come or gone, or an object may have changed parents: what
@@ -91,7 +92,7 @@ class World {
       {&ComponentType::hasLateUpdate, &Component::LateUpdate, {}},
       {&ComponentType::hasEndOfFrame, &Component::OnEndOfFrame, {}},
   }};
-  std::vector<Ref<SceneItem>> _doomed;
+  std::vector<Ref<SceneItem>> _doomed, _doomedNextFrame;
   // What was destroyed stays in memory to the end of the frame: its code may still be running.
   std::vector<std::shared_ptr<Owner>> _graveyard;
 };

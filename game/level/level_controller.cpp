@@ -82,7 +82,9 @@ void LevelController::CaptureCurrentStageTemplate() {
     Log::Error("Cannot capture stage template - invalid stage index: {0}!", _currentStageNo - 1);
     return;
   }
-  Destroy(_currentStageTemplate);
+  // The last one goes a frame later: this frame makes the new one, and as the page falls it also
+  // shows the next stage.
+  DestroyNextFrame(_currentStageTemplate);
   _currentStageTemplate = CloneHidden(CurrentStage(), this);
   _currentStageTemplate->SetName(CurrentStage()->Name() + "_Template");
 }

@@ -62,6 +62,18 @@ TEST_F(ObjectTest, HooksBeginWhenFirstShownAndDestructionWaitsForTheFrame) {
   EXPECT_THROW(probe->Show(), MissingReferenceError);
 }
 
+TEST_F(ObjectTest, DestructionPutOffAFrameComesAtTheEndOfTheNext) {
+  const auto scene = Build("/later: {Probe: }\n/now: {Probe: }");
+  const Ref<Object> later = scene->Find("later"), now = scene->Find("now");
+  DestroyNextFrame(later);
+  Destroy(now);
+  Step();
+  EXPECT_TRUE(later);
+  EXPECT_FALSE(now);
+  Step();
+  EXPECT_FALSE(later);
+}
+
 TEST_F(ObjectTest, RoutinesEndForGoodWhenHidden) {
   const auto probe = Build("Probe:")->Get<Probe>();
   const auto ticks = std::make_shared<int>();
