@@ -27,7 +27,8 @@ class Level4Stage2 : public Stage {
     OnDraggedInto(mother, kSmoke, [this] {
       Play(womanCoughSFX);
       character->PlayAnimation("MotherFaints");
-      Mistake(0);
+      // She falls over the floor to the left; the cross goes where her face is not.
+      Mistake(0, 0, Vec2(1.55f, -2.95f));
     });
     OnDraggedInto(window, kStone, [this] { StartRoutine(AirTheRoom()); });
     On(windowToucher->onClick, [this] { Judder(); });
