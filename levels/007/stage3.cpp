@@ -6,6 +6,8 @@ namespace pondero {
 class Level7Stage3 : public Stage {
   static constexpr auto kScreen = "CustomTag1", kCloud = "CustomTag2", kSun = "CustomTag3",
                         kShovel = "CustomTag4", kSpray = "CustomTag5";
+  // Left of the soil, under the sunshade: a cross on the shade's ring would say not to push it.
+  static constexpr Vec2 kMistakeMark{-1.65f, -0.6f};
 
   Ref<TriggerEmitter> screenStopperTE, sunTE, treeTE, floorTE;
   Ref<Dragger> screenDragger, cloud1Dragger, cloud2Dragger, sunDragger, sprayDragger, shovelDragger;
@@ -92,7 +94,7 @@ class Level7Stage3 : public Stage {
 
   Routine ShovelFail() {
     shovelDragger->Deactivate();
-    Mistake(1, 2.1f);
+    Mistake(1, 2.1f, kMistakeMark);
     co_await MoveAndRotate(shovelDragger, shovelDigRef1, 0.2f);
     co_await Delay(0.2f);
     digHole->Show();
@@ -103,7 +105,7 @@ class Level7Stage3 : public Stage {
 
   Routine SprayFail() {
     sprayDragger->Deactivate();
-    Mistake(2, 2.05f);
+    Mistake(2, 2.05f, kMistakeMark);
     co_await MoveAndRotate(sprayDragger, sprayRef, 0.35f);
     co_await Delay(0.15f);
     const auto mist = sprayDragger->Child(0);
