@@ -5,10 +5,10 @@ namespace pondero {
 // The plug is taped in. The bomb is the answer after all, but on the fuse box.
 class Level152Stage3 : public Level152BombStage {
   Ref<Object> _blastExplosion2, _dirts, _electricBoxHintAnchor;
-  Ref<Toucher> _tapeToucher;
-  Sound clothPlaceRustleSFX;
+  Ref<Toucher> _tapeToucher, _fuseBoxToucher;
+  Sound clothPlaceRustleSFX, metalHitPipeSFX;
   FIELDS(Level152BombStage, _blastExplosion2, _dirts, _electricBoxHintAnchor, _tapeToucher,
-         clothPlaceRustleSFX)
+         _fuseBoxToucher, clothPlaceRustleSFX, metalHitPipeSFX)
 
   void Setup() override {
     Level152BombStage::Setup();
@@ -17,6 +17,11 @@ class Level152Stage3 : public Level152BombStage {
     On(_tapeToucher->onPress, [this] {
       Play(clothPlaceRustleSFX);
       ShakeRotation(_tapeToucher, 0.3f, 4);
+    });
+    // Tapped, the shut fuse box only clanks: the bomb is what opens it.
+    On(_fuseBoxToucher->onPress, [this] {
+      Play(metalHitPipeSFX);
+      ShakeRotation(_fuseBoxToucher, 0.3f, 6);
     });
   }
 
