@@ -11,13 +11,15 @@ class Level154Stage1 : public Level154GlassStage {
       _scissorsOpen;
   Ref<Sprite> _spilledWaterRenderer;
   Ref<Dragger> _batteryIndicatorDragger, _scissorsDragger;
+  Ref<Toucher> _callerToucher;
   Ref<TriggerEmitter> _waterGlassTrigger, _scissorsTrigger;
   float _batteryDragCompleteDistance = 1;
-  Sound slideDownFastSFX, electricShockSFX, bombExplosionSFX;
+  Sound slideDownFastSFX, electricShockSFX, bombExplosionSFX, clickShortDingSFX;
   FIELDS(Level154GlassStage, _phone, _call, _switchedOff, _brokenCable, _explosion,
          _electricEffects, _scissorsOpen, _spilledWaterRenderer, _batteryIndicatorDragger,
-         _scissorsDragger, _waterGlassTrigger, _scissorsTrigger, _batteryDragCompleteDistance,
-         slideDownFastSFX, electricShockSFX, bombExplosionSFX)
+         _scissorsDragger, _callerToucher, _waterGlassTrigger, _scissorsTrigger,
+         _batteryDragCompleteDistance, slideDownFastSFX, electricShockSFX, bombExplosionSFX,
+         clickShortDingSFX)
 
   Tween _phoneShakeTween;
   Vec3 _batteryInitialPosition;
@@ -29,6 +31,11 @@ class Level154Stage1 : public Level154GlassStage {
     On(_batteryIndicatorDragger->onDrag, [this] { OnBatteryIndicatorDrag(); });
     OnTouches(_waterGlassTrigger, kPhone, [this] { return Drench(); });
     OnTouches(_scissorsTrigger, kCable, [this] { return CutCable(); });
+    // The bell on the screen only dings when tapped: this phone takes no calls.
+    On(_callerToucher->onPress, [this] {
+      Play(clickShortDingSFX);
+      PunchScale(_callerToucher, 0.2f, 0.4f);
+    });
   }
 
   void OnBatteryIndicatorDrag() {

@@ -10,13 +10,20 @@ class Level154Stage2 : public Stage {
   Ref<Character> _manAnimator;
   Ref<Rotator> _hairRotator;
   Ref<Object> _3rdEye;
-  Sound wowMaleHypnotizedSFX;
-  FIELDS(Stage, _manAnimator, _hairRotator, _3rdEye, wowMaleHypnotizedSFX)
+  Ref<Toucher> _crystalBallToucher;
+  Sound wowMaleHypnotizedSFX, sparklesSFX;
+  FIELDS(Stage, _manAnimator, _hairRotator, _3rdEye, _crystalBallToucher, wowMaleHypnotizedSFX,
+         sparklesSFX)
 
   void Prepare() override { _manAnimator->PlayAnimation("ManIdle"); }
 
   void Setup() override {
     On(_hairRotator->onRotate, [this](float angle) { OnHairRotated(angle); });
+    // The crystal ball only glimmers: the eye to find is on the man.
+    On(_crystalBallToucher->onPress, [this] {
+      Play(sparklesSFX);
+      PunchScale(_crystalBallToucher, 0.08f, 0.5f);
+    });
   }
 
   void OnHairRotated(float angle) {
