@@ -8,15 +8,16 @@ class Level155Stage1 : public Stage {
   Ref<Toucher> _streetlightToucher;
   Ref<Sprite> _streetlightRenderer, _streetlightLightRenderer;
   Picture _streetlightBrokenSprite;
-  Ref<Object> _lightGlowObj;
+  Ref<Object> _lightGlowObj, _frame;
   Ref<Character> _womanAnimator, _policeAnimator;
   float _winYThreshold = 2.5f;
-  Sound snoringWomanGirlSFX, windowBreakGlassSFX, heyProtestMaleAngrySFX;
+  Sound snoringWomanGirlSFX, windowBreakGlassSFX, heyProtestMaleAngrySFX, stuckWindowCreakSFX;
   FIELDS(Stage, _windowFrameDragger, _streetlightToucher, _streetlightRenderer,
-         _streetlightLightRenderer, _streetlightBrokenSprite, _lightGlowObj, _womanAnimator,
+         _streetlightLightRenderer, _streetlightBrokenSprite, _lightGlowObj, _frame, _womanAnimator,
          _policeAnimator, _winYThreshold, snoringWomanGirlSFX, windowBreakGlassSFX,
-         heyProtestMaleAngrySFX)
+         heyProtestMaleAngrySFX, stuckWindowCreakSFX)
 
+  static constexpr float kBudged = 0.05f;
   float _windowStartY = 0;
 
   void Prepare() override { _womanAnimator->PlayAnimation("WomanIdle"); }
@@ -24,6 +25,7 @@ class Level155Stage1 : public Stage {
   void Setup() override {
     _windowStartY = _windowFrameDragger->Position().y;
     On(_windowFrameDragger->onDrag, [this] { OnWindowDrag(); });
+    On(_windowFrameDragger->onDragEnded, [this] { OnWindowLetGo(); });
     On(_streetlightToucher->onClick, [this] { StartRoutine(MistakeCoroutine()); });
   }
 
@@ -31,6 +33,13 @@ class Level155Stage1 : public Stage {
     const float y = _windowFrameDragger->Position().y;
     _streetlightLightRenderer->SetAlpha(1 - InverseLerp(_windowStartY, _winYThreshold, y));
     if (y >= _winYThreshold) StartRoutine(WinCoroutine());
+  }
+
+  // Tapped or pushed down, the pane only rattles in its frame: it moves, but upwards.
+  void OnWindowLetGo() {
+    if (_windowFrameDragger->Position().y > _windowStartY + kBudged) return;
+    Play(stuckWindowCreakSFX);
+    Shake(_frame, 0.3f, 0.04f);
   }
 
   void PutOutLight() {
