@@ -8,7 +8,7 @@ class Level157Stage3 : public Stage {
 
   Ref<Dragger> _plungerDragger, _magnetDragger;
   Ref<TriggerEmitter> _plungerTriggerEmitter, _magnetTriggerEmitter;
-  Ref<Toucher> _flushHandleToucher, _tankZoneToucher;
+  Ref<Toucher> _flushHandleToucher, _tankZoneToucher, _phoneToucher;
   Ref<Object> _magnetObject, _magnetPeek, _phone, _phoneExtractPoint, _toiletMask2, _toiletMask3;
   Ref<Object> _toiletWaterOverflow, _waterSplash1, _waterSplash2, _flushWater;
   Ref<Character> _woman;
@@ -18,7 +18,7 @@ class Level157Stage3 : public Stage {
   int _magnetDragSortingOrder = 15;
   Sound popSFX, splashSloshThrowWaterSFX, toiletFlushSFX, metalHitPipeSFX;
   FIELDS(Stage, _plungerDragger, _magnetDragger, _plungerTriggerEmitter, _magnetTriggerEmitter,
-         _flushHandleToucher, _tankZoneToucher, _magnetObject, _magnetPeek, _phone,
+         _flushHandleToucher, _tankZoneToucher, _phoneToucher, _magnetObject, _magnetPeek, _phone,
          _phoneExtractPoint, _toiletMask2, _toiletMask3, _toiletWaterOverflow, _waterSplash1,
          _waterSplash2, _flushWater, _woman, _magnetSpriteRenderer, _magnetDragTargetZ,
          _magnetDragRotateDuration, _magnetDragRotateEase, _magnetDragSortingOrder, popSFX,
@@ -32,6 +32,11 @@ class Level157Stage3 : public Stage {
     AddListenerOnce(*this, _tankZoneToucher->onPress,
                     [this] { StartRoutine(RevealMagnetCoroutine()); });
     On(_flushHandleToucher->onClick, [this] { StartRoutine(FlushMistakeCoroutine()); });
+    // Grabbed at, the phone only bobs and splashes: it is too deep for fingers.
+    On(_phoneToucher->onPress, [this] {
+      Play(splashSloshThrowWaterSFX);
+      ShakeRotation(_phone, 0.4f, 8);
+    });
     OnEnter(_plungerTriggerEmitter, kBowl, [this] {
       if (_plungerDragger->IsDragging()) StartRoutine(PlungerMistakeCoroutine());
     });
