@@ -11,9 +11,10 @@ class Level158Stage1 : public Stage {
   Ref<Sprite> _flowingIce;
   Ref<Object> _bgIce, _frontSea, _explosion, _nightSky;
   Ref<Dragger> _iceBerg, _sunDragger;
-  Sound bombExplosionSFX, steamReleaseSFX, splashSloshThrowWaterSFX;
+  Sound bombExplosionSFX, steamReleaseSFX, splashSloshThrowWaterSFX, oldLaughTrickySFX;
   FIELDS(Stage, _penguinAnim, _sun, _flowingIce, _bgIce, _frontSea, _explosion, _nightSky, _iceBerg,
-         _sunDragger, bombExplosionSFX, steamReleaseSFX, splashSloshThrowWaterSFX)
+         _sunDragger, bombExplosionSFX, steamReleaseSFX, splashSloshThrowWaterSFX,
+         oldLaughTrickySFX)
 
   void Prepare() override { _penguinAnim->PlayAnimation("PenguinIdle"); }
 
@@ -21,6 +22,12 @@ class Level158Stage1 : public Stage {
     OnDraggedInto(_sun, kIceberg, [this] { PutOutTheSun(); });
     OnEnter(_sun, kFloe, [this] {
       if (IsPlaying() && _sunDragger->IsDragging()) MeltTheIce();
+    });
+    // Let go anywhere else, the smug sun only chuckles on its way back: it burns wherever it is.
+    On(_sunDragger->onDragEnded, [this] {
+      if (!IsPlaying()) return;
+      Play(oldLaughTrickySFX);
+      PunchScale(_sunDragger, 0.15f, 0.5f);
     });
   }
 
