@@ -6,10 +6,11 @@ namespace pondero {
 class Level2Stage1 : public Level2SleeperStage {
   Ref<TriggerEmitter> cloudTE;
   Ref<Dragger> fanDragger;
+  Ref<Toucher> cloudToucher;
   Ref<Object> wind, cloud, cloudRef1, cloudStartRef, fan, fanRef1, sunLight;
-  Sound windGustFastSFX, yawnMaleSFX;
-  FIELDS(Level2SleeperStage, cloudTE, fanDragger, wind, cloud, cloudRef1, cloudStartRef, fan,
-         fanRef1, sunLight, windGustFastSFX, yawnMaleSFX)
+  Sound windGustFastSFX, yawnMaleSFX, swishSFX;
+  FIELDS(Level2SleeperStage, cloudTE, fanDragger, cloudToucher, wind, cloud, cloudRef1,
+         cloudStartRef, fan, fanRef1, sunLight, windGustFastSFX, yawnMaleSFX, swishSFX)
 
   void Prepare() override { character->PlayAnimation("ManSleeping"); }
 
@@ -17,6 +18,11 @@ class Level2Stage1 : public Level2SleeperStage {
     StartSleeping({.burnsWithTheBang = true});
     cloud->SetPosition(cloudStartRef->Position());
     OnDraggedInto(cloudTE, kGoodThing, [this] { BlowCloudAway(); });
+    // A finger only makes the cloud wobble: it takes a wind to move it.
+    On(cloudToucher->onPress, [this] {
+      Play(swishSFX);
+      PunchScale(cloud, 0.08f, 0.5f);
+    });
   }
 
   void BlowCloudAway() {
