@@ -4,7 +4,8 @@ namespace pondero {
 
 // A dry cloth only scatters the dust. Spray the table first, then wipe.
 class Level156Stage1 : public Stage {
-  static constexpr auto kTable = "CustomTag1", kDust = "CustomTag2", kStain = "CustomTag3";
+  static constexpr auto kTable = "CustomTag1", kDust = "CustomTag2", kStain = "CustomTag3",
+                        kCloth = "CustomTag4";
   static constexpr float kScatterTime = 0.55f;
 
   Ref<Dragger> _sprayDragger, _clothDragger;
@@ -26,6 +27,12 @@ class Level156Stage1 : public Stage {
     _dustRemaining = static_cast<int>(_dustRenderers.size() + _dirtStains.size());
     OnEnter(_sprayTriggerEmitter, kTable, [this] {
       if (_sprayDragger->IsDragging()) StartRoutine(SpraySequence());
+    });
+    // Sprayed, the cloth only gets a wet puff: the water is for the table.
+    OnEnter(_sprayTriggerEmitter, kCloth, [this] {
+      if (!_sprayDragger->IsDragging()) return;
+      Play(sprayBottleSFX);
+      PunchScale(_clothDragger, 0.12f, 0.4f);
     });
     for (const auto dirt : {kDust, kStain})
       OnEnter(_clothTriggerEmitter, dirt, [this](auto piece) { OnClothTriggerEnter(piece); });
