@@ -10,16 +10,19 @@ class Level5Stage1 : public Level5HairStage {
   Ref<Character> lumberjackCharacter;
   Ref<TriggerEmitter> treeTriggerEmitter;
   Ref<Dragger> hatDragger, brushDragger, chainsawDragger;
+  Ref<Toucher> lumberjackBeardToucher;
   Ref<Object> cloud, rain, hatPlaceholder, leafHair, cutPoint, brushHeadStart, brushHeadEnd;
   List<Ref<Object>> leaves;
   Sound paintWetBrushSFX, maleHappyLaughMockSFX, distantThunderSFX, rainQuickSFX, popSFX;
-  Sound yowMaleAngryYellSFX, chainsawCutSFX;
+  Sound yowMaleAngryYellSFX, chainsawCutSFX, heyProtestMaleAngrySFX;
   FIELDS(Level5HairStage, lumberjackCharacter, treeTriggerEmitter, hatDragger, brushDragger,
-         chainsawDragger, cloud, rain, hatPlaceholder, leafHair, cutPoint, brushHeadStart,
-         brushHeadEnd, leaves, paintWetBrushSFX, maleHappyLaughMockSFX, distantThunderSFX,
-         rainQuickSFX, popSFX, yowMaleAngryYellSFX, chainsawCutSFX)
+         chainsawDragger, lumberjackBeardToucher, cloud, rain, hatPlaceholder, leafHair, cutPoint,
+         brushHeadStart, brushHeadEnd, leaves, paintWetBrushSFX, maleHappyLaughMockSFX,
+         distantThunderSFX, rainQuickSFX, popSFX, yowMaleAngryYellSFX, chainsawCutSFX,
+         heyProtestMaleAngrySFX)
 
   SoundHandle _rainSound;
+  Tween _flinch;
 
   void Prepare() override {
     manCharacter->PlayAnimation("ManIdle");
@@ -33,10 +36,18 @@ class Level5Stage1 : public Level5HairStage {
     OnEnter(treeTriggerEmitter, kChainsaw, [this] { HandleChainsaw(); });
     On(chainsawDragger->onDragStarted, [this] { SetChainsawTaken(true); });
     On(chainsawDragger->onPositionReset, [this] { SetChainsawTaken(false); });
+    On(lumberjackBeardToucher->onPress, [this] { GuardBeard(); });
     StartStage();
   }
 
   void StartStage() { ShowFoliage(false); }
+
+  // His beard is his own and stays on his chin: a tug only gets a protest.
+  void GuardBeard() {
+    if (_flinch.IsActive()) return;
+    Play(heyProtestMaleAngrySFX);
+    _flinch = Shake(lumberjackCharacter, 0.35f, {0.06f, 0}, {.vibrato = 25});
+  }
 
   void ShowFoliage(bool shown) {
     leafHair->SetActive(shown);
