@@ -6,17 +6,22 @@ namespace pondero {
 class Level4Stage1 : public Stage {
   static constexpr auto kBlanket = "CustomTag1";
 
-  Ref<TriggerEmitter> wood;
+  Ref<TriggerEmitter> wood, mother;
   Ref<Dragger> blanketDragger;
+  Ref<Toucher> windowGlassToucher;
   Ref<Character> character;
-  Ref<Object> firePlace, waterDrops, woodInFirePlace, fireInFirePlace, waterInFirePlace;
+  Ref<Object> firePlace, waterDrops, woodInFirePlace, fireInFirePlace, waterInFirePlace,
+      windowGlass;
   Picture blanketSprite, blanketWipeSprite;
-  Sound shiverWomanColdSFX, rubTickleClothPolishWipeSFX, igniteFireStartSFX;
-  FIELDS(Stage, wood, blanketDragger, character, firePlace, waterDrops, woodInFirePlace,
-         fireInFirePlace, waterInFirePlace, blanketSprite, blanketWipeSprite, shiverWomanColdSFX,
-         rubTickleClothPolishWipeSFX, igniteFireStartSFX)
+  Sound shiverWomanColdSFX, rubTickleClothPolishWipeSFX, igniteFireStartSFX, stuckWindowCreakSFX,
+      teethChatterShiverSFX;
+  FIELDS(Stage, wood, mother, blanketDragger, windowGlassToucher, character, firePlace, waterDrops,
+         woodInFirePlace, fireInFirePlace, waterInFirePlace, windowGlass, blanketSprite,
+         blanketWipeSprite, shiverWomanColdSFX, rubTickleClothPolishWipeSFX, igniteFireStartSFX,
+         stuckWindowCreakSFX, teethChatterShiverSFX)
 
   SoundHandle _shiverSound;
+  Tween _judder, _chatter;
   bool _isWoodWet = true;
 
   void Prepare() override { character->PlayAnimation("MotherDanger"); }
@@ -30,6 +35,22 @@ class Level4Stage1 : public Stage {
     const auto blanket = blanketDragger->Get<Sprite>();
     On(blanketDragger->onDragStarted, [this, blanket] { blanket->image = blanketWipeSprite; });
     On(blanketDragger->onPositionReset, [this, blanket] { blanket->image = blanketSprite; });
+    OnDraggedInto(mother, kBlanket, [this] { Chatter(); });
+    On(windowGlassToucher->onClick, [this] { Judder(); });
+  }
+
+  // Wrapped in the thin blanket, Mum only chatters on: she needs the fire.
+  void Chatter() {
+    if (_chatter.IsActive()) return;
+    Play(teethChatterShiverSFX);
+    _chatter = Shake(character, 0.4f, {0.05f, 0}, {.vibrato = 30});
+  }
+
+  // The window is shut against the cold, and stuck: a tap only makes it judder.
+  void Judder() {
+    if (_judder.IsActive()) return;
+    Play(stuckWindowCreakSFX);
+    _judder = Shake(windowGlass, 0.35f, {0.06f, 0.02f}, {.vibrato = 30});
   }
 
   Routine RubDry() {

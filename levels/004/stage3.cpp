@@ -8,12 +8,17 @@ class Level4Stage3 : public Stage {
   static constexpr float kFlapSeconds = 1.5f;
 
   Ref<TriggerEmitter> windowTriggerEmitter;
+  Ref<Toucher> windowToucher;
   List<Ref<Snapper>> blankets;
   Ref<Character> character;
-  Ref<Object> fire, wind;
-  Sound windGustFastSFX, shiverWomanColdSFX, flagClothRustleSFX, popSFX, happyWomanLaughSFX;
-  FIELDS(Stage, windowTriggerEmitter, blankets, character, fire, wind, windGustFastSFX,
-         shiverWomanColdSFX, flagClothRustleSFX, popSFX, happyWomanLaughSFX)
+  Ref<Object> fire, wind, windowGlass;
+  Sound windGustFastSFX, shiverWomanColdSFX, flagClothRustleSFX, popSFX, happyWomanLaughSFX,
+      forkClankSFX;
+  FIELDS(Stage, windowTriggerEmitter, windowToucher, blankets, character, fire, wind, windowGlass,
+         windGustFastSFX, shiverWomanColdSFX, flagClothRustleSFX, popSFX, happyWomanLaughSFX,
+         forkClankSFX)
+
+  Tween _rattle;
 
   SoundHandle _windSound, _shiverSound;
   int stackCount = 1;
@@ -30,7 +35,15 @@ class Level4Stage3 : public Stage {
     On(windowTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (IsDragged(other)) HandleBlanketToWindow(other->GetInParent<Dragger>());
     });
+    On(windowToucher->onClick, [this] { Rattle(); });
     PulseFire(0.7f);
+  }
+
+  // A tap only rattles what is left of the pane: the hole wants stopping, not touching.
+  void Rattle() {
+    if (_rattle.IsActive()) return;
+    Play(forkClankSFX);
+    _rattle = ShakeRotation(windowGlass, 0.35f, 4, {.vibrato = 30});
   }
 
   void PulseFire(float scale) {
