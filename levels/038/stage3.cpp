@@ -68,6 +68,8 @@ class Level38Stage3 : public Stage {
   }
 
   void Update() override {
+    // The clock starts with play, not while the last page still falls.
+    if (!IsPlaying()) return;
     _timer += Time::Delta();
     // The bar stands still while the chair holds the door.
     if (!_isBlocked) _timeLeft->fill = std::max(0.f, 1 - _timer / _targetTime);
