@@ -13,14 +13,17 @@ class Level6Stage2 : public Stage {
   Ref<Object> machineClosed, machineOpen, machineDirtyCloth, machineReservoir;
   Ref<Sprite> bottleAnimation;
   Ref<Object> machinePouringAnimPosition, bluePouringAnimPosition, yellowPouringAnimPosition;
-  Sound waterSpillFillSFX, washerDoorCloseSFX;
+  Sound waterSpillFillSFX, washerDoorCloseSFX, thudSFX;
   FIELDS(Stage, bluePowderTriggerEmitter, yellowPowderTriggerEmitter, machineTriggerEmitter,
          bluePowderDragger, yellowPowderDragger, machineToucher, greenPowderColor,
          yellowPowderColor, bluePowderColor, machineClosed, machineOpen, machineDirtyCloth,
          machineReservoir, bottleAnimation, machinePouringAnimPosition, bluePouringAnimPosition,
-         yellowPouringAnimPosition, waterSpillFillSFX, washerDoorCloseSFX)
+         yellowPouringAnimPosition, waterSpillFillSFX, washerDoorCloseSFX, thudSFX)
 
   Ref<Dragger> _greenPowder;
+  bool _isSoaped = false;
+  // Another push while the door judders would judder it about where it leant.
+  Tween _judder;
 
   void Setup() override {
     OnEnter(bluePowderTriggerEmitter, kYellow, [this] {
@@ -33,6 +36,7 @@ class Level6Stage2 : public Stage {
     OnDraggedInto(machineTriggerEmitter, kBlue, [this] { Fill(bluePowderDragger); });
     OnDraggedInto(machineTriggerEmitter, kYellow, [this] { Fill(yellowPowderDragger); });
     On(machineToucher->onPress, [this] {
+      if (!_isSoaped) return JudderDoor();
       Play(washerDoorCloseSFX);
       ReplaceWith(machineOpen, machineClosed);
       machineDirtyCloth->Hide();
@@ -42,7 +46,6 @@ class Level6Stage2 : public Stage {
     ReplaceWith(machineClosed, machineOpen);
     machineReservoir->Hide();
     bottleAnimation->Hide();
-    machineToucher->Deactivate();
     for (const auto& bottle : {bluePowderDragger, yellowPowderDragger})
       bottle->Get<Sprite>()->color = ColorOf(bottle);
   }
@@ -64,7 +67,14 @@ class Level6Stage2 : public Stage {
     machineReservoir->Show();
     StartRoutine(Pour(bottle, machinePouringAnimPosition));
     if (bottle != _greenPowder) return Mistake(1, 1);
-    machineToucher->Activate();
+    _isSoaped = true;
+  }
+
+  // Pushed before the soap is in, the door only bumps on its hinge and swings open again.
+  void JudderDoor() {
+    if (_judder.IsActive()) return;
+    Play(thudSFX);
+    _judder = ShakeRotation(machineOpen, 0.35f, 6);
   }
 
   Routine Pour(Ref<Dragger> bottle, Ref<Object> place) {
