@@ -8,7 +8,7 @@ class Level6Stage3 : public Stage {
 
   Ref<Dragger> machineDragger, hamsterDragger, cableSocketDragger;
   Ref<TriggerEmitter> hamsterWheelTriggerEmitter;
-  Ref<Toucher> leverToucher;
+  Ref<Toucher> leverToucher, hamsterToucher;
   Ref<Snapper> machineSnapper;
   Ref<TweenAnimation> wheelCircleTweenAnimation;
   Ref<EdgeCollider> cablePath;
@@ -17,13 +17,14 @@ class Level6Stage3 : public Stage {
   Ref<Object> runningHamster, electric, washingClothes;
   Sound hamsterSqueakFunny2SFX, plugInCableSFX, hamsterSqueakFunnySFX, leverSwitchSFX;
   FIELDS(Stage, machineDragger, hamsterDragger, cableSocketDragger, hamsterWheelTriggerEmitter,
-         leverToucher, machineSnapper, wheelCircleTweenAnimation, cablePath, hamsterBurnedSprite,
-         hamsterIdleSprite, leverOn, leverOff, cableSocket, cableHamsterWheel, cord, runningHamster,
-         electric, washingClothes, hamsterSqueakFunny2SFX, plugInCableSFX, hamsterSqueakFunnySFX,
-         leverSwitchSFX)
+         leverToucher, hamsterToucher, machineSnapper, wheelCircleTweenAnimation, cablePath,
+         hamsterBurnedSprite, hamsterIdleSprite, leverOn, leverOff, cableSocket, cableHamsterWheel,
+         cord, runningHamster, electric, washingClothes, hamsterSqueakFunny2SFX, plugInCableSFX,
+         hamsterSqueakFunnySFX, leverSwitchSFX)
 
   bool _isHamsterVisible = false;
   bool _isCableWheelPlugged = false;
+  Tween _fidget;
 
   void Setup() override {
     On(machineSnapper->onSnapped, [this] {
@@ -34,6 +35,7 @@ class Level6Stage3 : public Stage {
     OnEnter(hamsterWheelTriggerEmitter, kPlug, [this] { PlugIn(); });
     OnEnter(hamsterWheelTriggerEmitter, kHamster, [this] { StartRunning(); });
     On(leverToucher->onPress, [this] { PullLever(); });
+    On(hamsterToucher->onPress, [this] { Fidget(); });
 
     ReplaceWith(leverOn, leverOff);
     runningHamster->Hide();
@@ -46,6 +48,13 @@ class Level6Stage3 : public Stage {
   void LateUpdate() override {
     LookAt2D(cord, cableSocket->Position());
     cord->SetScale({Distance(cord->Position().XY(), cableSocket->Position().XY()), 1, 1});
+  }
+
+  // Until the wheel has power to give, the hamster only squeaks and fidgets where it sits.
+  void Fidget() {
+    if (hamsterDragger->IsActive() || _fidget.IsActive()) return;
+    Play(hamsterSqueakFunny2SFX);
+    _fidget = Shake(hamsterDragger, 0.3f, {0.05f, 0});
   }
 
   void PlugIn() {
