@@ -11,22 +11,22 @@ class Level7Stage1 : public Stage {
   Ref<TriggerEmitter> dogTE, floorTE;
   Ref<Dragger> branchDragger, hammerDragger, shovelDragger, sprayDragger;
   Ref<Character> dogCharacter;
-  Ref<Toucher> oldTreeToucher;
+  Ref<Toucher> oldTreeToucher, dogToucher;
   Ref<Object> branch, brokenShovel, cracks, soils, pit, hole, pitStateRef2, pitStateRef3;
   Ref<Object> hammerHitPosRef, hammerHitRotRef1, hammerHitRotRef2, hammerStartRef;
   Ref<Object> shovelDigRef1, shovelDigRef2, shovelStartRef, sprayRef1, sprayStartRef;
   Sound sprayBottleSFX, dogWhimperCrySFX, dogPuppyBarkSFX, hammerHitSFX, shovelDigHitSFX;
   Sound shovelToolBreakHitSFX, leavesRustleCrunchSFX;
   FIELDS(Stage, dogTE, floorTE, branchDragger, hammerDragger, shovelDragger, sprayDragger,
-         dogCharacter, oldTreeToucher, branch, brokenShovel, cracks, soils, pit, hole, pitStateRef2,
-         pitStateRef3, hammerHitPosRef, hammerHitRotRef1, hammerHitRotRef2, hammerStartRef,
-         shovelDigRef1, shovelDigRef2, shovelStartRef, sprayRef1, sprayStartRef, sprayBottleSFX,
-         dogWhimperCrySFX, dogPuppyBarkSFX, hammerHitSFX, shovelDigHitSFX, shovelToolBreakHitSFX,
-         leavesRustleCrunchSFX)
+         dogCharacter, oldTreeToucher, dogToucher, branch, brokenShovel, cracks, soils, pit, hole,
+         pitStateRef2, pitStateRef3, hammerHitPosRef, hammerHitRotRef1, hammerHitRotRef2,
+         hammerStartRef, shovelDigRef1, shovelDigRef2, shovelStartRef, sprayRef1, sprayStartRef,
+         sprayBottleSFX, dogWhimperCrySFX, dogPuppyBarkSFX, hammerHitSFX, shovelDigHitSFX,
+         shovelToolBreakHitSFX, leavesRustleCrunchSFX)
 
   bool floorIsFree = false, floorIsHammered = false, floorShoveled = false;
   // Another tap while the crown sways would sway it about where it leant.
-  Tween _rustle;
+  Tween _rustle, _grumble;
 
   void Prepare() override { dogCharacter->PlayAnimation("DogIdle"); }
 
@@ -38,6 +38,12 @@ class Level7Stage1 : public Stage {
       _rustle = ShakeRotation(oldTreeToucher, 0.5f, 2);
       if (branchDragger->IsActive() && !branchDragger->IsDragging())
         ShakeRotation(branchDragger, 0.6f, 12);
+    });
+    // Poked, the dog only grumbles and stays where he lies: he gets up for nothing but a stick.
+    On(dogToucher->onPress, [this] {
+      if (_grumble.IsActive()) return;
+      Play(dogPuppyBarkSFX);
+      _grumble = Shake(dogCharacter, 0.35f, {0.05f, 0});
     });
     OnDraggedInto(dogTE, kBranch, [this] { DogEatsTheBranch(); });
     OnDraggedInto(dogTE, kSpray, [this] { StartRoutine(SprayOnDog()); });
@@ -58,6 +64,7 @@ class Level7Stage1 : public Stage {
   }
 
   void DogEatsTheBranch() {
+    _grumble.Complete();
     Play(dogPuppyBarkSFX);
     dogTE->Hide();
     ReplaceWith(branchDragger, branch);
