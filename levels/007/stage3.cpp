@@ -11,20 +11,22 @@ class Level7Stage3 : public Stage {
 
   Ref<TriggerEmitter> screenStopperTE, sunTE, treeTE, floorTE;
   Ref<Dragger> screenDragger, cloud1Dragger, cloud2Dragger, sunDragger, sprayDragger, shovelDragger;
+  Ref<Toucher> sunToucher;
   Ref<Object> tree, treeRef, fruits, fruitSizeRef, purpleWater, digHole, soil;
   Ref<Object> screenRef, cloudRef1, cloudRef2, cloud1StartRef, cloud2StartRef, sunRef;
   Ref<Object> shovelDigRef1, shovelDigRef2, sprayRef, sprayStartRef;
   Sound sprayBottleSFX, potionPoisonBrewSFX, rainQuickSFX, slideUpSFX, applesGrowSequencePlopPopSFX;
-  Sound distantThunderSFX;
+  Sound distantThunderSFX, sparklesSFX;
   FIELDS(Stage, screenStopperTE, sunTE, treeTE, floorTE, screenDragger, cloud1Dragger,
-         cloud2Dragger, sunDragger, sprayDragger, shovelDragger, tree, treeRef, fruits,
+         cloud2Dragger, sunDragger, sprayDragger, shovelDragger, sunToucher, tree, treeRef, fruits,
          fruitSizeRef, purpleWater, digHole, soil, screenRef, cloudRef1, cloudRef2, cloud1StartRef,
          cloud2StartRef, sunRef, shovelDigRef1, shovelDigRef2, sprayRef, sprayStartRef,
          sprayBottleSFX, potionPoisonBrewSFX, rainQuickSFX, slideUpSFX,
-         applesGrowSequencePlopPopSFX, distantThunderSFX)
+         applesGrowSequencePlopPopSFX, distantThunderSFX, sparklesSFX)
 
   SoundHandle _rainSound;
   int placedCloudCounter = 0;
+  Tween _glow;
 
   void Setup() override {
     OnDraggedInto(screenStopperTE, kScreen, [this] { PlaceTheScreen(); });
@@ -36,6 +38,12 @@ class Level7Stage3 : public Stage {
     OnDraggedInto(floorTE, kCloud, [this](auto cloud) {
       Play(distantThunderSFX);
       ShakeRotation(cloud, 0.5f, 8);
+    });
+    // Until it rains, the sun only glows where it is: there is no tree yet to shine on.
+    On(sunToucher->onPress, [this] {
+      if (placedCloudCounter == 2 || _glow.IsActive()) return;
+      Play(sparklesSFX);
+      _glow = PunchScale(sunDragger, 0.12f, 0.4f);
     });
     sunDragger->Deactivate();
   }
