@@ -10,17 +10,19 @@ class Level9Stage3 : public Level9FlyingStage {
   static constexpr float kHorizon = -0.4f;
 
   Ref<TriggerEmitter> _sun, _boyTrigger;
-  Ref<Toucher> _boyToucher;
+  Ref<Toucher> _boyToucher, _birdToucher;
   Ref<Pincher> _moon;
   Ref<Dragger> _sunDragger;
   Ref<Object> _explosion, _nightSky, _flyTarget, _moonTarget;
   Ref<Character> _boyAnim1, _boyAnim2, _bird;
-  Sound bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX;
-  FIELDS(Level9FlyingStage, _sun, _boyTrigger, _boyToucher, _moon, _sunDragger, _explosion,
-         _nightSky, _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird, bombExplosionSFX,
-         slideUpSFX, boingLongSFX, swishSFX)
+  Sound bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX, birdChirpSFX;
+  FIELDS(Level9FlyingStage, _sun, _boyTrigger, _boyToucher, _birdToucher, _moon, _sunDragger,
+         _explosion, _nightSky, _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird,
+         bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX, birdChirpSFX)
 
   double _landsAt = 0;
+  bool _isBirdAwake = false;
+  Tween _stir;
 
   void Prepare() override {
     _bird->PlayAnimation("BirdSleeps");
@@ -30,6 +32,8 @@ class Level9Stage3 : public Level9FlyingStage {
   void Setup() override {
     OnEnter(_sun, kDynamite, [this](auto dynamite) { StartRoutine(BringOnTheNight(dynamite)); });
     OnEnter(_sun, kBird, [this] {
+      _isBirdAwake = true;
+      _stir.Complete();
       _bird->PlayAnimation("BirdFlies");
       LocalMoveY(_bird, _flyTarget->LocalPosition().y, 2);
     });
@@ -43,6 +47,12 @@ class Level9Stage3 : public Level9FlyingStage {
         Play(boingLongSFX);
         PunchScale(_sun, 0.15f, 0.5f);
       }
+    });
+    // Worn out by his workout, the bird only chirps in his sleep and dozes on.
+    On(_birdToucher->onPress, [this] {
+      if (_isBirdAwake || _stir.IsActive()) return;
+      Play(birdChirpSFX);
+      _stir = ShakeRotation(_bird, 0.4f, 8);
     });
     // Taken up towards the moon, he only jumps for it with all his might, and lands again.
     On(_boyToucher->onPress, [this] {
