@@ -9,14 +9,17 @@ class Level10Stage2 : public Stage {
   Ref<Object> _openCabinet, _openWindow, _animatedScissors, _animatedBottle;
   Ref<Object> _pillow2, _wind, _fallingCotton, _cottonPile;
   Ref<TriggerEmitter> _manTrigger, _pillow;
-  Ref<Toucher> _cabinet, _window, _tuft;
+  Ref<Toucher> _cabinet, _window, _tuft, _catToucher;
   Ref<Character> _manAnim, _cat, _cat2;
   Sound heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX;
-  Sound waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX;
+  Sound waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX, catMeowSFX;
   FIELDS(Stage, _openCabinet, _openWindow, _animatedScissors, _animatedBottle, _pillow2, _wind,
-         _fallingCotton, _cottonPile, _manTrigger, _pillow, _cabinet, _window, _tuft, _manAnim,
-         _cat, _cat2, heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX,
-         waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX)
+         _fallingCotton, _cottonPile, _manTrigger, _pillow, _cabinet, _window, _tuft, _catToucher,
+         _manAnim, _cat, _cat2, heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX,
+         cupboardOpenSFX, waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX,
+         catMeowSFX)
+
+  Tween _encore;
 
   void Prepare() override {
     _manAnim->PlayAnimation("ManIdle");
@@ -32,6 +35,12 @@ class Level10Stage2 : public Stage {
     On(_tuft->onPress, [this] {
       Play(rubTickleClothPolishWipeSFX);
       ShakeRotation(_tuft, 0.4f, 25);
+    });
+    // Tapped, the cat only takes it as applause and sings on.
+    On(_catToucher->onClick, [this] {
+      if (_encore.IsActive()) return;
+      Play(catMeowSFX);
+      _encore = ShakeRotation(_cat, 0.4f, 10);
     });
     On(_cabinet->onClick, [this] {
       Play(cupboardOpenSFX);
