@@ -8,19 +8,21 @@ class Level10Stage3 : public Stage {
 
   Ref<Character> _man;
   Ref<TriggerEmitter> _seat, _cover;
-  Ref<Toucher> _btn;
+  Ref<Toucher> _btn, _coverToucher;
   Ref<Swiper> _lever;
   Ref<Dragger> _plung;
   Ref<Object> _animatedPlung, _animatedFlush, _animatedScrewdriver;
   Ref<Object> _dirtOnMan, _fallingScrew, _screwCap;
   Ref<Sprite> _dirt;
   List<Ref<TweenAnimation>> _dirtTween;
-  Sound maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX;
-  FIELDS(Stage, _man, _seat, _cover, _btn, _lever, _plung, _animatedPlung, _animatedFlush,
-         _animatedScrewdriver, _dirtOnMan, _fallingScrew, _screwCap, _dirt, _dirtTween,
-         maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX)
+  Sound maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX, metalHitPipeSFX;
+  FIELDS(Stage, _man, _seat, _cover, _btn, _coverToucher, _lever, _plung, _animatedPlung,
+         _animatedFlush, _animatedScrewdriver, _dirtOnMan, _fallingScrew, _screwCap, _dirt,
+         _dirtTween, maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX,
+         metalHitPipeSFX)
 
   bool _coverRemoved = false;
+  Tween _rattle;
 
   void Prepare() override { _man->PlayAnimation("ManStandingFreaksOut"); }
 
@@ -35,6 +37,12 @@ class Level10Stage3 : public Stage {
     On(_btn->onClick, [this] {
       Splash();
       Mistake(2, 2);
+    });
+    // Screwed on, the cover only rattles under a finger.
+    On(_coverToucher->onPress, [this] {
+      if (!_cover->IsActive() || _rattle.IsActive()) return;
+      Play(metalHitPipeSFX);
+      _rattle = ShakeRotation(_cover, 0.35f, 8);
     });
     OnEnter(_cover, kScrewdriver, [this](auto screwdriver) { StartRoutine(Unscrew(screwdriver)); });
     On(_lever->swipeOptions[0].onSwiped, [this] {
