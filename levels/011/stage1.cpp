@@ -12,16 +12,19 @@ class Level11Stage1 : public Level11ExplosiveStage {
   Ref<Object> knifeCutRef1, knifeCutRef2, knifeStartRef, curtainPieceRef, curtainPieceStartRef;
   Ref<Dragger> curtainPieceDragger, knifeDragger, hammerDragger;
   Ref<TriggerEmitter> curtainTE, curtainPieceTE;
-  Ref<Toucher> cabinetToucher;
+  Ref<Toucher> cabinetToucher, robotToucher;
+  Ref<Object> robotBody;
   Sound robotFailureMalfunctionSFX, knifeCutSFX, rubTickleClothPolishWipeSFX, metalHitPipeSFX;
+  Sound robotBeepsSignalSFX;
   FIELDS(Level11ExplosiveStage, dirt1, dirt2, midPoint, hammerHitRef1, hammerHitRef2,
          hammerStartRef, knifeCutRef1, knifeCutRef2, knifeStartRef, curtainPieceRef,
          curtainPieceStartRef, curtainPieceDragger, knifeDragger, hammerDragger, curtainTE,
-         curtainPieceTE, cabinetToucher, robotFailureMalfunctionSFX, knifeCutSFX,
-         rubTickleClothPolishWipeSFX, metalHitPipeSFX)
+         curtainPieceTE, cabinetToucher, robotToucher, robotBody, robotFailureMalfunctionSFX,
+         knifeCutSFX, rubTickleClothPolishWipeSFX, metalHitPipeSFX, robotBeepsSignalSFX)
 
   bool broken = false;
   int _wipes = 0;
+  Tween _beep;
 
   void Setup() override {
     StartVacuumSound();
@@ -33,6 +36,12 @@ class Level11Stage1 : public Level11ExplosiveStage {
     OnDraggedInto(curtainTE, kBlade, [this] { CutCurtain(); });
     OnEnter(curtainPieceTE, kSpill, [this](auto spill) {
       if (curtainPieceDragger->IsDragging()) StartRoutine(CleanDirt(spill));
+    });
+    // Tapped, the robot only beeps back and drives on: it has no off switch to find.
+    On(robotToucher->onPress, [this] {
+      if (broken || _beep.IsActive()) return;
+      Play(robotBeepsSignalSFX);
+      _beep = ShakeRotation(robotBody, 0.3f, 10);
     });
     // A press, so that pulling at the knife that pokes out opens the cabinet as a tap does.
     On(cabinetToucher->onPress, [this] { OpenCabinet(); });
