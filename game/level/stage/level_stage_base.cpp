@@ -102,6 +102,9 @@ void LevelStageBase::Deactivate() {
 void LevelStageBase::MarkAsSkip() {
   if (IsPlaying()) {
     SetState(StageState::Skipped);
+    // An answer still on its way, such as a blender that mixes for a second before it is judged,
+    // ends with the skip, rather than report on the stage that is over.
+    StopAllRoutines();
   } else {
     Log::Error("Cannot skip stage {0}. Current state: {1}. Stage must be Active.", _stageNo,
                _state);

@@ -47,6 +47,7 @@ class LevelStageBase : public Actor {
   void Show();
   void Activate();
   void Deactivate();
+  // Ends the stage's routines too.
   void MarkAsSkip();
   void ResumeFromMistake();
   void ResetTools();
