@@ -9,20 +9,22 @@ class Level12Stage1 : public Stage {
                         kBone = "CustomTag4", kBowl = "CustomTag5";
 
   Ref<Character> dogAnimator, dog2Animator;
-  Ref<Toucher> closetToucher;
+  Ref<Toucher> closetToucher, dogToucher, dogFoodToucher;
   Ref<Object> dogBowlRef, dogFoodRef, dogFoodStartRef, scissorCutRef, scissorStartRef;
   Ref<Object> dogFoodPieceContainer, dogBowlEatRef;
   Ref<Dragger> scissorDragger, dogFoodDragger, dogBowlDragger, chocolateDragger, boneDragger;
   Ref<TriggerEmitter> dogFoodTE, dogTE, dogBowlTE;
   Sound dogBarkPuppyHappySFX, chompCartoonEatSFX, dogWhimperCrySFX, cupboardOpenSFX, wireCutSFX;
-  Sound pourCerealFoodSFX;
-  FIELDS(Stage, dogAnimator, dog2Animator, closetToucher, dogBowlRef, dogFoodRef, dogFoodStartRef,
-         scissorCutRef, scissorStartRef, dogFoodPieceContainer, dogBowlEatRef, scissorDragger,
-         dogFoodDragger, dogBowlDragger, chocolateDragger, boneDragger, dogFoodTE, dogTE, dogBowlTE,
-         dogBarkPuppyHappySFX, chompCartoonEatSFX, dogWhimperCrySFX, cupboardOpenSFX, wireCutSFX,
-         pourCerealFoodSFX)
+  Sound pourCerealFoodSFX, thudSFX;
+  FIELDS(Stage, dogAnimator, dog2Animator, closetToucher, dogToucher, dogFoodToucher, dogBowlRef,
+         dogFoodRef, dogFoodStartRef, scissorCutRef, scissorStartRef, dogFoodPieceContainer,
+         dogBowlEatRef, scissorDragger, dogFoodDragger, dogBowlDragger, chocolateDragger,
+         boneDragger, dogFoodTE, dogTE, dogBowlTE, dogBarkPuppyHappySFX, chompCartoonEatSFX,
+         dogWhimperCrySFX, cupboardOpenSFX, wireCutSFX, pourCerealFoodSFX, thudSFX)
 
   bool dogFoodIsReady = false, dogBowlIsReady = false;
+  // Another try while one plays would shake the thing about where it leant.
+  Tween _wag, _wobble;
 
   void Prepare() override { dogAnimator->PlayAnimation("DogExcited"); }
 
@@ -32,6 +34,18 @@ class Level12Stage1 : public Stage {
     dogBowlTE->Deactivate();
     dogFoodDragger->Deactivate();
     On(closetToucher->onClick, [this] { OpenCloset(); });
+    // Patted, the dog only barks for his dinner.
+    On(dogToucher->onPress, [this] {
+      if (_wag.IsActive()) return;
+      Play(dogBarkPuppyHappySFX);
+      _wag = Shake(dogAnimator, 0.35f, {0.05f, 0}, {.vibrato = 25});
+    });
+    // Until it is cut open, the bag is too heavy to carry off whole: it only rocks where it stands.
+    On(dogFoodToucher->onPress, [this] {
+      if (dogFoodIsReady || !scissorDragger->IsActive() || _wobble.IsActive()) return;
+      Play(thudSFX);
+      _wobble = ShakeRotation(dogFoodDragger, 0.35f, 6);
+    });
     OnEnter(dogFoodTE, kScissors, [this] { StartRoutine(CutTheDogFood()); });
     OnEnter(dogBowlTE, kBag, [this] {
       if (dogFoodIsReady) StartRoutine(FillTheDogBowl());

@@ -7,21 +7,29 @@ class Level12Stage2 : public Stage {
   static constexpr auto kChair = "CustomTag1", kBone = "CustomTag2";
 
   Ref<Character> dogAnimator, dog2Animator;
-  Ref<Toucher> dogToucher;
+  Ref<Toucher> dogToucher, roastToucher;
   Ref<Object> chairRef;
   Ref<Dragger> chairDragger, boneDragger;
   Ref<TriggerEmitter> chairTargetTE, dogTE;
-  Sound dogBarkPuppyHappySFX, chompCartoonEatSFX, slideUpSFX, boingLongSFX;
-  FIELDS(Stage, dogAnimator, dog2Animator, dogToucher, chairRef, chairDragger, boneDragger,
-         chairTargetTE, dogTE, dogBarkPuppyHappySFX, chompCartoonEatSFX, slideUpSFX, boingLongSFX)
+  Sound dogBarkPuppyHappySFX, chompCartoonEatSFX, slideUpSFX, boingLongSFX, dogPuppyBarkSFX;
+  FIELDS(Stage, dogAnimator, dog2Animator, dogToucher, roastToucher, chairRef, chairDragger,
+         boneDragger, chairTargetTE, dogTE, dogBarkPuppyHappySFX, chompCartoonEatSFX, slideUpSFX,
+         boingLongSFX, dogPuppyBarkSFX)
 
   bool chairIsPlaced = false;
+  Tween _wobble;
 
   void Setup() override {
     Play(dogBarkPuppyHappySFX);
     On(dogToucher->onClick, [this] { DogJump(); });
     OnEnter(chairTargetTE, kChair, [this] { PlaceChair(); });
     OnEnter(dogTE, kBone, [this] { EatBone(); });
+    // The roast is his to jump for: it only rocks on the fridge, and he barks for it.
+    On(roastToucher->onPress, [this] {
+      if (_wobble.IsActive()) return;
+      Play(dogPuppyBarkSFX);
+      _wobble = ShakeRotation(roastToucher, 0.35f, 8);
+    });
   }
 
   void DogJump() {

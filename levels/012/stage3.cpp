@@ -8,29 +8,41 @@ class Level12Stage3 : public Stage {
 
   Ref<Character> catStandingAnimator, catLyingAnimator, catSittingAnimator;
   Ref<Character> dogStandingAnimator, dogAnimator, dog3Animator, manAnimator;
-  Ref<Toucher> manToucher, mouseHoleToucher;
+  Ref<Toucher> manToucher, mouseHoleToucher, catToucher;
   Ref<Object> mouse, mouseRef, ballHandRef, baseball, baseballThrowRef, ballDogCaughtRef;
   Ref<Object> dog, dogGoManRef, dogEatRef, cat, catFightRef, catDogFightRef;
   Ref<Dragger> ballDragger, dogDragger, mouseDragger;
   Ref<TriggerEmitter> manTE, bowlTE, catTE;
   Sound maleHeyFunnySFX, dogBarkPuppyHappySFX, angryCatSFX, swishSFX, scaredFunnyMaleSFX;
   Sound chompCartoonEatSFX, slideUpSFX, dogWhimperCrySFX, hamsterSqueakFunnySFX;
+  Sound huhMaleSurprisedSFX;
   FIELDS(Stage, catStandingAnimator, catLyingAnimator, catSittingAnimator, dogStandingAnimator,
-         dogAnimator, dog3Animator, manAnimator, manToucher, mouseHoleToucher, mouse, mouseRef,
-         ballHandRef, baseball, baseballThrowRef, ballDogCaughtRef, dog, dogGoManRef, dogEatRef,
-         cat, catFightRef, catDogFightRef, ballDragger, dogDragger, mouseDragger, manTE, bowlTE,
-         catTE, maleHeyFunnySFX, dogBarkPuppyHappySFX, angryCatSFX, swishSFX, scaredFunnyMaleSFX,
-         chompCartoonEatSFX, slideUpSFX, dogWhimperCrySFX, hamsterSqueakFunnySFX)
+         dogAnimator, dog3Animator, manAnimator, manToucher, mouseHoleToucher, catToucher, mouse,
+         mouseRef, ballHandRef, baseball, baseballThrowRef, ballDogCaughtRef, dog, dogGoManRef,
+         dogEatRef, cat, catFightRef, catDogFightRef, ballDragger, dogDragger, mouseDragger, manTE,
+         bowlTE, catTE, maleHeyFunnySFX, dogBarkPuppyHappySFX, angryCatSFX, swishSFX,
+         scaredFunnyMaleSFX, chompCartoonEatSFX, slideUpSFX, dogWhimperCrySFX,
+         hamsterSqueakFunnySFX, huhMaleSurprisedSFX)
 
   bool catBusy = false;
   // A second try while it hisses would punch it about where it swelled.
-  Tween _hiss;
+  Tween _hiss, _shrug;
 
   void Prepare() override { manAnimator->PlayAnimation("ManIdle"); }
 
   void Setup() override {
     dog3Animator->PlayAnimation("Dog3Idle");
-    On(manToucher->onClick, [this] { StartRoutine(ThrowBall()); });
+    // With nothing in his hand, the man only wonders what he is to play with.
+    On(manToucher->onClick, [this] {
+      if (baseball->IsActiveSelf()) {
+        StartRoutine(ThrowBall());
+      } else if (!_shrug.IsActive()) {
+        Play(huhMaleSurprisedSFX);
+        _shrug = Shake(manAnimator, 0.35f, {0.04f, 0}, {.vibrato = 20});
+      }
+    });
+    // Shooed, the cat only hisses and keeps the bowl.
+    On(catToucher->onPress, [this] { Hiss(); });
     On(mouseHoleToucher->onClick, [this] { AppearMouse(); });
     OnEnter(manTE, kBall, [this] { StartRoutine(GrabTheBall()); });
     OnDraggedInto(bowlTE, kDog, [this] { StartRoutine(catBusy ? DogEats() : DogEatFail()); });
@@ -63,7 +75,6 @@ class Level12Stage3 : public Stage {
     ballDragger->Deactivate();
     ballDragger->SetParent(ballHandRef);
     co_await LocalMove(ballDragger, Vec2{}, 0.2f);
-    manToucher->Activate();
     ReplaceWith(ballDragger, baseball);
   }
 
