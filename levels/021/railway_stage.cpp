@@ -23,4 +23,10 @@ void Level21RailwayStage::Attack(const Ref<Character>& bear, const Ref<Object>& 
   MoveTo(bear, target, 1).OnComplete([bear] { bear->PlayAnimation("BearIdle"); });
 }
 
+void Level21RailwayStage::Wriggle(const Ref<Object>& man, const Sound& voice) {
+  if (!IsPlaying() || _wriggle.IsActive()) return;
+  Play(voice);
+  _wriggle = ShakeRotation(man, 0.4f, 6, {.vibrato = 20});
+}
+
 }  // namespace pondero

@@ -8,8 +8,9 @@ namespace pondero {
 class Level21RailwayStage : public Stage {
  protected:
   Ref<Object> _trainTarget;
-  Sound trainHornSFX, cartoonBearAngryMaleSFX;
-  FIELDS(Stage, _trainTarget, trainHornSFX, cartoonBearAngryMaleSFX)
+  Sound trainHornSFX, cartoonBearAngryMaleSFX, maleWorriedScaredSFX, angryMaleQuiteSFX;
+  FIELDS(Stage, _trainTarget, trainHornSFX, cartoonBearAngryMaleSFX, maleWorriedScaredSFX,
+         angryMaleQuiteSFX)
 
   float _timer = 0, _targetTime = 10;
   bool _timeUp = false, _stopTime = false;
@@ -19,9 +20,14 @@ class Level21RailwayStage : public Stage {
   Tween MoveTo(const Ref<Object>& object, const Ref<Object>& target, float seconds);
   void Spin(const Ref<Object>& object, float secondsPerTurn, float degrees = -360);
   void Attack(const Ref<Character>& bear, const Ref<Object>& target);
+  // A tap on a tied man gets a wriggle and a whimper from him, and the rope holds: hands alone
+  // undo nothing here.
+  void Wriggle(const Ref<Object>& man, const Sound& voice);
 
  private:
   void Update() override;
+
+  Tween _wriggle;
 };
 
 }  // namespace pondero

@@ -9,9 +9,10 @@ class Level21Stage1 : public Level21RailwayStage {
   Ref<Character> _man, _bear;
   Ref<Object> _bearInTrain, _fallenTree, _animatedaxe, _bearTarget, _manTarget;
   Ref<TriggerEmitter> _tree, _train;
+  Ref<Toucher> _manToucher;
   Sound cartoonPunchSFX, treeCreakCrackFellSFX, cartoonBearFunnyLaughSFX;
   FIELDS(Level21RailwayStage, _man, _bear, _bearInTrain, _fallenTree, _animatedaxe, _bearTarget,
-         _manTarget, _tree, _train, cartoonPunchSFX, treeCreakCrackFellSFX,
+         _manTarget, _tree, _train, _manToucher, cartoonPunchSFX, treeCreakCrackFellSFX,
          cartoonBearFunnyLaughSFX)
 
   bool _inTrain = false, _isCut = false;
@@ -26,6 +27,7 @@ class Level21Stage1 : public Level21RailwayStage {
     OnEnter(_train, kBear, [this] {
       if (IsPlaying()) Board();
     });
+    On(_manToucher->onPress, [this] { Wriggle(_man, maleWorriedScaredSFX); });
   }
 
   // The train backs off with its passenger, and the man sees that he is safe.

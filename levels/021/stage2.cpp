@@ -11,10 +11,11 @@ class Level21Stage2 : public Level21RailwayStage {
   Ref<Object> _animatedKnife, _train, _rope, _manTarget, _manTarget2, _bearTarget, _trainTarget2;
   Ref<Sprite> _zzzSprite;
   Ref<Dragger> _zzzDragger;
+  Ref<Toucher> _manToucher;
   Sound snoringSFX, maleReliefSighSFX, knifeCutSFX;
   FIELDS(Level21RailwayStage, _manAnim, _bearAnim, _manTrigger, _bearTrigger, _animatedKnife,
          _train, _rope, _manTarget, _manTarget2, _bearTarget, _trainTarget2, _zzzSprite,
-         _zzzDragger, snoringSFX, maleReliefSighSFX, knifeCutSFX)
+         _zzzDragger, _manToucher, snoringSFX, maleReliefSighSFX, knifeCutSFX)
 
   bool _isCut = false, _isBearSleeping = false;
   SoundHandle _snoring;
@@ -30,6 +31,10 @@ class Level21Stage2 : public Level21RailwayStage {
     On(_zzzDragger->onDragStarted, [this] { CarrySleep(true); });
     On(_zzzDragger->onDragEnded, [this] { CarrySleep(false); });
     OnEnter(_bearTrigger, kSleep, [this] { LullBear(); });
+    // So sound a sleeper only grumbles and sleeps on; once the bear has his sleep, he whimpers.
+    On(_manToucher->onPress, [this] {
+      if (!_isCut) Wriggle(_manAnim, _isBearSleeping ? maleWorriedScaredSFX : angryMaleQuiteSFX);
+    });
     OnEnter(_manTrigger, kKnife, [this](Ref<Collider> knife) {
       if (!IsPlaying()) return;
       knife->Hide();

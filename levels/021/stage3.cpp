@@ -12,6 +12,7 @@ class Level21Stage3 : public Level21RailwayStage {
   List<Ref<Character>> _men;
   Ref<Character> _bear1, _bear2;
   List<Ref<TriggerEmitter>> _menTrigger;
+  List<Ref<Toucher>> _menToucher;
   Ref<TriggerEmitter> _tree, _sun, _train, _deerTrigger, _fallenTreeTrigger;
   Ref<Object> _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion, _animBear1,
       _animBear2, _deer2, _wreck, _bear1Target, _bear2Target, _trainTarget2, _menTarget2,
@@ -19,12 +20,12 @@ class Level21Stage3 : public Level21RailwayStage {
   List<Ref<Object>> _animatedKnives, _ropes, _menTarget;
   Ref<Dragger> _knifeDragger, _dynamiteDragger;
   Sound treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX, bombExplosionSFX;
-  FIELDS(Level21RailwayStage, _men, _bear1, _bear2, _menTrigger, _tree, _sun, _train, _deerTrigger,
-         _fallenTreeTrigger, _fallenTree, _fallenTree2, _animatedAxe, _burningDynamite, _explosion,
-         _animBear1, _animBear2, _deer2, _wreck, _bear1Target, _bear2Target, _trainTarget2,
-         _menTarget2, _attackTarget1, _attackTarget2, _deerHome, _animatedKnives, _ropes,
-         _menTarget, _knifeDragger, _dynamiteDragger, treeCreakCrackFellSFX, cartoonPunchSFX,
-         knifeCutSFX, igniteFireStartSFX, bombExplosionSFX)
+  FIELDS(Level21RailwayStage, _men, _bear1, _bear2, _menTrigger, _menToucher, _tree, _sun, _train,
+         _deerTrigger, _fallenTreeTrigger, _fallenTree, _fallenTree2, _animatedAxe,
+         _burningDynamite, _explosion, _animBear1, _animBear2, _deer2, _wreck, _bear1Target,
+         _bear2Target, _trainTarget2, _menTarget2, _attackTarget1, _attackTarget2, _deerHome,
+         _animatedKnives, _ropes, _menTarget, _knifeDragger, _dynamiteDragger,
+         treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX, bombExplosionSFX)
 
   bool _isBurning = false, _isTreeFallen = false, _isBlown = false, _bearGone = false;
   int _knifeUsed = 0;
@@ -49,8 +50,12 @@ class Level21Stage3 : public Level21RailwayStage {
       if (_isBurning && IsPlaying()) BlowUpTrain();
     });
     OnEnter(_deerTrigger, kDeer, [this](Ref<Collider> deer) { StartRoutine(LureBears(deer)); });
-    for (int i = 0; i < _menTrigger.Count(); ++i)
+    for (int i = 0; i < _menTrigger.Count(); ++i) {
       OnDraggedInto(_menTrigger[i], kKnife, [this, i] { StartRoutine(Free(i)); });
+      On(_menToucher[i]->onPress, [this, i] {
+        if (_ropes[i]->IsActiveSelf()) Wriggle(_men[i], maleWorriedScaredSFX);
+      });
+    }
   }
 
   Routine Fell(Ref<Object> axe) {
