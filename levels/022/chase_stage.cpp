@@ -20,6 +20,7 @@ void Level22ChaseStage::Prepare() {
 void Level22ChaseStage::Setup() {
   Play(womanScreamScaredSFX);
   RegisterForItemOnDrag();
+  On(murdererToucher->onPress, [this] { Taunt(); });
   const auto gag = [this](const char* tag, auto play) {
     OnDraggedInto(itemTargetTE, tag, [this, play](Ref<Collider> touch) {
       if (IsPlaying()) StartRoutine(play(touch->Parent()));
@@ -55,6 +56,13 @@ void Level22ChaseStage::StopRunners() {
   StopLooping();
   murdererAnimator->PlayAnimation("ManIdle");
   womanAnimator->PlayAnimation("WomanScared");
+}
+
+// A hand can't catch him: he skips out of reach and laughs, and the player looks for a thing.
+void Level22ChaseStage::Taunt() {
+  if (!IsPlaying() || _taunt.IsActive()) return;
+  Play(maleHappyLaughMockSFX);
+  _taunt = PunchPosition(murdererAnimator, {0, 0.25f, 0}, 0.4f, 2);
 }
 
 void Level22ChaseStage::CatchWoman() {

@@ -10,6 +10,7 @@ class Level22ChaseStage : public Level22Street {
  protected:
   Ref<Character> murdererAnimator, womanAnimator;
   Ref<TriggerEmitter> itemTargetTE;
+  Ref<Toucher> murdererToucher;
   Ref<Object> rocketAnchor, horseAnchor, skateAnchor, harrowAnchor, harrowHitRef,
       trambolineOnGround, trambolineOutsideRef, barrelOnGround, barrelOnGroundFallRef, barrelOutRef,
       bombOnGround, explosion, explosionRef, murdererExplosionRef, womanExplosionRef,
@@ -17,17 +18,19 @@ class Level22ChaseStage : public Level22Street {
   List<Ref<Object>> trambolineJumpPositions;
   Sound womanScreamScaredSFX, maleAngryWhirrSFX, boingLongSFX, rocketFireworksLaunchSFX,
       horseNeighSFX, smearStickySFX, slideUpSFX, bombExplosionSFX, slideDownCartoonFallSFX,
-      fallCrashCartoonSFX, heyProtestMaleAngrySFX, girlYayHappySFX;
-  FIELDS(Level22Street, murdererAnimator, womanAnimator, itemTargetTE, rocketAnchor, horseAnchor,
-         skateAnchor, harrowAnchor, harrowHitRef, trambolineOnGround, trambolineOutsideRef,
-         barrelOnGround, barrelOnGroundFallRef, barrelOutRef, bombOnGround, explosion, explosionRef,
-         murdererExplosionRef, womanExplosionRef, bananaOnGround, bananaOutRef, murdererOutRef,
-         womanOutRef, policeOnGround, trambolineJumpPositions, womanScreamScaredSFX,
-         maleAngryWhirrSFX, boingLongSFX, rocketFireworksLaunchSFX, horseNeighSFX, smearStickySFX,
-         slideUpSFX, bombExplosionSFX, slideDownCartoonFallSFX, fallCrashCartoonSFX,
-         heyProtestMaleAngrySFX, girlYayHappySFX)
+      fallCrashCartoonSFX, heyProtestMaleAngrySFX, girlYayHappySFX, maleHappyLaughMockSFX;
+  FIELDS(Level22Street, murdererAnimator, womanAnimator, itemTargetTE, murdererToucher,
+         rocketAnchor, horseAnchor, skateAnchor, harrowAnchor, harrowHitRef, trambolineOnGround,
+         trambolineOutsideRef, barrelOnGround, barrelOnGroundFallRef, barrelOutRef, bombOnGround,
+         explosion, explosionRef, murdererExplosionRef, womanExplosionRef, bananaOnGround,
+         bananaOutRef, murdererOutRef, womanOutRef, policeOnGround, trambolineJumpPositions,
+         womanScreamScaredSFX, maleAngryWhirrSFX, boingLongSFX, rocketFireworksLaunchSFX,
+         horseNeighSFX, smearStickySFX, slideUpSFX, bombExplosionSFX, slideDownCartoonFallSFX,
+         fallCrashCartoonSFX, heyProtestMaleAngrySFX, girlYayHappySFX, maleHappyLaughMockSFX)
 
  private:
+  Tween _taunt;
+
   void Prepare() override;
   void Setup() override;
 
@@ -35,6 +38,7 @@ class Level22ChaseStage : public Level22Street {
   Tween Place(const Ref<Object>& item, const Ref<Object>& standIn, float seconds,
               const Ref<Object>& place = {});
   void StopRunners();
+  void Taunt();
   void CatchWoman();
 
   Routine Ride(Ref<Object> item, Ref<Object> anchor, Sound sound, float seconds);
