@@ -15,6 +15,14 @@ void Level23ContestStage::Setup() {
       StartRoutine(Fight(hand));
     });
   }
+  On(alienToucher->onPress, [this] { Smirk(); });
+}
+
+// A poke only amuses it: the game is won with a hand, not a finger in its ribs.
+void Level23ContestStage::Smirk() {
+  if (!IsPlaying() || _smirk.IsActive()) return;
+  Play(alienLaughSFX);
+  _smirk = PunchScale(alienAnimator, 0.06f, 0.4f, 4);
 }
 
 void Level23ContestStage::ShowHands(int moonpupIndex, int alienIndex) {

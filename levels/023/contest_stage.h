@@ -15,11 +15,12 @@ class Level23ContestStage : public Stage {
   };
 
   Ref<Character> moonpupAnimator, alienAnimator;
-  Ref<Toucher> rockToucher, scissorToucher, paperToucher;
+  Ref<Toucher> rockToucher, scissorToucher, paperToucher, alienToucher;
   List<Ref<Object>> moonpupHands, alienHands;
   Sound numberInputClickSFX, swishSFX, alienLaughSFX, alienSadSighSFX;
   FIELDS(Stage, moonpupAnimator, alienAnimator, rockToucher, scissorToucher, paperToucher,
-         moonpupHands, alienHands, numberInputClickSFX, swishSFX, alienLaughSFX, alienSadSighSFX)
+         alienToucher, moonpupHands, alienHands, numberInputClickSFX, swishSFX, alienLaughSFX,
+         alienSadSighSFX)
 
   virtual AlienStates Alien() const = 0;
   // The player has picked this hand.
@@ -30,8 +31,11 @@ class Level23ContestStage : public Stage {
   void ShowResult(int playerInput, bool won);
 
  private:
+  Tween _smirk;
+
   void Prepare() override;
   void ShowHands(int moonpupIndex, int alienIndex);
+  void Smirk();
 };
 
 // The alien reads minds with a third eye, which a finger can hold shut.
