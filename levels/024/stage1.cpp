@@ -8,11 +8,13 @@ class Level24Stage1 : public Level24WorkshopStage {
   static constexpr auto kPower = "CustomTag1", kBattery = "CustomTag2";
 
   Ref<TriggerEmitter> _battery;
+  Ref<Toucher> _carToucher;
   Ref<Object> _carInFlame, _light, _sparkOnBattery;
   Sound electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX, robotFailureMalfunctionSFX;
-  FIELDS(Level24WorkshopStage, _battery, _carInFlame, _light, _sparkOnBattery,
+  FIELDS(Level24WorkshopStage, _battery, _carToucher, _carInFlame, _light, _sparkOnBattery,
          electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX, robotFailureMalfunctionSFX)
   bool _isCharged = false;
+  Tween _splutter;
 
   void Setup() override {
     OnEnter(_battery, kPower, [this](auto power) {
@@ -22,11 +24,7 @@ class Level24Stage1 : public Level24WorkshopStage {
       _sparkOnBattery->Show();
     });
     OnEnter(_car, kBattery, [this](auto battery) {
-      if (!_isCharged) {
-        Play(robotFailureMalfunctionSFX);
-        Shake(_carNormal, 0.5f, 0.06f);
-        return;
-      }
+      if (!_isCharged) return Splutter();
       Play(carHornOldSFX);
       battery->Hide();
       _light->Show();
@@ -38,6 +36,16 @@ class Level24Stage1 : public Level24WorkshopStage {
       HammerRuins(hammer, 2);
     });
     FireRuins(_carInFlame, 3);
+    // Turning the key, so to speak, gets what the flat battery gets.
+    On(_carToucher->onPress, [this] {
+      if (IsPlaying()) Splutter();
+    });
+  }
+
+  void Splutter() {
+    if (_splutter.IsActive()) return;
+    Play(robotFailureMalfunctionSFX);
+    _splutter = Shake(_carNormal, 0.5f, 0.06f);
   }
 };
 
