@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 
 #include "engine/assets/picture_source.h"
@@ -54,6 +55,23 @@ class Shown {
     return 0;
   }
 };
+
+// Whether the frame draws the pictures that the one on screen does, at the same sizes, batch for
+// batch: each of them is on the GPU, or drawn there from another size, so nothing has appeared.
+bool DrawsTheSamePictures(const Frame& frame, const Frame& shown) {
+  return std::ranges::equal(frame.batches, shown.batches, {}, &Frame::Batch::raster,
+                            &Frame::Batch::raster);
+}
+
+// Until it ends, the window keeps what it shows, while what has appeared in `frame` is rasterised.
+Task<> AwaitAppeared(Display& display, const Frame& frame, const Frame& shown) {
+  // Most frames that draw only move, turn or tint what was there. The look at what has appeared
+  // counts the places of every picture in both frames, and would find nothing in them.
+  if (!DrawsTheSamePictures(frame, shown)) return display.RasterizeAhead(frame, &shown);
+  if (kVerifiesSkippedWork && !display.RasterizeAhead(frame, &shown).IsDone())
+    throw InvalidOperationError("A frame that draws what is shown waited for a picture.");
+  return {};
+}
 
 }  // namespace
 
@@ -116,7 +134,7 @@ bool Draw() {
   // than in this frame, unless the window has lost it: even where another size could stand in for
   // it, the window would draw again as soon as its own came in.
   if (!isDamaged && shown.heldFrames < kMostHeldFrames) {
-    Task<> ready = display.RasterizeAhead(frame, &shown.frame);
+    Task<> ready = AwaitAppeared(display, frame, shown.frame);
     if (!ready.IsDone()) {
       shown.holdUntil = std::move(ready);
       shown.isHeldForNew = true;

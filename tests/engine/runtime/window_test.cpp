@@ -13,7 +13,16 @@
 namespace engine {
 namespace {
 
-using WindowTest = EngineTest;
+class WindowTest : public EngineTest {
+ protected:
+  bool DrawnWithin(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      Step();
+      if (Window::Draw()) return true;
+    }
+    return false;
+  }
+};
 
 TEST_F(WindowTest, DrawsOnlyWhatHasChanged) {
   const Ref<Object> scene = Build("{Sprite: stock/red-apple, WorldText: Hello}");
@@ -100,19 +109,26 @@ TEST_F(WindowTest, WhatAppearsAtAnotherSizeIsDrawnOnceWithItsOwn) {
   setenv("SDL_VIDEODRIVER", "offscreen", true);
   Window::Open("Test", {300, 320}, false);
   Build("Sprite: stock/red-apple");
-  const auto drawnWithin = [&](int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-      Step();
-      if (Window::Draw()) return true;
-    }
-    return false;
-  };
-  ASSERT_TRUE(drawnWithin(100));
+  ASSERT_TRUE(DrawnWithin(100));
   Build("{Sprite: {image: stock/red-apple, size: 2}, at: [1, 0]}");
   EXPECT_FALSE(Window::Draw()) << "while its own size is rasterised";
-  EXPECT_TRUE(drawnWithin(6)) << "the window keeps its last picture for six frames at most";
+  EXPECT_TRUE(DrawnWithin(6)) << "the window keeps its last picture for six frames at most";
   Step();
   EXPECT_FALSE(Window::Draw());
+}
+
+// A frame that draws the pictures shown, only moved, has nothing to wait for; but one that draws
+// another in the place of one, in as many batches, has.
+TEST_F(WindowTest, APictureInThePlaceOfAnotherIsWaitedFor) {
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window::Open("Test", {300, 320}, false);
+  const Ref<Object> apple = Build("Sprite: stock/red-apple");
+  ASSERT_TRUE(DrawnWithin(100));
+  apple->SetX(0.5f);
+  EXPECT_TRUE(Window::Draw()) << "moved";
+  apple->Get<Sprite>()->image = Picture::Load("stock/green-apple");
+  EXPECT_FALSE(Window::Draw()) << "while the other picture is rasterised";
+  EXPECT_TRUE(DrawnWithin(6));
 }
 
 }  // namespace
