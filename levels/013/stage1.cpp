@@ -10,11 +10,15 @@ class Level13Stage1 : public Stage {
   Ref<Character> womanCharacter;
   Ref<Snapper> dumbbellSnapper;
   Ref<Pincher> dumbbellPincher;
+  Ref<Toucher> womanToucher;
   Sound womanStumbleStruggleSFX, fallCrashCartoonSFX, slideDownFastSFX, womanCelebrateWohooSFX;
-  FIELDS(Stage, womanCharacter, dumbbellSnapper, dumbbellPincher, womanStumbleStruggleSFX,
-         fallCrashCartoonSFX, slideDownFastSFX, womanCelebrateWohooSFX)
+  Sound happyWomanLaughSFX;
+  FIELDS(Stage, womanCharacter, dumbbellSnapper, dumbbellPincher, womanToucher,
+         womanStumbleStruggleSFX, fallCrashCartoonSFX, slideDownFastSFX, womanCelebrateWohooSFX,
+         happyWomanLaughSFX)
 
   bool isDumbbellPinched = false;
+  Tween _giggle;
 
   void Prepare() override { womanCharacter->PlayAnimation("WomanIdle2"); }
 
@@ -25,6 +29,12 @@ class Level13Stage1 : public Stage {
     On(dumbbellSnapper->onSnapped, [this] {
       dumbbellPincher->Deactivate();
       isDumbbellPinched ? Lift() : Collapse();
+    });
+    // Tapped, she only giggles and bounces, ready for the weight.
+    On(womanToucher->onPress, [this] {
+      if (_giggle.IsActive()) return;
+      Play(happyWomanLaughSFX);
+      _giggle = PunchScale(womanCharacter, 0.06f, 0.4f);
     });
   }
 

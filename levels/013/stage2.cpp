@@ -21,6 +21,7 @@ class Level13Stage2 : public Stage {
          waterSpillFillSFX, happyWomanLaughSFX)
 
   int waterInBottleCount = 0, towelCleaningCount = 0;
+  Tween _empty;
 
   void Prepare() override { womanCharacter->PlayAnimation("WomanSweating"); }
 
@@ -34,6 +35,7 @@ class Level13Stage2 : public Stage {
     }
     On(womanTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() == towelTriggerEmitter->GetObject() && IsPlaying()) Wipe();
+      if (other->GetObject() == bottleDragger->GetObject() && !IsBottleFull()) ShakeOutNothing();
     });
     On(bottleSnapper->onSnapped, [this] { StartRoutine(Pour()); });
   }
@@ -47,6 +49,13 @@ class Level13Stage2 : public Stage {
     if (!IsBottleFull()) return;
     ReplaceWith(halfWater, fullWater);
     bottleSnapper->Activate();
+  }
+
+  // Held over her before it is full, the bottle only shakes out what little it has, and she sighs.
+  void ShakeOutNothing() {
+    if (!bottleDragger->IsDragging() || _empty.IsActive()) return;
+    Play(womanTiredExhaleSFX);
+    _empty = ShakeRotation(bottleDragger, 0.4f, 15);
   }
 
   void Wipe() {
