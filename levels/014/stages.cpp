@@ -24,6 +24,7 @@ class Level14StageBase : public Stage {
   GameState currentState = GameState::ShowSequence;
   int currentSequenceIndex = 0;
   int currentHighlightedToucher = kNone;
+  Tween _wobble;
 
   void Setup() override {
     for (int i = 0; i < touchers.Count(); ++i)
@@ -44,6 +45,7 @@ class Level14StageBase : public Stage {
   }
 
   void OnToucherPressed(int i) {
+    if (currentState == GameState::ShowSequence) return Wobble(i);
     if (currentState != GameState::PlayerInput || i == currentHighlightedToucher) return;
     if (!correctSequence.HasIndex(currentSequenceIndex)) return;
     if (i != correctSequence[currentSequenceIndex]) {
@@ -60,6 +62,12 @@ class Level14StageBase : public Stage {
     }
     currentState = GameState::Won;
     StartRoutine(PlayBack());
+  }
+
+  // Tapped while the tune is still being shown, a card only wobbles: it is not the player's turn.
+  void Wobble(int i) {
+    if (_wobble.IsActive()) return;
+    _wobble = ShakeRotation(touchers[i], 0.3f, 8);
   }
 
   // The whole tune lights up once more, one after another, and stays lit.
