@@ -15,4 +15,13 @@ Routine Snip(Ref<Dragger> scissors, Ref<Object> scissorsOpen) {
   tweens.Move(scissorsOpen, scissors->InitialPosition(), 0.2f);
 }
 
+void StirWhenPressed(const Stage& stage, const Ref<Toucher>& toucher, Sound sound,
+                     std::function<Tween()> motion, std::function<bool()> when) {
+  stage.On(toucher->onPress, [sound, motion, when, stirring = std::make_shared<Tween>()] {
+    if (stirring->IsActive() || (when && !when())) return;
+    Audio::Play(sound);
+    *stirring = motion();
+  });
+}
+
 }  // namespace pondero
