@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -8,15 +8,15 @@ class Level15Stage1 : public Stage {
 
   Ref<Character> _girl, _birdAnim, _birdAnim2, _animCat, _animCat2;
   Ref<TriggerEmitter> _worm, _window, _wallTrigger, _wallTrigger2;
-  Ref<Toucher> _windowToucher, _wormToucher;
+  Ref<Toucher> _windowToucher, _wormToucher, _girlToucher;
   Ref<Sprite> _brokenWindow;
   Ref<Object> _animatedHammer, _animHammer2, _wormOnFace, _crack;
   Sound womanScreamSFX, windowBreakGlassSFX, birdChirpSFX, angryCatSFX, birdWingFlapFlutterFlySFX;
   Sound womanCelebrateWohooSFX;
   FIELDS(Stage, _girl, _birdAnim, _birdAnim2, _animCat, _animCat2, _worm, _window, _wallTrigger,
-         _wallTrigger2, _windowToucher, _wormToucher, _brokenWindow, _animatedHammer, _animHammer2,
-         _wormOnFace, _crack, womanScreamSFX, windowBreakGlassSFX, birdChirpSFX, angryCatSFX,
-         birdWingFlapFlutterFlySFX, womanCelebrateWohooSFX)
+         _wallTrigger2, _windowToucher, _wormToucher, _girlToucher, _brokenWindow, _animatedHammer,
+         _animHammer2, _wormOnFace, _crack, womanScreamSFX, windowBreakGlassSFX, birdChirpSFX,
+         angryCatSFX, birdWingFlapFlutterFlySFX, womanCelebrateWohooSFX)
 
   bool _isBroken = false, _isCatOut = false;
   // Another grab while it squirms would shake it about where it slid.
@@ -41,6 +41,11 @@ class Level15Stage1 : public Stage {
       Play(womanScreamSFX);
       _squirm = PunchPosition(_worm, Vec3{0.15f, 0, 0}, 0.4f);
     });
+    // Tapped, she only screams again and trembles on her stool.
+    StirWhenPressed(
+        *this, _girlToucher, womanScreamSFX,
+        [this] { return Shake(_girl, 0.35f, {0.05f, 0}, {.vibrato = 25}); },
+        [this] { return IsPlaying() && _worm->IsActive(); });
     On(_windowToucher->onClick, [this] {
       _windowToucher->Deactivate();
       Shake(_window, 0.5f, 0.3f).OnComplete([this] { _windowToucher->Activate(); });

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,13 +9,14 @@ class Level15Stage2 : public Stage {
   Ref<Character> _zururAnim, _agentAnim;
   List<Ref<Sprite>> _umberallaInHand;
   Ref<TriggerEmitter> _zurur, _agent, _sun;
+  Ref<Toucher> _zururToucher;
   Ref<Sprite> _agentGlasses;
   Ref<Dragger> _agentGlassesDragger;
   Ref<Object> _glassesZurur, _animatedNecklace, _sleepSign;
   Color _black;
   Sound maleAngryWhirrSFX, heyProtestMaleAngrySFX, wowMaleHypnotizedSFX, popSFX;
-  FIELDS(Stage, _zururAnim, _agentAnim, _umberallaInHand, _zurur, _agent, _sun, _agentGlasses,
-         _agentGlassesDragger, _glassesZurur, _animatedNecklace, _sleepSign, _black,
+  FIELDS(Stage, _zururAnim, _agentAnim, _umberallaInHand, _zurur, _agent, _sun, _zururToucher,
+         _agentGlasses, _agentGlassesDragger, _glassesZurur, _animatedNecklace, _sleepSign, _black,
          maleAngryWhirrSFX, heyProtestMaleAngrySFX, wowMaleHypnotizedSFX, popSFX)
 
   int _count = 0;
@@ -36,6 +37,9 @@ class Level15Stage2 : public Stage {
     OnEnter(_zurur, kUmbrella, [this](auto umbrella) { TakeUmbrella(umbrella); });
     OnEnter(_zurur, kGlasses, [this](auto glasses) { TakeGlasses(glasses); });
     OnEnter(_agent, kNecklace, [this](auto necklace) { Hypnotize(necklace); });
+    // Tapped, Zurur only grumbles at the heat.
+    StirWhenPressed(*this, _zururToucher, maleAngryWhirrSFX,
+                    [this] { return Shake(_zururAnim, 0.35f, {0.05f, 0}, {.vibrato = 25}); });
   }
 
   void ShowAgentsOwnPair(bool shown) {

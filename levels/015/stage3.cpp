@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,10 +9,13 @@ class Level15Stage3 : public Stage {
 
   Ref<Character> _sheepAnim, _manAnim;
   Ref<TriggerEmitter> _man, _sheep;
+  Ref<Toucher> _manToucher, _sheepToucher;
   Ref<Object> _beard, _wool, _beardOnSheep;
   Sound teethChatterShiverSFX, shaverBySFX, funnyFailSFX, popSFX, maleReliefSighSFX;
-  FIELDS(Stage, _sheepAnim, _manAnim, _man, _sheep, _beard, _wool, _beardOnSheep,
-         teethChatterShiverSFX, shaverBySFX, funnyFailSFX, popSFX, maleReliefSighSFX)
+  Sound clothPlaceRustleSFX;
+  FIELDS(Stage, _sheepAnim, _manAnim, _man, _sheep, _manToucher, _sheepToucher, _beard, _wool,
+         _beardOnSheep, teethChatterShiverSFX, shaverBySFX, funnyFailSFX, popSFX, maleReliefSighSFX,
+         clothPlaceRustleSFX)
 
   bool _isCovered = false, _isCut = false;
 
@@ -37,6 +40,11 @@ class Level15Stage3 : public Stage {
       _manAnim->PlayAnimation("ManBurned");
       Mistake(2, 1);
     });
+    // Tapped, he only shivers, and the goat only shakes out its warm coat.
+    StirWhenPressed(*this, _manToucher, teethChatterShiverSFX,
+                    [this] { return Shake(_manAnim, 0.4f, {0.04f, 0}, {.vibrato = 30}); });
+    StirWhenPressed(*this, _sheepToucher, clothPlaceRustleSFX,
+                    [this] { return PunchScale(_sheepAnim, 0.06f, 0.4f); });
     OnEnter(_sheep, kShaver, [this] { ShaveGoat(); });
     OnEnter(_sheep, kBeard, [this](auto beard) {
       Play(popSFX);

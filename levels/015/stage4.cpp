@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -14,9 +14,10 @@ class Level15Stage4 : public Stage {
   Ref<Object> _animatedHammer, _redPole, _bluePole, _magnet, _costume;
   List<Ref<Object>> _light, _ash;
   Sound popSFX, anvilHammerHitsSFX, laserBurnBeamSFX, robotFailureMalfunctionSFX;
+  Sound huhMaleSurprisedSFX;
   FIELDS(Stage, _man1Anim, _man3Anim, _girlAnim, _robotAnim, _anvil, _man1, _man2, _man3, _options,
          _animatedHammer, _redPole, _bluePole, _magnet, _costume, _light, _ash, popSFX,
-         anvilHammerHitsSFX, laserBurnBeamSFX, robotFailureMalfunctionSFX)
+         anvilHammerHitsSFX, laserBurnBeamSFX, robotFailureMalfunctionSFX, huhMaleSurprisedSFX)
 
   bool _red = false, _blue = false, _robotRevealed = false;
 
@@ -31,6 +32,11 @@ class Level15Stage4 : public Stage {
     for (int i = 0; i < men.Count(); ++i) {
       OnEnter(men[i], kBurningGlass, [this, i, man = men[i]](auto glass) { Burn(man, i, glass); });
       On(_options[i]->onClick, [this, i] { Accuse(i); });
+      // Tapped, each only looks as innocent as the next: a tap proves nothing.
+      StirWhenPressed(
+          *this, men[i]->Get<Toucher>(), huhMaleSurprisedSFX,
+          [this, man = men[i]] { return Shake(man, 0.3f, {0.04f, 0}, {.vibrato = 20}); },
+          [this] { return !_robotRevealed; });
     }
   }
 

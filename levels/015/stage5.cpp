@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,10 +9,11 @@ class Level15Stage5 : public Stage {
   Ref<Character> _chef;
   Ref<Object> _smoke;
   Ref<TriggerEmitter> _pot;
+  Ref<Toucher> _chefToucher;
   List<Ref<Sprite>> _splashes;
-  Sound soupBoilLoopSFX, splashSloshThrowWaterSFX, oldLaughTrickySFX;
-  FIELDS(Stage, _chef, _smoke, _pot, _splashes, soupBoilLoopSFX, splashSloshThrowWaterSFX,
-         oldLaughTrickySFX)
+  Sound soupBoilLoopSFX, splashSloshThrowWaterSFX, oldLaughTrickySFX, maleGiggleFunnyLaughSFX;
+  FIELDS(Stage, _chef, _smoke, _pot, _chefToucher, _splashes, soupBoilLoopSFX,
+         splashSloshThrowWaterSFX, oldLaughTrickySFX, maleGiggleFunnyLaughSFX)
 
   SoundHandle _soupBoilSound;
   bool _step1 = false, _step2 = false;
@@ -21,6 +22,9 @@ class Level15Stage5 : public Stage {
 
   void Setup() override {
     _soupBoilSound = Play(soupBoilLoopSFX);
+    // Tapped, the chef only chuckles: the recipe is for the player to read.
+    StirWhenPressed(*this, _chefToucher, maleGiggleFunnyLaughSFX,
+                    [this] { return Shake(_chef, 0.3f, {0.04f, 0}, {.vibrato = 20}); });
     On(_pot->onTriggerEnter2D, [this](Ref<Collider> ingredient) {
       Splash();
       ingredient->Hide();
