@@ -1,5 +1,5 @@
 #include "game/level/tools/pincher.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -11,15 +11,17 @@ class Level16Stage3 : public Stage {
   Ref<Sprite> _hat1, _rope;
   Ref<Object> _hat2, _hat3, _jumpTarget;
   Ref<TriggerEmitter> _sea, _can1, _can2;
+  Ref<Toucher> _prisonerToucher, _can1Toucher, _can2Toucher, _hatToucher;
   Ref<Swiper> _hat;
   Ref<Pincher> _hatPincher;
   Ref<Dragger> _hatDragger, _stoneDragger;
   Sound maleWorriedScaredSFX, slideDownFastSFX, slideUpSFX, bonkSFX, maleAngryChargeSFX;
-  Sound malePanicYellSFX, boingLongSFX, maleHappyLaughMockSFX;
+  Sound malePanicYellSFX, boingLongSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, swishSFX;
   FIELDS(Stage, _canibalAnim1, _canibalAnim2, _cowboyAnim, _cowboyAnim2, _hat1, _rope, _hat2, _hat3,
-         _jumpTarget, _sea, _can1, _can2, _hat, _hatPincher, _hatDragger, _stoneDragger,
-         maleWorriedScaredSFX, slideDownFastSFX, slideUpSFX, bonkSFX, maleAngryChargeSFX,
-         malePanicYellSFX, boingLongSFX, maleHappyLaughMockSFX)
+         _jumpTarget, _sea, _can1, _can2, _prisonerToucher, _can1Toucher, _can2Toucher, _hatToucher,
+         _hat, _hatPincher, _hatDragger, _stoneDragger, maleWorriedScaredSFX, slideDownFastSFX,
+         slideUpSFX, bonkSFX, maleAngryChargeSFX, malePanicYellSFX, boingLongSFX,
+         maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, swishSFX)
 
   void Prepare() override {
     _cowboyAnim->PlayAnimation("CowboyScared");
@@ -41,6 +43,18 @@ class Level16Stage3 : public Stage {
       _hatPincher->Deactivate();
       _hatDragger->Activate();
     });
+    // Tapped, he only struggles in the ropes; the guards only chuckle at their dinner; his hat,
+    // tapped and not knocked off, only tips on his head.
+    StirWhenPressed(*this, _prisonerToucher, maleWorriedScaredSFX, [this] {
+      return Shake(_cowboyAnim->Parent(), 0.4f, {0.04f, 0}, {.vibrato = 30});
+    });
+    StirWhenPressed(*this, _can1Toucher, maleGiggleFunnyLaughSFX,
+                    [this] { return PunchScale(_canibalAnim1, 0.06f, 0.4f); });
+    StirWhenPressed(*this, _can2Toucher, maleGiggleFunnyLaughSFX,
+                    [this] { return PunchScale(_canibalAnim2, 0.06f, 0.4f); });
+    StirWhenPressed(
+        *this, _hatToucher, swishSFX, [this] { return ShakeRotation(_hat1, 0.3f, 8); },
+        [this] { return _hat1->IsEnabled(); });
     OnEnter(_sea, kHat, [this] { SetSail(); });
     OnDraggedInto(_can1, kStone, [this] { StartRoutine(Avenge(_can1, 70, _canibalAnim2, 0.7f)); });
     OnDraggedInto(_can2, kStone,
