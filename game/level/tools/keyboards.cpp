@@ -83,7 +83,8 @@ void NumberKeyboard::Enter(const std::string& key) {
 
 void NumberKeyboard::Submit() {
   const std::optional<int> number = ParseInt(Input());
-  if (!number) return;
+  // Nothing to send: the tick clicks as the eraser does, so that the press is not met by silence.
+  if (!number) return PlayResetSound();
   onSubmit(*number);
   PlaySubmitSound();
 }
