@@ -20,6 +20,14 @@ class Level17Stage : public Stage {
   void Setup() override {
     AutoSelection();
     On(numberKeyboard->onSubmit, [this](int number) { KeyboardInput(number); });
+    // A box is filled from the keypad, not by a tap: tapped, any box only points to the one that
+    // takes the next number.
+    for (const auto& box : inputBoxes) On(box->onClick, [this] { PointToSelected(); });
+  }
+
+  void PointToSelected() {
+    if (_selection.IsActive()) return;
+    _selection = PunchScale(selectedInputBox, 0.15f, 0.3f, 4);
   }
 
   void AutoSelection() {
