@@ -1,4 +1,5 @@
 #include "levels/018/classroom_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,11 +10,12 @@ class Level18Stage1 : public Level18ClassroomStage {
   Ref<Dragger> paperDragger;
   Ref<Object> pencilStartRef, drawing, paperRef, pencilDrawRef1, pencilDrawRef2;
   Ref<TriggerEmitter> paperTE, desk3TE;
+  Ref<Toucher> loudGirl;
   Sound littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX;
   bool teacherIsPositioned = false;
   FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, drawing, paperRef, pencilDrawRef1,
-         pencilDrawRef2, paperTE, desk3TE, littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX,
-         pencilScribbleDrawWriteSFX, teacherIsPositioned)
+         pencilDrawRef2, paperTE, desk3TE, loudGirl, littleGirlMockLaughSFX, angryMaleQuiteSFX,
+         boyLaughSFX, pencilScribbleDrawWriteSFX, teacherIsPositioned)
 
   void Prepare() override { SeatPupils("GirlLoud", "Girl2Idle", "BoyIdle 0"); }
 
@@ -26,6 +28,9 @@ class Level18Stage1 : public Level18ClassroomStage {
       if (teacherIsPositioned) DrawTeacher();
     });
     OnEnter(desk3TE, kPaper, [this] { ScareGirl(); });
+    // Tapped, the loud girl only laughs the louder.
+    StirWhenPressed(*this, loudGirl, littleGirlMockLaughSFX,
+                    [this] { return PunchScale(girl1Animator, 0.1f, 0.5f); });
   }
 
   void StudentActions(const std::string& spot) override {

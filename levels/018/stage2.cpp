@@ -1,4 +1,5 @@
 #include "levels/018/classroom_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,9 +10,11 @@ class Level18Stage2 : public Level18ClassroomStage {
   Ref<Dragger> desk4Dragger, catDragger;
   Ref<Object> tableRemoveRef, catRemoveRef, catLegRef, catOutRef;
   Ref<TriggerEmitter> desk4DisplacementTE, boyTE;
-  Sound boyLaughSFX, angryCatSFX, catPurrHappySFX;
+  Ref<Toucher> screamingBoy;
+  Sound boyLaughSFX, angryCatSFX, catPurrHappySFX, boyCryFunnySFX;
   FIELDS(Level18ClassroomStage, desk4Dragger, catDragger, tableRemoveRef, catRemoveRef, catLegRef,
-         catOutRef, desk4DisplacementTE, boyTE, boyLaughSFX, angryCatSFX, catPurrHappySFX)
+         catOutRef, desk4DisplacementTE, boyTE, screamingBoy, boyLaughSFX, angryCatSFX,
+         catPurrHappySFX, boyCryFunnySFX)
 
   bool _catRemoved = false;
 
@@ -31,6 +34,11 @@ class Level18Stage2 : public Level18ClassroomStage {
     });
     OnEnter(boyTE, kCat, [this] { boy1Animator->PlayAnimation("BoyScreams"); });
     OnExit(boyTE, kCat, [this] { boy1Animator->PlayAnimation("BoyIdle 0"); });
+    // Tapped, he only screams on: what hurts him is under the desk.
+    StirWhenPressed(
+        *this, screamingBoy, boyCryFunnySFX,
+        [this] { return Shake(boy1Animator, 0.35f, {0.05f, 0}, {.vibrato = 25}); },
+        [this] { return !_catRemoved; });
     OnExit(desk4DisplacementTE, kDesk, [this] { RemoveTheDesk4Dragger(); });
     OnExit(desk4DisplacementTE, kCat, [this] { RemoveTheCat(); });
   }

@@ -1,4 +1,5 @@
 #include "levels/018/classroom_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,11 +11,14 @@ class Level18Stage3 : public Level18ClassroomStage {
   Ref<Object> bottleStartRef, bottleDrinkRef, pencilStartRef, coffeeSplit, pencilMakeCoffeeRef;
   Ref<Sprite> water;
   Ref<TriggerEmitter> bottleTE, girlDrinkTE;
+  Ref<Toucher> sleeper, bottleToucher;
   Color coffeeColor;
   Sound snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX;
+  Sound splashSloshThrowWaterSFX;
   FIELDS(Level18ClassroomStage, bottleDragger, bottleStartRef, bottleDrinkRef, pencilStartRef,
-         coffeeSplit, pencilMakeCoffeeRef, water, bottleTE, girlDrinkTE, coffeeColor,
-         snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX)
+         coffeeSplit, pencilMakeCoffeeRef, water, bottleTE, girlDrinkTE, sleeper, bottleToucher,
+         coffeeColor, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX,
+         splashSloshThrowWaterSFX)
 
   void Prepare() override { SeatPupils("GirlIdle2", "Girl2Sleeps", "BoyIdle 0"); }
 
@@ -24,6 +28,16 @@ class Level18Stage3 : public Level18ClassroomStage {
     StartLesson();
     OnDraggedInto(bottleTE, kPencil, [this] { MakeCoffee(); });
     OnDraggedInto(girlDrinkTE, kBottle, [this] { DrinkCoffee(); });
+    // Tapped, she only snores on and stirs; plain water only sloshes in its bottle, no cure for
+    // sleep.
+    StirWhenPressed(
+        *this, sleeper, snoringWomanGirlSFX,
+        [this] { return ShakeRotation(girl2Animator, 0.4f, 5); },
+        [this] { return girlDrinkTE->IsActive(); });
+    StirWhenPressed(
+        *this, bottleToucher, splashSloshThrowWaterSFX,
+        [this] { return ShakeRotation(bottleDragger, 0.35f, 8); },
+        [this] { return !bottleDragger->IsActive(); });
   }
 
   void StudentActions(const std::string& spot) override {
