@@ -159,6 +159,7 @@ void PhysicsWorld::Step(float seconds) {
     Refresh(*collider, i, formKept);
     Glance& glance = _glances[i];
     glance.heardKnown = glance.heardKnown && heardKept;
+    glance.bodyKnown = glance.bodyKnown && heardKept;
     _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin), glance.layer,
                    glance.placed};
   }
@@ -285,8 +286,20 @@ bool PhysicsWorld::Touches(Pair& pair, uint32_t first, uint32_t second) {
     pair.overlapping = a.bounds.Overlaps(b.bounds) && Overlap(ShapeAt(first), ShapeAt(second));
   if (pair.touching) return pair.overlapping;
 
-  return (pair.overlapping || PassedThrough(first, second)) &&
-         !AreOneThing(*_links[first].collider, *_links[second].collider);
+  return (pair.overlapping || PassedThrough(first, second)) && !AreOneThing(first, second);
+}
+
+// Nearly every collider has no body, and then only its object makes it one with another. A step
+// goes on to read what each has only for the pairs that begin to touch, whose colliders and objects
+// lie anywhere; what the first's body is rests on the tree alone, as does who is heard.
+bool PhysicsWorld::AreOneThing(uint32_t a, uint32_t b) {
+  if (_links[a].object == _links[b].object) return true;
+  Glance& glance = _glances[a];
+  if (!glance.bodyKnown) {
+    glance.bodiless = !_links[a].collider->Body();
+    glance.bodyKnown = true;
+  }
+  return !glance.bodiless && engine::AreOneThing(*_links[a].collider, *_links[b].collider);
 }
 
 void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {

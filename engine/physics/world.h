@@ -51,10 +51,12 @@ class PhysicsWorld {
     uint8_t layer = 0;
     bool isTrigger = true, changed = true;
     bool placed = false;  // in the broad phase, unless the shape is empty
-    // Whether a listener hears the fixture, when that is known as of the tree's version at the
-    // last step.
+    // Whether a listener hears the fixture, and whether it has no body, when that is known as of
+    // the tree's version at the last step.
     bool heardKnown = false, heard = false;
+    bool bodyKnown = false, bodiless = false;
   };
+  static_assert(sizeof(Glance) == 64);
   struct Mark {
     uint64_t serial = 0;
     Vec2 travel;  // since the step before; zero after a leap
@@ -83,6 +85,9 @@ class PhysicsWorld {
   // By the glances at the two, when the pair is among the broad phase's.
   void Settle(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
   bool Touches(Pair& pair, uint32_t a, uint32_t b);
+  // AreOneThing() of two fixtures by their indices, which reads neither while the first is known
+  // to have no body.
+  bool AreOneThing(uint32_t a, uint32_t b);
   bool PassedThrough(uint32_t a, uint32_t b);
   // Of the fixture with that index, by its glance.
   std::span<const Convex> ShapeAt(uint32_t index) const;

@@ -113,6 +113,24 @@ TEST_F(PhysicsTest, AListenerGivenOnTheWayHearsWhatFollows) {
   EXPECT_EQ(witness->stays, 1);
 }
 
+// Whether a collider has a body is kept too, and looked at again once the tree changes.
+TEST_F(PhysicsTest, CollidersThatMetBeforeJoiningOneBodyMeetNoMore) {
+  scene = Build(R"(
+/a: {BoxCollider: 1, Witness: }
+/b: {at: [0.8, 0], BoxCollider: 1, Witness: }
+/man: {at: [5, 0]})");
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  The("b")->SetX(3);
+  EXPECT_THAT(Heard(), ElementsAre("a-b", "b-a"));
+  The("man")->Add<Rigidbody>();
+  The("a")->SetParent(The("man"));
+  The("b")->SetParent(The("man"));
+  The("b")->SetX(0.8f);
+  EXPECT_THAT(Heard(), IsEmpty());
+  The("b")->SetParent(scene);
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+}
+
 TEST_F(PhysicsTest, DestroyingBothSidesAtOnceTellsNeither) {
   BuildPair();
   Heard();
