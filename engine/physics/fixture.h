@@ -13,6 +13,10 @@ namespace engine {
 struct Fixture {
   bool IsPresent() const { return !removed && collider; }
 
+  // How many pairs it touches in: a removal looks for them only then. First, so that it shares a
+  // line with the counts of the fixture's shared record, which a pair that begins or ends to touch
+  // changes as well.
+  uint32_t touches = 0;
   Ref<Collider> collider;
   uint64_t listenersSeen = 0;
   bool removed = false;
@@ -22,8 +26,6 @@ struct Fixture {
 
   uint64_t serial = 0;  // rises with each fixture, and orders the events
   Shape shape;          // as of the last step, when it is more than one convex
-  // Made at the first touch.
-  std::unique_ptr<std::vector<std::weak_ptr<Fixture>>> touching;
 };
 
 // The serials of two fixtures, the lower first.

@@ -45,18 +45,6 @@ void PrefetchParts(const Collider* collider, const Object* object, bool formKept
   Prefetch(reinterpret_cast<const char*>(object) + kCacheLine, 2);
 }
 
-PairKey KeyOf(const Fixture& a, const Fixture& b) { return std::minmax(a.serial, b.serial); }
-
-void Forget(Fixture& fixture, const Fixture& other) {
-  if (!fixture.touching) return;
-  std::erase_if(*fixture.touching, [&](const auto& entry) { return entry.lock().get() == &other; });
-}
-
-void Meet(Fixture& fixture, const std::shared_ptr<Fixture>& other) {
-  if (!fixture.touching) fixture.touching = std::make_unique<std::vector<std::weak_ptr<Fixture>>>();
-  fixture.touching->push_back(other);
-}
-
 // The listeners of the collider's object, then those of its body's.
 List<Ref<IContactListener>> ListenersOf(const Collider& collider) {
   auto listeners = collider.GetAll<IContactListener>();
@@ -100,11 +88,15 @@ std::shared_ptr<Fixture> PhysicsWorld::Add(Ref<Collider> collider) {
 void PhysicsWorld::Remove(Fixture& fixture) {
   ++_removals;
   fixture.removed = true;
-  if (!fixture.touching) return;
-  for (const auto& entry : std::vector(*fixture.touching)) {
-    const PairKey key = KeyOf(fixture, *entry.lock());
-    Update(*std::ranges::lower_bound(_pairs, key, {}, &Pair::key), false);
+  if (fixture.touches == 0) return;
+  // Its contacts end in the order in which they began.
+  std::vector<Pair*> ending;
+  for (Pair& pair : _pairs) {
+    const bool its = pair.key.first == fixture.serial || pair.key.second == fixture.serial;
+    if (its && pair.touching) ending.push_back(&pair);
   }
+  std::ranges::sort(ending, {}, &Pair::began);
+  for (Pair* pair : ending) Update(*pair, false);
 }
 
 void PhysicsWorld::Step(float seconds) {
@@ -307,12 +299,13 @@ void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {
   if (touched && touches) {
     Queue(pair, Phase::Stay, a, b);
   } else if (touches) {
-    Meet(*pair.a, pair.b);
-    Meet(*pair.b, pair.a);
+    ++pair.a->touches;
+    ++pair.b->touches;
+    pair.began = ++_pairsBegun;
     Queue(pair, Phase::Enter, a, b);
   } else if (touched) {
-    Forget(*pair.a, *pair.b);
-    Forget(*pair.b, *pair.a);
+    --pair.a->touches;
+    --pair.b->touches;
     Queue(pair, Phase::Exit, a, b);
   }
 }

@@ -36,6 +36,7 @@ class PhysicsWorld {
   struct Pair {
     PairKey key;
     std::shared_ptr<Fixture> a, b;
+    uint64_t began = 0;  // rises with each pair that begins to touch
     bool touching = false;
     bool overlapping = false;         // touching, and not just in passing
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
@@ -111,7 +112,7 @@ class PhysicsWorld {
   std::vector<std::shared_ptr<Fixture>> _retired;
   std::vector<Fixture*> _gone;  // in this step, with their colliders
   Shape _scratch;
-  uint64_t _lastSerial = 0;
+  uint64_t _lastSerial = 0, _pairsBegun = 0;
   uint64_t _glancesVersion = 0;    // the tree's, as of which the glances know who is heard
   uint64_t _shapeInputWrites = 0;  // as of the last step
   size_t _removals = 0;            // since the last step
