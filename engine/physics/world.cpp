@@ -89,11 +89,12 @@ void PhysicsWorld::Remove(Fixture& fixture) {
   ++_removals;
   fixture.removed = true;
   if (fixture.touches == 0) return;
-  // Its contacts end in the order in which they began.
+  // Its contacts end in the order in which they began; the count tells when all are found.
   std::vector<Pair*> ending;
   for (Pair& pair : _pairs) {
     const bool its = pair.key.first == fixture.serial || pair.key.second == fixture.serial;
     if (its && pair.touching) ending.push_back(&pair);
+    if (ending.size() == fixture.touches) break;
   }
   std::ranges::sort(ending, {}, &Pair::began);
   for (Pair* pair : ending) Update(*pair, false);
