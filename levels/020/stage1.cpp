@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,16 +9,18 @@ class Level20Stage1 : public Stage {
   Ref<Character> man;
   Ref<TriggerEmitter> cliffEnd, jumpToBed, fanTrigger, bedTrigger;
   Ref<Dragger> fanDragger;
+  Ref<Toucher> sleeperToucher;
   Ref<Snapper> pumpSnapper;
   Ref<Object> diePoint, cliffMidPoint, manOnBedRef;
   Ref<Sprite> sleepSign;
   Picture bedPumpedSprite;
   float walkSpeed = 0.5f;
   Sound snoringSFX, slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX,
-      boingLongSFX;
-  FIELDS(Stage, man, cliffEnd, jumpToBed, fanTrigger, bedTrigger, fanDragger, pumpSnapper, diePoint,
-         cliffMidPoint, manOnBedRef, sleepSign, bedPumpedSprite, walkSpeed, snoringSFX,
-         slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX, boingLongSFX)
+      boingLongSFX, yawnMaleSFX;
+  FIELDS(Stage, man, cliffEnd, jumpToBed, fanTrigger, bedTrigger, fanDragger, sleeperToucher,
+         pumpSnapper, diePoint, cliffMidPoint, manOnBedRef, sleepSign, bedPumpedSprite, walkSpeed,
+         snoringSFX, slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX,
+         boingLongSFX, yawnMaleSFX)
 
   Vec3 _fanStartScale;
   bool _isBedPumped = false, _isFanFlipped = false, _isManFalling = false;
@@ -41,6 +43,10 @@ class Level20Stage1 : public Stage {
     OnEnter(bedTrigger, kMan, [this] {
       if (_isBedPumped && !_isManFalling) LandSoftly();
     });
+    // Tapped, he only yawns in his sleep and walks on: nothing so gentle wakes him.
+    StirWhenPressed(
+        *this, sleeperToucher, yawnMaleSFX, [this] { return ShakeRotation(man, 0.4f, 4); },
+        [this] { return !_isManFalling; });
     WalkTo(cliffEnd);
   }
 

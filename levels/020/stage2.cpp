@@ -1,5 +1,5 @@
 #include "engine/render/sorting.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,7 +10,7 @@ class Level20Stage2 : public Stage {
   Ref<Character> woman, baby, crab;
   Ref<TriggerEmitter> womanBodyTrigger;
   Ref<Dragger> babyDragger, poisonDragger, bottleDragger, crabDragger;
-  Ref<Toucher> seashellToucher;
+  Ref<Toucher> seashellToucher, womanToucher;
   Ref<Object> babyTears, crabDeadFace, crabStartRef, crabGroundPositionRef, hairPieceParent,
       hairPieceTargetParent, crabHeadStart, crabHeadLeft, crabHeadRight;
   Ref<Sprite> poisonSpilled;
@@ -18,12 +18,13 @@ class Level20Stage2 : public Stage {
   Ref<BoxCollider> babyBottleAreaCollider;
   Picture emptyShellSprite;
   Sound fliesBuzzBeeSFX, cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX,
-      scissorCutSFX;
+      scissorCutSFX, womanTiredExhaleSFX;
   FIELDS(Stage, woman, baby, crab, womanBodyTrigger, babyDragger, poisonDragger, bottleDragger,
-         crabDragger, seashellToucher, babyTears, crabDeadFace, crabStartRef, crabGroundPositionRef,
-         hairPieceParent, hairPieceTargetParent, crabHeadStart, crabHeadLeft, crabHeadRight,
-         poisonSpilled, womanDirts, babyBottleAreaCollider, emptyShellSprite, fliesBuzzBeeSFX,
-         cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX, scissorCutSFX)
+         crabDragger, seashellToucher, womanToucher, babyTears, crabDeadFace, crabStartRef,
+         crabGroundPositionRef, hairPieceParent, hairPieceTargetParent, crabHeadStart, crabHeadLeft,
+         crabHeadRight, poisonSpilled, womanDirts, babyBottleAreaCollider, emptyShellSprite,
+         fliesBuzzBeeSFX, cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX,
+         scissorCutSFX, womanTiredExhaleSFX)
 
   bool _isWomanCleaned = false, _isCrabMoved = false, _isHairCutting = false;
 
@@ -41,6 +42,11 @@ class Level20Stage2 : public Stage {
     On(bottleDragger->onPositionReset, [this] { CalmBaby(); });
     On(poisonDragger->Get<Snapper>()->onSnapped, [this] { WomanMelts(); });
     On(seashellToucher->onPress, [this] { CallCrab(); });
+    // Tapped, she only sighs: it takes water and scissors, not a pat.
+    StirWhenPressed(
+        *this, womanToucher, womanTiredExhaleSFX,
+        [this] { return Shake(woman, 0.35f, {0.04f, 0}, {.vibrato = 20}); },
+        [this] { return !_isHairCutting; });
     On(crabDragger->onDragEnded, [this] { SetOrder(crab, 0); });
     On(crabDragger->onPositionReset, [this] { HideCrab(); });
     OnEnter(womanBodyTrigger, kBaby, [this] { WashWoman(); });

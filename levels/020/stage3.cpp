@@ -1,6 +1,6 @@
 #include <array>
 
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -15,12 +15,13 @@ class Level20Stage3 : public Stage {
   Ref<TriggerEmitter> manTrigger;
   List<Ref<Snapper>> glassSnappers;
   List<Ref<Dragger>> glassDraggers;
-  Ref<Toucher> ufoToucher;
+  Ref<Toucher> ufoToucher, manToucher;
   Ref<Object> lightCorrect, lightMistake, ashes;
   Sound heyProtestMaleAngrySFX, laserEvaporateSFX, popSFX, laserSendShortChargeSFX;
+  Sound huhMaleSurprisedSFX;
   FIELDS(Stage, man, scientists, glassTriggers, manTrigger, glassSnappers, glassDraggers,
-         ufoToucher, lightCorrect, lightMistake, ashes, heyProtestMaleAngrySFX, laserEvaporateSFX,
-         popSFX, laserSendShortChargeSFX)
+         ufoToucher, manToucher, lightCorrect, lightMistake, ashes, heyProtestMaleAngrySFX,
+         laserEvaporateSFX, popSFX, laserSendShortChargeSFX, huhMaleSurprisedSFX)
 
   std::array<bool, kScientists.size()> _scientistsHaveGlass{};
   int _snappedGlassCount = 0;
@@ -46,6 +47,9 @@ class Level20Stage3 : public Stage {
     OnEnter(manTrigger, kGlasses, [this](Ref<Collider> glasses) {
       if (IsPlaying()) Refuse(glasses->Get<Dragger>());
     });
+    // Tapped, he only wonders when his tan is coming.
+    StirWhenPressed(*this, manToucher, huhMaleSurprisedSFX,
+                    [this] { return Shake(man, 0.3f, {0.04f, 0}, {.vibrato = 20}); });
     On(ufoToucher->onPress,
        [this] { _snappedGlassCount == glassTriggers.Count() ? Tan() : Evaporate(); });
   }

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -8,14 +8,14 @@ class Level20Stage4 : public Stage {
 
   Ref<Character> man2, man3, man4;
   Ref<TriggerEmitter> man4Trigger, bbqTrigger;
-  Ref<Toucher> steakInHand;
+  Ref<Toucher> steakInHand, man4Toucher;
   Ref<Snapper> rockSnapper;
   Ref<Dragger> blackpepperDragger, meatDragger;
   Ref<Object> blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2;
   Sound boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX, saltShakePepperSFX,
       sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX, laserEvaporateSFX,
       wowMaleHypnotizedSFX;
-  FIELDS(Stage, man2, man3, man4, man4Trigger, bbqTrigger, steakInHand, rockSnapper,
+  FIELDS(Stage, man2, man3, man4, man4Trigger, bbqTrigger, steakInHand, man4Toucher, rockSnapper,
          blackpepperDragger, meatDragger, blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1,
          snotOnMeat2, boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX,
          saltShakePepperSFX, sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX,
@@ -42,6 +42,9 @@ class Level20Stage4 : public Stage {
       if (IsPlaying()) CookBeef();
     });
     // He will not let go of it for the asking: snatched at, it only jerks in his hand.
+    // Tapped, he only laughs at the neighbours over his steak.
+    StirWhenPressed(*this, man4Toucher, boyLaughSFX,
+                    [this] { return ShakeRotation(man4, 0.3f, 5); });
     On(steakInHand->onPress, [this] {
       Play(boyLaughSFX);
       ShakeRotation(man4, 0.3f, 5);

@@ -2,7 +2,7 @@
 
 #include "engine/render/sorting.h"
 #include "game/core/helpers/values.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -22,6 +22,7 @@ class Level20Stage5 : public Stage {
   Ref<TriggerEmitter> fireTrigger, burningAreaTrigger, windowBeeTrigger, windowMaskTrigger,
       smokeTrigger;
   Ref<Dragger> paperDragger;
+  Ref<Toucher> manToucher;
   List<Ref<Toucher>> beeTouchers;
   Ref<Collider> beeBounds;
   Ref<Object> paperFireEffect;
@@ -32,9 +33,10 @@ class Level20Stage5 : public Stage {
   Sound fliesBuzzBeeSFX, maleFunnyCartoonCrySFX, maleWorriedScaredSFX, fallCrashCartoonSFX,
       igniteFireStartSFX, laserEvaporateSFX, maleWohooCheerSFX;
   FIELDS(Stage, man, fireTrigger, burningAreaTrigger, windowBeeTrigger, windowMaskTrigger,
-         smokeTrigger, paperDragger, beeTouchers, beeBounds, paperFireEffect, ashEffect, bees,
-         groundTriggers, beeSpeed, fliesBuzzBeeSFX, maleFunnyCartoonCrySFX, maleWorriedScaredSFX,
-         fallCrashCartoonSFX, igniteFireStartSFX, laserEvaporateSFX, maleWohooCheerSFX)
+         smokeTrigger, paperDragger, manToucher, beeTouchers, beeBounds, paperFireEffect, ashEffect,
+         bees, groundTriggers, beeSpeed, fliesBuzzBeeSFX, maleFunnyCartoonCrySFX,
+         maleWorriedScaredSFX, fallCrashCartoonSFX, igniteFireStartSFX, laserEvaporateSFX,
+         maleWohooCheerSFX)
 
   List<BeeData> _beeDataList;
   bool _isPaperOnFire = false;
@@ -47,6 +49,9 @@ class Level20Stage5 : public Stage {
     Play(fliesBuzzBeeSFX);
     Play(maleFunnyCartoonCrySFX);
     SetupBees();
+    // Tapped, he only shrinks from the bees: the smoke is for the player to make.
+    StirWhenPressed(*this, manToucher, maleWorriedScaredSFX,
+                    [this] { return Shake(man, 0.35f, {0.05f, 0}, {.vibrato = 25}); });
     OnEnter(fireTrigger, kPaper, [this] { LightPaper(); });
     On(paperDragger->onDragStarted, [this] { _lastDragX = paperDragger->Position().x; });
     On(paperDragger->onDrag, [this] { LeanPaper(); });
