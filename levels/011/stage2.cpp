@@ -1,4 +1,5 @@
 #include "levels/011/robot_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,10 +11,12 @@ class Level11Stage2 : public Level11RobotStage {
   Ref<Object> robotTarget1, robotTarget2, robotTarget3, robotTarget4;
   Ref<Object> carpetEaten1, carpetEaten2, tableRef;
   Ref<TriggerEmitter> tableTE, carpet1TargetTE, carpet2TargetTE;
-  Sound robotFailureMalfunctionSFX;
+  Ref<Toucher> carpet1Toucher, robotToucher;
+  Sound robotFailureMalfunctionSFX, robotBeepsSignalSFX, thudSFX;
   FIELDS(Level11RobotStage, carpet1Dragger, carpet2Dragger, robotTarget1, robotTarget2,
          robotTarget3, robotTarget4, carpetEaten1, carpetEaten2, tableRef, tableTE, carpet1TargetTE,
-         carpet2TargetTE, robotFailureMalfunctionSFX)
+         carpet2TargetTE, carpet1Toucher, robotToucher, robotFailureMalfunctionSFX,
+         robotBeepsSignalSFX, thudSFX)
 
   // In the order in which the robot meets them: carpet 2, then carpet 1.
   bool firstCarpetRemoved = false, secondCarpetRemoved = false;
@@ -31,6 +34,14 @@ class Level11Stage2 : public Level11RobotStage {
     On(tableTE->onTriggerExit2D, [this](Ref<Collider> other) {
       if (other->HasTag(kCarpet1) && !carpet1Eaten) MoveTable();
     });
+    // Pinned under the table, the pink rug only jerks when pulled; tapped, the robot only beeps
+    // back and drives on.
+    StirWhenPressed(
+        *this, carpet1Toucher, thudSFX,
+        [this] { return Shake(carpet1Dragger, 0.3f, {0.05f, 0}, {.vibrato = 30}); },
+        [this] { return !carpet1Dragger->IsActive() && !carpet1Eaten; });
+    StirWhenPressed(*this, robotToucher, robotBeepsSignalSFX,
+                    [this] { return ShakeRotation(robotTE, 0.3f, 10); });
     OnEnter(carpet1TargetTE, kCarpet1, [this] {
       HangUp(carpet1Dragger, carpet1TargetTE);
       secondCarpetRemoved = true;
