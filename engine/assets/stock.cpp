@@ -72,20 +72,20 @@ Picture Stock::Get(std::string_view name) {
   if (found == _entries.end()) {
     throw ArgumentError(fmt::format("no stock picture is named '{}'{}", name, Suggestions(name)));
   }
-  auto& [code, picture] = found->second;
-  if (!picture) picture = Read(name, AssetPath(fmt::format("stock/color/svg/{}.svg", code)));
-  return picture;
+  Entry& entry = found->second;
+  if (!entry.picture) {
+    entry.picture = Read(name, AssetPath(fmt::format("stock/color/svg/{}.svg", entry.code)));
+    _made.push_back(&entry);
+  }
+  return entry.picture;
 }
 
 int Stock::ForgetUnused() {
-  int forgotten = 0;
-  for (auto& [name, entry] : _entries) {
-    if (entry.picture && entry.picture.Source().use_count() == 1) {
-      entry.picture = {};
-      ++forgotten;
-    }
-  }
-  return forgotten;
+  return static_cast<int>(std::erase_if(_made, [](Entry* entry) {
+    if (entry->picture.Source().use_count() > 1) return false;
+    entry->picture = {};
+    return true;
+  }));
 }
 
 std::string Stock::Suggestions(std::string_view name) const {

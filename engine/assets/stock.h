@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/picture.h"
 
@@ -13,6 +14,8 @@ namespace engine {
 class Stock {
  public:
   Stock();
+  Stock(const Stock&) = delete;
+  Stock& operator=(const Stock&) = delete;
 
   // Throws an ArgumentError that suggests similar names when there is none.
   Picture Get(std::string_view name);
@@ -29,6 +32,9 @@ class Stock {
   std::string Suggestions(std::string_view name) const;
 
   std::map<std::string, Entry, std::less<>> _entries;
+  // The entries with a picture made, which are all that ForgetUnused looks at: a walk of the
+  // thousands of entries took a good part of a frame.
+  std::vector<Entry*> _made;
 };
 
 }  // namespace engine
