@@ -32,9 +32,22 @@ class OpenSheets {
     return _sheets.try_emplace(path, path).first->second;
   }
 
+  // The game's own sheets are shared by every level, and were read and cut again after each; those
+  // of a level go with it. Their pictures that nothing holds go either way, and so their textures.
   int CloseUnused() {
-    return static_cast<int>(
-        std::erase_if(_sheets, [](const auto& open) { return !open.second.IsInUse(); }));
+    const std::string shared = AssetPath("content").lexically_normal().string() + '/';
+    int closed = 0;
+    for (auto open = _sheets.begin(); open != _sheets.end();) {
+      if (open->first.starts_with(shared)) {
+        open->second.ForgetUnused();
+      } else if (!open->second.IsInUse()) {
+        open = _sheets.erase(open);
+        ++closed;
+        continue;
+      }
+      ++open;
+    }
+    return closed;
   }
 
  private:

@@ -87,6 +87,12 @@ bool Sheet::IsInUse() const {
       _entries, [](const Entry& entry) { return entry.picture.Source().use_count() > 1; });
 }
 
+void Sheet::ForgetUnused() {
+  for (Entry& entry : _entries) {
+    if (entry.picture.Source().use_count() == 1) entry.picture = {};
+  }
+}
+
 std::vector<Picture> Sheet::All() {
   std::vector<Picture> pictures;
   for (const Entry& entry : _entries) {
@@ -138,9 +144,10 @@ Picture Sheet::Cut(size_t entry) {
   source->name = node.Attribute("id");
   if (node.Attribute("lines") == "scale") source->outlineWidth = 0;
   const std::vector<float> box = Numbers(node, "bounds");
-  source->Crop(
-      box.empty() ? source->Measure() : Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}},
-      {});
+  std::optional<Box>& measured = _entries[entry].measured;
+  if (box.empty() && !measured) measured = source->Measure();
+  source->Crop(box.empty() ? *measured : Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}},
+               {});
   if (const std::vector<float> slice = Numbers(node, "slice"); !slice.empty()) {
     source->slice = {slice[0] / kSheetUnits, slice[1] / kSheetUnits, slice[2] / kSheetUnits,
                      slice[3] / kSheetUnits};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ class Sheet {
   std::vector<Picture> All();
   // Whether anything but the sheet holds one of its pictures.
   bool IsInUse() const;
+  // Lets go of the pictures that nothing else holds. Each is cut again when next wanted, from the
+  // bounds measured the first time.
+  void ForgetUnused();
 
  private:
   // A top-level element, or a child of <defs>.
@@ -26,6 +30,7 @@ class Sheet {
     XmlNode node;
     bool isPicture;
     Picture picture;  // Made on first use.
+    std::optional<Box> measured;
   };
 
   void CheckAndIndex(size_t entry);
