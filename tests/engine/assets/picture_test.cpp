@@ -1,6 +1,7 @@
 #include "engine/assets/picture.h"
 
 #include <fstream>
+#include <optional>
 
 #include "engine/assets/picture_source.h"
 #include "engine/assets/unused_assets.h"
@@ -80,12 +81,33 @@ TEST_F(PictureTest, StockPicturesAreCroppedAndTheirOutlinesAdjustable) {
 }
 
 TEST_F(PictureTest, UnloadingLetsGoOfTheStockPicturesThatNothingHolds) {
-  const Picture kept = Load("stock/red-apple");
+  std::optional<Picture> kept = Load("stock/red-apple");
   const std::weak_ptr dropped = Load("stock/green-apple").Source();
   UnloadUnusedAssets();
   EXPECT_TRUE(dropped.expired());
   EXPECT_EQ(Load("stock/red-apple"), kept);
   EXPECT_EQ(Load("stock/green-apple").Name(), "green-apple");
+
+  // What was kept, and what was read again, go once they are let go of.
+  const std::weak_ptr wasKept = kept->Source();
+  const std::weak_ptr readAgain = Load("stock/green-apple").Source();
+  kept.reset();
+  UnloadUnusedAssets();
+  EXPECT_TRUE(wasKept.expired());
+  EXPECT_TRUE(readAgain.expired());
+}
+
+TEST_F(PictureTest, UnloadingLetsGoOfTheGamesOwnPicturesThatNothingHolds) {
+  std::optional<Picture> spark = Load("content/art/shapes#spark");
+  const Box bounds = spark->Bounds();
+  const int ink = BlackPixels(Pixels(*spark));
+  const std::weak_ptr dropped = spark->Source();
+  spark.reset();
+  UnloadUnusedAssets();
+  EXPECT_TRUE(dropped.expired());
+  const Picture again = Load("content/art/shapes#spark");
+  EXPECT_EQ(again.Bounds(), bounds);
+  EXPECT_EQ(BlackPixels(Pixels(again)), ink);
 }
 
 TEST_F(PictureTest, AMissingPictureIsReportedWhereItIsNamed) {
