@@ -97,7 +97,7 @@ TEST_F(TasksTest, ACallbackFromAnotherThreadCompletesOnTheMainOne) {
   EXPECT_EQ(Await(task), 1);
 }
 
-TEST_F(TasksTest, ACleanUpClosesOnlyTheSheetsThatNothingUsesAndLetsGoOfIdleSounds) {
+TEST_F(TasksTest, ACleanUpLetsGoOfOnlyThePicturesThatNothingHoldsAndOfIdleSounds) {
   struct Speaker : IAudioDevice {
     void DropIdleSounds() override { ++drops; }
     int drops = 0;
