@@ -9,9 +9,18 @@ class Level27Stage : public Stage {
   Ref<NumberKeyboard> _keyboard;
   // What the right answer sets going, shown while the tick is up, and what it puts an end to.
   OptionalRef<Object> _solved, _unsolved;
-  FIELDS(Stage, _keyboard, _solved, _unsolved)
+  // Things in the picture that a tap only wobbles: the answer is typed, not done.
+  List<Ref<Toucher>> _wobbly;
+  Sound popSFX;
+  FIELDS(Stage, _keyboard, _solved, _unsolved, _wobbly, popSFX)
 
   void Setup() override {
+    for (auto thing : _wobbly) {
+      On(thing->onPress, [this, thing] {
+        Play(popSFX);
+        PunchRotation(thing, 12, 0.4f, 6);
+      });
+    }
     On(_keyboard->onSubmit, [this](int number) {
       if (number == kAnswer) {
         if (_unsolved) _unsolved->Hide();
