@@ -2,6 +2,15 @@
 
 namespace pondero {
 
+// Patted, he only tosses and grumbles: what keeps him awake is still there.
+void Level28BedroomStage::Setup() {
+  On(_head->onPress, [this] {
+    if (!IsPlaying() || _toss.IsActive()) return;
+    Play(angryMaleQuiteSFX);
+    _toss = ShakeRotation(_man, 0.5f, 4, {.vibrato = 8});
+  });
+}
+
 void Level28BedroomStage::RingAlarm() {
   Play(alarmClockRingSFX);
   Shake(_clock, 0.15f, 0.06f, {.vibrato = 35, .fadeOut = false})

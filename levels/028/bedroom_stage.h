@@ -11,12 +11,14 @@ class Level28BedroomStage : public Stage {
   static constexpr auto kBat = "CustomTag2";
 
   Ref<Character> _man;
-  Ref<Toucher> _clock;
+  Ref<Toucher> _clock, _head;
   Ref<Object> _animatedBat;
-  Sound bonkSFX, alarmClockRingSFX, snoringSFX;
-  FIELDS(Stage, _man, _clock, _animatedBat, bonkSFX, alarmClockRingSFX, snoringSFX)
+  Sound bonkSFX, alarmClockRingSFX, snoringSFX, angryMaleQuiteSFX;
+  FIELDS(Stage, _man, _clock, _head, _animatedBat, bonkSFX, alarmClockRingSFX, snoringSFX,
+         angryMaleQuiteSFX)
 
   void Prepare() override { _man->PlayAnimation("ManIdle"); }
+  void Setup() override;
   void OnDeactivate() override { _snoring.Stop(); }
   void RingAlarm();
   void KnockOut(Ref<TriggerEmitter> reached, Ref<Object> bat);
@@ -25,6 +27,7 @@ class Level28BedroomStage : public Stage {
 
  private:
   SoundHandle _snoring;
+  Tween _toss;
 };
 
 }  // namespace pondero

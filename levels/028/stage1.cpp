@@ -18,6 +18,7 @@ class Level28Stage1 : public Level28BedroomStage {
   bool _removed = false, _expanded = false;
 
   void Setup() override {
+    Level28BedroomStage::Setup();
     Play(levelStartSFX);
     On(_shoeToucher->onClick, [this] {
       _shoes->Deactivate();

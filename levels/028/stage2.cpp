@@ -15,6 +15,7 @@ class Level28Stage2 : public Level28BedroomStage {
          _sun, windowOpenSFX, rubTickleClothPolishWipeSFX)
 
   void Setup() override {
+    Level28BedroomStage::Setup();
     On(_window->onClick, [this] {
       Play(windowOpenSFX);
       ReplaceWith(_window, _openWindow);

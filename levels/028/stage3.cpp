@@ -15,6 +15,7 @@ class Level28Stage3 : public Level28BedroomStage {
   bool _isCovered = false;
 
   void Setup() override {
+    Level28BedroomStage::Setup();
     On(_table->onClick, [this] { ReplaceWith(_table, _openDrawer); });
     OnDraggedInto(_manTrigger, kEyePad, [this](auto mask) {
       Play(popSFX);
