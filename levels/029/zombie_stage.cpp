@@ -28,6 +28,14 @@ void Level29ZombieStage::SetupZombieTrigger(int index) {
   On(_zombies[index].Trigger->onTriggerEnter2D, [this, index](Ref<Collider> other) {
     if (!_zombies[index].Defeated) OnZombieHit(_zombies[index], other);
   });
+  On(_zombies[index].Zombie->Get<Toucher>()->onPress, [this, index] { ShrugOff(_zombies[index]); });
+}
+
+// A bare hand does nothing to a zombie: he groans, shrugs it off and shambles on.
+void Level29ZombieStage::ShrugOff(const ZombieData& zombie) {
+  if (!IsPlaying() || zombie.Defeated || _shrug.IsActive()) return;
+  Play(zombieAttackSFX);
+  _shrug = ShakeRotation(zombie.Zombie, 0.4f, 6, {.vibrato = 12});
 }
 
 void Level29ZombieStage::StartWalking(float stagger) {

@@ -43,9 +43,12 @@ class Level29ZombieStage : public Stage {
 
  private:
   void SetupZombieTrigger(int index);
+  void ShrugOff(const ZombieData& zombie);
   void RotateZombieDown(Ref<Object> body);
   void CheckWin();
   void CheckFail();
+
+  Tween _shrug;
 };
 
 // The stages that have a lawn mower as well.
