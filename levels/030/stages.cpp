@@ -24,11 +24,25 @@ class Level30Stage : public Stage {
 
 // The only thing here that can be "done" is the word in the question.
 class Level30Stage1 : public Level30Stage {
-  Ref<Toucher> _done;
-  FIELDS(Level30Stage, _done)
+  Ref<Toucher> _done, _zurur;
+  // The book and the piles only rustle, and Zurur only groans: nothing in the picture is done.
+  List<Ref<Toucher>> _papers;
+  Ref<Character> _zururCharacter;
+  Sound bookPageTurnSFX, angryMaleQuiteSFX;
+  FIELDS(Level30Stage, _done, _zurur, _papers, _zururCharacter, bookPageTurnSFX, angryMaleQuiteSFX)
+
+  Tween _stir;
 
   void Setup() override {
     On(_done->onClick, [this] { WinWith(_done); });
+    for (auto paper : _papers) On(paper->onPress, [this, paper] { Stir(paper, bookPageTurnSFX); });
+    On(_zurur->onPress, [this] { Stir(_zururCharacter, angryMaleQuiteSFX); });
+  }
+
+  void Stir(const Ref<Object>& thing, const Sound& sound) {
+    if (!IsPlaying() || _stir.IsActive()) return;
+    Play(sound);
+    _stir = ShakeRotation(thing, 0.35f, 4, {.vibrato = 14});
   }
 };
 
