@@ -11,17 +11,19 @@ class Level31Stage3 : public Stage {
   List<Ref<Character>> _menAnim;
   Ref<Character> _dogAnim, _catAnim;
   Ref<TriggerEmitter> _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan, _poorMan;
+  Ref<Toucher> _tap;
   Ref<Object> _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl, _animatedBowl,
       _bowlOnHead, _runTarget, _thirstyBirds;
   List<Ref<Object>> _birdsFlying, _birdsDrinking;
   Sound dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
-      splashSloshThrowWaterSFX;
+      splashSloshThrowWaterSFX, turnCreakValveSFX;
   FIELDS(Stage, _menAnim, _dogAnim, _catAnim, _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan,
-         _poorMan, _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl,
+         _poorMan, _tap, _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl,
          _animatedBowl, _bowlOnHead, _runTarget, _thirstyBirds, _birdsFlying, _birdsDrinking,
          dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
-         splashSloshThrowWaterSFX)
+         splashSloshThrowWaterSFX, turnCreakValveSFX)
   bool _poolDone = false, _foodDone = false, _manDone = false;
+  Tween _creak;
 
   void Prepare() override {
     _menAnim[kThief]->PlayAnimation("Man2Idle");
@@ -34,6 +36,12 @@ class Level31Stage3 : public Stage {
     OnDraggedInto(_pool, kMoney, [this](auto money) { FillPool(money); });
     OnDraggedInto(_poorMan, kMoney, [this](auto money) { DressBeggar(money); });
     OnDraggedInto(_bowlOnGround, kMoney, [this](auto money) { FillBowl(money); });
+    // The water is cut off: the tap only creaks round, and the pool waits for its bill to be paid.
+    On(_tap->onPress, [this] {
+      if (_poolDone || _creak.IsActive()) return;
+      Play(turnCreakValveSFX);
+      _creak = PunchRotation(_tap, 15, 0.4f, 4);
+    });
 
     OnDraggedInto(_cat, kMoney, [this](auto money) {
       Play(angryCatSFX);
