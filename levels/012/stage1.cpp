@@ -35,11 +35,7 @@ class Level12Stage1 : public Stage {
     dogFoodDragger->Deactivate();
     On(closetToucher->onClick, [this] { OpenCloset(); });
     // Patted, the dog only barks for his dinner.
-    On(dogToucher->onPress, [this] {
-      if (_wag.IsActive()) return;
-      Play(dogBarkPuppyHappySFX);
-      _wag = Shake(dogAnimator, 0.35f, {0.05f, 0}, {.vibrato = 25});
-    });
+    On(dogToucher->onPress, [this] { Fidget(dogBarkPuppyHappySFX); });
     // Until it is cut open, the bag is too heavy to carry off whole: it only rocks where it stands.
     On(dogFoodToucher->onPress, [this] {
       if (dogFoodIsReady || !scissorDragger->IsActive() || _wobble.IsActive()) return;
@@ -56,8 +52,15 @@ class Level12Stage1 : public Stage {
       if (dogFoodIsReady) DogEatsTheWholeDogFood();
     });
     OnEnter(dogTE, kBowl, [this] {
-      if (dogBowlIsReady) DogEatsBowl();
+      if (dogBowlIsReady) return DogEatsBowl();
+      Fidget(dogWhimperCrySFX);  // served empty, the bowl only gets a sad whimper
     });
+  }
+
+  void Fidget(const Sound& sound) {
+    if (_wag.IsActive()) return;
+    Play(sound);
+    _wag = Shake(dogAnimator, 0.35f, {0.05f, 0}, {.vibrato = 25});
   }
 
   void OpenCloset() {
