@@ -92,10 +92,19 @@ std::vector<BonePose> Animator::Poses() const {
 
 Affine Animator::Flip() const { return {.x = {flipX ? -1.f : 1.f, 0, 0}}; }
 
-Affine Animator::BonePlace(std::string_view bone) const {
+int Animator::BoneIndex(std::string_view bone) const {
   const int index = Current().Skeleton().FindBone(bone);
   if (index == Rig::kNoBone) throw ArgumentError(fmt::format("{} has no bone '{}'.", Path(), bone));
-  return Flip() * Current().PlaceBones(Poses())[index];
+  return index;
+}
+
+Affine Animator::BonePlace(std::string_view bone) const {
+  return Flip() * Current().PlaceBones(Poses())[BoneIndex(bone)];
+}
+
+Box Animator::BoneBounds(std::string_view bone) const {
+  const Box box = Current().BoundsOn(Poses(), _time, BoneIndex(bone));
+  return box.IsEmpty() ? box : Flip().Bounds(box);
 }
 
 void Animator::Draw(DrawList& list) const {

@@ -36,6 +36,9 @@ class Animator : public Renderer {
 
   // Where a bone is now, in the object's own space. Throws an ArgumentError for an unknown one.
   Affine BonePlace(std::string_view bone) const;
+  // What shows on a bone and those it carries, in the object's own space: the head, for "skull".
+  // Throws an ArgumentError for an unknown bone.
+  Box BoneBounds(std::string_view bone) const;
 
   void OnLoaded(const DataNode& source) override;
   void OnDisable() override { Seek(0); }
@@ -47,6 +50,7 @@ class Animator : public Renderer {
   std::optional<AnimationState> FindState(std::string_view name) const;
   const Puppet& Current() const;
   std::vector<BonePose> Poses() const;
+  int BoneIndex(std::string_view bone) const;
   Affine Flip() const;
   void Finish();
 

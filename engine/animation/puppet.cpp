@@ -174,6 +174,25 @@ void Puppet::ForEachQuad(std::span<const BonePose> poses, float time,
   }
 }
 
+Box Puppet::BoundsOn(std::span<const BonePose> poses, float time, int bone) const {
+  const std::vector<Affine> places = PlaceBones(poses);
+  std::optional<Box> bounds;
+  for (const Piece& piece : _pieces) {
+    const Picture picture = piece.image->At(time);
+    if (piece.extra || !picture) continue;
+    float alpha = piece.color.a;
+    bool carried = false;
+    for (int on = piece.bone; on != Rig::kNoBone; on = _rig->bones[on].parent) {
+      alpha *= poses[on].alpha;
+      carried = carried || on == bone;
+    }
+    if (!carried || alpha <= 0) continue;
+    const Box box = places[piece.bone].Bounds(RectOf(picture, piece.size));
+    bounds = bounds ? bounds->Including(box) : box;
+  }
+  return bounds.value_or(Box());
+}
+
 void Puppet::VisitCopies(const Piece& piece, const Quad& onBone, float time,
                          const std::function<void(Quad)>& visit) const {
   const Extra& extra = *piece.extra;

@@ -22,6 +22,9 @@ class Puppet {
   // Back to front, in the character's own space.
   void ForEachQuad(std::span<const BonePose> poses, float time,
                    const std::function<void(Quad)>& visit) const;
+  // What shows on `bone` and the bones it carries, in the character's own space, leaving out what
+  // floats about them (tears, sparkles); empty if nothing does.
+  Box BoundsOn(std::span<const BonePose> poses, float time, int bone) const;
 
  private:
   struct BoneTrack {

@@ -22,18 +22,18 @@ constexpr float kPlayableWeight = 4;
 // matters more than the rest of a board of things that could be touched. So does a text of the
 // stage, such as a counter, which is read.
 constexpr float kPlayedWeight = 8;
-// Around a character's face bone, at the scale of a standing person. A face shows how the answer
-// went, whatever else of the body a mark may hide; it is small, so it counts for more than a thing
-// that was played with, of which a mark rarely hides all.
-constexpr Vec2 kFaceSize{0.75f, 0.65f};
+// A character's head as drawn, whichever way it lies: a mark on the hair or the brow hides the face
+// as much as one on the eyes. A face shows how the answer went, whatever else of the body a mark
+// may hide; it is small, so it counts for more than a thing that was played with, of which a mark
+// rarely hides all.
 constexpr float kFaceWeight = 32;
 // The longest that a mark waits for what the player plays with to come to rest.
 constexpr float kLongestWaitForRest = 1;
 
 Thing FaceOf(const CharacterAnimatorController& character) {
-  const Affine place = character.LocalToWorld() * character.BonePlace("face");
-  const float scale = place.x.Length();
-  return {Box::Around(place.origin.XY(), kFaceSize * scale).Intersection(kStageArea), kFaceWeight};
+  const Box head = character.BoneBounds("skull");
+  if (head.IsEmpty()) return {};
+  return {character.LocalToWorld().Bounds(head).Intersection(kStageArea), kFaceWeight};
 }
 
 }  // namespace

@@ -103,6 +103,29 @@ TEST_F(AnimatorTest, APinnedObjectFollowsItsBoneThroughAFlip) {
   EXPECT_GT(scene->Find("cup")->Position().y, 1.2);
 }
 
+// The head is what shows on the skull and the face it carries: where the face bone is, the top of
+// one who stands, and the left end of one who lies down. All the bones together are the whole body.
+TEST_F(AnimatorTest, TheBoundsOfABoneHoldWhatItCarriesWhicheverWayItLies) {
+  const auto man = Man("Lie: {motion: lie}, Stand: {motion: sulk}");
+  const auto headOf = [&](const char* state) {
+    man->Play(state);
+    Advance(0.5);
+    const Box head = man->BoneBounds("skull"), body = man->LocalBounds(),
+              all = man->BoneBounds("root");
+    EXPECT_TRUE(head.Contains(man->BonePlace("face").origin.XY())) << state;
+    EXPECT_NEAR((all.min - body.min).Length() + (all.max - body.max).Length(), 0, 1e-4f) << state;
+    return std::pair(head, body);
+  };
+  const auto [standing, standingBody] = headOf("Stand");
+  EXPECT_NEAR(standing.max.y, standingBody.max.y, 1e-4f);
+  EXPECT_LT(standing.Height(), standingBody.Height() * 0.6f);
+  EXPECT_GT(standing.min.y, man->BonePlace("hips").origin.y + 0.3f);
+  const auto [lying, lyingBody] = headOf("Lie");
+  EXPECT_NEAR(lying.min.x, lyingBody.min.x, 1e-4f);
+  EXPECT_LT(lying.Width(), lyingBody.Width() * 0.6f);
+  EXPECT_THROW(man->BoneBounds("tail"), ArgumentError);
+}
+
 TEST_F(AnimatorTest, ASceneFindsTheCastAndTheStatesBesideIt) {
   std::ofstream(DataPath("cast.yaml")) << "boris: {base: man, scale: 2}";
   std::ofstream(DataPath("states.yaml")) << "Idle: {length: 3}\nHit: {length: 4}";

@@ -311,6 +311,27 @@ use: content/level/level
   EXPECT_FALSE(tick.Contains(face)) << tick.Center().x << ", " << tick.Center().y;
 }
 
+// A giant lies with the crown of his head just right of the middle, his face farther off: the tick
+// keeps off all of his head, not only off the middle of his face.
+TEST_F(LevelControllerTest, TheTickKeepsOffTheHeadOfOneWhoLiesDown) {
+  Start(1, R"(
+use: content/level/level
+/Stage1: {PlainStage: , /man: {scale: 4, CharacterAnimatorController: {character: man, state: lie}}}
+/Stage2: {PlainStage: }
+/Stage3: {PlainStage: }
+)");
+  const auto man = Stage()->Find("man")->Get<CharacterAnimatorController>();
+  Advance(0.1);
+  const auto head = [&] { return man->LocalToWorld().Bounds(man->BoneBounds("skull")); };
+  man->SetPosition(Vec3(Vec2(0.1f, 0) - Vec2(head().min.x, head().Center().y)));
+  ASSERT_GT(man->ToWorld(man->BonePlace("face").origin).x, 1.5f);
+  const Task<> report = Stage()->Complete(CompleteData{});
+  Advance(0.8);
+  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
+  EXPECT_LT(AreaOf(tick.Intersection(head())), 0.02f) << tick.Center().x << ", " << tick.Center().y;
+  Await(report);
+}
+
 // A board of things to touch fills the stage, so the tick must hide one of them: not one that the
 // answer was made with, though it was tapped before the last, nor the counter among them, which is
 // read.
