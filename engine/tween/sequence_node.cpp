@@ -45,6 +45,12 @@ void SequenceNode::Add(Step step, float length) {
   _steps.insert(place, std::move(step));
 }
 
+bool SequenceNode::PlaysOn(const Ref<Object>& object) const {
+  return TweenNode::PlaysOn(object) || std::ranges::any_of(_steps, [&](const Step& step) {
+           return step.tween && step.tween->PlaysOn(object);
+         });
+}
+
 void SequenceNode::Release() {
   TweenNode::Release();
   for (Step& step : std::exchange(_steps, {}))

@@ -18,6 +18,7 @@ class SequenceNode final : public TweenNode {
   void Insert(float time, std::shared_ptr<TweenNode> tween);
   void CallAt(float time, Tween::Callback callback);
 
+  bool PlaysOn(const Ref<Object>& object) const override;
   void Release() override;
 
  private:

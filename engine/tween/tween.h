@@ -107,8 +107,9 @@ void KillTweensById(const std::string& id);
 void CompleteTweens(Ref<Object> target);
 void CompleteTweensById(const std::string& id);
 bool IsTweening(Ref<Object> target);
-// How long the longest of those playing that will ever end has still to run: when the target comes
-// to rest, as far as its own tweens go. An endless one counts for nothing.
+// How long the longest of those playing that will ever end has still to run, counting a sequence
+// with a step on the target whole: when the target comes to rest, as far as its tweens go. An
+// endless one counts for nothing.
 float TweenTimeLeft(Ref<Object> target);
 
 // Advances every tween by this frame's time, oldest first. The frame loop calls it.

@@ -35,6 +35,8 @@ class TweenNode {
   void PrefetchNode() const;
   void PrefetchTarget() const;
   const Ref<Object>& TargetObject() const { return _object; }
+  // Whether it plays on `object`, or, for a sequence, one of its steps does.
+  virtual bool PlaysOn(const Ref<Object>& object) const { return object && _object == object; }
 
   bool IsAlive() const { return !_killed && _owner && (!_hasTarget || _target); }
   bool IsComplete() const { return _complete; }

@@ -103,7 +103,7 @@ bool IsTweening(Ref<Object> target) {
 
 float TweenTimeLeft(Ref<Object> target) {
   float left = 0;
-  for (const Tween& tween : TweensOn(target)) {
+  for (const Tween& tween : Find([&](const TweenNode& node) { return node.PlaysOn(target); })) {
     const float duration = tween.Duration();
     if (tween.IsPlaying() && std::isfinite(duration))
       left = std::max(left, duration - tween.Elapsed());

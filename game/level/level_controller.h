@@ -68,6 +68,7 @@ class LevelController final : public Actor, public ILevelController {
   bool WasPlayedWith(const Ref<Object>& object) const;
   // Lets what the player plays with come to rest, if its tweens end soon, before a mark is placed.
   Task<> WaitForToolsToRestAsync() const;
+  float ToolsTimeToRest() const;
   // Where a mark of that scale, which would go at `preferred`, hides the least of the stage.
   Vec2 ClearSpotForMark(const Ref<Object>& mark, float scale, Vec2 preferred) const;
 

@@ -29,6 +29,7 @@ constexpr float kPlayedWeight = 8;
 constexpr float kFaceWeight = 32;
 // The longest that a mark waits for what the player plays with to come to rest.
 constexpr float kLongestWaitForRest = 1;
+constexpr float kSameMoment = 1e-3f;
 
 Thing FaceOf(const CharacterAnimatorController& character) {
   const Box head = character.BoneBounds("skull");
@@ -50,14 +51,25 @@ bool LevelController::WasPlayedWith(const Ref<Object>& object) const {
   return false;
 }
 
-Task<> LevelController::WaitForToolsToRestAsync() const {
+float LevelController::ToolsTimeToRest() const {
   float left = 0;
   const Ref<Object> stage = CurrentStage()->GetObject();
   for (const Ref<ToolBase>& tool : CurrentStage()->GetAllInChildren<ToolBase>()) {
     for (Ref<Object> above = tool->GetObject(); above && above != stage; above = above->Parent())
       left = std::max(left, TweenTimeLeft(above));
   }
-  if (left > 0) co_await Delay(std::min(left, kLongestWaitForRest));
+  return left;
+}
+
+// Again once the wait is over, as the end of one motion may start another, such as a slide home.
+Task<> LevelController::WaitForToolsToRestAsync() const {
+  float waited = 0;
+  for (float left = ToolsTimeToRest(); left > 0; left = ToolsTimeToRest()) {
+    const float wait = std::min(left, kLongestWaitForRest - waited);
+    co_await Delay(wait);
+    waited += wait;
+    if (!IsAlive() || waited >= kLongestWaitForRest - kSameMoment) co_return;
+  }
 }
 
 // A mark that shows how a report went goes where it hides the least of the stage, and least of all

@@ -203,7 +203,8 @@ TEST_F(TweenTest, KillsByTargetAndIdAndResumesWhoWaits) {
   EXPECT_THAT(owner, At(3, 0));
 }
 
-// When the target comes to rest: the longest of its own tweens that end, counted from their delay.
+// When the target comes to rest: the longest of its own tweens that end, counted from their delay,
+// and of the sequences with a step on it, even one still to come.
 TEST_F(TweenTest, TellsHowLongATargetHasStillToMove) {
   EXPECT_EQ(TweenTimeLeft(ball), 0);
   MoveX(ball, 3, 1);
@@ -217,6 +218,11 @@ TEST_F(TweenTest, TellsHowLongATargetHasStillToMove) {
   Advance(1.5);
   EXPECT_EQ(TweenTimeLeft(ball), 0);
   EXPECT_TRUE(IsTweening(ball));
+
+  Sequence().Append(MoveX(owner, 1, 1)).Append(Sequence().Wait(0.5f).Append(MoveY(ball, 1, 1)));
+  Advance(0.5);
+  EXPECT_NEAR(TweenTimeLeft(ball), 2, 1e-3f);
+  EXPECT_EQ(TweenTimeLeft(Object::Create("still")), 0);
 }
 
 TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {

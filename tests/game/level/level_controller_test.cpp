@@ -370,7 +370,7 @@ use: content/level/level
 .box: &box {Sprite: {image: content/level/pad#page, size: 1.2}}
 /Stage1: {PlainStage: , /fan: {at: [2, -2.5], use: *box, Dragger: }}
 /Stage2: {PlainStage: , /fan: {at: [2, -2.5], use: *box, Dragger: }}
-/Stage3: {PlainStage: }
+/Stage3: {PlainStage: , /fan: {at: [2, -2.5], use: *box, Dragger: }}
 )");
   const LevelController& level = *FindComponent<LevelController>();
   // Each goes to the middle of its stage with nothing in the way, where the fan comes to rest.
@@ -387,6 +387,12 @@ use: content/level/level
       markOverFan(Stage()->Mistake(MistakeData{.RestartStage = false, .CostsZibboToken = false}),
                   level.wrongIcon));
   TweensOf(Stage()).Move(Stage()->Find("fan"), {0, 0}, 0.5f);
+  EXPECT_FALSE(markOverFan(Stage()->Complete(CompleteData{}), level.successIcon));
+  // Also when a sequence moves it, and its end sends it sliding on, as a thing goes home.
+  const Ref<Object> fan = Stage()->Find("fan");
+  TweensOf(Stage()).Sequence().Append(TweensOf(Stage()).Move(fan, {0, 1.5f}, 0.3f)).Call([fan] {
+    TweensOf(fan).Move(fan, {0, 0}, 0.3f);
+  });
   EXPECT_FALSE(markOverFan(Stage()->Complete(CompleteData{}), level.successIcon));
   // Not for long, though: what is still moving after a second is taken where it is.
   TweensOf(Stage()).Move(Stage()->Find("fan"), {0, 0}, 9);
