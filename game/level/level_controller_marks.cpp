@@ -5,6 +5,7 @@
 #include "game/core/animation/character_animator_controller.h"
 #include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
+#include "game/level/tools/keyboards.h"
 #include "game/level/tools/tool.h"
 
 namespace pondero {
@@ -27,6 +28,10 @@ constexpr float kPlayedWeight = 8;
 // may hide; it is small, so it counts for more than a thing that was played with, of which a mark
 // rarely hides all.
 constexpr float kFaceWeight = 32;
+// A keypad's keys only type: what they typed shows in its display, or where it was sent, and the
+// scenery around them may be the riddle. So a mark lies on them first, however often they were
+// pressed, digits and all.
+constexpr float kKeyWeight = 0.5f;
 // The longest that a mark waits for what the player plays with to come to rest.
 constexpr float kLongestWaitForRest = 1;
 constexpr float kSameMoment = 1e-3f;
@@ -35,6 +40,13 @@ Thing FaceOf(const CharacterAnimatorController& character) {
   const Box head = character.BoneBounds("skull");
   if (head.IsEmpty()) return {};
   return {character.LocalToWorld().Bounds(head).Intersection(kStageArea), kFaceWeight};
+}
+
+bool IsKey(const Renderer& renderer) {
+  const Ref<Toucher> key = renderer.GetInParent<Toucher>();
+  const Ref<KeyboardBase> keypad = key ? key->GetInParent<KeyboardBase>() : nullptr;
+  return keypad && keypad == renderer.GetInParent<KeyboardBase>() &&
+         !keypad.As<KeyboardWithDragger>();
 }
 
 }  // namespace
@@ -88,7 +100,10 @@ Vec2 LevelController::ClearSpotForMark(const Ref<Object>& mark, float scale, Vec
     const Box box = renderer->Bounds().Intersection(kStageArea);
     if (box.IsEmpty() || AreaOf(box) >= kBackdropShare * AreaOf(kStageArea)) continue;
     float weight = 1;
-    if (box.Contains(touched) || renderer.As<WorldText>() || WasPlayedWith(renderer->GetObject())) {
+    if (IsKey(*renderer)) {
+      weight = kKeyWeight;
+    } else if (box.Contains(touched) || renderer.As<WorldText>() ||
+               WasPlayedWith(renderer->GetObject())) {
       weight = kPlayedWeight;
     } else if (renderer->Get<ITool>() || renderer->GetInParent<ITool>()) {
       weight = kPlayableWeight;

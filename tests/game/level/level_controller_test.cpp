@@ -363,6 +363,33 @@ TEST_F(LevelControllerTest, TheTickKeepsOffWhatThePlayerPlayedWithBeforeTheRestO
   Await(report);
 }
 
+// A riddle fills the stage above a keypad: the tick must hide a part of one of them, and it is the
+// keys, though they typed the answer, not the riddle, which is only scenery.
+TEST_F(LevelControllerTest, TheTickLiesOnTheKeysOfAKeypadBeforeTheScenery) {
+  ASSERT_TRUE(Start(1, R"(
+use: content/level/level
+.row: &row {Sprite: {image: content/level/pad#page, size: [5.2, 0.9]}}
+/Stage1:
+  PlainStage:
+  /keypad: {use: content/level/number_keyboard, at: [0, -1.62], scale: 0.85}
+  /row1: {use: *row, at: [0, 2.05]}
+  /row2: {use: *row, at: [0, 0.9]}
+  /row3: {use: *row, at: [0, -0.15]}
+/Stage2: {PlainStage: }
+/Stage3: {PlainStage: }
+)"));
+  for (const char* key : {"key3", "key7", "keyboardSubmit"}) Tap(At(Stage()->Find(key)));
+  const Task<> report = Stage()->Complete(CompleteData{});
+  Advance(0.9);
+  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
+  for (const char* name : {"row1", "row2", "row3", "keypad/display"}) {
+    const Box row = Stage()->Find(name)->Get<Sprite>()->Bounds();
+    EXPECT_LT(AreaOf(tick.Intersection(row)), 0.05f * AreaOf(row))
+        << name << " under " << tick.Center().x << ", " << tick.Center().y;
+  }
+  Await(report);
+}
+
 // A thing still on its way back when the gag is over is looked at where it comes to rest.
 TEST_F(LevelControllerTest, TheMarksWaitForWhatIsPlayedWithToComeToRest) {
   Start(1, R"(
