@@ -48,7 +48,7 @@ Ref<Object> Level26ShapesStage::TakeTriangle(Ref<Object> shape, const List<Ref<O
   const auto target =
       std::ranges::find_if(others, [&](auto other) { return other->HasTag(targetKind); });
   if (!shape->HasTag(kTriangle) || target == others.end()) {
-    MistakeAt(shape);
+    WrongDrop();
     return {};
   }
   Play(popSFX);
@@ -56,9 +56,7 @@ Ref<Object> Level26ShapesStage::TakeTriangle(Ref<Object> shape, const List<Ref<O
   return *target;
 }
 
-void Level26ShapesStage::MistakeAt(const Ref<Object>& shape) {
-  Mistake(1, 0, shape->Position().XY());
-}
+void Level26ShapesStage::WrongDrop() { Mistake(1); }
 
 void Level26ShapesStage::SetupHighlights() {
   for (auto trigger : shapeOverridenTriggers) {

@@ -20,9 +20,9 @@ class Level26ShapesStage : public Stage {
   // drop is the mistake, and returns nothing.
   Ref<Object> TakeTriangle(Ref<Object> shape, const List<Ref<Object>>& others,
                            std::string_view targetKind);
-  // The cross goes where the wrong drop lies: anywhere else it would land on some other shape and
-  // seem to blame it.
-  void MistakeAt(const Ref<Object>& shape);
+  // The cross keeps off the wrong drop, which is what the mistake's text laughs at, and off the
+  // other shapes, which it would seem to blame: the table has room enough beside them.
+  void WrongDrop();
 
  private:
   void Prepare() final;
