@@ -23,10 +23,11 @@ constexpr float kPlayableWeight = 4;
 // matters more than the rest of a board of things that could be touched. So does a text of the
 // stage, such as a counter, which is read.
 constexpr float kPlayedWeight = 8;
-// A character's head as drawn, whichever way it lies: a mark on the hair or the brow hides the face
-// as much as one on the eyes. A face shows how the answer went, whatever else of the body a mark
-// may hide; it is small, so it counts for more than a thing that was played with, of which a mark
-// rarely hides all.
+// A character's face as drawn, whichever way it lies, and a quarter of its size around it, so
+// that a mark does not graze a cheek: the eyes and the mouth show how the answer went, whatever
+// else of the body a mark may hide. A face is small, so it counts for more than a thing that was
+// played with, of which a mark rarely hides all.
+constexpr float kFaceMargin = 0.25f;
 constexpr float kFaceWeight = 32;
 // A keypad's keys only type: what they typed shows in its display, or where it was sent, and the
 // scenery around them may be the riddle. So a mark lies on them first, however often they were
@@ -37,9 +38,10 @@ constexpr float kLongestWaitForRest = 1;
 constexpr float kSameMoment = 1e-3f;
 
 Thing FaceOf(const CharacterAnimatorController& character) {
-  const Box head = character.BoneBounds("skull");
-  if (head.IsEmpty()) return {};
-  return {character.LocalToWorld().Bounds(head).Intersection(kStageArea), kFaceWeight};
+  const Box face = character.BoneBounds("face");
+  if (face.IsEmpty()) return {};
+  const Box around = Box::Around(face.Center(), face.Size() * (1 + 2 * kFaceMargin));
+  return {character.LocalToWorld().Bounds(around).Intersection(kStageArea), kFaceWeight};
 }
 
 bool IsKey(const Renderer& renderer) {

@@ -311,9 +311,9 @@ use: content/level/level
   EXPECT_FALSE(tick.Contains(face)) << tick.Center().x << ", " << tick.Center().y;
 }
 
-// A giant lies with the crown of his head just right of the middle, his face farther off: the tick
-// keeps off all of his head, not only off the middle of his face.
-TEST_F(LevelControllerTest, TheTickKeepsOffTheHeadOfOneWhoLiesDown) {
+// A giant lies with his face just under where the tick would go: it keeps a margin off the face as
+// drawn, so as not to graze his cheek.
+TEST_F(LevelControllerTest, TheTickKeepsOffTheFaceOfOneWhoLiesDown) {
   Start(1, R"(
 use: content/level/level
 /Stage1: {PlainStage: , /man: {scale: 4, CharacterAnimatorController: {character: man, state: lie}}}
@@ -322,13 +322,13 @@ use: content/level/level
 )");
   const auto man = Stage()->Find("man")->Get<CharacterAnimatorController>();
   Advance(0.1);
-  const auto head = [&] { return man->LocalToWorld().Bounds(man->BoneBounds("skull")); };
-  man->SetPosition(Vec3(Vec2(0.1f, 0) - Vec2(head().min.x, head().Center().y)));
-  ASSERT_GT(man->ToWorld(man->BonePlace("face").origin).x, 1.5f);
+  const auto face = [&] { return man->LocalToWorld().Bounds(man->BoneBounds("face")); };
+  man->SetPosition(Vec3(Vec2(0, -1.2f) - Vec2(face().Center().x, face().max.y)));
   const Task<> report = Stage()->Complete(CompleteData{});
   Advance(0.8);
   const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
-  EXPECT_LT(AreaOf(tick.Intersection(head())), 0.02f) << tick.Center().x << ", " << tick.Center().y;
+  const Box margin = Box::Around(face().Center(), face().Size() * 1.4f);
+  EXPECT_TRUE(tick.Intersection(margin).IsEmpty()) << tick.Center().x << ", " << tick.Center().y;
   Await(report);
 }
 
