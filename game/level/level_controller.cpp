@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/animation/paper_animator.h"
+#include "game/core/helpers/objects.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/localization/localization_helper.h"
 #include "game/economy/zibbo_token_manager.h"
@@ -26,6 +27,7 @@ void LevelController::OnLoaded(const DataNode& source) {
 void LevelController::OnCreate() {
   LevelManager::InjectLevelController(this);
   On(Input::onPressed, [this](Ref<Object> pressed) { NotePlayedWith(std::move(pressed)); });
+  On(onReplaced, [this](Ref<Object> first, Ref<Object> other) { NoteReplaced(first, other); });
 }
 void LevelController::OnDestroy() { LevelManager::EjectLevelController(this); }
 

@@ -63,8 +63,9 @@ class LevelController final : public Actor, public ILevelController {
   Task<std::optional<InputBlock>> AcceptReportAsync(int stageNo, std::string_view report,
                                                     float delay);
   // Where the marks go, in level_controller_marks.cpp. What the player presses in a stage is kept
-  // until the stage is left or rebuilt.
+  // until the stage is left or rebuilt, and so is what the stage puts in the place of such a thing.
   void NotePlayedWith(Ref<Object> pressed);
+  void NoteReplaced(const Ref<Object>& first, Ref<Object> other);
   bool WasPlayedWith(const Ref<Object>& object) const;
   // Lets what the player plays with come to rest, if its tweens end soon, before a mark is placed.
   Task<> WaitForToolsToRestAsync() const;

@@ -57,6 +57,10 @@ void LevelController::NotePlayedWith(Ref<Object> pressed) {
   if (!_playedWith.Contains(pressed)) _playedWith.push_back(std::move(pressed));
 }
 
+void LevelController::NoteReplaced(const Ref<Object>& first, Ref<Object> other) {
+  if (!_playedWith.empty() && WasPlayedWith(first)) NotePlayedWith(std::move(other));
+}
+
 bool LevelController::WasPlayedWith(const Ref<Object>& object) const {
   const Ref<Object> stage = CurrentStage()->GetObject();
   for (Ref<Object> above = object; above && above != stage; above = above->Parent()) {

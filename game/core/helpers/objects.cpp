@@ -28,6 +28,7 @@ void ReplaceWith(Ref<Object> first, Ref<Object> other, bool copyTransform) {
   }
   first->Hide();
   other->Show();
+  onReplaced(first, other);
 }
 
 Ref<Object> LookAt2D(Ref<Object> object, Vec3 targetPosition, float angleOffset) {

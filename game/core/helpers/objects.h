@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "game/libs/prelude.h"
 
@@ -15,6 +16,9 @@ namespace pondero {
 // Hides the first and shows the other, which with `copyTransform` first takes over its place, its
 // angles and its local scale.
 void ReplaceWith(Ref<Object> first, Ref<Object> other, bool copyTransform = false);
+// Raised by ReplaceWith, with the first and the other: what took the place of a thing the player
+// played with is what became of it, for a game that keeps track of that.
+inline IsolatedEvent<Ref<Object>, Ref<Object>> onReplaced;
 
 // Listens to the next raising of an event only.
 template <class... Args, class Listener>

@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/core/animation/character_animator_controller.h"
+#include "game/core/helpers/objects.h"
 #include "game/core/pause/game_pause.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_host.h"
@@ -360,6 +361,40 @@ TEST_F(LevelControllerTest, TheTickKeepsOffWhatThePlayerPlayedWithBeforeTheRestO
     EXPECT_LT(AreaOf(tick.Intersection(tile)), 0.05f * AreaOf(tile))
         << name << " under " << tick.Center().x << ", " << tick.Center().y;
   }
+  Await(report);
+}
+
+// A board of things to touch fills the stage, and one that the player taps becomes another thing,
+// which shows how the answer went: the tick keeps off that, though the pointer has gone on to
+// another, and lies on what the stage changed by itself before it lies on the rest of the board.
+TEST_F(LevelControllerTest, TheTickKeepsOffWhatTookThePlaceOfWhatWasPlayedWith) {
+  std::string scene =
+      "use: content/level/level\n/Stage2: {PlainStage: }\n/Stage3: {PlainStage: }\n"
+      "/Stage1:\n  PlainStage:\n";
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 4; ++column) {
+      const Vec2 at{-2.025f + 1.35f * column, -2.6f + 1.6f * row};
+      constexpr auto tile = "Sprite: {image: content/level/pad#success, size: 1.3}";
+      scene += fmt::format("  /tile{}{}: {{at: [{}, {}], {}, Toucher: }}\n", row, column, at.x,
+                           at.y, tile);
+      scene += fmt::format("  /open{}{}: {{at: [{}, {}], active: false, {}}}\n", row, column, at.x,
+                           at.y, tile);
+    }
+  }
+  ASSERT_TRUE(Start(1, scene));
+  Tap(At(Stage()->Find("tile21")));
+  ReplaceWith(Stage()->Find("tile21"), Stage()->Find("open21"));
+  Tap(At(Stage()->Find("tile00")));
+  ReplaceWith(Stage()->Find("tile33"), Stage()->Find("open33"));
+  const Task<> report = Stage()->Complete(CompleteData{});
+  Advance(0.9);
+  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
+  const auto hidden = [&](const char* name) {
+    const Box open = Stage()->Find(name)->Get<Sprite>()->Bounds();
+    return AreaOf(tick.Intersection(open)) / AreaOf(open);
+  };
+  EXPECT_LT(hidden("open21"), 0.05f) << tick.Center().x << ", " << tick.Center().y;
+  EXPECT_GT(hidden("open33"), 0.5f) << tick.Center().x << ", " << tick.Center().y;
   Await(report);
 }
 
