@@ -1,6 +1,7 @@
 #include "game/level/level_controller.h"
 
 #include <fstream>
+#include <functional>
 
 #include "engine/base/paths.h"
 #include "engine/render/light.h"
@@ -105,6 +106,29 @@ class LevelControllerTest : public GestureTest {
   }
   void MakeMistakes(int count) {
     for (int i = 0; i < count; ++i) Await(Stage()->Mistake({.MistakeNo = 1}));
+  }
+  // A first stage of four rows of four tiles that fill it, each made by `tile` from its row, its
+  // column and where it is.
+  static std::string Board(const std::function<std::string(int, int, Vec2)>& tile) {
+    std::string scene =
+        "use: content/level/level\n/Stage2: {PlainStage: }\n/Stage3: {PlainStage: }\n"
+        "/Stage1:\n  PlainStage:\n";
+    for (int row = 0; row < 4; ++row) {
+      for (int column = 0; column < 4; ++column)
+        scene += tile(row, column, {-2.025f + 1.35f * column, -2.6f + 1.6f * row});
+    }
+    return scene;
+  }
+  // Reports the stage solved and waits for the tick: where it shows, while the stage still does.
+  Box ShowTick(Task<>& report) {
+    report = Stage()->Complete(CompleteData{});
+    Advance(0.9);
+    return FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
+  }
+  // How much of what the stage's `name` draws a mark there hides.
+  static float HiddenShare(const Box& mark, const std::string& name) {
+    const Box box = Stage()->Find(name)->Get<Renderer>()->Bounds();
+    return AreaOf(mark.Intersection(box)) / AreaOf(box);
   }
 
   std::shared_ptr<Surroundings> around = std::make_shared<Surroundings>();
@@ -337,30 +361,21 @@ use: content/level/level
 // answer was made with, though it was tapped before the last, nor the counter among them, which is
 // read.
 TEST_F(LevelControllerTest, TheTickKeepsOffWhatThePlayerPlayedWithBeforeTheRestOfABoard) {
-  std::string scene =
-      "use: content/level/level\n/Stage2: {PlainStage: }\n/Stage3: {PlainStage: }\n"
-      "/Stage1:\n  PlainStage:\n";
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      const bool counter = row == 1 && column == 1;
-      scene += fmt::format("  /tile{}{}: {{at: [{}, {}], {}}}\n", row, column,
-                           -2.025f + 1.35f * column, -2.6f + 1.6f * row,
-                           counter ? "WorldText: {text: 3/3, fontSize: 1}"
-                                   : "Sprite: {image: content/level/pad#success, size: 1.3}, "
-                                     "Toucher: ");
-    }
-  }
-  ASSERT_TRUE(Start(1, scene));
+  ASSERT_TRUE(Start(1, Board([](int row, int column, Vec2 at) {
+                      const bool counter = row == 1 && column == 1;
+                      return fmt::format(
+                          "  /tile{}{}: {{at: [{}, {}], {}}}\n", row, column, at.x, at.y,
+                          counter ? "WorldText: {text: 3/3, fontSize: 1}"
+                                  : "Sprite: {image: content/level/pad#success, size: 1.3}, "
+                                    "Toucher: ");
+                    })));
   const char* const played[] = {"tile12", "tile21", "tile00"};
   for (const char* name : played) Tap(At(Stage()->Find(name)));
-  const Task<> report = Stage()->Complete(CompleteData{});
-  Advance(0.9);
-  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
-  for (const char* name : {"tile12", "tile21", "tile00", "tile11"}) {
-    const Box tile = Stage()->Find(name)->Get<Renderer>()->Bounds();
-    EXPECT_LT(AreaOf(tick.Intersection(tile)), 0.05f * AreaOf(tile))
+  Task<> report;
+  const Box tick = ShowTick(report);
+  for (const char* name : {"tile12", "tile21", "tile00", "tile11"})
+    EXPECT_LT(HiddenShare(tick, name), 0.05f)
         << name << " under " << tick.Center().x << ", " << tick.Center().y;
-  }
   Await(report);
 }
 
@@ -368,33 +383,21 @@ TEST_F(LevelControllerTest, TheTickKeepsOffWhatThePlayerPlayedWithBeforeTheRestO
 // which shows how the answer went: the tick keeps off that, though the pointer has gone on to
 // another, and lies on what the stage changed by itself before it lies on the rest of the board.
 TEST_F(LevelControllerTest, TheTickKeepsOffWhatTookThePlaceOfWhatWasPlayedWith) {
-  std::string scene =
-      "use: content/level/level\n/Stage2: {PlainStage: }\n/Stage3: {PlainStage: }\n"
-      "/Stage1:\n  PlainStage:\n";
-  for (int row = 0; row < 4; ++row) {
-    for (int column = 0; column < 4; ++column) {
-      const Vec2 at{-2.025f + 1.35f * column, -2.6f + 1.6f * row};
-      constexpr auto tile = "Sprite: {image: content/level/pad#success, size: 1.3}";
-      scene += fmt::format("  /tile{}{}: {{at: [{}, {}], {}, Toucher: }}\n", row, column, at.x,
-                           at.y, tile);
-      scene += fmt::format("  /open{}{}: {{at: [{}, {}], active: false, {}}}\n", row, column, at.x,
-                           at.y, tile);
-    }
-  }
-  ASSERT_TRUE(Start(1, scene));
+  ASSERT_TRUE(Start(1, Board([](int row, int column, Vec2 at) {
+                      constexpr auto tile = "Sprite: {image: content/level/pad#success, size: 1.3}";
+                      return fmt::format(
+                          "  /tile{0}{1}: {{at: [{2}, {3}], {4}, Toucher: }}\n"
+                          "  /open{0}{1}: {{at: [{2}, {3}], active: false, {4}}}\n",
+                          row, column, at.x, at.y, tile);
+                    })));
   Tap(At(Stage()->Find("tile21")));
   ReplaceWith(Stage()->Find("tile21"), Stage()->Find("open21"));
   Tap(At(Stage()->Find("tile00")));
   ReplaceWith(Stage()->Find("tile33"), Stage()->Find("open33"));
-  const Task<> report = Stage()->Complete(CompleteData{});
-  Advance(0.9);
-  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
-  const auto hidden = [&](const char* name) {
-    const Box open = Stage()->Find(name)->Get<Sprite>()->Bounds();
-    return AreaOf(tick.Intersection(open)) / AreaOf(open);
-  };
-  EXPECT_LT(hidden("open21"), 0.05f) << tick.Center().x << ", " << tick.Center().y;
-  EXPECT_GT(hidden("open33"), 0.5f) << tick.Center().x << ", " << tick.Center().y;
+  Task<> report;
+  const Box tick = ShowTick(report);
+  EXPECT_LT(HiddenShare(tick, "open21"), 0.05f) << tick.Center().x << ", " << tick.Center().y;
+  EXPECT_GT(HiddenShare(tick, "open33"), 0.5f) << tick.Center().x << ", " << tick.Center().y;
   Await(report);
 }
 
@@ -414,14 +417,11 @@ use: content/level/level
 /Stage3: {PlainStage: }
 )"));
   for (const char* key : {"key3", "key7", "keyboardSubmit"}) Tap(At(Stage()->Find(key)));
-  const Task<> report = Stage()->Complete(CompleteData{});
-  Advance(0.9);
-  const Box tick = FindComponent<LevelController>()->successIcon->Get<Sprite>()->Bounds();
-  for (const char* name : {"row1", "row2", "row3", "keypad/display"}) {
-    const Box row = Stage()->Find(name)->Get<Sprite>()->Bounds();
-    EXPECT_LT(AreaOf(tick.Intersection(row)), 0.05f * AreaOf(row))
+  Task<> report;
+  const Box tick = ShowTick(report);
+  for (const char* name : {"row1", "row2", "row3", "keypad/display"})
+    EXPECT_LT(HiddenShare(tick, name), 0.05f)
         << name << " under " << tick.Center().x << ", " << tick.Center().y;
-  }
   Await(report);
 }
 
