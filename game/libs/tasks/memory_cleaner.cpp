@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include "engine/assets/unused_assets.h"
+#include "engine/async/worker.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/global.h"
 #include "engine/base/seam.h"
@@ -15,14 +16,14 @@ struct Cleaning {
   RoutineHandle routine;
 };
 
-// Letting go and giving the freed pages back each take a good part of a frame, so the second has
-// a frame of its own.
+// Giving the freed pages back takes one to two milliseconds, nearly all of it the kernel's, and
+// needs nothing of the game's, so a worker does it, a frame after the letting go.
 Routine MemoryCleanUpCoroutine() {
   co_await NextFrame();
   Log::Debug("Let go of {} unused files.", UnloadUnusedAssets());
   Seam<IAudioDevice>().DropIdleSounds();
   co_await NextFrame();
-  malloc_trim(0);
+  RunOnWorkerDetached([] { malloc_trim(0); });
 }
 
 }  // namespace
