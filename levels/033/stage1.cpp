@@ -4,16 +4,21 @@ namespace pondero {
 
 // The bird will carry the stone, and dropping it by the outlaw spoils his shot.
 class Level33Stage1 : public Level33DuelStage {
+  static constexpr auto kStone = "CustomTag2";
+
   Ref<Object> bullet, birdStartRef, birdEndRef, bulletStartRef, bulletEndRef;
   Ref<Snapper> stoneSnapper;
   Ref<Character> blackCowboy, birdAnimator;
-  Ref<TriggerEmitter> birdDropStoneTrigger;
-  Sound fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX;
+  Ref<TriggerEmitter> birdDropStoneTrigger, blackCowboyTE;
+  Ref<Toucher> blackCowboyToucher;
+  Sound fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX, maleHappyLaughMockSFX;
   FIELDS(Level33DuelStage, bullet, birdStartRef, birdEndRef, bulletStartRef, bulletEndRef,
-         stoneSnapper, blackCowboy, birdAnimator, birdDropStoneTrigger, fallCrashCartoonSFX,
-         birdChirpSFX, slideDownFastSFX)
+         stoneSnapper, blackCowboy, birdAnimator, birdDropStoneTrigger, blackCowboyTE,
+         blackCowboyToucher, fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX,
+         maleHappyLaughMockSFX)
   bool birdHasStone = false;
   float stoneStartY = 0;
+  Tween sneer;
 
   void Prepare() override {
     blackCowboy->PlayAnimation("ManIdle");
@@ -37,6 +42,15 @@ class Level33Stage1 : public Level33DuelStage {
     });
     FlyAcross(bird);
     StartCountdown([this] { ShootHim(); });
+    // A stone thrown from here, or a poke, only makes him laugh: it has to fall from above.
+    OnDraggedInto(blackCowboyTE, kStone, [this] { Sneer(); });
+    On(blackCowboyToucher->onPress, [this] { Sneer(); });
+  }
+
+  void Sneer() {
+    if (!IsPlaying() || sneer.IsActive()) return;
+    Play(maleHappyLaughMockSFX);
+    sneer = PunchScale(blackCowboy, 0.06f, 0.4f, 4);
   }
 
   void FlyAcross(Ref<Object> bird) {
