@@ -11,16 +11,17 @@ class Level34Stage1 : public Stage {
   Ref<Character> man1Animator, man2Animator, man3Animator;
   Ref<TriggerEmitter> man3BalloonTE, manBalloonTE;
   Ref<Dragger> balloonDragger;
-  Ref<Toucher> man2Toucher;
+  Ref<Toucher> man2Toucher, man1Toucher, man3Toucher;
   Ref<Object> balloonMidRef, man2JumpRef1, man2JumpRef2, man2DrownRef;
   Sound levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX;
-  Sound maleProtestOhAngrySFX;
+  Sound maleProtestOhAngrySFX, maleWorriedScaredSFX, huhMaleSurprisedSFX;
   FIELDS(Stage, man1Animator, man2Animator, man3Animator, man3BalloonTE, manBalloonTE,
-         balloonDragger, man2Toucher, balloonMidRef, man2JumpRef1, man2JumpRef2, man2DrownRef,
-         levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX, happyMaleYeahManSFX,
-         maleProtestOhAngrySFX)
+         balloonDragger, man2Toucher, man1Toucher, man3Toucher, balloonMidRef, man2JumpRef1,
+         man2JumpRef2, man2DrownRef, levelStartSFX, balloonInflateFillSFX, inhaleMaleSFX,
+         happyMaleYeahManSFX, maleProtestOhAngrySFX, maleWorriedScaredSFX, huhMaleSurprisedSFX)
 
   bool ballonIsFilled = false;
+  Tween _stir;
 
   void Prepare() override {
     man1Animator->PlayAnimation("ManIdle");
@@ -34,6 +35,15 @@ class Level34Stage1 : public Stage {
     OnDraggedInto(manBalloonTE, kBalloon,
                   [this] { ballonIsFilled ? StartRoutine(Breathe()) : StartRoutine(Refuse()); });
     On(man2Toucher->onClick, [this] { StartRoutine(JumpIn()); });
+    // The weed holds him down whatever a hand does, and the stout man only wonders what to do.
+    On(man1Toucher->onPress, [this] { Stir(man1Animator, maleWorriedScaredSFX); });
+    On(man3Toucher->onPress, [this] { Stir(man3Animator, huhMaleSurprisedSFX); });
+  }
+
+  void Stir(const Ref<Object>& man, const Sound& voice) {
+    if (!IsPlaying() || _stir.IsActive()) return;
+    Play(voice);
+    _stir = ShakeRotation(man, 0.4f, 5, {.vibrato = 14});
   }
 
   Routine FillBalloon() {
