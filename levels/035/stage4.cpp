@@ -8,21 +8,21 @@ class Level35Stage4 : public Stage {
 
   Ref<Character> catAnimator, birdAnimator;
   Ref<Dragger> snailDragger;
-  Ref<Toucher> dogToucher;
+  Ref<Toucher> dogToucher, catToucher;
   Ref<TriggerEmitter> treeTE, oilTE, birdTE;
   Ref<Sprite> catleg1, catLeg2;
   Ref<Object> oil, catClimbRef1, catClimbRef2, catCatchRef, catStruggleRef1, catStruggleRef2;
   Ref<Object> catFallRef, snailClimbRef1, snailClimbRef2, snailStartRef;
   Sound levelStartSFX, angryCatSFX, bonksSeriesConsecutiveSFX, smearStickySFX;
   Sound slideDownCartoonFallSFX, fallCrashCartoonSFX, dogWhimperCrySFX;
-  FIELDS(Stage, catAnimator, birdAnimator, snailDragger, dogToucher, treeTE, oilTE, birdTE, catleg1,
-         catLeg2, oil, catClimbRef1, catClimbRef2, catCatchRef, catStruggleRef1, catStruggleRef2,
-         catFallRef, snailClimbRef1, snailClimbRef2, snailStartRef, levelStartSFX, angryCatSFX,
-         bonksSeriesConsecutiveSFX, smearStickySFX, slideDownCartoonFallSFX, fallCrashCartoonSFX,
-         dogWhimperCrySFX)
+  FIELDS(Stage, catAnimator, birdAnimator, snailDragger, dogToucher, catToucher, treeTE, oilTE,
+         birdTE, catleg1, catLeg2, oil, catClimbRef1, catClimbRef2, catCatchRef, catStruggleRef1,
+         catStruggleRef2, catFallRef, snailClimbRef1, snailClimbRef2, snailStartRef, levelStartSFX,
+         angryCatSFX, bonksSeriesConsecutiveSFX, smearStickySFX, slideDownCartoonFallSFX,
+         fallCrashCartoonSFX, dogWhimperCrySFX)
 
   bool treeOiled = false;
-  Tween _catMovementSequence;
+  Tween _catMovementSequence, _hiss;
 
   void Prepare() override {
     catAnimator->PlayAnimation("CatWalk");
@@ -37,6 +37,12 @@ class Level35Stage4 : public Stage {
       if (treeOiled) StartRoutine(Slip());
     });
     OnEnter(birdTE, kCat, [this] { Mistake(0, 1); });
+    // Shooed, the cat only hisses back and keeps after the bird.
+    On(catToucher->onPress, [this] {
+      if (!IsPlaying() || _hiss.IsActive()) return;
+      Play(angryCatSFX);
+      _hiss = PunchScale(catAnimator, 0.08f, 0.35f, 4);
+    });
     Climb();
   }
 
