@@ -11,22 +11,29 @@ class Level35Stage5 : public Stage {
   Ref<Object> eagle, rabbitRef, bird2TreeRef, heartRef, eagleStartRef, eagleAttackRef1,
       eagleAttackRef2;
   Ref<TriggerEmitter> bushTE, birdTE;
-  Ref<Toucher> birdToucher, coneToucher;
+  Ref<Toucher> birdToucher, coneToucher, bird2Toucher;
   Ref<Dragger> coneDragger, rabbitDragger, bushDragger;
   Sound popSFX, bunnyCartoonGibberishSFX, eagleHawkScreechCallSFX, boyCryFunnySFX;
   Sound kazooTootFunnySFX, birdChirpSFX;
   FIELDS(Stage, manAnimator, bird1Animator, bird2Animator, birdCreamCone, birdBigSound,
          birdSmallSound, heart, cone, iceCreamDropRefContainer, eagle, rabbitRef, bird2TreeRef,
          heartRef, eagleStartRef, eagleAttackRef1, eagleAttackRef2, bushTE, birdTE, birdToucher,
-         coneToucher, coneDragger, rabbitDragger, bushDragger, popSFX, bunnyCartoonGibberishSFX,
-         eagleHawkScreechCallSFX, boyCryFunnySFX, kazooTootFunnySFX, birdChirpSFX)
+         coneToucher, bird2Toucher, coneDragger, rabbitDragger, bushDragger, popSFX,
+         bunnyCartoonGibberishSFX, eagleHawkScreechCallSFX, boyCryFunnySFX, kazooTootFunnySFX,
+         birdChirpSFX)
 
   int iceCreamDropCounter = 2;
   bool birdHasCone = false;
+  Tween _stir;
 
   void Setup() override {
     On(coneToucher->onPress, [this] { StartRoutine(DropScoop()); });
     On(birdToucher->onClick, [this] { StartRoutine(Sing(birdHasCone)); });
+    // Far out of reach, she only stirs in her sleep: waking her is his song's job.
+    On(bird2Toucher->onPress, [this] {
+      if (!IsPlaying() || _stir.IsActive()) return;
+      _stir = ShakeRotation(bird2Animator, 0.4f, 6, {.vibrato = 10});
+    });
     OnEnter(birdTE, kRabbit, [this] { StartRoutine(LureEagle()); });
     OnEnter(birdTE, kCone, [this] {
       Play(kazooTootFunnySFX);
