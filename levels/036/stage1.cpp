@@ -7,9 +7,13 @@ class Level36Stage1 : public Level36DinnerStage {
   static constexpr int kStrands = 3;
 
   Ref<TriggerEmitter> secondPlate, mouth;
+  Ref<Toucher> plateToucher;
   Ref<Sprite> sockSmell;
-  Sound sockSmellSFX;
-  FIELDS(Level36DinnerStage, secondPlate, mouth, sockSmell, sockSmellSFX)
+  Sound sockSmellSFX, smearStickySFX;
+  FIELDS(Level36DinnerStage, secondPlate, mouth, plateToucher, sockSmell, sockSmellSFX,
+         smearStickySFX)
+
+  Tween _wobble;
 
   bool _isForkFilled = false, _isAnimating = false;
   int _transferedSpaghetti = 0;
@@ -31,6 +35,12 @@ class Level36Stage1 : public Level36DinnerStage {
     });
     OnSauceOverPlate([this](auto bottle, auto splash) {
       PourSauce(bottle, splash, saucePourPosition, Return::WhileRighting, [this] { Growl(); });
+    });
+    // A finger only squishes the heap: it takes the fork to lift it.
+    On(plateToucher->onPress, [this] {
+      if (!IsPlaying() || _wobble.IsActive()) return;
+      Play(smearStickySFX);
+      _wobble = PunchScale(plate, 0.06f, 0.35f, 4);
     });
   }
 
