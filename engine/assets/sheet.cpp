@@ -144,10 +144,13 @@ Picture Sheet::Cut(size_t entry) {
   source->name = node.Attribute("id");
   if (node.Attribute("lines") == "scale") source->outlineWidth = 0;
   const std::vector<float> box = Numbers(node, "bounds");
-  std::optional<Box>& measured = _entries[entry].measured;
-  if (box.empty() && !measured) measured = source->Measure();
-  source->Crop(box.empty() ? *measured : Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}},
-               {});
+  if (box.empty()) {
+    std::optional<Box>& measured = _entries[entry].measured;
+    if (!measured) measured = source->Measure();
+    source->Crop(*measured, {});
+  } else {
+    source->Crop(Box{{box[0], box[1]}, {box[0] + box[2], box[1] + box[3]}}, {});
+  }
   if (const std::vector<float> slice = Numbers(node, "slice"); !slice.empty()) {
     source->slice = {slice[0] / kSheetUnits, slice[1] / kSheetUnits, slice[2] / kSheetUnits,
                      slice[3] / kSheetUnits};
