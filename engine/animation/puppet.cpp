@@ -115,7 +115,12 @@ void Puppet::BindPieces() {
                       ColorNamed(extra->color) * (isWorn ? tint : Color()), extra};
     byDepth.emplace(extra->behind ? -1 : isWorn ? over->second : depth, piece);
   }
-  for (const auto& entry : byDepth) _pieces.push_back(entry.second);
+  for (const auto& [_, piece] : byDepth) {
+    _pieces.push_back(piece);
+    if (piece.image->pages.size() != 1) continue;
+    _pieces.back().still = piece.image->pages.front().picture;
+    if (_pieces.back().still) _pieces.back().stillRect = RectOf(_pieces.back().still, piece.size);
+  }
 }
 
 // Follows names such as sleeves -> shirt -> red. Names that lead nowhere, or in a ring, are white.
@@ -159,10 +164,11 @@ void Puppet::ForEachQuad(std::span<const BonePose> poses, float time,
                          const std::function<void(Quad)>& visit) const {
   const std::vector<Affine> places = PlaceBones(poses);
   for (const Piece& piece : _pieces) {
-    Quad quad{
-        .picture = piece.image->At(time), .transform = places[piece.bone], .color = piece.color};
+    Quad quad{.picture = piece.still ? piece.still : piece.image->At(time),
+              .transform = places[piece.bone],
+              .color = piece.color};
     if (!quad.picture) continue;
-    quad.rect = RectOf(quad.picture, piece.size);
+    quad.rect = piece.still ? piece.stillRect : RectOf(quad.picture, piece.size);
     for (int bone = piece.bone; bone != Rig::kNoBone; bone = _rig->bones[bone].parent) {
       quad.color.a *= poses[bone].alpha;
     }

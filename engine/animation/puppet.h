@@ -40,6 +40,10 @@ class Puppet {
     int bone;
     Color color;
     const Extra* extra = nullptr;
+    // The picture of a book of one page, and its rect, as most are: they are drawn in every frame,
+    // and the book and its picture's bounds lie elsewhere in memory.
+    Picture still;
+    Box stillRect;
   };
 
   void AddLayer(const LookPtr& look, std::span<const LookPtr> without);

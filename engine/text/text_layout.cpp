@@ -60,6 +60,7 @@ struct TextLayout::Fitted {
   std::shared_ptr<const Paragraph> paragraph;
   float fontSize;
   Box bounds;
+  float anchor;  // The paragraph's, kept here as it is asked for each time the text is drawn.
   std::optional<std::vector<Lettering>> lettering;  // Made when first drawn.
 };
 
@@ -77,14 +78,15 @@ TextLayout::Fitted& TextLayout::Fit() const {
   if (!_fitted) {
     auto paragraph = std::make_shared<Paragraph>(_text, _style);
     const float fontSize = FitFontSize(*paragraph, _style, _box.Size());
-    _fitted = std::make_shared<Fitted>(Fitted{paragraph, fontSize, paragraph->Bounds()});
+    _fitted = std::make_shared<Fitted>(
+        Fitted{paragraph, fontSize, paragraph->Bounds(), paragraph->Anchor()});
   }
   return *_fitted;
 }
 
 Affine TextLayout::Placement() const {
   const Fitted& fitted = Fit();
-  const Vec2 anchor{fitted.paragraph->Anchor(), AnchorOf(_style.verticalAlign)};
+  const Vec2 anchor{fitted.anchor, AnchorOf(_style.verticalAlign)};
   const Vec2 inText = fitted.bounds.min + fitted.bounds.Size() * anchor;
   const Vec2 inBox = _box.min + _box.Size() * anchor;
   return Affine::Pose(inBox - inText * fitted.fontSize, {}, Vec3::All(fitted.fontSize));

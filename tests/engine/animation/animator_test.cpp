@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 
 #include <fstream>
+#include <map>
 
 #include "engine/animation/puppet.h"
 #include "engine/animation/wardrobe.h"
@@ -93,6 +94,26 @@ TEST_F(AnimatorTest, AStatesOwnFaceReplacesItsMotionsTearsAndAll) {
   EXPECT_THAT(Pictures(*man, "Fake"),
               testing::AllOf(Contains("mouthSmirk"), Not(Contains("tearStreams")),
                              Not(Contains("hairShort"))));
+}
+
+// A part of several pages turns them as time goes; one of a single page is the same picture, at
+// the same rect, whichever way it is drawn.
+TEST_F(AnimatorTest, APartShowsThePageOfTheMoment) {
+  const auto man =
+      Man("Still: {length: 1}, Flicker: {parts: {hair: [hairShort 0.25, mouthSmirk]}}");
+  const auto quadsAt = [&](const std::string& state, float time) {
+    const Puppet puppet(man->character, man->states.at(state));
+    std::map<std::string, Box> rects;
+    puppet.ForEachQuad(puppet.PosesAt(0), time,
+                       [&](Quad quad) { rects.emplace(quad.picture.Name(), quad.rect); });
+    return rects;
+  };
+  const auto still = quadsAt("Still", 0);
+  ASSERT_TRUE(still.contains("hairShort"));
+  EXPECT_EQ(quadsAt("Flicker", 0).at("hairShort"), still.at("hairShort"));
+  EXPECT_EQ(quadsAt("Flicker", 0.3f).count("hairShort"), 0);
+  EXPECT_EQ(quadsAt("Flicker", 0.3f).count("mouthSmirk"), 1);
+  EXPECT_EQ(quadsAt("Flicker", 0.45f).count("hairShort"), 1);
 }
 
 TEST_F(AnimatorTest, APinnedObjectFollowsItsBoneThroughAFlip) {
