@@ -57,8 +57,10 @@ void LevelController::NotePlayedWith(Ref<Object> pressed) {
   if (!_playedWith.Contains(pressed)) _playedWith.push_back(std::move(pressed));
 }
 
+// Only while a stage plays: a press on the HUD may come before the first one has begun.
 void LevelController::NoteReplaced(const Ref<Object>& first, Ref<Object> other) {
-  if (!_playedWith.empty() && WasPlayedWith(first)) NotePlayedWith(std::move(other));
+  if (_playedWith.empty() || !stages.HasIndex(_currentStageNo - 1)) return;
+  if (WasPlayedWith(first)) NotePlayedWith(std::move(other));
 }
 
 bool LevelController::WasPlayedWith(const Ref<Object>& object) const {

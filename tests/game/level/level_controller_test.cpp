@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/base/paths.h"
+#include "engine/input/input.h"
 #include "engine/render/light.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
@@ -399,6 +400,17 @@ TEST_F(LevelControllerTest, TheTickKeepsOffWhatTookThePlaceOfWhatWasPlayedWith) 
   EXPECT_LT(HiddenShare(tick, "open21"), 0.05f) << tick.Center().x << ", " << tick.Center().y;
   EXPECT_GT(HiddenShare(tick, "open33"), 0.5f) << tick.Center().x << ", " << tick.Center().y;
   Await(report);
+}
+
+// A press that comes before any stage has begun, on the HUD say, and a swap after it are no
+// concern of the marks.
+TEST_F(LevelControllerTest, ASwapBeforeAnyStageHasBegunIsLeftAlone) {
+  Build(fmt::format("/level: {}", kThreeStages));
+  ASSERT_TRUE(FindComponent<LevelController>());
+  const Ref<Object> pressed = Object::Create("pressed"), other = Object::Create("other");
+  Input::onPressed(pressed);
+  ReplaceWith(pressed, other);
+  EXPECT_TRUE(other->IsActiveSelf());
 }
 
 // A riddle fills the stage above a keypad: the tick must hide a part of one of them, and it is the
