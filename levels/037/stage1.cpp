@@ -8,14 +8,16 @@ class Level37Stage1 : public Stage {
   static constexpr Vec2 kOnTheDesk{1.2f, -2.5f};
   Ref<Character> man;
   Ref<TriggerEmitter> laptopTriggerEmitter;
-  Ref<Toucher> manToucher;
+  Ref<Toucher> manToucher, pinnedToucher;
   Ref<Snapper> snapper;
   Ref<Dragger> cableDragger;
   Ref<Object> cableUnplugged, cablePlugged, cableTip;
-  Sound levelStartSFX, cablePopSFX, happySFX, headphoneBreakSFX, inhaleMaleSFX;
-  FIELDS(Stage, man, laptopTriggerEmitter, manToucher, snapper, cableDragger, cableUnplugged,
-         cablePlugged, cableTip, levelStartSFX, cablePopSFX, happySFX, headphoneBreakSFX,
-         inhaleMaleSFX)
+  Sound levelStartSFX, cablePopSFX, happySFX, headphoneBreakSFX, inhaleMaleSFX, popSFX;
+  FIELDS(Stage, man, laptopTriggerEmitter, manToucher, pinnedToucher, snapper, cableDragger,
+         cableUnplugged, cablePlugged, cableTip, levelStartSFX, cablePopSFX, happySFX,
+         headphoneBreakSFX, inhaleMaleSFX, popSFX)
+
+  Tween _tug;
 
   void Prepare() override { man->PlayAnimation("ManAngryIdle"); }
 
@@ -24,7 +26,14 @@ class Level37Stage1 : public Stage {
     cableDragger->Deactivate();
     On(snapper->onSnapped, [this] {
       Play(headphoneBreakSFX);
+      pinnedToucher->Hide();
       cableDragger->Activate();
+    });
+    // Tugged while the cactus stands on it, the cable only rocks the pot.
+    On(pinnedToucher->onPress, [this] {
+      if (!IsPlaying() || _tug.IsActive()) return;
+      Play(popSFX);
+      _tug = PunchRotation(snapper, 8, 0.4f, 4);
     });
     On(laptopTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() != cableTip) return;
