@@ -11,17 +11,18 @@ class Level37Stage2 : public Stage {
   List<Ref<Toucher>> earPlugTouchers;
   List<Ref<Swiper>> earPlugSwipers;
   List<Ref<Object>> hairsDown, hairsUp, earPlugs;
-  Ref<Toucher> laptopToucher;
+  Ref<Toucher> laptopToucher, headphonesToucher;
   Ref<Swiper> headphonesSwiper;
   Ref<Object> explosion;
   Ref<Dragger> comb;
   Sound slideUpSFX, bombExplosionSFX, hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX;
   FIELDS(Stage, man, hairTriggerEmitters, earPlugTouchers, earPlugSwipers, hairsDown, hairsUp,
-         earPlugs, laptopToucher, headphonesSwiper, explosion, comb, slideUpSFX, bombExplosionSFX,
-         hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX)
+         earPlugs, laptopToucher, headphonesToucher, headphonesSwiper, explosion, comb, slideUpSFX,
+         bombExplosionSFX, hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX)
 
   bool isHeadphonesUp = false, isCombUsed = false;
   int removedEarPlugCount = 0;
+  Tween _wiggle;
 
   void Prepare() override { man->PlayAnimation("ManAngryIdle"); }
 
@@ -29,6 +30,12 @@ class Level37Stage2 : public Stage {
     On(laptopToucher->onClick, [this] { LaptopExplosion(); });
     On(headphonesSwiper->swipeOptions[0].onSwiped, [this] { LowerHeadphones(); });
     On(headphonesSwiper->swipeOptions[1].onSwiped, [this] { LiftHeadphones(); });
+    // A tap only jolts them and him on his head: they come off with a swipe.
+    On(headphonesToucher->onClick, [this] {
+      if (!IsPlaying() || isHeadphonesUp || _wiggle.IsActive()) return;
+      Play(slideUpSFX);
+      _wiggle = PunchPosition(man, {0, 0.1f, 0}, 0.35f, 3);
+    });
     for (auto hair : hairTriggerEmitters) {
       On(hair->onTriggerEnter2D, [this](Ref<Collider> other) {
         if (other->GetObject() == comb->GetObject() && isHeadphonesUp && !isCombUsed)
