@@ -10,21 +10,30 @@ class Level38Stage2 : public Stage {
   Color _red, _pink, _empty;
   Ref<Sprite> _soup, _soupInSpoon, _animatedSoup;
   Ref<TriggerEmitter> _bowl, _pippaTrigger;
+  Ref<Toucher> _pippaToucher;
   List<Ref<Dragger>> _chili;
   Ref<Dragger> _spoonDragger, _glassDragger;
   Ref<Object> _animatedGlass, _animatedSpoon;
   Ref<Character> _pippa;
   Ref<TweenAnimation> _glassAnim, _spillAnim;
   Sound spoonSplashSFX, slurpyEatingSFX, trainHornSFX, waterSpillFillSFX, pippaHappySFX;
+  Sound womanAngryComplainSFX;
   FIELDS(Stage, _red, _pink, _empty, _soup, _soupInSpoon, _animatedSoup, _bowl, _pippaTrigger,
-         _chili, _spoonDragger, _glassDragger, _animatedGlass, _animatedSpoon, _pippa, _glassAnim,
-         _spillAnim, spoonSplashSFX, slurpyEatingSFX, trainHornSFX, waterSpillFillSFX,
-         pippaHappySFX)
+         _pippaToucher, _chili, _spoonDragger, _glassDragger, _animatedGlass, _animatedSpoon,
+         _pippa, _glassAnim, _spillAnim, spoonSplashSFX, slurpyEatingSFX, trainHornSFX,
+         waterSpillFillSFX, pippaHappySFX, womanAngryComplainSFX)
 
   bool _isNonSpicy = false, _isDipped = false, _isWaterAdded = false;
   int _count = 0;
+  Tween _refusal;
 
   void Prepare() override { _pippa->PlayAnimation("PippaIdle"); }
+
+  void Refuse() {
+    if (!IsPlaying() || _refusal.IsActive()) return;
+    Play(womanAngryComplainSFX);
+    _refusal = ShakeRotation(_pippa, 0.45f, 4, {.vibrato = 8});
+  }
 
   void Setup() override {
     for (auto chili : _chili) {
@@ -40,6 +49,9 @@ class Level38Stage2 : public Stage {
       if (IsMild()) _soup->color = _pink;
     });
     OnDraggedInto(_bowl, kGlass, [this] { AddWater(); });
+    // She wants soup, not a drink nor a pat: she only shakes her head.
+    OnDraggedInto(_pippaTrigger, kGlass, [this] { Refuse(); });
+    On(_pippaToucher->onPress, [this] { Refuse(); });
     OnDraggedInto(_bowl, kSpoon, [this] {
       _isDipped = true;
       Play(spoonSplashSFX);
