@@ -1,4 +1,5 @@
 #include "levels/009/flying_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -8,12 +9,13 @@ class Level9Stage1 : public Level9FlyingStage {
                         kSpring = "CustomTag4";
 
   Ref<TriggerEmitter> _boy, _sun;
+  Ref<Toucher> _boyToucher;
   List<Ref<Dragger>> _balloonDraggers;
   Ref<Object> _redBl, _purpleBl, _pinkBl, _b1, _b2, _boyFlyPos;
   Ref<Character> _boyAnim, _boy2Anim;
-  Sound boingLongSFX, popSFX;
-  FIELDS(Level9FlyingStage, _boy, _sun, _balloonDraggers, _redBl, _purpleBl, _pinkBl, _b1, _b2,
-         _boyFlyPos, _boyAnim, _boy2Anim, boingLongSFX, popSFX)
+  Sound boingLongSFX, popSFX, huhMaleSurprisedSFX;
+  FIELDS(Level9FlyingStage, _boy, _sun, _boyToucher, _balloonDraggers, _redBl, _purpleBl, _pinkBl,
+         _b1, _b2, _boyFlyPos, _boyAnim, _boy2Anim, boingLongSFX, popSFX, huhMaleSurprisedSFX)
 
   int _balloonCount = 0;
 
@@ -23,6 +25,11 @@ class Level9Stage1 : public Level9FlyingStage {
     ListenForBalloon(kRed, _redBl);
     ListenForBalloon(kPurple, _purpleBl);
     ListenForBalloon(kPink, _pinkBl);
+    // Tapped, he only looks up: he cannot fly by himself.
+    StirWhenPressed(
+        *this, _boyToucher, huhMaleSurprisedSFX,
+        [this] { return Shake(_boyAnim, 0.3f, {0.04f, 0}, {.vibrato = 20}); },
+        [this] { return _balloonCount < _balloonDraggers.Count(); });
     OnDraggedInto(_boy, kSpring, [this] {
       Play(boingLongSFX);
       FailJump(_boy, _boy2Anim, 2);

@@ -1,4 +1,5 @@
 #include "levels/009/flying_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,14 +10,15 @@ class Level9Stage2 : public Level9FlyingStage {
   static constexpr auto kBird = "CustomTag4", kDoughnut = "CustomTag5", kSpring = "CustomTag6";
 
   Ref<TriggerEmitter> _bird, _boy;
+  Ref<Toucher> _boyToucher;
   List<Ref<Dragger>> _weightsOnGround;
   List<Ref<Object>> _weights;
   Ref<Object> _flyTarget, _flyTarget2, _fallTarget, _throwTarget;
   Ref<Character> _birdAnim, _birdAnim2, _boyAnim, _boyAnim2;
-  Sound malePanicYellSFX, popSFX, swishSFX, slideDownCartoonFallSFX;
-  FIELDS(Level9FlyingStage, _bird, _boy, _weightsOnGround, _weights, _flyTarget, _flyTarget2,
-         _fallTarget, _throwTarget, _birdAnim, _birdAnim2, _boyAnim, _boyAnim2, malePanicYellSFX,
-         popSFX, swishSFX, slideDownCartoonFallSFX)
+  Sound malePanicYellSFX, popSFX, swishSFX, slideDownCartoonFallSFX, huhMaleSurprisedSFX;
+  FIELDS(Level9FlyingStage, _bird, _boy, _boyToucher, _weightsOnGround, _weights, _flyTarget,
+         _flyTarget2, _fallTarget, _throwTarget, _birdAnim, _birdAnim2, _boyAnim, _boyAnim2,
+         malePanicYellSFX, popSFX, swishSFX, slideDownCartoonFallSFX, huhMaleSurprisedSFX)
 
   int _liftedCount = 0;
 
@@ -35,6 +37,11 @@ class Level9Stage2 : public Level9FlyingStage {
     });
     OnEnter(_boy, kBird, [this] { Carry(); });
     OnDraggedInto(_boy, kSpring, [this] { FailJump(_boy, _boyAnim2, 5); });
+    // Tapped, he only looks up: he cannot fly by himself.
+    StirWhenPressed(
+        *this, _boyToucher, huhMaleSurprisedSFX,
+        [this] { return Shake(_boyAnim, 0.3f, {0.04f, 0}, {.vibrato = 20}); },
+        [this] { return _boy->IsActive(); });
   }
 
   void TakeWeight(int index) {
