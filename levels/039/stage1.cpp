@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -8,17 +8,18 @@ class Level39Stage1 : public Stage {
   static constexpr float kFillSeconds = 0.25f, kBoilSeconds = 3, kCookSeconds = 3, kBurnSeconds = 6;
 
   Ref<Character> _girl;
+  Ref<Toucher> _girlToucher;
   Ref<Toucher> _faucet, _stoveBtn;
   Ref<Dragger> _pastaDragger, _potDragger;
   Ref<TriggerEmitter> _pot;
   Ref<Object> _flowingWater, _waterInPot, _bubbles, _smoke, _smoke2, _pastaInPot, _hotStove;
   Ref<Object> _potPos, _potSinkPos;
   Sound stoveSwitchSFX, faucetSFX, soupBoilLoopSFX, pastaSplashSFX, steamReleaseSFX,
-      overcookFireSFX;
-  FIELDS(Stage, _girl, _faucet, _stoveBtn, _pastaDragger, _potDragger, _pot, _flowingWater,
-         _waterInPot, _bubbles, _smoke, _smoke2, _pastaInPot, _hotStove, _potPos, _potSinkPos,
-         stoveSwitchSFX, faucetSFX, soupBoilLoopSFX, pastaSplashSFX, steamReleaseSFX,
-         overcookFireSFX)
+      overcookFireSFX, littleGirlMockLaughSFX;
+  FIELDS(Stage, _girl, _girlToucher, _faucet, _stoveBtn, _pastaDragger, _potDragger, _pot,
+         _flowingWater, _waterInPot, _bubbles, _smoke, _smoke2, _pastaInPot, _hotStove, _potPos,
+         _potSinkPos, stoveSwitchSFX, faucetSFX, soupBoilLoopSFX, pastaSplashSFX, steamReleaseSFX,
+         overcookFireSFX, littleGirlMockLaughSFX)
 
   SoundHandle _boilLoopSound;
   bool _isStoveOn = false, _isWaterFilled = false, _isPotUnderWater = false, _isPotOnStove = false;
@@ -28,6 +29,11 @@ class Level39Stage1 : public Stage {
   void Prepare() override { _girl->PlayAnimation("TessaMcZibboIdle"); }
 
   void Setup() override {
+    // Tapped, the cook only giggles: the cooking is the player's to do.
+    StirWhenPressed(
+        *this, _girlToucher, littleGirlMockLaughSFX,
+        [this] { return ShakeRotation(_girl, 0.4f, 4, {.vibrato = 8}); },
+        [this] { return IsPlaying(); });
     On(_faucet->onClick, [this] {
       _flowingWater->Show();
       Play(faucetSFX);

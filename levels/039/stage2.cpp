@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -8,20 +8,26 @@ class Level39Stage2 : public Stage {
   static constexpr int kIngredients = 7;
 
   Ref<Character> _girl;
+  Ref<Toucher> _girlToucher;
   Ref<TriggerEmitter> _blender;
   Ref<Toucher> _blenderToucher;
   Ref<Object> _blending, _blended, _allIngredients, _onBtn, _offBtn, _lid;
   Ref<Object> _banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes;
-  Sound ingredientPopSFX, blenderWhirrSFX;
-  FIELDS(Stage, _girl, _blender, _blenderToucher, _blending, _blended, _allIngredients, _onBtn,
-         _offBtn, _lid, _banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes,
-         ingredientPopSFX, blenderWhirrSFX)
+  Sound ingredientPopSFX, blenderWhirrSFX, littleGirlMockLaughSFX;
+  FIELDS(Stage, _girl, _girlToucher, _blender, _blenderToucher, _blending, _blended,
+         _allIngredients, _onBtn, _offBtn, _lid, _banana, _apple, _chocolate, _honey, _sugar, _milk,
+         _grapes, ingredientPopSFX, blenderWhirrSFX, littleGirlMockLaughSFX)
 
   int _count = 0;
 
   void Prepare() override { _girl->PlayAnimation("TessaMcZibboIdle"); }
 
   void Setup() override {
+    // Tapped, the cook only giggles: the cooking is the player's to do.
+    StirWhenPressed(
+        *this, _girlToucher, littleGirlMockLaughSFX,
+        [this] { return ShakeRotation(_girl, 0.4f, 4, {.vibrato = 8}); },
+        [this] { return IsPlaying(); });
     int tag = 0;  // CustomTag1 to CustomTag7, in this order
     for (auto inJug : {_banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes}) {
       OnDraggedInto(_blender, "CustomTag" + std::to_string(++tag), [this, inJug](auto ingredient) {

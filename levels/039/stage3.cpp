@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -7,20 +7,28 @@ class Level39Stage3 : public Stage {
   static constexpr auto kChicken = "CustomTag1";
 
   Ref<Character> _girl;
+  Ref<Toucher> _girlToucher;
   Ref<TriggerEmitter> _window, _stove;
   Ref<Toucher> _fridgeClose, _stoveClose;
   Ref<Dragger> _chickenOnWindow;
   Ref<Object> _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting;
-  Sound fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX;
-  FIELDS(Stage, _girl, _window, _stove, _fridgeClose, _stoveClose, _chickenOnWindow, _openFridge,
-         _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting, fridgeOpenSFX,
-         ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX)
+  Sound fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX,
+      littleGirlMockLaughSFX;
+  FIELDS(Stage, _girl, _girlToucher, _window, _stove, _fridgeClose, _stoveClose, _chickenOnWindow,
+         _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting,
+         fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX,
+         littleGirlMockLaughSFX)
 
   bool _isMelted = false;
 
   void Prepare() override { _girl->PlayAnimation("TessaMcZibboIdle"); }
 
   void Setup() override {
+    // Tapped, the cook only giggles: the cooking is the player's to do.
+    StirWhenPressed(
+        *this, _girlToucher, littleGirlMockLaughSFX,
+        [this] { return ShakeRotation(_girl, 0.4f, 4, {.vibrato = 8}); },
+        [this] { return IsPlaying(); });
     On(_fridgeClose->onClick, [this] {
       ReplaceWith(_fridgeClose, _openFridge);
       Play(fridgeOpenSFX);
