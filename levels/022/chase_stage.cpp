@@ -1,5 +1,7 @@
 #include "levels/022/chase_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 namespace {
@@ -20,7 +22,11 @@ void Level22ChaseStage::Prepare() {
 void Level22ChaseStage::Setup() {
   Play(womanScreamScaredSFX);
   RegisterForItemOnDrag();
-  On(murdererToucher->onPress, [this] { Taunt(); });
+  // A hand can't catch him: he skips out of reach and laughs, and the player looks for a thing.
+  StirWhenPressed(
+      *this, murdererToucher, maleHappyLaughMockSFX,
+      [this] { return PunchPosition(murdererAnimator, {0, 0.25f, 0}, 0.4f, 2); },
+      [this] { return IsPlaying(); });
   const auto gag = [this](const char* tag, auto play) {
     OnDraggedInto(itemTargetTE, tag, [this, play](Ref<Collider> touch) {
       if (IsPlaying()) StartRoutine(play(touch->Parent()));
@@ -56,13 +62,6 @@ void Level22ChaseStage::StopRunners() {
   StopLooping();
   murdererAnimator->PlayAnimation("ManIdle");
   womanAnimator->PlayAnimation("WomanScared");
-}
-
-// A hand can't catch him: he skips out of reach and laughs, and the player looks for a thing.
-void Level22ChaseStage::Taunt() {
-  if (!IsPlaying() || _taunt.IsActive()) return;
-  Play(maleHappyLaughMockSFX);
-  _taunt = PunchPosition(murdererAnimator, {0, 0.25f, 0}, 0.4f, 2);
 }
 
 void Level22ChaseStage::CatchWoman() {

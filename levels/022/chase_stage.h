@@ -29,8 +29,6 @@ class Level22ChaseStage : public Level22Street {
          fallCrashCartoonSFX, heyProtestMaleAngrySFX, girlYayHappySFX, maleHappyLaughMockSFX)
 
  private:
-  Tween _taunt;
-
   void Prepare() override;
   void Setup() override;
 
@@ -38,7 +36,6 @@ class Level22ChaseStage : public Level22Street {
   Tween Place(const Ref<Object>& item, const Ref<Object>& standIn, float seconds,
               const Ref<Object>& place = {});
   void StopRunners();
-  void Taunt();
   void CatchWoman();
 
   Routine Ride(Ref<Object> item, Ref<Object> anchor, Sound sound, float seconds);

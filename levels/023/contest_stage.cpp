@@ -1,5 +1,7 @@
 #include "levels/023/contest_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 void Level23ContestStage::Prepare() {
@@ -15,14 +17,10 @@ void Level23ContestStage::Setup() {
       StartRoutine(Fight(hand));
     });
   }
-  On(alienToucher->onPress, [this] { Smirk(); });
-}
-
-// A poke only amuses it: the game is won with a hand, not a finger in its ribs.
-void Level23ContestStage::Smirk() {
-  if (!IsPlaying() || _smirk.IsActive()) return;
-  Play(alienLaughSFX);
-  _smirk = PunchScale(alienAnimator, 0.06f, 0.4f, 4);
+  // A poke only amuses it: the game is won with a hand, not a finger in its ribs.
+  StirWhenPressed(
+      *this, alienToucher, alienLaughSFX,
+      [this] { return PunchScale(alienAnimator, 0.06f, 0.4f, 4); }, [this] { return IsPlaying(); });
 }
 
 void Level23ContestStage::ShowHands(int moonpupIndex, int alienIndex) {

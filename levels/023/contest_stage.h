@@ -31,11 +31,8 @@ class Level23ContestStage : public Stage {
   void ShowResult(int playerInput, bool won);
 
  private:
-  Tween _smirk;
-
   void Prepare() override;
   void ShowHands(int moonpupIndex, int alienIndex);
-  void Smirk();
 };
 
 // The alien reads minds with a third eye, which a finger can hold shut.

@@ -1,14 +1,15 @@
 #include "levels/028/bedroom_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 // Patted, he only tosses and grumbles: what keeps him awake is still there.
 void Level28BedroomStage::Setup() {
-  On(_head->onPress, [this] {
-    if (!IsPlaying() || _toss.IsActive()) return;
-    Play(angryMaleQuiteSFX);
-    _toss = ShakeRotation(_man, 0.5f, 4, {.vibrato = 8});
-  });
+  StirWhenPressed(
+      *this, _head, angryMaleQuiteSFX,
+      [this] { return ShakeRotation(_man, 0.5f, 4, {.vibrato = 8}); },
+      [this] { return IsPlaying(); });
 }
 
 void Level28BedroomStage::RingAlarm() {

@@ -27,7 +27,6 @@ class Level28BedroomStage : public Stage {
 
  private:
   SoundHandle _snoring;
-  Tween _toss;
 };
 
 }  // namespace pondero

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -31,18 +31,17 @@ class Level30Stage1 : public Level30Stage {
   Sound bookPageTurnSFX, angryMaleQuiteSFX;
   FIELDS(Level30Stage, _done, _zurur, _papers, _zururCharacter, bookPageTurnSFX, angryMaleQuiteSFX)
 
-  Tween _stir;
-
   void Setup() override {
     On(_done->onClick, [this] { WinWith(_done); });
-    for (auto paper : _papers) On(paper->onPress, [this, paper] { Stir(paper, bookPageTurnSFX); });
-    On(_zurur->onPress, [this] { Stir(_zururCharacter, angryMaleQuiteSFX); });
+    for (auto paper : _papers) Stir(paper, paper, bookPageTurnSFX);
+    Stir(_zurur, _zururCharacter, angryMaleQuiteSFX);
   }
 
-  void Stir(const Ref<Object>& thing, const Sound& sound) {
-    if (!IsPlaying() || _stir.IsActive()) return;
-    Play(sound);
-    _stir = ShakeRotation(thing, 0.35f, 4, {.vibrato = 14});
+  void Stir(const Ref<Toucher>& toucher, Ref<Object> thing, const Sound& sound) {
+    StirWhenPressed(
+        *this, toucher, sound,
+        [this, thing] { return ShakeRotation(thing, 0.35f, 4, {.vibrato = 14}); },
+        [this] { return IsPlaying(); });
   }
 };
 

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -23,7 +23,6 @@ class Level31Stage3 : public Stage {
          dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
          splashSloshThrowWaterSFX, turnCreakValveSFX)
   bool _poolDone = false, _foodDone = false, _manDone = false;
-  Tween _creak;
 
   void Prepare() override {
     _menAnim[kThief]->PlayAnimation("Man2Idle");
@@ -37,11 +36,9 @@ class Level31Stage3 : public Stage {
     OnDraggedInto(_poorMan, kMoney, [this](auto money) { DressBeggar(money); });
     OnDraggedInto(_bowlOnGround, kMoney, [this](auto money) { FillBowl(money); });
     // The water is cut off: the tap only creaks round, and the pool waits for its bill to be paid.
-    On(_tap->onPress, [this] {
-      if (_poolDone || _creak.IsActive()) return;
-      Play(turnCreakValveSFX);
-      _creak = PunchRotation(_tap, 15, 0.4f, 4);
-    });
+    StirWhenPressed(
+        *this, _tap, turnCreakValveSFX, [this] { return PunchRotation(_tap, 15, 0.4f, 4); },
+        [this] { return !_poolDone; });
 
     OnDraggedInto(_cat, kMoney, [this](auto money) {
       Play(angryCatSFX);

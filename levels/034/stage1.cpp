@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -21,7 +21,6 @@ class Level34Stage1 : public Stage {
          happyMaleYeahManSFX, maleProtestOhAngrySFX, maleWorriedScaredSFX, huhMaleSurprisedSFX)
 
   bool ballonIsFilled = false;
-  Tween _stir;
 
   void Prepare() override {
     man1Animator->PlayAnimation("ManIdle");
@@ -36,14 +35,14 @@ class Level34Stage1 : public Stage {
                   [this] { ballonIsFilled ? StartRoutine(Breathe()) : StartRoutine(Refuse()); });
     On(man2Toucher->onClick, [this] { StartRoutine(JumpIn()); });
     // The weed holds him down whatever a hand does, and the stout man only wonders what to do.
-    On(man1Toucher->onPress, [this] { Stir(man1Animator, maleWorriedScaredSFX); });
-    On(man3Toucher->onPress, [this] { Stir(man3Animator, huhMaleSurprisedSFX); });
+    Stir(man1Toucher, man1Animator, maleWorriedScaredSFX);
+    Stir(man3Toucher, man3Animator, huhMaleSurprisedSFX);
   }
 
-  void Stir(const Ref<Object>& man, const Sound& voice) {
-    if (!IsPlaying() || _stir.IsActive()) return;
-    Play(voice);
-    _stir = ShakeRotation(man, 0.4f, 5, {.vibrato = 14});
+  void Stir(const Ref<Toucher>& toucher, Ref<Character> man, const Sound& voice) {
+    StirWhenPressed(
+        *this, toucher, voice, [this, man] { return ShakeRotation(man, 0.4f, 5, {.vibrato = 14}); },
+        [this] { return IsPlaying(); });
   }
 
   Routine FillBalloon() {

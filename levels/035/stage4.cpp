@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -22,7 +22,7 @@ class Level35Stage4 : public Stage {
          fallCrashCartoonSFX, dogWhimperCrySFX)
 
   bool treeOiled = false;
-  Tween _catMovementSequence, _hiss;
+  Tween _catMovementSequence;
 
   void Prepare() override {
     catAnimator->PlayAnimation("CatWalk");
@@ -38,11 +38,9 @@ class Level35Stage4 : public Stage {
     });
     OnEnter(birdTE, kCat, [this] { Mistake(0, 1); });
     // Shooed, the cat only hisses back and keeps after the bird.
-    On(catToucher->onPress, [this] {
-      if (!IsPlaying() || _hiss.IsActive()) return;
-      Play(angryCatSFX);
-      _hiss = PunchScale(catAnimator, 0.08f, 0.35f, 4);
-    });
+    StirWhenPressed(
+        *this, catToucher, angryCatSFX, [this] { return PunchScale(catAnimator, 0.08f, 0.35f, 4); },
+        [this] { return IsPlaying(); });
     Climb();
   }
 

@@ -1,4 +1,5 @@
 #include "levels/036/dinner_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -12,8 +13,6 @@ class Level36Stage1 : public Level36DinnerStage {
   Sound sockSmellSFX, smearStickySFX;
   FIELDS(Level36DinnerStage, secondPlate, mouth, plateToucher, sockSmell, sockSmellSFX,
          smearStickySFX)
-
-  Tween _wobble;
 
   bool _isForkFilled = false, _isAnimating = false;
   int _transferedSpaghetti = 0;
@@ -37,11 +36,9 @@ class Level36Stage1 : public Level36DinnerStage {
       PourSauce(bottle, splash, saucePourPosition, Return::WhileRighting, [this] { Growl(); });
     });
     // A finger only squishes the heap: it takes the fork to lift it.
-    On(plateToucher->onPress, [this] {
-      if (!IsPlaying() || _wobble.IsActive()) return;
-      Play(smearStickySFX);
-      _wobble = PunchScale(plate, 0.06f, 0.35f, 4);
-    });
+    StirWhenPressed(
+        *this, plateToucher, smearStickySFX, [this] { return PunchScale(plate, 0.06f, 0.35f, 4); },
+        [this] { return IsPlaying(); });
   }
 
   void WorkFork(Tween::Callback atBottom) {

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -17,8 +17,6 @@ class Level37Stage1 : public Stage {
          cableUnplugged, cablePlugged, cableTip, levelStartSFX, cablePopSFX, happySFX,
          headphoneBreakSFX, inhaleMaleSFX, popSFX)
 
-  Tween _tug;
-
   void Prepare() override { man->PlayAnimation("ManAngryIdle"); }
 
   void Setup() override {
@@ -30,11 +28,9 @@ class Level37Stage1 : public Stage {
       cableDragger->Activate();
     });
     // Tugged while the cactus stands on it, the cable only rocks the pot.
-    On(pinnedToucher->onPress, [this] {
-      if (!IsPlaying() || _tug.IsActive()) return;
-      Play(popSFX);
-      _tug = PunchRotation(snapper, 8, 0.4f, 4);
-    });
+    StirWhenPressed(
+        *this, pinnedToucher, popSFX, [this] { return PunchRotation(snapper, 8, 0.4f, 4); },
+        [this] { return IsPlaying(); });
     On(laptopTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() != cableTip) return;
       Play(cablePopSFX);
