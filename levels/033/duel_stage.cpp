@@ -9,6 +9,16 @@ void Level33DuelStage::StartCountdown(Tween::Callback fire) {
                       .OnComplete(std::move(fire));
 }
 
+void Level33DuelStage::LaughWhenPoked(const Ref<Toucher>& toucher, const Ref<Character>& outlaw) {
+  On(toucher->onPress, [this, outlaw] { Laugh(outlaw); });
+}
+
+void Level33DuelStage::Laugh(const Ref<Character>& outlaw) {
+  if (!IsPlaying() || laughter.IsActive()) return;
+  Play(maleHappyLaughMockSFX);
+  laughter = PunchScale(outlaw, 0.06f, 0.4f, 4);
+}
+
 Tween Level33DuelStage::Fly(const Flight& flight, float seconds) {
   flight.bullet->SetPosition(flight.start->Position());
   flight.bullet->Show();

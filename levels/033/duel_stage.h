@@ -18,8 +18,9 @@ class Level33DuelStage : public Stage {
   Ref<Character> whiteCowboy;
   Ref<Object> watchHand;
   float cowboyFireCountDown = 8;
-  Sound levelStartSFX, gunWesternRicochetSFX;
-  FIELDS(Stage, whiteCowboy, watchHand, cowboyFireCountDown, levelStartSFX, gunWesternRicochetSFX)
+  Sound levelStartSFX, gunWesternRicochetSFX, maleHappyLaughMockSFX;
+  FIELDS(Stage, whiteCowboy, watchHand, cowboyFireCountDown, levelStartSFX, gunWesternRicochetSFX,
+         maleHappyLaughMockSFX)
 
   void StartCountdown(Tween::Callback fire);
   void StopCountdown() { fireCoroutine.Kill(); }
@@ -32,9 +33,13 @@ class Level33DuelStage : public Stage {
   void DuckOnSwipe(Ref<Swiper> swiper, Tween::Callback fire);
   Subscription OnEnteredBy(Ref<TriggerEmitter> target, Ref<Object> object,
                            Tween::Callback listener);
+  // A poke, or a stone thrown from down here, only makes an outlaw laugh.
+  void LaughWhenPoked(const Ref<Toucher>& toucher, const Ref<Character>& outlaw);
+  void Laugh(const Ref<Character>& outlaw);
 
  private:
   Tween fireCoroutine;
+  Tween laughter;
 };
 
 }  // namespace pondero

@@ -11,14 +11,12 @@ class Level33Stage1 : public Level33DuelStage {
   Ref<Character> blackCowboy, birdAnimator;
   Ref<TriggerEmitter> birdDropStoneTrigger, blackCowboyTE;
   Ref<Toucher> blackCowboyToucher;
-  Sound fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX, maleHappyLaughMockSFX;
+  Sound fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX;
   FIELDS(Level33DuelStage, bullet, birdStartRef, birdEndRef, bulletStartRef, bulletEndRef,
          stoneSnapper, blackCowboy, birdAnimator, birdDropStoneTrigger, blackCowboyTE,
-         blackCowboyToucher, fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX,
-         maleHappyLaughMockSFX)
+         blackCowboyToucher, fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX)
   bool birdHasStone = false;
   float stoneStartY = 0;
-  Tween sneer;
 
   void Prepare() override {
     blackCowboy->PlayAnimation("ManIdle");
@@ -42,15 +40,9 @@ class Level33Stage1 : public Level33DuelStage {
     });
     FlyAcross(bird);
     StartCountdown([this] { ShootHim(); });
-    // A stone thrown from here, or a poke, only makes him laugh: it has to fall from above.
-    OnDraggedInto(blackCowboyTE, kStone, [this] { Sneer(); });
-    On(blackCowboyToucher->onPress, [this] { Sneer(); });
-  }
-
-  void Sneer() {
-    if (!IsPlaying() || sneer.IsActive()) return;
-    Play(maleHappyLaughMockSFX);
-    sneer = PunchScale(blackCowboy, 0.06f, 0.4f, 4);
+    // The stone has to fall on him from above.
+    OnDraggedInto(blackCowboyTE, kStone, [this] { Laugh(blackCowboy); });
+    LaughWhenPoked(blackCowboyToucher, blackCowboy);
   }
 
   void FlyAcross(Ref<Object> bird) {

@@ -10,14 +10,15 @@ class Level33Stage2 : public Level33DuelStage {
   Ref<TriggerEmitter> blackCowboyTrigger, whiteCowboyTrigger;
   Ref<Swiper> cowboySwiper;
   Ref<Character> blackCowboy;
+  Ref<Toucher> blackCowboyToucher;
   Ref<Object> bulletBackArmStartRef, bulletFrontArmStartRef, bulletBackArmEndRef,
       bulletFrontArmEndRef, bulletCactusRef, cactusPieceStartRef;
   Sound huhMaleSurprisedSFX, yowMaleAngryYellSFX;
   FIELDS(Level33DuelStage, bulletBackArm, bulletFrontArm, cactus, cactusBroken, cloudSnapper,
          cloudDragger, cactusPiece, blackCowboyTrigger, whiteCowboyTrigger, cowboySwiper,
-         blackCowboy, bulletBackArmStartRef, bulletFrontArmStartRef, bulletBackArmEndRef,
-         bulletFrontArmEndRef, bulletCactusRef, cactusPieceStartRef, huhMaleSurprisedSFX,
-         yowMaleAngryYellSFX)
+         blackCowboy, blackCowboyToucher, bulletBackArmStartRef, bulletFrontArmStartRef,
+         bulletBackArmEndRef, bulletFrontArmEndRef, bulletCactusRef, cactusPieceStartRef,
+         huhMaleSurprisedSFX, yowMaleAngryYellSFX)
   Vec3 _cloudStartPosition;
 
   void Prepare() override {
@@ -28,6 +29,7 @@ class Level33Stage2 : public Level33DuelStage {
   void Setup() override {
     _cloudStartPosition = cloudDragger->Position();
     On(cloudSnapper->onSnapped, [this] { ShootCactus(); });
+    LaughWhenPoked(blackCowboyToucher, blackCowboy);
     DuckOnSwipe(cowboySwiper, [this] { Fire(3); });
     OnEnteredBy(whiteCowboyTrigger, cactusPiece, [this] {
       if (!cactusPiece->IsDragging()) return;

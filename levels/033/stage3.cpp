@@ -13,6 +13,7 @@ class Level33Stage3 : public Level33DuelStage {
   Ref<TriggerEmitter> blackCowboy1Trigger, blackCowboy2Trigger, whiteCowboyTrigger, sunTrigger;
   Ref<Swiper> cowboySwiper;
   Ref<Character> blackCowboy1, blackCowboy2;
+  Ref<Toucher> blackCowboy1Toucher, blackCowboy2Toucher;
   Ref<Object> bulletBackArm1StartRef, bulletFrontArm1StartRef, bulletBackArm1EndRef,
       bulletFrontArm1EndRef, bulletBackArm2StartRef, bulletFrontArm2StartRef, bulletBackArm2EndRef,
       bulletFrontArm2EndRef;
@@ -20,10 +21,10 @@ class Level33Stage3 : public Level33DuelStage {
   FIELDS(Level33DuelStage, bulletBackArm1, bulletFrontArm1, bulletBackArm2, bulletFrontArm2,
          dynamiteFire, explosion, cloudDragger, dynamiteSnapper, blackCowboy1Trigger,
          blackCowboy2Trigger, whiteCowboyTrigger, sunTrigger, cowboySwiper, blackCowboy1,
-         blackCowboy2, bulletBackArm1StartRef, bulletFrontArm1StartRef, bulletBackArm1EndRef,
-         bulletFrontArm1EndRef, bulletBackArm2StartRef, bulletFrontArm2StartRef,
-         bulletBackArm2EndRef, bulletFrontArm2EndRef, huhMaleSurprisedSFX, bombExplosionSFX,
-         yeehawCowboyYellShoutSFX)
+         blackCowboy2, blackCowboy1Toucher, blackCowboy2Toucher, bulletBackArm1StartRef,
+         bulletFrontArm1StartRef, bulletBackArm1EndRef, bulletFrontArm1EndRef,
+         bulletBackArm2StartRef, bulletFrontArm2StartRef, bulletBackArm2EndRef,
+         bulletFrontArm2EndRef, huhMaleSurprisedSFX, bombExplosionSFX, yeehawCowboyYellShoutSFX)
 
   void Prepare() override {
     for (auto outlaw : {blackCowboy1, blackCowboy2}) outlaw->PlayAnimation("ManIdle2");
@@ -31,6 +32,8 @@ class Level33Stage3 : public Level33DuelStage {
   }
 
   void Setup() override {
+    LaughWhenPoked(blackCowboy1Toucher, blackCowboy1);
+    LaughWhenPoked(blackCowboy2Toucher, blackCowboy2);
     OnEnteredBy(sunTrigger, dynamiteSnapper, [this] { dynamiteFire->Show(); });
     On(dynamiteSnapper->onSnapped, [this] { Explode(); });
     OnEnteredBy(blackCowboy1Trigger, cloudDragger, [this] { BlindAllBut(blackCowboy2); });
