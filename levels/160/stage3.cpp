@@ -89,9 +89,9 @@ class Level160Stage3 : public HintedStage {
     UpdateCounter();
     if (_selectedDogCount < kTargetDogCount) return;
     CancelHint();
-    // The yard is full of dogs, and the search would hide the counter at its top: the tick goes
-    // over the far bush instead, which has slid aside and now hides nothing.
-    Complete(0.25f, _bushes[0].dragger->Position().XY() + Vec2(0, 0.55f));
+    // The yard is full of dogs and their ticks, with the counter at its top, and the bushes end
+    // wherever the player swiped them: the tick goes over the cat, which is not one of them.
+    Complete(0.25f, _catAnimator->Position().XY() + Vec2(-0.15f, 0.65f));
   }
 
   void OnCatTapped() {
