@@ -114,7 +114,9 @@ class Level36Stage2 : public Level36DinnerStage {
           isSpoonFilled = false;
           spoonDragger->ResetPosition();
         });
-    Complete(1.5f);
+    // The table is full of what made the sauce, and his face and wish fill the middle and the
+    // right: the tick goes up to the left, over the tip of his ear.
+    Complete(1.5f, Vec2(-1.75f, 1.65f));
   }
 };
 
