@@ -57,7 +57,9 @@ class Level31Stage2 : public Stage {
     SetAmount(_amount + kSalePrice);
     if (_amount != kGoal) return;
     _blueMan->PlayAnimation("Man3Happy");
-    Complete();
+    // Every part of the market tells how the money grew but the dear stall, which he passed by:
+    // the tick goes over its seller and its melons.
+    Complete(0, Vec2(1.35f, 0.3f));
   }
 
   static Ref<Object> TakeTurn(const List<Ref<Object>>& fruits, int& turn) {
