@@ -30,13 +30,13 @@ void Level23ContestStage::ShowHands(int moonpupIndex, int alienIndex) {
   }
 }
 
-void Level23ContestStage::ShowResult(int playerInput, bool won) {
+void Level23ContestStage::ShowResult(int playerInput, bool won, std::optional<Vec2> tickAt) {
   Play(swishSFX);
   Play(won ? alienSadSighSFX : alienLaughSFX);
   moonpupAnimator->PlayAnimation(won ? "MoonpupWins" : "MoonpupLose");
   alienAnimator->PlayAnimation(won ? Alien().loses : Alien().wins);
   ShowHands(playerInput, (playerInput + (won ? 1 : 2)) % kHands);
-  won ? Complete(2) : Mistake(1, 2);
+  won ? Complete(2, tickAt) : Mistake(1, 2);
 }
 
 void Level23EyeStage::Setup() {

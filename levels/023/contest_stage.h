@@ -28,7 +28,7 @@ class Level23ContestStage : public Stage {
 
   void Setup() override;
   List<Ref<Toucher>> Buttons() const { return {rockToucher, scissorToucher, paperToucher}; }
-  void ShowResult(int playerInput, bool won);
+  void ShowResult(int playerInput, bool won, std::optional<Vec2> tickAt = {});
 
  private:
   void Prepare() override;

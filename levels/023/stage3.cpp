@@ -7,6 +7,7 @@ namespace pondero {
 class Level23Stage3 : public Level23ContestStage {
   static constexpr auto kDish = "CustomTag1", kScreen = "CustomTag2";
   static constexpr float kFailCheckFrequency = 2;
+  static constexpr Vec2 kTickLeft{-1.75f, -2.45f}, kTickRight{1.75f, -2.45f};
 
   Ref<Dragger> screenDragger, satelliteDragger;
   Ref<TriggerEmitter> screenStopTE, satellitteAlienTE;
@@ -74,7 +75,9 @@ class Level23Stage3 : public Level23ContestStage {
     UndoGlows();
     // The third win goes up on the board.
     if (won) screenDragger->Get<Sprite>()->image = wonScore;
-    ShowResult(hand, won);
+    // All three buttons were pressed, and the search would hide the last: the tick goes to a
+    // bottom corner, over one that is not the winning hand.
+    ShowResult(hand, won, hand == 0 ? kTickRight : kTickLeft);
   }
 
   Ref<Sprite> ShowGlow(int button, Color color) {
