@@ -58,7 +58,7 @@ class Level23Stage3 : public Level23ContestStage {
   void ButtonStep(int hand) {
     if (_buttonStep == 0) ArrangeInputs(hand);
     _timeOut.Kill();
-    if (++_buttonStep == kHands) return Finish(_playerInputList.back(), true);
+    if (++_buttonStep == kHands) return Finish(_playerInputList.back(), true, hand);
     const int next = _playerInputList[_buttonStep];
     _timeOut = DelayedCall(kFailCheckFrequency, [this, next] { Finish(next, false); });
     UndoGlows();
@@ -71,13 +71,17 @@ class Level23Stage3 : public Level23ContestStage {
     if (Random::Range(0, 2) == 1) std::swap(_playerInputList[1], _playerInputList[2]);
   }
 
-  void Finish(int hand, bool won) {
+  void Finish(int hand, bool won, int pressed = 0) {
     UndoGlows();
-    // The third win goes up on the board.
-    if (won) screenDragger->Get<Sprite>()->image = wonScore;
-    // All three buttons were pressed, and the search would hide the last: the tick goes to a
-    // bottom corner, over one that is not the winning hand.
-    ShowResult(hand, won, hand == 0 ? kTickRight : kTickLeft);
+    std::optional<Vec2> tickAt;
+    if (won) {
+      // The third win goes up on the board.
+      screenDragger->Get<Sprite>()->image = wonScore;
+      // All three buttons were pressed, and the search would hide the last: the tick goes to a
+      // bottom corner, over a button other than the one just picked.
+      tickAt = pressed == 0 ? kTickRight : kTickLeft;
+    }
+    ShowResult(hand, won, tickAt);
   }
 
   Ref<Sprite> ShowGlow(int button, Color color) {
