@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
@@ -130,6 +131,18 @@ class LevelControllerTest : public GestureTest {
   static float HiddenShare(const Box& mark, const std::string& name) {
     const Box box = Stage()->Find(name)->Get<Renderer>()->Bounds();
     return AreaOf(mark.Intersection(box)) / AreaOf(box);
+  }
+  // Taps each of `played` in turn, reports the stage solved, and expects the tick to hide next to
+  // nothing of each of `clear`.
+  void ExpectTickClearOf(std::initializer_list<const char*> played,
+                         std::initializer_list<const char*> clear) {
+    for (const char* name : played) Tap(At(Stage()->Find(name)));
+    Task<> report;
+    const Box tick = ShowTick(report);
+    for (const char* name : clear)
+      EXPECT_LT(HiddenShare(tick, name), 0.05f)
+          << name << " under " << tick.Center().x << ", " << tick.Center().y;
+    Await(report);
   }
 
   std::shared_ptr<Surroundings> around = std::make_shared<Surroundings>();
@@ -370,14 +383,7 @@ TEST_F(LevelControllerTest, TheTickKeepsOffWhatThePlayerPlayedWithBeforeTheRestO
                                   : "Sprite: {image: content/level/pad#success, size: 1.3}, "
                                     "Toucher: ");
                     })));
-  const char* const played[] = {"tile12", "tile21", "tile00"};
-  for (const char* name : played) Tap(At(Stage()->Find(name)));
-  Task<> report;
-  const Box tick = ShowTick(report);
-  for (const char* name : {"tile12", "tile21", "tile00", "tile11"})
-    EXPECT_LT(HiddenShare(tick, name), 0.05f)
-        << name << " under " << tick.Center().x << ", " << tick.Center().y;
-  Await(report);
+  ExpectTickClearOf({"tile12", "tile21", "tile00"}, {"tile12", "tile21", "tile00", "tile11"});
 }
 
 // A board of things to touch fills the stage, and one that the player taps becomes another thing,
@@ -428,13 +434,7 @@ use: content/level/level
 /Stage2: {PlainStage: }
 /Stage3: {PlainStage: }
 )"));
-  for (const char* key : {"key3", "key7", "keyboardSubmit"}) Tap(At(Stage()->Find(key)));
-  Task<> report;
-  const Box tick = ShowTick(report);
-  for (const char* name : {"row1", "row2", "row3", "keypad/display"})
-    EXPECT_LT(HiddenShare(tick, name), 0.05f)
-        << name << " under " << tick.Center().x << ", " << tick.Center().y;
-  Await(report);
+  ExpectTickClearOf({"key3", "key7", "keyboardSubmit"}, {"row1", "row2", "row3", "keypad/display"});
 }
 
 // A thing still on its way back when the gag is over is looked at where it comes to rest.
