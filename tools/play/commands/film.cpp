@@ -5,9 +5,9 @@
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
-#include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
 #include "tools/play/command.h"
+#include "tools/play/covered.h"
 #include "tools/play/player.h"
 
 namespace pondero::play {
@@ -66,13 +66,8 @@ class Film final : public Component {
     std::ofstream marks(folder / "marks.txt", std::ios::app);
     marks << fmt::format("{} {:.2f} {:.2f} {:.2f} {:.2f}\n", name, mark.min.x, mark.min.y,
                          mark.max.x, mark.max.y);
-    for (const Ref<Renderer>& renderer : level.CurrentStage()->GetAllInChildren<Renderer>()) {
-      if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0)
-        continue;
-      const Box box = renderer->Bounds(), covered = box.Intersection(mark);
-      if (covered.IsEmpty() || box.IsEmpty()) continue;
-      marks << fmt::format("  {} {:.2f}\n", renderer->Path(), AreaOf(covered) / AreaOf(box));
-    }
+    for (const auto& [renderer, share] : CoveredBy(mark, *level.CurrentStage()))
+      marks << fmt::format("  {} {:.2f}\n", renderer->Path(), share);
   }
 
   int _lastStageNo = 0;

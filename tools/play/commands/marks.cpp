@@ -1,8 +1,10 @@
+#include <vector>
+
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
-#include "game/level/clear_spot.h"
 #include "game/level/level_controller.h"
 #include "tools/play/command.h"
+#include "tools/play/covered.h"
 #include "tools/play/player.h"
 #include "tools/play/target.h"
 
@@ -32,15 +34,11 @@ void ExpectMarkClear(Player& player, const Arguments& arguments) {
   for (size_t index = 0; index < arguments.Count(); ++index) {
     const Target target(arguments[index]);
     if (!target.IsShown()) throw Failure(target.DescribeAbsence());
-    for (const Ref<Renderer>& renderer : target.Find()->GetAllInChildren<Renderer>()) {
-      if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0)
-        continue;
-      const Box box = renderer->Bounds(), covered = box.Intersection(markBox);
-      if (covered.IsEmpty() || box.IsEmpty()) continue;
-      throw Failure(fmt::format("the {} covers {:.0f}% of {}",
-                                mark == level->successIcon ? "tick" : "cross",
-                                100 * AreaOf(covered) / AreaOf(box), renderer->Path()));
-    }
+    const std::vector<Covered> covered = CoveredBy(markBox, *target.Find());
+    if (covered.empty()) continue;
+    throw Failure(fmt::format("the {} covers {:.0f}% of {}",
+                              mark == level->successIcon ? "tick" : "cross", 100 * covered[0].share,
+                              covered[0].renderer->Path()));
   }
 }
 
