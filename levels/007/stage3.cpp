@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -26,7 +27,6 @@ class Level7Stage3 : public Stage {
 
   SoundHandle _rainSound;
   int placedCloudCounter = 0;
-  Tween _glow;
 
   void Setup() override {
     OnDraggedInto(screenStopperTE, kScreen, [this] { PlaceTheScreen(); });
@@ -40,11 +40,9 @@ class Level7Stage3 : public Stage {
       ShakeRotation(cloud, 0.5f, 8);
     });
     // Until it rains, the sun only glows where it is: there is no tree yet to shine on.
-    On(sunToucher->onPress, [this] {
-      if (placedCloudCounter == 2 || _glow.IsActive()) return;
-      Play(sparklesSFX);
-      _glow = PunchScale(sunDragger, 0.12f, 0.4f);
-    });
+    StirWhenPressed(
+        *this, sunToucher, sparklesSFX, [this] { return PunchScale(sunDragger, 0.12f, 0.4f); },
+        [this] { return placedCloudCounter != 2; });
     sunDragger->Deactivate();
   }
 

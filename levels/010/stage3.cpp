@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -22,7 +23,6 @@ class Level10Stage3 : public Stage {
          metalHitPipeSFX)
 
   bool _coverRemoved = false;
-  Tween _rattle;
 
   void Prepare() override { _man->PlayAnimation("ManStandingFreaksOut"); }
 
@@ -39,11 +39,9 @@ class Level10Stage3 : public Stage {
       Mistake(2, 2);
     });
     // Screwed on, the cover only rattles under a finger.
-    On(_coverToucher->onPress, [this] {
-      if (!_cover->IsActive() || _rattle.IsActive()) return;
-      Play(metalHitPipeSFX);
-      _rattle = ShakeRotation(_cover, 0.35f, 8);
-    });
+    StirWhenPressed(
+        *this, _coverToucher, metalHitPipeSFX, [this] { return ShakeRotation(_cover, 0.35f, 8); },
+        [this] { return _cover->IsActive(); });
     OnEnter(_cover, kScrewdriver, [this](auto screwdriver) { StartRoutine(Unscrew(screwdriver)); });
     On(_lever->swipeOptions[0].onSwiped, [this] {
       if (_coverRemoved) Flush();

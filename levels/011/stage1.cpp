@@ -1,4 +1,5 @@
 #include "levels/011/robot_stage.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/looks.h"
 
 namespace pondero {
@@ -24,7 +25,6 @@ class Level11Stage1 : public Level11ExplosiveStage {
 
   bool broken = false;
   int _wipes = 0;
-  Tween _beep;
 
   void Setup() override {
     StartVacuumSound();
@@ -38,11 +38,9 @@ class Level11Stage1 : public Level11ExplosiveStage {
       if (curtainPieceDragger->IsDragging()) StartRoutine(CleanDirt(spill));
     });
     // Tapped, the robot only beeps back and drives on: it has no off switch to find.
-    On(robotToucher->onPress, [this] {
-      if (broken || _beep.IsActive()) return;
-      Play(robotBeepsSignalSFX);
-      _beep = ShakeRotation(robotBody, 0.3f, 10);
-    });
+    StirWhenPressed(
+        *this, robotToucher, robotBeepsSignalSFX,
+        [this] { return ShakeRotation(robotBody, 0.3f, 10); }, [this] { return !broken; });
     // A press, so that pulling at the knife that pokes out opens the cabinet as a tap does.
     On(cabinetToucher->onPress, [this] { OpenCabinet(); });
   }

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/looks.h"
 #include "levels/kit/stage.h"
 
@@ -24,7 +25,7 @@ class Level12Stage1 : public Stage {
 
   bool dogFoodIsReady = false, dogBowlIsReady = false;
   // Another try while one plays would shake the thing about where it leant.
-  Tween _wag, _wobble;
+  Tween _wag;
 
   void Prepare() override { dogAnimator->PlayAnimation("DogExcited"); }
 
@@ -37,11 +38,9 @@ class Level12Stage1 : public Stage {
     // Patted, the dog only barks for his dinner.
     On(dogToucher->onPress, [this] { Fidget(dogBarkPuppyHappySFX); });
     // Until it is cut open, the bag is too heavy to carry off whole: it only rocks where it stands.
-    On(dogFoodToucher->onPress, [this] {
-      if (dogFoodIsReady || !scissorDragger->IsActive() || _wobble.IsActive()) return;
-      Play(thudSFX);
-      _wobble = ShakeRotation(dogFoodDragger, 0.35f, 6);
-    });
+    StirWhenPressed(
+        *this, dogFoodToucher, thudSFX, [this] { return ShakeRotation(dogFoodDragger, 0.35f, 6); },
+        [this] { return !dogFoodIsReady && scissorDragger->IsActive(); });
     OnEnter(dogFoodTE, kScissors, [this] { StartRoutine(CutTheDogFood()); });
     OnEnter(dogBowlTE, kBag, [this] {
       if (dogFoodIsReady) StartRoutine(FillTheDogBowl());

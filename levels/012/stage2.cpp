@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -17,7 +18,6 @@ class Level12Stage2 : public Stage {
          boingLongSFX, dogPuppyBarkSFX)
 
   bool chairIsPlaced = false;
-  Tween _wobble;
 
   void Setup() override {
     Play(dogBarkPuppyHappySFX);
@@ -25,11 +25,8 @@ class Level12Stage2 : public Stage {
     OnEnter(chairTargetTE, kChair, [this] { PlaceChair(); });
     OnEnter(dogTE, kBone, [this] { EatBone(); });
     // The roast is his to jump for: it only rocks on the fridge, and he barks for it.
-    On(roastToucher->onPress, [this] {
-      if (_wobble.IsActive()) return;
-      Play(dogPuppyBarkSFX);
-      _wobble = ShakeRotation(roastToucher, 0.35f, 8);
-    });
+    StirWhenPressed(*this, roastToucher, dogPuppyBarkSFX,
+                    [this] { return ShakeRotation(roastToucher, 0.35f, 8); });
   }
 
   void DogJump() {

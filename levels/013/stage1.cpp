@@ -1,4 +1,5 @@
 #include "game/level/tools/pincher.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -18,7 +19,6 @@ class Level13Stage1 : public Stage {
          happyWomanLaughSFX)
 
   bool isDumbbellPinched = false;
-  Tween _giggle;
 
   void Prepare() override { womanCharacter->PlayAnimation("WomanIdle2"); }
 
@@ -31,11 +31,8 @@ class Level13Stage1 : public Stage {
       isDumbbellPinched ? Lift() : Collapse();
     });
     // Tapped, she only giggles and bounces, ready for the weight.
-    On(womanToucher->onPress, [this] {
-      if (_giggle.IsActive()) return;
-      Play(happyWomanLaughSFX);
-      _giggle = PunchScale(womanCharacter, 0.06f, 0.4f);
-    });
+    StirWhenPressed(*this, womanToucher, happyWomanLaughSFX,
+                    [this] { return PunchScale(womanCharacter, 0.06f, 0.4f); });
   }
 
   void Shrink() {

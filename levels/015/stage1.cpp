@@ -19,8 +19,6 @@ class Level15Stage1 : public Stage {
          angryCatSFX, birdWingFlapFlutterFlySFX, womanCelebrateWohooSFX)
 
   bool _isBroken = false, _isCatOut = false;
-  // Another grab while it squirms would shake it about where it slid.
-  Tween _squirm;
 
   void Prepare() override {
     _girl->PlayAnimation("WomanScared");
@@ -36,11 +34,10 @@ class Level15Stage1 : public Stage {
     OnEnter(_worm, kHammer, [this](auto hammer) { StartRoutine(MissTheWorm(hammer)); });
     OnEnter(_worm, kCat, [this](auto cat) { StartRoutine(FlickTheWorm(cat)); });
     // Nobody here will pick it up: it slips from the fingers, and she screams again.
-    On(_wormToucher->onPress, [this] {
-      if (!IsPlaying() || !_worm->IsActive() || _squirm.IsActive()) return;
-      Play(womanScreamSFX);
-      _squirm = PunchPosition(_worm, Vec3{0.15f, 0, 0}, 0.4f);
-    });
+    StirWhenPressed(
+        *this, _wormToucher, womanScreamSFX,
+        [this] { return PunchPosition(_worm, Vec3{0.15f, 0, 0}, 0.4f); },
+        [this] { return IsPlaying() && _worm->IsActive(); });
     // Tapped, she only screams again and trembles on her stool.
     StirWhenPressed(
         *this, _girlToucher, womanScreamSFX,

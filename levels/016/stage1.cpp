@@ -1,4 +1,5 @@
 #include "levels/016/bridge_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -18,8 +19,6 @@ class Level16Stage1 : public Level16BridgeStage {
          bonkSFX)
 
   bool _left = false, _right = false;
-  // Another poke while it wobbles would punch it about where it swelled.
-  Tween _wobble;
 
   void Setup() override {
     Level16BridgeStage::Setup();
@@ -30,11 +29,10 @@ class Level16Stage1 : public Level16BridgeStage {
       _meltedSlime->Show();
     });
     // Set hard, the block only wobbles when it is taken: it will not come off the ground.
-    On(_slimeToucher->onPress, [this] {
-      if (!IsPlaying() || _wobble.IsActive()) return;
-      Play(bonkSFX);
-      _wobble = PunchScale(_slime, Vec3{0.12f, -0.12f, 0}, 0.5f);
-    });
+    StirWhenPressed(
+        *this, _slimeToucher, bonkSFX,
+        [this] { return PunchScale(_slime, Vec3{0.12f, -0.12f, 0}, 0.5f); },
+        [this] { return IsPlaying(); });
     OnDraggedInto(_bridgeTrigger, kSun, [this] { Overload(1, 2); });
     OnDraggedInto(_bridgeTrigger, kStone, [this] { Overload(2, 1); });
     OnEnter(_bridgeTrigger, kLeftSlime, [this](auto slime) { Glue(slime, _fix1, _pole2, _left); });
