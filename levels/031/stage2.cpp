@@ -58,8 +58,8 @@ class Level31Stage2 : public Stage {
     if (_amount != kGoal) return;
     _blueMan->PlayAnimation("Man3Happy");
     // Every part of the market tells how the money grew but the dear stall, which he passed by:
-    // the tick goes over its seller and its melons.
-    Complete(0, Vec2(1.35f, 0.3f));
+    // the tick goes over its seller and its melons, between the purse and the stall's price.
+    Complete(0, Vec2(1.35f, 0.74f));
   }
 
   static Ref<Object> TakeTurn(const List<Ref<Object>>& fruits, int& turn) {
