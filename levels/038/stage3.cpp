@@ -6,6 +6,7 @@ namespace pondero {
 class Level38Stage3 : public Stage {
   static constexpr auto kSofa = "CustomTag1", kCarpet = "CustomTag2", kHammer = "CustomTag3";
   static constexpr auto kMoney = "CustomTag4", kChair = "CustomTag5";
+  static constexpr Vec2 kTickOverShelf{-0.25f, 1};
 
   Ref<TriggerEmitter> _crack, _hole, _carpet, _door;
   Ref<Dragger> _carpetDragger, _sofaDragger;
@@ -106,7 +107,8 @@ class Level38Stage3 : public Stage {
   void CheckWin(bool hidden) {
     if (hidden) {
       _man->PlayAnimation("Man2Relieved");
-      Complete(1);
+      // Over the bare shelf, which held what was used: the clock shows how much time was left.
+      Complete(1, kTickOverShelf);
     } else {
       Play(mafiaAngrySFX);
       Play(mafiaWorriedSFX);
