@@ -6,6 +6,7 @@ namespace pondero {
 // splutters.
 class Level24Stage1 : public Level24WorkshopStage {
   static constexpr auto kPower = "CustomTag1", kBattery = "CustomTag2";
+  static constexpr Vec2 kCrossOverHammer{0.2f, 1.6f};
 
   Ref<TriggerEmitter> _battery;
   Ref<Toucher> _carToucher;
@@ -35,7 +36,9 @@ class Level24Stage1 : public Level24WorkshopStage {
       Play(windowBreakGlassSFX);
       HammerRuins(hammer, 2);
     });
-    FireRuins(_carInFlame, 3);
+    // The candle, its flame gone, tells what lit the car, and the sign beside it has the bolt:
+    // the cross goes over the hammer, which has no part in this.
+    FireRuins(_carInFlame, 3, kCrossOverHammer);
     // Turning the key, so to speak, gets what the flat battery gets.
     On(_carToucher->onPress, [this] {
       if (IsPlaying()) Splutter();

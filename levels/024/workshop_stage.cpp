@@ -24,11 +24,12 @@ void Level24WorkshopStage::HammerRuins(Ref<Object> hammer, int mistakeNo) {
   Work(hammer, _animatedHammer, _brokenCar, [this, mistakeNo] { Mistake(mistakeNo, 1); });
 }
 
-void Level24WorkshopStage::FireRuins(Ref<Object> blaze, int mistakeNo) {
-  OnEnter(_car, kFire, [this, blaze, mistakeNo](auto fire) {
+void Level24WorkshopStage::FireRuins(Ref<Object> blaze, int mistakeNo,
+                                     std::optional<Vec2> crossAt) {
+  OnEnter(_car, kFire, [this, blaze, mistakeNo, crossAt](auto fire) {
     _car->Deactivate();
     ReplaceWith(fire, blaze);
-    Mistake(mistakeNo, 1);
+    Mistake(mistakeNo, 1, crossAt);
   });
 }
 

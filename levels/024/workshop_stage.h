@@ -21,7 +21,8 @@ class Level24WorkshopStage : public Stage {
             std::function<void()> then);
   void SawRuins(int mistakeNo);
   void HammerRuins(Ref<Object> hammer, int mistakeNo);
-  void FireRuins(Ref<Object> blaze, int mistakeNo);
+  // The cross goes where the search puts it, or at `crossAt`.
+  void FireRuins(Ref<Object> blaze, int mistakeNo, std::optional<Vec2> crossAt = {});
 };
 
 }  // namespace pondero
