@@ -8,11 +8,11 @@ class Level30Stage : public Stage {
   OptionalRef<Object> _solved, _unsolved;
   FIELDS(Stage, _solved, _unsolved)
 
-  void WinWith(const Ref<Object>& answer) {
+  void WinWith(const Ref<Object>& answer, std::optional<Vec2> tickAt = {}) {
     PunchScale(answer, 0.525f, 0.25f, 1, 0.2f);
     if (_unsolved) _unsolved->Hide();
     if (_solved) _solved->Show();
-    Complete();
+    Complete(0, tickAt);
   }
 
   void ChooseAmong(const List<Ref<Toucher>>& choices, int correctIndex) {
@@ -75,6 +75,8 @@ class Level30Stage4 : public Level30Stage {
 // No crayon is green and they do not mix, so the honest answer is no.
 class Level30Stage5 : public Level30Stage {
   static constexpr auto kEraser = "CustomTag1";
+  // The tick marks the NO as a teacher's would, on its corner, clear of the word.
+  static constexpr Vec2 kTickOnNo{1.72f, -0.28f};
   static constexpr std::array kCrayons{"CustomTag2", "CustomTag3", "CustomTag4"};
 
   struct YesData {
@@ -98,7 +100,7 @@ class Level30Stage5 : public Level30Stage {
         OnEnter(box.Trigger, kCrayons[i], [this, box, i] { Scribble(box.Trigger, _colors[i]); });
       }
     }
-    for (auto no : _noToucher) On(no->onClick, [this, no] { WinWith(no->Parent()); });
+    for (auto no : _noToucher) On(no->onClick, [this, no] { WinWith(no->Parent(), kTickOnNo); });
     for (auto yes : _yesToucher) On(yes->onClick, [this] { Mistake(1); });
   }
 
