@@ -7,6 +7,7 @@ class Level38Stage1 : public Stage {
   static constexpr auto kWorn = "CustomTag1", kShed = "CustomTag9";
   static constexpr int kItems = 7;
   static constexpr float kShedScale = 0.7f;
+  static constexpr float kStillWithin = 0.02f;  // a press that moves less is a tap
 
   List<Ref<Sprite>> _shoes, _gloves, _pant, _hat, _hair, _necklace, _jacket;
   Ref<Dragger> _shoesDragger, _glovesDragger, _pantDragger, _hairDragger, _hatDragger;
@@ -17,13 +18,15 @@ class Level38Stage1 : public Stage {
   Ref<Object> _boyTarget;
   List<Ref<Object>> _heap;  // where the things that are shed come to lie
   Picture _blackHair;
-  Sound clothingPopSFX, bicycleHornBellSFX, boyLaughSFX;
+  Sound clothingPopSFX, bicycleHornBellSFX, boyLaughSFX, heyProtestMaleAngrySFX;
   FIELDS(Stage, _shoes, _gloves, _pant, _hat, _hair, _necklace, _jacket, _shoesDragger,
          _glovesDragger, _pantDragger, _hairDragger, _hatDragger, _necklaceDragger, _jacketDragger,
          _boy, _frontTire, _backTire, _boyAnim, _boyTarget, _heap, _blackHair, clothingPopSFX,
-         bicycleHornBellSFX, boyLaughSFX)
+         bicycleHornBellSFX, boyLaughSFX, heyProtestMaleAngrySFX)
 
   int _count = 0;
+  bool _wigIsLoose = false;
+  Tween _flinch;
 
   void Prepare() override { _boyAnim->PlayAnimation("ManIdle"); }
 
@@ -34,15 +37,28 @@ class Level38Stage1 : public Stage {
     ComesOff(_hatDragger, _hat, 1);
     ComesOff(_necklaceDragger, _necklace, 1);
     ComesOff(_jacketDragger, _jacket, 5);
-    On(_hairDragger->onDragStarted, [this] {
-      _hair[0]->image = _blackHair;
-      _hair[1]->SetEnabled(true);
+    // The wig's dragger lies over his face too. Pressed, he protests as at a poke in the face, and
+    // the wig comes loose only as it is drawn away: until then nothing tells it from his own hair.
+    On(_hairDragger->onDragStarted, [this] { Flinch(); });
+    On(_hairDragger->onDrag, [this] {
+      const Vec3 home = _hairDragger->InitialPosition();
+      if (!_wigIsLoose && (_hairDragger->LocalPosition() - home).Length() > kStillWithin) {
+        _wigIsLoose = true;
+        _hair[0]->image = _blackHair;
+        _hair[1]->SetEnabled(true);
+      }
     });
     On(_boy->onTriggerExit2D, [this](Ref<Collider> item) {
       if (item->HasTag(kWorn)) Shed(item);
     });
     for (auto tire : {_frontTire, _backTire})
       On(tire->onClick, [this] { Mistake(1, _boyAnim->PlayAnimationAndGetLength("ManFalls")); });
+  }
+
+  void Flinch() {
+    if (_wigIsLoose || _flinch.IsActive() || !IsPlaying()) return;
+    Play(heyProtestMaleAngrySFX);
+    _flinch = Shake(_boyAnim, 0.35f, {0.05f, 0}, {.vibrato = 25});
   }
 
   // The first pictures of an item are those on the boy, and the rest are the loose thing.
