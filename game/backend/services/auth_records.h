@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/backend/services/common.h"
+#include "game/backend/services/shared_records.h"
 
 namespace pondero::backend::auth_api {
 

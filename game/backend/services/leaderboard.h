@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/backend/rest/api.h"
-#include "game/backend/services/common.h"
+#include "game/backend/services/shared_records.h"
 
 namespace pondero::backend::leaderboard_api {
 
