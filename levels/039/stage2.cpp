@@ -6,6 +6,9 @@ namespace pondero {
 class Level39Stage2 : public Stage {
   static constexpr auto kFish = "CustomTag8";
   static constexpr int kIngredients = 7;
+  // What is left on the shelves tells what the milkshake still lacks: the cross keeps to the bare
+  // front of the counter.
+  static constexpr Vec2 kCrossOnCounter{-0.9f, -2.68f};
 
   Ref<Character> _girl;
   Ref<Toucher> _girlToucher;
@@ -39,7 +42,7 @@ class Level39Stage2 : public Stage {
     OnDraggedInto(_blender, kFish, [this](Ref<Collider> fish) {
       fish->Get<Dragger>()->CancelDrag(true);
       _girl->PlayAnimation("TessaMcZibboUpset");
-      Mistake(1);
+      Mistake(1, 0, kCrossOnCounter);
     });
     On(_blenderToucher->onClick, [this] { StartRoutine(Blend()); });
   }
@@ -53,7 +56,7 @@ class Level39Stage2 : public Stage {
     co_await Delay(1);
     if (_count != kIngredients) {
       _girl->PlayAnimation("TessaMcZibboUpset");
-      Mistake(1);
+      Mistake(1, 0, kCrossOnCounter);
       co_return;
     }
     ReplaceWith(_allIngredients, _blending);
