@@ -158,8 +158,9 @@ class ProgramTest(unittest.TestCase):
         self.assert_plays("level 1\nwait 5\nsetting com.tarvo.privacy.pendingWipe 1\n",
                           "--data-dir", shared, "--config", "local.json")
         # The next start writes some of them anew, so the old ones are held open to tell them by.
+        settings = ("settings.db", "settings.db.good", "settings.db-journal")
         old = {file.name: self.enterContext(file.open()) for file in shared.rglob("*")
-               if file.is_file() and file.name not in ("settings.db", "settings.db.good")}
+               if file.is_file() and file.name not in settings}
         self.assertIn("tokenData.dat", old)
         self.assert_plays("start\n", "--data-dir", shared)
         self.assertEqual([name for name, file in old.items() if os.fstat(file.fileno()).st_nlink],

@@ -87,7 +87,8 @@ bool Settings::Flush() {
 }
 
 bool Settings::KeepsFile(std::string_view name) {
-  return name == kFileName || name == std::string(kFileName) + SettingsFile::kGoodCopy;
+  return name == kFileName || name == std::string(kFileName) + SettingsFile::kGoodCopy ||
+         name == std::string(kFileName) + SettingsFile::kJournal;
 }
 
 std::vector<std::string> Settings::Keys() {

@@ -79,7 +79,7 @@ SettingsFile::Values SettingsFile::Recover() {
 void SettingsFile::SetAside() {
   _database.reset();
   std::error_code error;
-  std::filesystem::remove(Sibling("-journal"), error);
+  std::filesystem::remove(Sibling(kJournal), error);
   std::filesystem::rename(_path, Sibling(".damaged"), error);
   if (error) throw IoError(fmt::format("cannot move {}: {}", _path.string(), error.message()));
 }
@@ -89,9 +89,12 @@ void SettingsFile::Save(const Values& values, const std::set<std::string>& chang
   CreatePrivateFolder(_path.parent_path());
   Database& database = _database ? *_database : Open();
   // The journal alone makes a flush safe from a kill. Against a power cut there is the copy, which
-  // is synced in the background, so a flush never waits for the disk. Both hold for the connection.
+  // is synced in the background, so a flush never waits for the disk. All three hold for the
+  // connection. The journal stays between flushes, emptied as each commits: making and deleting
+  // it was a third of a flush. Emptied, it keeps nothing of the values that it guarded.
   if (!_isTuned) {
-    database.RunScript("PRAGMA synchronous = OFF; PRAGMA secure_delete = ON");
+    database.RunScript(
+        "PRAGMA synchronous = OFF; PRAGMA secure_delete = ON; PRAGMA journal_mode = TRUNCATE");
     _isTuned = true;
   }
   {

@@ -15,6 +15,7 @@ namespace engine {
 class SettingsFile {
  public:
   static constexpr auto kGoodCopy = ".good";
+  static constexpr auto kJournal = "-journal";  // SQLite's, which stays beside the file, empty.
 
   using Values = std::map<std::string, Database::Value, std::less<>>;
 

@@ -58,6 +58,7 @@ TEST_F(SettingsTest, KeepsTypedValuesOnceFlushed) {
   EXPECT_THAT(Settings::Keys(), testing::ElementsAre(awkward, "digits", "volume"));
   EXPECT_EQ(fs::status(DataRoot()).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(DataPath("settings.db")).permissions(), kOwnerOnly);
+  EXPECT_EQ(fs::status(DataPath("settings.db-journal")).permissions(), kOwnerOnly);
 }
 
 TEST_F(SettingsTest, WhatIsDeletedLeavesBothFiles) {

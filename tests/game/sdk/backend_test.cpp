@@ -84,7 +84,8 @@ TEST_F(SdkBackendTest, DeletingMyDataEndsInAFreshGame) {
   Settings::SetInt("written on the way out", 1);
   Settings::Flush();
   Relaunch();
-  EXPECT_THAT(Files(), UnorderedElementsAre(".own", "settings.db", "settings.db.good"));
+  EXPECT_THAT(Files(), UnorderedElementsAre(".own", "settings.db", "settings.db.good",
+                                            "settings.db-journal"));
   for (const std::string& name : Files()) {
     EXPECT_THAT(ReadFile(DataPath(name)), testing::Not(testing::HasSubstr("my secret")));
   }
