@@ -13,8 +13,20 @@ constexpr auto kFileName = "settings.db";
 struct Store {
   SettingsFile file{DataPath(kFileName)};
   SettingsFile::Values values = file.Load();
-  std::set<std::string> changedKeys;
+  // What each key changed since the last flush held on disk then (nothing if it was absent): a
+  // key set back to it before the flush is left out, and a flush of only such writes nothing.
+  std::map<std::string, std::optional<Database::Value>, std::less<>> changed;
 };
+
+std::optional<Database::Value> Held(const Store& store, std::string_view key) {
+  const auto found = store.values.find(key);
+  return found == store.values.end() ? std::nullopt : std::optional(found->second);
+}
+
+// Notes what `key` holds before it changes, if this is its first change since the last flush.
+void Changing(Store& store, std::string_view key) {
+  if (!store.changed.contains(key)) store.changed.emplace(key, Held(store, key));
+}
 
 template <class T>
 const T* Find(std::string_view key) {
@@ -25,10 +37,10 @@ const T* Find(std::string_view key) {
 
 void Put(std::string_view key, Database::Value value) {
   Store& store = Global<Store>();
-  Database::Value& stored = store.values[std::string(key)];
-  if (stored == value) return;
-  stored = std::move(value);
-  store.changedKeys.emplace(key);
+  const auto found = store.values.find(key);
+  if (found != store.values.end() && found->second == value) return;
+  Changing(store, key);
+  store.values[std::string(key)] = std::move(value);
 }
 
 }  // namespace
@@ -66,7 +78,10 @@ bool Settings::Has(std::string_view key) { return Global<Store>().values.contain
 
 void Settings::Delete(std::string_view key) {
   Store& store = Global<Store>();
-  if (store.values.erase(std::string(key)) > 0) store.changedKeys.emplace(key);
+  const auto found = store.values.find(key);
+  if (found == store.values.end()) return;
+  Changing(store, key);
+  store.values.erase(found);
 }
 
 void Settings::DeleteAll() {
@@ -75,14 +90,19 @@ void Settings::DeleteAll() {
 
 bool Settings::Flush() {
   Store& store = Global<Store>();
-  if (store.changedKeys.empty()) return true;
-  try {
-    store.file.Save(store.values, store.changedKeys);
-  } catch (const Error& error) {
-    Log::Error("The settings were not saved: {}", error.what());
-    return false;
+  std::set<std::string> keys;
+  for (const auto& [key, before] : store.changed) {
+    if (Held(store, key) != before) keys.insert(key);
   }
-  store.changedKeys.clear();
+  if (!keys.empty()) {
+    try {
+      store.file.Save(store.values, keys);
+    } catch (const Error& error) {
+      Log::Error("The settings were not saved: {}", error.what());
+      return false;
+    }
+  }
+  store.changed.clear();
   return true;
 }
 

@@ -61,7 +61,28 @@ TEST_F(SettingsTest, KeepsTypedValuesOnceFlushed) {
   EXPECT_EQ(fs::status(DataPath("settings.db-journal")).permissions(), kOwnerOnly);
 }
 
-TEST_F(SettingsTest, WhatIsDeletedLeavesBothFiles) {
+TEST_F(SettingsTest, AFlushOfValuesSetBackWritesNothing) {
+  Store(7);
+  const std::string stored = ReadFile(DataPath("settings.db"));
+  Settings::SetInt("level", 8);
+  Settings::Delete("level");
+  Settings::SetInt("level", 7);
+  Settings::SetString("new", "x");
+  Settings::Delete("new");
+  EXPECT_TRUE(Settings::Flush());
+  EXPECT_EQ(ReadFile(DataPath("settings.db")), stored);
+
+  // The same number as a float is another value.
+  Settings::SetFloat("level", 7);
+  Settings::SetString("new", "x");
+  EXPECT_TRUE(Settings::Flush());
+  Reopen();
+  EXPECT_EQ(Settings::GetFloat("level"), 7);
+  EXPECT_EQ(Settings::GetInt("level", -1), -1);
+  EXPECT_EQ(Settings::GetString("new"), "x");
+}
+
+TEST_F(SettingsTest, WhatIsDeletedLeavesNoFile) {
   Settings::SetString("name", "Rumpelstiltskin");
   Settings::Flush();
   Settings::DeleteAll();
