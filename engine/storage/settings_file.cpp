@@ -89,12 +89,16 @@ void SettingsFile::Save(const Values& values, const std::set<std::string>& chang
   CreatePrivateFolder(_path.parent_path());
   Database& database = _database ? *_database : Open();
   // The journal alone makes a flush safe from a kill. Against a power cut there is the copy, which
-  // is synced in the background, so a flush never waits for the disk. All three hold for the
+  // is synced in the background, so a flush never waits for the disk. All of these hold for the
   // connection. The journal stays between flushes, emptied as each commits: making and deleting
-  // it was a third of a flush. Emptied, it keeps nothing of the values that it guarded.
+  // it was a third of a flush. Emptied, it keeps nothing of the values that it guarded. And as
+  // only one game uses a data folder, the connection keeps its lock and its journal open from one
+  // flush to the next, rather than taking them and reading the file's header again each time.
+  // Nothing else reads the file while the game runs: the copy takes its bytes as they are.
   if (!_isTuned) {
     database.RunScript(
-        "PRAGMA synchronous = OFF; PRAGMA secure_delete = ON; PRAGMA journal_mode = TRUNCATE");
+        "PRAGMA synchronous = OFF; PRAGMA secure_delete = ON; PRAGMA journal_mode = TRUNCATE; "
+        "PRAGMA locking_mode = EXCLUSIVE");
     _isTuned = true;
   }
   {

@@ -169,7 +169,11 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldDataAndTheChangesWait) {
     Settings::SetInt("level", 8);
     Settings::SetString("big", std::string(100 << 10, 'x'));
     if (Settings::Flush() || Settings::GetInt("level") != 8) return false;
-    if (Database(DataPath("settings.db")).Run("SELECT value FROM settings").at(0).Int(0) != 7)
+    // The game's connection holds the file, so what a kill would leave is read from a copy.
+    for (const char* ending : {"", "-journal"}) {
+      fs::copy_file(DataPath("settings.db") += ending, DataPath("left.db") += ending);
+    }
+    if (Database(DataPath("left.db")).Run("SELECT value FROM settings").at(0).Int(0) != 7)
       return false;
     limit.rlim_cur = RLIM_INFINITY;
     setrlimit(RLIMIT_FSIZE, &limit);
