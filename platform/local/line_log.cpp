@@ -12,20 +12,36 @@ using namespace engine;
 LineLog::LineLog(std::filesystem::path file, uintmax_t maxBytes)
     : _file(std::move(file)), _maxBytes(maxBytes) {}
 
+// The file's size is looked up once and then followed, and its folder made only when the file
+// cannot be opened without it: a record is a line or two at a stage's end, and the looks cost more
+// than the writing. Whatever else deletes the file only makes it turn over sooner.
 void LineLog::Append(const Json& record) {
   const std::string line = record.Dump() + '\n';
   std::error_code error;
-  const uintmax_t size = std::filesystem::file_size(_file, error);
-  if (!error && size + line.size() > _maxBytes) std::filesystem::rename(_file, Older(), error);
+  if (!_size) _size = std::filesystem::file_size(_file, error);
+  if (error) _size = 0;
+  if (*_size > 0 && *_size + line.size() > _maxBytes) {
+    std::filesystem::rename(_file, Older(), error);
+    _size = 0;
+  }
   try {
-    CreatePrivateFolder(_file.parent_path());
-    AppendToFile(_file, line);
+    try {
+      AppendToFile(_file, line);
+    } catch (const IoError&) {
+      // Nothing was written if the file could not be opened.
+      if (std::filesystem::is_directory(_file.parent_path(), error)) throw;
+      CreatePrivateFolder(_file.parent_path());
+      AppendToFile(_file, line);
+    }
+    *_size += line.size();
   } catch (const IoError& failure) {
+    _size.reset();
     if (!std::exchange(_hasFailed, true)) Log::Warning("{}", failure.what());
   }
 }
 
 void LineLog::Erase() {
+  _size = 0;
   std::error_code ignored;
   std::filesystem::remove(_file, ignored);
   std::filesystem::remove(Older(), ignored);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/json.h"
 
@@ -21,6 +22,7 @@ class LineLog {
 
   std::filesystem::path _file;
   uintmax_t _maxBytes;
+  std::optional<uintmax_t> _size;  // Of the file, once looked up.
   bool _hasFailed = false;
 };
 
