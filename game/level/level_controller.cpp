@@ -84,8 +84,7 @@ void LevelController::CaptureCurrentStageTemplate() {
     Log::Error("Cannot capture stage template - invalid stage index: {0}!", _currentStageNo - 1);
     return;
   }
-  // The last one goes a frame later: this frame makes the new one, and as the page falls it also
-  // shows the next stage.
+  // The last one goes a frame later, rather than in the frame that makes the new one.
   DestroyNextFrame(_currentStageTemplate);
   _currentStageTemplate = CloneHidden(CurrentStage(), this);
   _currentStageTemplate->SetName(CurrentStage()->Name() + "_Template");

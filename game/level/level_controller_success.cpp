@@ -82,14 +82,21 @@ Task<> LevelController::HandleStageCompletionAsync(OnLevelSuccessDelegate onLeve
 
 Task<> LevelController::HandlePageChangeAnimationAsync(Ref<LevelStageBase> currentStage,
                                                        Ref<LevelStageBase> nextStage) {
-  co_await _hud->FadeGameplayItems(0);
+  const Tween fade = _hud->FadeGameplayItems(0);
+  if (nextStage) {
+    // Its template is made as the buttons fade, in a frame of its own, rather than in the one in
+    // which the page begins to fall and the stage first shows. Hidden till then, it is untouched.
+    co_await NextFrame();
+    if (!IsAlive()) co_return;
+    CaptureCurrentStageTemplate();
+  }
+  co_await fade;
   const Tween fall = _papers->TearOffTopPage(*_hud, currentStage, successIcon);
   Audio::Play(successPaperSFX);
   Audio::FadeOutBus(GAMEPLAY_SFX_BUS_NAME, 0.8f * fall.Duration());
 
   Task<> meanwhile;
   if (nextStage) {
-    CaptureCurrentStageTemplate();
     nextStage->Show();
     DelayedCall(0.5f, [this] { _hud->FadeGameplayItems(1); });
     _hud->SetActiveStageDot(_currentStageNo);
