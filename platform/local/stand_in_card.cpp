@@ -1,5 +1,6 @@
 #include "platform/local/stand_in_card.h"
 
+#include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -18,6 +19,12 @@ constexpr float kLateClickSeconds = 0.5f;
 
 bool IsTopCard(const StandInCard& card) { return FindAllComponents<StandInCard>().back() == &card; }
 
+// Read once: a card comes up at each interstitial, between stages, and reading its file again took
+// some 0.5 ms of that frame.
+struct CardTemplate {
+  Template card = Template::Load("content/stand_ins/card");
+};
+
 // Takes every hit, unseen, in the place of a card that closed by itself: for a moment, and until no
 // finger is down, so that a press aimed at the card does not land on what lay beneath it.
 class LateClickGuard final : public Component {
@@ -35,7 +42,7 @@ class LateClickGuard final : public Component {
 
 Ref<StandInCard> StandInCard::Open(Content content) {
   const Ref<StandInCard> card =
-      Template::Load("content/stand_ins/card").Instantiate(PersistentScene())->Get<StandInCard>();
+      Global<CardTemplate>().card.Instantiate(PersistentScene())->Get<StandInCard>();
   card->_content = std::move(content);
   card->_openedInFrame = Time::Frame();
   card->Fill();
