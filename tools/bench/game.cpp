@@ -64,6 +64,17 @@ double MemoryMiB(std::string_view field) {
   return 0;
 }
 
+// Resident memory, and the part of it that is pages of files: the code and data of the program
+// and its libraries, and the fonts and caches that they map. Those come in as code first runs and
+// are clean, the system's to drop and read again, so they are not memory that the game keeps.
+struct Resident {
+  double all, files;
+};
+Resident ResidentMiB() { return {MemoryMiB("VmRSS:"), MemoryMiB("RssFile:")}; }
+std::string Format(Resident resident) {
+  return fmt::format("{} ({} files)", Figure(resident.all), Figure(resident.files));
+}
+
 // The most memory resident since the last call, which starts the count again.
 double PeakMiBSinceLast() {
   const double peak = MemoryMiB("VmHWM:");
@@ -200,7 +211,10 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   // The frames since the last written, kept while a load is under way, as its end marks them.
   std::vector<Frame> recent;
   std::vector<double> loads;
-  double began = 0, memoryAtTen = 0, memoryAtEnd = 0, peak = 0;
+  double began = 0, peak = 0;
+  // As place 10 starts, or the first place of a run that starts after it, and as the last does.
+  Resident memoryAtTen{}, memoryAtEnd{};
+  int tenth = 0;
   std::string byPlace;
   int place = 0, stageNo = 0;
   double wallBegan = 0;
@@ -210,13 +224,17 @@ void DrawnCampaign(const std::filesystem::path& folder) {
   player.On(LevelManager::OnLevelStarted, [&](int levelNo) {
     started = true;
     place = levelNo;
-    memoryAtEnd = MemoryMiB("VmRSS:");
-    if (place <= 10) memoryAtTen = memoryAtEnd;
+    memoryAtEnd = ResidentMiB();
+    if (place <= 10 || tenth == 0) {
+      memoryAtTen = memoryAtEnd;
+      tenth = place;
+    }
     // The place before ends with its peak.
     const double peakOfLast = PeakMiBSinceLast();
     peak = std::max(peak, peakOfLast);
     if (!byPlace.empty()) byPlace += fmt::format(" peak {}, ", Figure(peakOfLast));
-    byPlace += fmt::format("{} {}/{}/{}", place, Figure(memoryAtEnd), Figure(HeapMiB()),
+    byPlace += fmt::format("{} {}/{}/{}/{}", place, Figure(memoryAtEnd.all),
+                           Figure(memoryAtEnd.files), Figure(HeapMiB()),
                            Figure(static_cast<double>(Window::TextureBytes()) / (1 << 20)));
   });
   player.On(player.onFrameBegin, [&] {
@@ -277,10 +295,11 @@ void DrawnCampaign(const std::filesystem::path& folder) {
                           frame.parts.textures, frame.shown, frame.wallBegan, frame.wallEnded);
     }
   }
-  fmt::print("{:<34} peak {} MiB; {} MiB at place 10, {} MiB at place {}\n", "memory",
-             Figure(std::max(peak, peakOfLast)), Figure(memoryAtTen), Figure(memoryAtEnd),
+  fmt::print("{:<34} peak {} MiB; {} MiB at place {}, {} MiB at place {}\n", "memory",
+             Figure(std::max(peak, peakOfLast)), Format(memoryAtTen), tenth, Format(memoryAtEnd),
              places.last);
-  fmt::print("{:<34} {} peak {}\n", "MiB as each place starts: resident, heap, textures; peak",
+  fmt::print("{:<34} {} peak {}\n",
+             "MiB as each place starts: resident, files' pages of it, heap, textures; peak",
              byPlace, Figure(peakOfLast));
 }
 
