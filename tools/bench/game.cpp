@@ -72,7 +72,8 @@ struct Resident {
 };
 Resident ResidentMiB() { return {MemoryMiB("VmRSS:"), MemoryMiB("RssFile:")}; }
 std::string Format(Resident resident) {
-  return fmt::format("{} ({} files)", Figure(resident.all), Figure(resident.files));
+  return fmt::format("{} MiB ({} of it files' pages)", Figure(resident.all),
+                     Figure(resident.files));
 }
 
 // The most memory resident since the last call, which starts the count again.
@@ -295,7 +296,7 @@ void DrawnCampaign(const std::filesystem::path& folder) {
                           frame.parts.textures, frame.shown, frame.wallBegan, frame.wallEnded);
     }
   }
-  fmt::print("{:<34} peak {} MiB; {} MiB at place {}, {} MiB at place {}\n", "memory",
+  fmt::print("{:<34} peak {} MiB; {} at place {}, {} at place {}\n", "memory",
              Figure(std::max(peak, peakOfLast)), Format(memoryAtTen), tenth, Format(memoryAtEnd),
              places.last);
   fmt::print("{:<34} {} peak {}\n",
