@@ -58,14 +58,10 @@ size_t PixelBytes(const RasterRequest& request) {
 
 TextureCache::Texture TextureCache::Get(const Raster& raster) {
   const Key key{raster.source, raster.request};
-  auto found = _entries.find(key);
-  bool isLarger = false;
-  if (found == _entries.end() && !_exact) {
-    found = LargerHere(raster);
-    isLarger = found != _entries.end();
-  }
+  auto found = _exact ? _entries.find(key) : LargerHere(raster);
   if (found == _entries.end() && !_exact && (_pending.contains(key) || _putOff.contains(key))) {
     found = StandInFor(raster);
+    _hasStandIns |= found != _entries.end();
   }
   if (found == _entries.end()) {
     Bitmap bitmap(1, 1);
@@ -73,7 +69,6 @@ TextureCache::Texture TextureCache::Get(const Raster& raster) {
     found = Add(raster, bitmap);
   }
   found->second.lastUsed = _frame;
-  _hasStandIns |= found->first.request != raster.request && !isLarger;
   return {*found->second.texture, found->first.request};
 }
 
@@ -331,7 +326,7 @@ TextureCache::Entries::iterator TextureCache::StandInFor(const Raster& raster) {
 
 TextureCache::Entries::iterator TextureCache::LargerHere(const Raster& raster) {
   const RasterRequest& wanted = raster.request;
-  auto smallest = _entries.end();
+  auto largest = _entries.end();
   for (auto entry = _entries.lower_bound(Key{raster.source, kFirstRequest});
        entry != _entries.end() && !raster.source.owner_before(entry->first.source); ++entry) {
     const RasterRequest& here = entry->first.request;
@@ -341,12 +336,12 @@ TextureCache::Entries::iterator TextureCache::LargerHere(const Raster& raster) {
         static_cast<float>(here.height) > kMostShrinkage * static_cast<float>(wanted.height)) {
       continue;
     }
-    if (smallest == _entries.end() ||
-        here.width * here.height < smallest->first.request.width * smallest->first.request.height) {
-      smallest = entry;
+    if (largest == _entries.end() ||
+        here.width * here.height > largest->first.request.width * largest->first.request.height) {
+      largest = entry;
     }
   }
-  return smallest;
+  return largest;
 }
 
 void TextureCache::SendStandInNow(const Raster& raster) {

@@ -127,9 +127,11 @@ class TextureCache {
                          int64_t lastUsed);
   // The nearest size here that is not too small to be stretched over this one.
   Entries::iterator StandInFor(const Raster& raster);
-  // The smallest size here that is at most a step larger than this one, with the same outlines,
-  // which it is drawn from for as long as it is here: a picture that pulses across a step of
-  // size would otherwise be rasterised, made and sent again at each beat.
+  // The largest size here, this one among them, that is at most a step larger than this one, with
+  // the same outlines, which it is drawn from for as long as it is here: a picture that pulses
+  // across a step of size would otherwise be rasterised, made and sent again at each beat. Were
+  // it drawn from its own size while that is here too, the larger one would go over the budget
+  // in the frames that draw the smaller, and come back at the next beat.
   Entries::iterator LargerHere(const Raster& raster);
   // With no stand-in here, sends at once one that has come in and is on its way to the GPU.
   void SendStandInNow(const Raster& raster);

@@ -156,6 +156,22 @@ TEST_F(TextureCacheTest, APictureUpToAStepSmallerIsDrawnFromTheLargerSizeForGood
   EXPECT_EQ(swatch->rasterized, 1);
   EXPECT_THAT(Paint({{swatch, smaller}}, true), ElementsAre(smaller)) << "exact";
 
+  // With its own size here too, over a budget that holds one of them, the larger draws both and
+  // stays: drawn from the smaller at every other beat, it went and came back at the next.
+  const size_t both = cache->Bytes();
+  cache.emplace(Gpu(), both / 2);
+  const auto pulse = std::make_shared<Swatch>();
+  Paint({{pulse, smaller}});
+  Paint({{pulse, smaller}, {pulse, kLarge}});
+  Step();
+  EXPECT_THAT(Paint({{pulse, smaller}, {pulse, kLarge}}), ElementsAre(kLarge, kLarge));
+  for (int beat = 0; beat < 3; ++beat) {
+    EXPECT_THAT(Paint({{pulse, smaller}}), ElementsAre(kLarge)) << beat;
+    EXPECT_THAT(Paint({{pulse, kLarge}}), ElementsAre(kLarge)) << beat;
+    EXPECT_FALSE(cache->HasStandIns()) << beat;
+  }
+  EXPECT_EQ(pulse->rasterized, 2);
+
   // Not one more than a step smaller, nor one with other outlines.
   const auto other = std::make_shared<Swatch>();
   const RasterRequest farSmaller{.width = 30, .height = 15, .margin = 1, .lineWeight = 0.9f};
