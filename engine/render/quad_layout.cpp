@@ -9,8 +9,11 @@ constexpr float kStepsPerDoubling = 2;
 // A raster that is a little too large stays sharp wherever it falls between the screen's pixels.
 constexpr float kOversampling = 1.25f;
 constexpr float kLargestOversampled = 600;
-// Beyond that, in finer steps: a step of a picture the size of the window costs megabytes, and
-// such pictures seldom change size.
+// Beyond that, or over as many pixels as a square of this side (a quarter of a megabyte, what a
+// frame that draws sends), in finer steps and not oversampled: a picture the size of the stage or
+// of the window costs megabytes, made again as a texture whenever it comes back, and such
+// pictures seldom change size. A line of text, long and low, costs little and stays sharp.
+constexpr float kLeastLargeSide = 256;
 constexpr float kLargeStepsPerDoubling = 4;
 constexpr int kSmallestRaster = 4;
 constexpr int kLargestRaster = 3072;
@@ -23,8 +26,8 @@ constexpr float kLightestLine = 0.4f;
 constexpr float kHeaviestLine = 1.4f;
 constexpr float kLineWeightSteps = 20;
 
-int RasterPixels(float onScreen) {
-  const bool isLarge = onScreen >= kLargestOversampled;
+int RasterPixels(float onScreen, bool isLargeArea) {
+  const bool isLarge = isLargeArea || onScreen >= kLargestOversampled;
   const float wanted = isLarge ? onScreen : onScreen * kOversampling;
   const float steps = isLarge ? kLargeStepsPerDoubling : kStepsPerDoubling;
   const float stepped = std::exp2(std::ceil(std::log2(wanted) * steps) / steps);
@@ -61,8 +64,10 @@ Raster ChooseRaster(const Quad& quad, Vec2 pixelsPerUnit) {
   const bool isTiled = quad.mode == DrawMode::Tiled;
   const Vec2 drawn = isTiled || IsSliced(quad) ? natural : quad.rect.Size();
 
-  RasterRequest request{.width = RasterPixels(drawn.x * pixelsPerUnit.x),
-                        .height = RasterPixels(drawn.y * pixelsPerUnit.y),
+  const Vec2 onScreen{drawn.x * pixelsPerUnit.x, drawn.y * pixelsPerUnit.y};
+  const bool isLargeArea = onScreen.x * onScreen.y >= kLeastLargeSide * kLeastLargeSide;
+  RasterRequest request{.width = RasterPixels(onScreen.x, isLargeArea),
+                        .height = RasterPixels(onScreen.y, isLargeArea),
                         .margin = isTiled ? 0 : 1};
   if (source.outlineWidth > 0) request.lineWeight = LineWeight(natural, drawn);
   if (request.lineWeight > 1) {

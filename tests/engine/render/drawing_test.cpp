@@ -234,13 +234,17 @@ TEST_F(DrawingTest, AFrameBuiltInTheStorageOfAnotherIsBuiltAfresh) {
 TEST_F(DrawingTest, RastersFollowTheSizeOnScreenAndDegenerateSpritesAreSkipped) {
   const Ref<Object> apple = Scene("Sprite: {image: stock/red-apple, size: [1, 1]}");
   // Large ones, which cost megabytes a step, come in finer steps.
-  const std::pair<float, float> mostOverSize[] = {
-      {0.25f, 2}, {1, 2}, {3, 2}, {4, 1.19f}, {6, 1.19f}};
+  const std::pair<float, float> mostOverSize[] = {{0.25f, 2},    {1, 2},     {2, 2},
+                                                  {2.5f, 1.19f}, {3, 1.19f}, {6, 1.19f}};
   for (const auto [scale, most] : mostOverSize) {
     const int pixels = BuildFrame(Screen::kSize * scale).batches.at(0).raster.request.width;
     EXPECT_GE(pixels, Screen::kUnitsPerWorldUnit * scale) << scale;
     EXPECT_LE(pixels, Screen::kUnitsPerWorldUnit * scale * most) << scale;
   }
+  // One as long as those but low, as a line of text is, costs little, and keeps its sharpness.
+  apple->Get<Sprite>()->SetSize({3, 0.25f});
+  const RasterRequest line = BuildFrame(Screen::kSize).batches.at(0).raster.request;
+  EXPECT_GT(line.width, Screen::kUnitsPerWorldUnit * 3 * 1.19f);
   for (const float scale : {0.f, NAN, INFINITY}) {
     apple->SetScale(scale);
     EXPECT_TRUE(BuildFrame(Screen::kSize).batches.empty());
