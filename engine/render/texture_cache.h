@@ -33,11 +33,14 @@ class TextureCache {
   // With a software GPU on a busy machine, a MiB takes some 0.2 ms to send, and its texture 0.3 to
   // 0.6 ms to make.
   static constexpr size_t kDefaultUploadBudget = 256 << 10;
-  static constexpr size_t kHeldUploadBudget = 2 << 20;
   // The pixels rasterised elsewhere and not yet on the GPU, at most: what is asked for beyond
   // that waits its turn, so that a level's pictures do not all lie in memory at once beside their
   // textures. One picture may be larger.
   static constexpr size_t kMostBytesUnderWay = 8 << 20;
+  // While the window holds its picture, nothing of what comes in is seen until it has all come:
+  // it goes in the frame that it comes in, a few milliseconds long, rather than spread over
+  // several frames that are each a little over a millisecond.
+  static constexpr size_t kHeldUploadBudget = kMostBytesUnderWay;
 
   // A texture, and the request that it was rasterised for: another than the one asked for when it
   // stands in for it.

@@ -528,6 +528,26 @@ TEST_F(TextureCacheTest, UploadsAreSpreadOverFramesByTheirBudget) {
   EXPECT_EQ(cache->Uploading(), 0);
 }
 
+// Nothing of it is seen until all has come: spread over frames, each of them went a little over
+// its time, making a texture of a megabyte or two.
+TEST_F(TextureCacheTest, WhileTheWindowHoldsItsPictureWhatHasComeInGoesInOneFrame) {
+  const IgnoreLeaks ofTheDriver;
+  const RasterRequest megabyte{.width = 512, .height = 512};
+  std::vector<std::shared_ptr<Swatch>> swatches(3);
+  std::vector<Frame::Batch> batches;
+  for (auto& swatch : swatches) {
+    swatch = std::make_shared<Swatch>();
+    batches.push_back({{swatch, megabyte}, Frame::Role::Plain, 0, 3});
+  }
+  const Task<> ready = cache->RasterizeAhead(batches);
+  Step();
+  cache->Upload(TextureCache::kHeldUploadBudget);
+  EXPECT_EQ(cache->Pending(), 0);
+  EXPECT_EQ(cache->Count(), 3);
+  Step();
+  EXPECT_TRUE(ready.IsDone());
+}
+
 TEST_F(TextureCacheTest, ATextureBeingSentCountsAgainstTheBudgetFromItsMaking) {
   const IgnoreLeaks ofTheDriver;
   const size_t rowBytes = static_cast<size_t>(kLarge.BlankBitmap().Pitch());
