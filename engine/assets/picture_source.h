@@ -34,6 +34,8 @@ class PictureSource {
   Box bounds;
   Insets slice;
   float outlineWidth = 0;  // In the units of the bounds; zero if it has none to adjust.
+  // Shown at every level, and large: its texture stays made across levels, outside the budget.
+  bool stays = false;
 };
 
 }  // namespace engine

@@ -89,7 +89,8 @@ bool Sheet::IsInUse() const {
 
 void Sheet::ForgetUnused() {
   for (Entry& entry : _entries) {
-    if (entry.picture.Source().use_count() == 1) entry.picture = {};
+    if (entry.picture.Source().use_count() == 1 && !entry.picture.Source()->stays)
+      entry.picture = {};
   }
 }
 
@@ -143,6 +144,7 @@ Picture Sheet::Cut(size_t entry) {
                                             SvgSource::Scale{kSheetUnits, kOutlineWidth});
   source->name = node.Attribute("id");
   if (node.Attribute("lines") == "scale") source->outlineWidth = 0;
+  source->stays = node.Attribute("stays") == "true";
   const std::vector<float> box = Numbers(node, "bounds");
   if (box.empty()) {
     std::optional<Box>& measured = _entries[entry].measured;

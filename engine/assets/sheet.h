@@ -20,8 +20,9 @@ class Sheet {
   std::vector<Picture> All();
   // Whether anything but the sheet holds one of its pictures.
   bool IsInUse() const;
-  // Lets go of the pictures that nothing else holds. Each is cut again when next wanted, from the
-  // bounds measured the first time.
+  // Lets go of the pictures that nothing else holds, but those marked `stays="true"`, whose
+  // textures are then kept. Each is cut again when next wanted, from the bounds measured the first
+  // time.
   void ForgetUnused();
 
  private:

@@ -378,7 +378,8 @@ TextureCache::Entries::iterator TextureCache::Keep(const Raster& raster, SdlText
   const size_t bytes = static_cast<size_t>(bitmap.Pitch()) * bitmap.Height() + kOverhead;
   _bytes += bytes;
   return _entries
-      .emplace(Key{raster.source, raster.request}, Entry{std::move(texture), bytes, lastUsed})
+      .emplace(Key{raster.source, raster.request},
+               Entry{std::move(texture), bytes, lastUsed, raster.source->stays})
       .first;
 }
 
@@ -395,12 +396,25 @@ void TextureCache::EndFrame() {
 
 void TextureCache::KeepToBudget(int64_t keptFrom) {
   if (_bytes <= _budget) return;
+  // The newest texture of each picture that stays.
+  std::map<const PictureSource*, Entries::iterator> staying;
+  for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+    if (!entry->second.stays) continue;
+    auto [newest, isFirst] = staying.try_emplace(entry->first.source.lock().get(), entry);
+    if (!isFirst && newest->second->second.lastUsed < entry->second.lastUsed)
+      newest->second = entry;
+  }
+  size_t stayingBytes = 0;
+  for (const auto& [source, entry] : staying) stayingBytes += entry->second.bytes;
   // Sorted once, rather than searched again for each one dropped: a frame may drop dozens.
   std::vector<Entries::iterator> old;
-  for (auto entry = _entries.begin(); entry != _entries.end(); ++entry)
-    if (entry->second.lastUsed < keptFrom) old.push_back(entry);
+  for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
+    const bool stays = entry->second.stays && staying[entry->first.source.lock().get()] == entry;
+    if (!stays && entry->second.lastUsed < keptFrom) old.push_back(entry);
+  }
   std::ranges::stable_sort(old, {}, [](const auto& entry) { return entry->second.lastUsed; });
-  for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget; ++oldest) Drop(*oldest);
+  for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget + stayingBytes; ++oldest)
+    Drop(*oldest);
 }
 
 void TextureCache::Drop(Entries::iterator entry) {

@@ -99,6 +99,7 @@ class TextureCache {
     SdlTexture texture;
     size_t bytes;
     int64_t lastUsed;
+    bool stays = false;  // Its picture's: see KeepToBudget.
   };
   using Entries = std::map<Key, Entry>;
   struct Rasterized {
@@ -152,7 +153,10 @@ class TextureCache {
   void StartQueued();
   // What is no longer under way, rasterised or not.
   void EndPending(const Key& key, const RasterRequest& request);
-  // Over the budget, those drawn longest ago go first, but none drawn in or after that frame.
+  // Over the budget, those drawn longest ago go first, but none drawn in or after that frame. A
+  // picture that stays keeps the size that it was drawn at last, outside the budget: one shown at
+  // every level, such as a screen's paper, would otherwise be made again at each, in a frame of
+  // its own.
   void KeepToBudget(int64_t keptFrom);
   void Drop(Entries::iterator entry);
 

@@ -108,6 +108,12 @@ TEST_F(PictureTest, UnloadingLetsGoOfTheGamesOwnPicturesThatNothingHolds) {
   const Picture again = Load("content/art/shapes#spark");
   EXPECT_EQ(again.Bounds(), bounds);
   EXPECT_EQ(BlackPixels(Pixels(again)), ink);
+
+  // But for one marked to stay, as its texture does.
+  const std::weak_ptr hill = Load("content/flow/art#hill").Source();
+  UnloadUnusedAssets();
+  EXPECT_FALSE(hill.expired());
+  EXPECT_TRUE(hill.lock()->stays);
 }
 
 TEST_F(PictureTest, AMissingPictureIsReportedWhereItIsNamed) {

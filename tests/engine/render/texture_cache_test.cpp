@@ -363,6 +363,28 @@ TEST_F(TextureCacheTest, OverItsBudgetWhatWasDrawnLongestAgoGoesButNothingThisFr
   EXPECT_EQ(cache->Count(), 2);
 }
 
+TEST_F(TextureCacheTest, APictureThatStaysKeepsItsLastSizeOutsideTheBudget) {
+  const auto paper = std::make_shared<Swatch>();
+  paper->stays = true;
+  Paint({{std::make_shared<Swatch>(), kSmall}});
+  const size_t one = cache->Bytes();
+  cache.emplace(Gpu(), 2 * one);
+  Paint({{paper, kSmall}});
+  Paint({{paper, kLarge}}, true);
+
+  // A level's worth of other pictures, each over the budget, lets go of all but the last two and
+  // the paper's older size; its last one is not made again when it is shown a second time.
+  std::vector<std::shared_ptr<Swatch>> others;
+  for (int i = 0; i < 4; ++i) {
+    others.push_back(std::make_shared<Swatch>());
+    Paint({{others.back(), kSmall}});
+  }
+  EXPECT_EQ(cache->Count(), 3);
+  EXPECT_EQ(paper->rasterized, 2);
+  Paint({{paper, kLarge}}, true);
+  EXPECT_EQ(paper->rasterized, 2);
+}
+
 TEST_F(TextureCacheTest, WhileNothingIsDrawnWhatComesInKeepsTheBudgetButTheLastFrameStays) {
   const auto a = std::make_shared<Swatch>(), b = std::make_shared<Swatch>();
   Paint({{std::make_shared<Swatch>(), kSmall}});
