@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <set>
 
@@ -37,11 +38,17 @@ struct Opening {
   std::string problem;  // Why there is no sound, when there is none.
 };
 
+// The sound library that SDL opens prints its own complaints to standard error, some ten lines on
+// a machine with no sound card. The one line of ours that says there is no sound is enough.
+void IgnoreAlsaComplaint(const char* /*file*/, int /*line*/, const char* /*function*/,
+                         int /*error*/, const char* /*format*/, ...) {}
+
 // Finding a device and opening it can take a tenth of a second, and so can giving up on one: SDL
 // stops watching for devices only when its watcher next wakes.
 Opening OpenSpeakers() {
   // Opening reads SDL's hints too.
   const std::scoped_lock lock(SdlSetUpLock());
+  snd_lib_error_set_handler(IgnoreAlsaComplaint);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {.problem = SDL_GetError()};
   if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
     Opening failed{.problem = Mix_GetError()};

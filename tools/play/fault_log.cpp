@@ -9,6 +9,7 @@ namespace pondero::play {
 namespace {
 
 constexpr size_t kErrorsKept = 5;
+constexpr size_t kLinesKept = 5000;
 
 }  // namespace
 
@@ -32,6 +33,11 @@ std::vector<std::string> FaultLog::StillAnticipated() {
   return _anticipated;
 }
 
+bool FaultLog::Heard(std::string_view text) {
+  const std::scoped_lock lock(_mutex);
+  return std::ranges::any_of(_lines, [&](const std::string& line) { return Contains(line, text); });
+}
+
 void FaultLog::Hear(LogLevel level, std::string_view message) {
   const std::scoped_lock lock(_mutex);
   if (level == LogLevel::Exception) {
@@ -45,6 +51,8 @@ void FaultLog::Hear(LogLevel level, std::string_view message) {
   }
   if (level == LogLevel::Error) _errors.emplace_back(message);
   if (_errors.size() > kErrorsKept) _errors.pop_front();
+  _lines.emplace_back(message);
+  if (_lines.size() > kLinesKept) _lines.pop_front();
 }
 
 }  // namespace pondero::play

@@ -21,6 +21,8 @@ class FaultLog {
   void Anticipate(std::string text);
   // The texts whose exceptions have not come.
   std::vector<std::string> StillAnticipated();
+  // Whether a line of the log, of any level, held this text. The newest lines are kept.
+  bool Heard(std::string_view text);
 
  private:
   void Hear(LogLevel level, std::string_view message);
@@ -29,6 +31,7 @@ class FaultLog {
   std::vector<std::string> _exceptions;
   std::vector<std::string> _anticipated;
   std::deque<std::string> _errors;
+  std::deque<std::string> _lines;
   Log::Listener _listener{[this](LogLevel level, std::string_view text) { Hear(level, text); }};
 };
 

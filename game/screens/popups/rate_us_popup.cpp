@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/async/wait.h"
 #include "engine/base/app_config.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"
 #include "game/config/remote/frc_controller.h"
+#include "game/core/localization/font_localizer.h"
 #include "game/screens/settings/outbound_links.h"
 #include "game/screens/show_screen.h"
 #include "platform/in_app_review.h"
@@ -14,6 +16,8 @@ namespace pondero {
 namespace {
 
 constexpr int kLeastGoodRating = 4;
+// Long enough to read the thanks, short enough not to be in the way.
+constexpr double kThanksSeconds = 1.5;
 
 }  // namespace
 
@@ -42,6 +46,9 @@ void RateUsPopup::OnCreate() {
 void RateUsPopup::OnVisibilityChanged(bool isVisible) {
   if (!isVisible) return;
   submitButton->interactable = true;
+  submitButton->Show();
+  for (const Ref<Button>& star : stars) star->Show();
+  LocalizeWith(note, "rate.note", {});
   PrepareReviewAsync();
 }
 
@@ -70,7 +77,16 @@ Task<> RateUsPopup::SubmitAsync() {
   submitButton->interactable = false;
   Settings::SetInt(IS_RATE_SENT_KEY, 1);
   if (_userRate >= kLeastGoodRating) co_await LaunchReviewAsync();
+  if (IsAlive()) co_await ThankAsync();
   if (IsAlive()) co_await SetActivationStateAsync(false);
+}
+
+// An answer that closes the popup without a word reads as lost.
+Task<> RateUsPopup::ThankAsync() {
+  submitButton->Hide();
+  for (const Ref<Button>& star : stars) star->Hide();
+  LocalizeWith(note, "rate.thanks", {});
+  co_await DelayRealtime(kThanksSeconds);
 }
 
 }  // namespace pondero

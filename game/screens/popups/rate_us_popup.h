@@ -12,8 +12,9 @@ class RateUsPopup final : public PopupBase {
 
   List<Ref<Button>> stars;
   Ref<Button> submitButton;
+  Ref<Object> note;
   Picture emptyStarIcon, fullStarIcon;
-  FIELDS(PopupBase, stars, submitButton, emptyStarIcon, fullStarIcon)
+  FIELDS(PopupBase, stars, submitButton, note, emptyStarIcon, fullStarIcon)
 
   // With the number of the level before the one just started.
   static Task<> TryShow(int levelNo);
@@ -27,6 +28,7 @@ class RateUsPopup final : public PopupBase {
   Task<> PrepareReviewAsync();
   Task<> LaunchReviewAsync();
   Task<> SubmitAsync();
+  Task<> ThankAsync();
 
   int _userRate = 0;
   bool _isReviewReadyToLaunch = false;

@@ -1,5 +1,6 @@
 #include "platform/local/ads/placeholder_ads.h"
 
+#include "engine/base/log.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect.h"
@@ -23,9 +24,10 @@ void SetCaption(const Ref<Object>& ad, std::string_view textKey) {
 
 StandInCard::Content ContentOf(const PlaceholderAd& ad) {
   const LocalAdSettings& settings = Config<LocalAdSettings>();
-  const std::string footnote =
-      ad.adUnitId + " · " +
-      StandInText(ad.isPersonalised ? "ad.personalised" : "ad.not_personalised");
+  // The player is told what the card is; which unit and network asked for it is for developers.
+  Log::Debug("Placeholder ad: unit {}, {}", ad.adUnitId,
+             ad.isPersonalised ? "personalised" : "not personalised");
+  const std::string footnote = StandInText("ad.footnote");
   if (ad.format == AdFormat::Rewarded) {
     return {.title = StandInText("ad.rewarded_title"),
             .text = StandInText("ad.rewarded_text"),

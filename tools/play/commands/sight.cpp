@@ -52,6 +52,11 @@ void ExpectText(Player& player, const Arguments& arguments) {
   throw Failure(fmt::format("expected '{}', but it reads '{}'", arguments[1], Join(texts, "', '")));
 }
 
+void ExpectLog(Player& player, const Arguments& arguments) {
+  if (player.WaitUntil([&] { return player.Faults().Heard(arguments[0]); }, kExpectSeconds)) return;
+  throw Failure(fmt::format("no line of the log holds '{}'", arguments[0]));
+}
+
 void PrintTree(const Ref<Object>& object, int depth) {
   std::string line = std::string(2 * static_cast<size_t>(depth), ' ') + object->Name();
   if (!object->IsActiveSelf()) return fmt::print("{} (hidden)\n", line);
@@ -93,6 +98,7 @@ const CommandTable kSight{
        AwaitVisibility(player, arguments, kWaitSeconds);
      }},
     {"expect text T TEXT", ExpectText},
+    {"expect log TEXT", ExpectLog},
     {"tree [T]", Tree},
     {"screenshot FILE [N]", TakeScreenshot},
 };
