@@ -1,3 +1,4 @@
+#include <numeric>
 #include <thread>
 
 #include "engine/base/crypto.h"
@@ -7,6 +8,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/seam.h"
 #include "engine/scene/scene.h"
+#include "game/core/localization/localization.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/core/ui/ui_host.h"
 #include "game/level/download/dependency_download_manager.h"
@@ -203,6 +205,44 @@ TEST_F(LevelDownloadTest, ComingLevelsAreFetchedAheadUpToTheFirstGap) {
     const fs::path folder = scenes.GetSceneReference(idAt(levelNo)).folder;
     EXPECT_EQ(fs::exists(folder / "scene.yaml"), levelNo > 50 && levelNo < 54) << levelNo;
     EXPECT_FALSE(fs::exists(folder / "stage1.cpp"));
+  }
+}
+
+// Levels shipped beyond the fiftieth place are present with no network, the series ends at its
+// first gap, and the same folders, packed, come over the download path as well.
+TEST_F(LevelDownloadTest, ShippedLevelsPlayOfflineUpToTheFirstGapAndCanComeFromTheServer) {
+  WriteFileAtomically(DataPath("content/text/locales.yaml"), "en: {name: English}");
+  std::vector<int> ids(40);
+  std::iota(ids.begin(), ids.end(), 1);
+  for (const int id : {151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 41, 42, 44, 125})
+    ids.push_back(id);
+  for (const int id : ids) {
+    const fs::path folder = DataPath(fmt::format("levels/{:03}", id));
+    WriteFileAtomically(folder / "scene.yaml", fmt::format("/level{}:", id));
+    WriteFileAtomically(folder / "text.en.yaml", "stage1: {question: Why}");
+  }
+  Localization::Initialize(DataRoot());
+  const auto countAndLast = [](LevelSceneSet scenes) {
+    MainLevelSupplier levels(std::move(scenes));
+    const int count = levels.TotalLevelCount();
+    return std::pair{count, levels.GetLevelID(count)};
+  };
+  const LevelSceneSet installed = LevelSceneSet::InFolder(DataPath("levels"));
+  EXPECT_EQ(countAndLast(installed), std::pair(52, std::string("main_42")));
+  EXPECT_EQ(MainLevelSupplier().GetLevelID(135), "main_125");
+
+  const platform::LocalContentServer local(PackLevels(DataPath("levels")));
+  Await(Global<RemoteContent>().ConnectAsync(local.Address()));
+  EXPECT_FALSE(Global<RemoteContent>().MissingBundleOf(installed.GetSceneReference(42)));
+  LevelSceneSet served;
+  Global<RemoteContent>().AddLevelsTo(served);
+  EXPECT_EQ(countAndLast(served), countAndLast(installed));
+  for (const int id : {42, 125}) {
+    const SceneReference scene = served.GetSceneReference(id);
+    ASSERT_TRUE(Global<RemoteContent>().MissingBundleOf(scene)) << id;
+    Downloads::DownloadLevel(scene);
+    ASSERT_TRUE(Await(Downloads::WaitAsync(Downloads::GetDownloadInfo(scene), [](float) {})));
+    EXPECT_EQ(ReadFile(scene.folder / "scene.yaml"), fmt::format("/level{}:", id));
   }
 }
 
