@@ -30,7 +30,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     Log::Error("Progress will not be saved: cannot open {}", folder.string());
   } else if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_descriptor);
-    throw IoError(fmt::format("another game is already running on {}", folder.string()));
+    throw IoError(fmt::format(
+        "the game is already open with its progress in {}; switch to its window", folder.string()));
   }
 }
 

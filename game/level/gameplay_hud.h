@@ -53,7 +53,8 @@ class IGameplayHud {
   virtual void PrepareSuccessState() {}
   virtual Task<> SuccessStateAsync(Task<> waitForClap) = 0;
   virtual Task<> FailStateStartAsync() = 0;
-  virtual Task<> FailStateEndAsync() = 0;
+  // Comes up at once; the retry button waits for `ready`.
+  virtual Task<> FailStateEndAsync(Task<> ready) = 0;
 };
 
 }  // namespace pondero

@@ -1,4 +1,5 @@
 // The part of LevelController that handles mistakes, tokens, losing and trying again.
+#include "engine/async/task_source.h"
 #include "game/core/localization/localization_helper.h"
 #include "game/economy/zibbo_token_manager.h"
 #include "game/level/level_controller.h"
@@ -111,9 +112,14 @@ Task<> LevelController::HandleFailAsync(OnLevelFailDelegate onLevelFail) {
   Seam<ILevelFlow>().EndTracking();
 
   co_await _hud->FailStateStartAsync();
+  // The failed state comes up beneath the falling pages, as the level's end does after a win, so
+  // that they fall away from it rather than leave an empty desk.
+  const TaskSource<> pagesGone;
+  Task<> failState = _hud->FailStateEndAsync(pagesGone.GetTask());
   co_await _papers->CreateFailPaperAnimationAsync(_hud, CurrentStage());
   co_await LevelManager::UnloadLevelSceneAsync();
-  co_await _hud->FailStateEndAsync();
+  pagesGone.TrySetResult();
+  co_await failState;
 }
 
 Task<> LevelController::HandleRetryAsync(bool levelEndReturnsHome) {

@@ -100,10 +100,14 @@ Task<> LevelEndScreenController::SuccessStateAsync(Task<> waitForClap) {
   if (successItemsHolder->IsActiveSelf()) removeAdsAttention->Play();
 }
 
-Task<> LevelEndScreenController::FailStateAsync() {
+Task<> LevelEndScreenController::FailStateAsync(Task<> ready) {
   failItemsHolder->Show();
+  retryButton->Hide();
   retryButton->interactable = false;
   co_await Fade(failText, 1, kFailStepSeconds);
+  co_await ready;
+  if (!IsAlive()) co_return;
+  retryButton->Show();
   co_await ScaleTo(retryButton, 1, kFailStepSeconds).SetEase(Ease::OutBack);
   retryButton->interactable = true;
 }

@@ -44,7 +44,7 @@ class LevelEndScreenController final : public UiActor {
   // Rasterises what the success state shows before it is shown.
   void PrepareSuccessState();
   Task<> SuccessStateAsync(Task<> waitForClap);
-  Task<> FailStateAsync();
+  Task<> FailStateAsync(Task<> ready);
   Task<> ExitToHomeAsync();
   LevelEndRewardExit& RewardExit();
 

@@ -176,6 +176,8 @@ Task<> GameplayLayout::FailStateStartAsync() {
   gameplayItemsCanvasGroup->Hide();
 }
 
-Task<> GameplayLayout::FailStateEndAsync() { return levelEndScreenController->FailStateAsync(); }
+Task<> GameplayLayout::FailStateEndAsync(Task<> ready) {
+  return levelEndScreenController->FailStateAsync(std::move(ready));
+}
 
 }  // namespace pondero

@@ -66,7 +66,7 @@ class GameplayLayout final : public LayoutBase, public IGameplayHud {
   void PrepareSuccessState() override;
   Task<> SuccessStateAsync(Task<> waitForClap) override;
   Task<> FailStateStartAsync() override;
-  Task<> FailStateEndAsync() override;
+  Task<> FailStateEndAsync(Task<> ready) override;
 
   Task<> OpenHints(BoosterType booster);
   Task<> OpenSkip();

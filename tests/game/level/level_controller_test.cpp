@@ -52,7 +52,7 @@ struct BareHud : Actor, IGameplayHud {
   void SetLevelEndRoute(bool) override {}
   Task<> SuccessStateAsync(Task<>) override { return {}; }
   Task<> FailStateStartAsync() override { return FadeGameplayItems(0).Finished(); }
-  Task<> FailStateEndAsync() override { return {}; }
+  Task<> FailStateEndAsync(Task<>) override { return {}; }
 
   HudSetup setup;
   bool broken = false;
