@@ -68,7 +68,8 @@ class Level160Stage3 : public HintedStage {
   }
 
   void ShowHint() override {
-    if (!_bigCover.isSolved) HintAt(_bigCover, _bigDogHintDirection);
+    // One hand, showing the drag that uncovers the next dog: two at once read as "hold both".
+    if (!_bigCover.isSolved) return HintAt(_bigCover, _bigDogHintDirection);
     for (const Cover& bush : _bushes | std::views::reverse)
       if (!bush.isSolved) return HintAt(bush, _bushHintDirection);
   }

@@ -52,6 +52,25 @@ void ExpectText(Player& player, const Arguments& arguments) {
   throw Failure(fmt::format("expected '{}', but it reads '{}'", arguments[1], Join(texts, "', '")));
 }
 
+int CountShown(const Ref<Object>& object, std::string_view name) {
+  if (!object || !object->IsActiveInHierarchy()) return 0;
+  int count = object->Name() == name ? 1 : 0;
+  for (const Ref<Object>& child : object->Children()) count += CountShown(child, name);
+  return count;
+}
+
+void ExpectCount(Player& player, const Arguments& arguments) {
+  const int wanted = arguments.Integer(0, 0);
+  int count = 0;
+  const auto counted = [&] {
+    count = 0;
+    for (const auto& root : SceneRoots()) count += CountShown(root.get(), arguments[1]);
+    return count == wanted;
+  };
+  if (player.WaitUntil(counted, kExpectSeconds)) return;
+  throw Failure(fmt::format("expected {} shown, but there are {}", wanted, count));
+}
+
 void ExpectLog(Player& player, const Arguments& arguments) {
   if (player.WaitUntil([&] { return player.Faults().Heard(arguments[0]); }, kExpectSeconds)) return;
   throw Failure(fmt::format("no line of the log holds '{}'", arguments[0]));
@@ -99,6 +118,7 @@ const CommandTable kSight{
      }},
     {"expect text T TEXT", ExpectText},
     {"expect log TEXT", ExpectLog},
+    {"expect count N NAME", ExpectCount},
     {"tree [T]", Tree},
     {"screenshot FILE [N]", TakeScreenshot},
 };

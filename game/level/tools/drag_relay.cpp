@@ -1,0 +1,7 @@
+#include "game/level/tools/drag_relay.h"
+
+namespace pondero {
+
+REGISTER_COMPONENT(DragRelay);
+
+}  // namespace pondero
