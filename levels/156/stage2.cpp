@@ -1,3 +1,4 @@
+#include "game/core/animation/attention_wiggle.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -10,11 +11,13 @@ class Level156Stage2 : public Stage {
   Ref<TriggerEmitter> _largeRockTrigger, _sparksTrigger, _cakeTrigger;
   Ref<Object> _candleFlame, _knifeStageContainer, _smallRockTargetPoint, _cakeNormal, _cakeSmashed;
   Ref<Character> _manAnimator, _boyAnimator;
+  // Once there are sparks, the candle fidgets until it is held to them: that is what they wait for.
+  Ref<AttentionWiggle> _candleWiggle;
   Sound anvilHammerHitsSFX, igniteFireStartSFX, boyLaughSFX, hitSplatSFX, boyCryFunnySFX;
   FIELDS(Stage, _smallRockDragger, _candleDragger, _knifeDragger, _largeRockTrigger, _sparksTrigger,
          _cakeTrigger, _candleFlame, _knifeStageContainer, _smallRockTargetPoint, _cakeNormal,
-         _cakeSmashed, _manAnimator, _boyAnimator, anvilHammerHitsSFX, igniteFireStartSFX,
-         boyLaughSFX, hitSplatSFX, boyCryFunnySFX)
+         _cakeSmashed, _manAnimator, _boyAnimator, _candleWiggle, anvilHammerHitsSFX,
+         igniteFireStartSFX, boyLaughSFX, hitSplatSFX, boyCryFunnySFX)
 
   Ref<Object> _knifeOriginalParent;
   Vec3 _knifeOriginalLocalPos, _knifeOriginalLocalRot;
@@ -29,6 +32,10 @@ class Level156Stage2 : public Stage {
     _knifeOriginalLocalRot = _knifeDragger->LocalAngles();
     On(_knifeDragger->onDragStarted, [this] { _knifeDragger->SetParent(_knifeStageContainer); });
     On(_knifeDragger->onPositionReset, [this] { OnKnifePositionReset(); });
+    On(_candleDragger->onDragStarted, [this] { _candleWiggle->Stop(); });
+    On(_candleDragger->onPositionReset, [this] {
+      if (_sparksTrigger->IsActiveSelf() && _sparksTrigger->IsActive()) _candleWiggle->Play();
+    });
   }
 
   void OnKnifePositionReset() {
@@ -46,10 +53,12 @@ class Level156Stage2 : public Stage {
     co_await Shake(smallRock, 1, 0.1f);
     _sparksTrigger->Show();
     ScaleTo(_sparksTrigger, 0, 0.2f).From();
+    if (!_candleDragger->IsDragging()) _candleWiggle->Play();
   }
 
   Routine LightCandle() {
     DisableInputs();
+    _candleWiggle->Stop();
     _sparksTrigger->Deactivate();
     _candleDragger->Deactivate();
     co_await Rotate(_candleDragger, 45, 0.3f);

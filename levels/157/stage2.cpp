@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -91,12 +91,16 @@ class Level157Stage2 : public Stage {
   }
 
   // The fork alone, pushed at the live toaster, only jolts with a zap, once a drag: it takes a hand
-  // to get hurt.
+  // to get hurt. Unplugged, it is refused: it takes a hand to lift the toast with it.
   void OnForkEnteredToaster(Ref<Collider> other) {
-    if (_stageResolved || !_isElectric || _forkZapped || !other->IsInside(_forkDragger) ||
+    if (_stageResolved || _forkZapped || !other->IsInside(_forkDragger) ||
         !_forkDragger->IsDragging())
       return;
     _forkZapped = true;
+    if (!_isElectric) {
+      Refuse(_forkDragger);
+      return;
+    }
     Play(electricShockSFX);
     ShakeRotation(_forkDragger, 0.3f, 12);
   }

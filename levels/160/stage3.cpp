@@ -1,4 +1,5 @@
 #include "engine/text/world_text.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/hinted_stage.h"
 
 namespace pondero {
@@ -51,7 +52,11 @@ class Level160Stage3 : public HintedStage {
   }
 
   void WhenMovedAside(Cover& cover, std::function<void()> then) {
-    On(cover.dragger->onDragEnded, [this] { RestartHint(); });
+    // Not pulled far enough, it goes back: a wag says that it moves, only further.
+    On(cover.dragger->onDragEnded, [this, &cover] {
+      if (!cover.isSolved) Refuse(cover.dragger);
+      RestartHint();
+    });
     On(cover.dragger->onDrag, [this, &cover, then] {
       const float moved = Distance(cover.dragger->Position().XY(), cover.start);
       if (cover.isSolved || moved < _coverRevealDistance) return;

@@ -15,6 +15,14 @@ Routine Snip(Ref<Dragger> scissors, Ref<Object> scissorsOpen) {
   tweens.Move(scissorsOpen, scissors->InitialPosition(), 0.2f);
 }
 
+Tween Refuse(const Ref<Object>& thing) {
+  constexpr float kWagSeconds = 0.4f, kWagDegrees = 14;
+  Log::Debug("Refused {}", thing->Path());
+  Audio::Play("SFX_Refuse");
+  return TweensOf(thing).ShakeRotation(thing, kWagSeconds, kWagDegrees,
+                                       {.vibrato = 15, .randomness = 0});
+}
+
 void StirWhenPressed(const Stage& stage, const Ref<Toucher>& toucher, Sound sound,
                      std::function<Tween()> motion, std::function<bool()> when) {
   stage.On(toucher->onPress, [sound, motion, when, stirring = std::make_shared<Tween>()] {

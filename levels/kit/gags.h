@@ -12,6 +12,11 @@ Tween GrowIn(const Ref<Object>& object, float seconds, Ease ease = Ease::OutBack
 // set off for the dragged ones' home.
 Routine Snip(Ref<Dragger> scissors, Ref<Object> scissorsOpen);
 
+// The answer to a try that the stage does not take, or not yet: a soft "uh-uh" and a wag of the
+// thing, so that what slides back home does not look stuck. Unlike a mistake it costs nothing. The
+// wag turns the thing and leaves its place alone, so a slide home may go on beneath it.
+Tween Refuse(const Ref<Object>& thing);
+
 // An answer for a thing that the player will try and that has nothing else to do: pressed while
 // `when` holds, it plays the sound and the motion, a little stir in place. A press while the motion
 // still plays is let be, or it would stir the thing about where it had moved to.
