@@ -13,14 +13,15 @@ namespace {
 namespace ui = PcControlsUi;
 using easing::Now;
 
-constexpr float HoverSeconds = 1.5f, HoverMoved = 3;
+// Soon enough that a pointer resting on a motion learns its name before it moves on.
+constexpr float HoverSeconds = 0.5f, HoverMoved = 3;
 constexpr float HelpAfterSeconds = 1, kHelpAfterTutorial = 0.3f, PointOutSeconds = 6;
 constexpr float InfoRoundSeconds = 1.26f;
 constexpr int OpeningRounds = 1;
 
 constexpr Phrase kPhoneTip{"pc_tip_phone", "Shake or turn the phone"};
 constexpr Phrase kUprightTip{"pc_tip_upright", "Put the phone upright again"};
-constexpr Phrase kInfoTip{"pc_tip_info", "How the wheel works"};
+constexpr Phrase kInfoTip{"pc_tip_info", "What the wheel and the motions do"};
 
 float Swell(float depth, float phase) { return 1 + depth * (0.5f - 0.5f * std::cos(phase)); }
 float InfoSwell(float seconds) { return Swell(0.28f, 2 * kPi * seconds / InfoRoundSeconds); }

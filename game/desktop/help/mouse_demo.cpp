@@ -1,6 +1,8 @@
 #include "game/desktop/help/mouse_demo.h"
 
+#include "engine/ui/mirrored.h"
 #include "game/desktop/easing.h"
+#include "game/desktop/menu/motion_entries.h"
 #include "game/desktop/pc_controls_ui.h"
 
 namespace pondero {
@@ -13,6 +15,8 @@ constexpr Color Orange{1, 0.72f, 0.3f}, Blue{0.5f, 0.78f, 1};
 constexpr Vec2 HubSize{118, 114}, EntrySize{112, 108}, RingSize{150, 146}, CursorSize{63, 72};
 constexpr Vec2 BoxSize{150, 150}, MarkSize{205, 205};
 constexpr float MenuRadius = 150, Slide = 170;
+constexpr Vec2 MotionIconSize{92, 92}, MotionNameSize{560, 92};
+constexpr float MotionRowHeight = 102, MotionIconX = -310, MotionNameX = 40, MotionNameFont = 36;
 
 // Both films begin alike.
 constexpr float kPressAt = 0.7f, kMenuAt = 1.3f;
@@ -44,6 +48,35 @@ MouseDemo::MouseDemo(const Ref<Object>& stage)
       _cursor(ui::Picture("Pointer", stage, "pc_cursor", {}, CursorSize)) {
   _ring->fillFrom = FillFrom::Clockwise;
   _cursor->GetRect()->SetPivot({0.14f, 0.92f});
+  _motionList = ui::Rect("Motions", stage);
+  // The icons stand where a line of text begins.
+  const float start = ReadingDirection::IsRightToLeft() ? -1 : 1;
+  for (int i = 0; i < kMotionCount; ++i) {
+    const float y =
+        MotionRowHeight * (static_cast<float>(kMotionCount - 1) / 2 - static_cast<float>(i));
+    _motionIcons.push_back(
+        ui::Picture("Icon", _motionList, Motions[i].art, {start * MotionIconX, y}, MotionIconSize));
+    const Ref<Label> name =
+        ui::Text("Name", _motionList, {start * MotionNameX, y}, MotionNameSize, MotionNameFont);
+    name->align = TextAlign::Start;
+    ui::Say(name, Motions[i].tip);
+  }
+  _motionList->Hide();
+}
+
+void MouseDemo::ShowBoxes(bool shown) {
+  for (const Ref<Image>& part : {_boxA, _markA, _cursor}) part->SetActive(shown);
+  if (!shown) {
+    for (const Ref<Image>& part : {_boxB, _markB, _ring}) part->Hide();
+    _menu->Hide();
+  }
+  _motionList->SetActive(!shown);
+}
+
+void MouseDemo::PhoneMotions(float seconds) {
+  ShowBoxes(false);
+  for (int i = 0; i < kMotionCount; ++i)
+    _motionIcons[i]->SetLocalAngle(Motions[i].MotionAngle(seconds));
 }
 
 void MouseDemo::Bigger(float seconds) {
@@ -52,6 +85,7 @@ void MouseDemo::Bigger(float seconds) {
   const float t = Repeat(seconds, 6.4f);
   const float slide = Slide * (Ease(t, 1.6f, 2.8f) - 2 * Ease(t, 3.1f, 4.5f));
   const float back = Ease(t, 5.4f, 6.3f);
+  ShowBoxes(true);
 
   const Vec2 pointer = Lerp(kStart, kBox, Ease(t, 0, kPressAt)) + Vec2(slide, 0);
   Point(Lerp(pointer, kStart, back), During(t, kPressAt, kLetGoAt));
@@ -72,6 +106,7 @@ void MouseDemo::Together(float seconds) {
   constexpr float kLetGoAt = 2.1f;
   const float t = Repeat(seconds, 7.2f);
   const float toEntry = Ease(t, 1.6f, kLetGoAt);
+  ShowBoxes(true);
 
   Vec2 pointer = Lerp(kStart, kBoxA, Ease(t, 0, kPressAt)) + Vec2(0, MenuRadius * toEntry);
   pointer = Lerp(pointer, kBoxB, Ease(t, 2.6f, 3.3f));

@@ -37,8 +37,14 @@ constexpr Page kPages[] = {
      {"pc_tut_together_text",
       "Press and hold, then let go on the top button. Now every click holds one more thing. Click "
       "a mark to stop."},
-     {"pc_tut_got_it", "Got it"},
+     {"pc_tut_next", "Next"},
      &MouseDemo::Together},
+    {{"pc_tip_phone", "Shake or turn the phone"},
+     {"pc_tut_motions_text",
+      "Click the phone button at the bottom left and pick one of these. Rest the pointer on a "
+      "motion to see its name."},
+     {"pc_tut_got_it", "Got it"},
+     &MouseDemo::PhoneMotions},
 };
 
 struct OpenTutorial {
@@ -82,9 +88,12 @@ void PcMouseTutorial::OnCreate() {
   _demo = MouseDemo(Rect::Create("Stage", _card, StageSize, {0, StageY}));
   _caption = ShrinkToFit(ui::Text("Caption", _card, {0, -250}, {800, 250}, 42), 28);
   // The first page's dot comes first in reading order.
-  const float onwards = ReadingDirection::IsRightToLeft() ? -22 : 22;
-  for (const float x : {-onwards, onwards})
-    _dots.push_back(ui::Picture("Dot", _card, "pc_selected", {x, -405}, {24, 23}));
+  const float onwards = ReadingDirection::IsRightToLeft() ? -44 : 44;
+  const float first = -onwards * static_cast<float>(std::ssize(kPages) - 1) / 2;
+  for (int page = 0; page < std::ssize(kPages); ++page) {
+    const Vec2 at{first + onwards * static_cast<float>(page), -405};
+    _dots.push_back(ui::Picture("Dot", _card, "pc_selected", at, {24, 23}));
+  }
 
   const Ref<Image> button = ui::Picture("Button", _card, {}, {0, -505}, {460, 150});
   button->image = engine::Picture::Load(GreenButton);

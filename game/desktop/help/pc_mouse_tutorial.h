@@ -7,7 +7,8 @@
 
 namespace pondero {
 
-// A card of two pages that teaches the radial menu. The game is paused while it shows.
+// A card of three pages that teaches the radial menu and the phone's motions. The game is paused
+// while it shows.
 class PcMouseTutorial final : public Component {
  public:
   static bool IsOpen();
