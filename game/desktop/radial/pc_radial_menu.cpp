@@ -1,5 +1,7 @@
 #include "game/desktop/radial/pc_radial_menu.h"
 
+#include "engine/audio/audio.h"
+#include "engine/base/log.h"
 #include "engine/input/picking.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -89,6 +91,7 @@ void PcRadialMenu::WhileIdle() {
   if (!Input::PointerWentDown() || _pointerOnMenu() || PointerIsOffLevel(Parent())) return;
   _pressedAt = ui::Pointer();
   _thing = ThingUnderPointer();
+  _canResize = _thing && _thing->Get<Pincher>();
   if (PcMouseInput::Current() == Mode::None) {
     Enter(State::Arming);
     _reach = RadialWheel::ReachAt(_pressedAt);
@@ -117,9 +120,10 @@ void PcRadialMenu::WhileArming() {
 
   Enter(State::Open);
   _pinchAmount.reset();
+  _pinchRefusedAt.reset();
   PcMouseInput::SetMenuOpen(true);
   PcMouseInput::BeginPinch(_thing);
-  _wheel.DrawOpen(0, _pinchAmount, false);
+  _wheel.DrawOpen(0, _pinchAmount, false, _canResize);
 }
 
 void PcRadialMenu::WhileOpen() {
@@ -128,7 +132,9 @@ void PcRadialMenu::WhileOpen() {
   const bool onEntry = Distance(offset, {0, RadialWheel::Radius}) <= EntryHitRadius;
   if (!Input::IsPointerDown()) return Close(onEntry);
   if (!onEntry) Pinch(offset);
-  _wheel.DrawOpen(easing::Since(_since), _pinchAmount, onEntry);
+  const std::optional<float> refusedFor =
+      _pinchRefusedAt ? std::optional(easing::Since(*_pinchRefusedAt)) : std::nullopt;
+  _wheel.DrawOpen(easing::Since(_since), _pinchAmount, onEntry, _canResize, refusedFor);
 }
 
 void PcRadialMenu::WhileClosing() {
@@ -146,6 +152,15 @@ void PcRadialMenu::Pinch(Vec2 offset) {
   const float beyond = std::abs(offset.x) - RadialWheel::PinchDeadZone;
   const bool setsOffSideways = beyond > 0 && std::abs(offset.y) <= std::abs(offset.x);
   if (!_pinchAmount && !setsOffSideways) return;
+  if (!_canResize) {
+    if (!_pinchRefusedAt) {
+      _pinchRefusedAt = easing::Now();
+      Audio::Play("SFX_Refuse");
+      Log::Debug("The wheel's slide is refused: {} keeps its size",
+                 _thing ? _thing->Path() : "the place under it");
+    }
+    return;
+  }
   _pinchAmount = std::copysign(Clamp(beyond, 0, _reach), offset.x);
   PcMouseInput::Pinch(std::pow(PinchFullSpread, *_pinchAmount / _reach));
 }

@@ -56,6 +56,8 @@ class PcRadialMenu final : public Component {
   float _reach = RadialWheel::PinchReach;
   Ref<Object> _thing;  // under the press
   std::optional<float> _pinchAmount;
+  bool _canResize = false;                // the thing under the press has a size to change
+  std::optional<double> _pinchRefusedAt;  // when a slide tried to change one that has none
   bool _picked = false;
   bool _onMark = false;
 };

@@ -66,7 +66,8 @@ void RadialWheel::DrawArming(float elapsed) {
   DrawHub(GhostSize, 1);
 }
 
-void RadialWheel::DrawOpen(float elapsed, std::optional<float> pinchAmount, bool onEntry) {
+void RadialWheel::DrawOpen(float elapsed, std::optional<float> pinchAmount, bool onEntry,
+                           bool canResize, std::optional<float> refusedFor) {
   _wheel->Show();
   for (const Ref<Image>& part : {_track, _smaller, _bigger, _together}) part->Show();
   _wheel->alpha = _fill->fill = 1;
@@ -77,6 +78,13 @@ void RadialWheel::DrawOpen(float elapsed, std::optional<float> pinchAmount, bool
   DrawTrack(Back(out), out);
   _smaller->SetScale(out * (1 + 0.3f * Clamp01(-amount / _reach)));
   _bigger->SetScale(out * (1 + 0.3f * Clamp01(amount / _reach)));
+  // What cannot change size shows it before it is tried, and shakes its arrows when it is.
+  constexpr float kFaint = 0.3f, kRefusalSeconds = 0.4f, kShakeDegrees = 16;
+  const float refusal = refusedFor ? 1 - Clamp01(*refusedFor / kRefusalSeconds) : 0;
+  for (const Ref<Image>& arrow : {_smaller, _bigger}) {
+    arrow->SetAlpha(canResize ? 1 : kFaint);
+    arrow->SetLocalAngle(kShakeDegrees * refusal * std::sin(40 * refusedFor.value_or(0)));
+  }
   _knob->SetActive(pinchAmount.has_value());
   _knob->SetScale(1);
   _knob->SetLocalPosition({amount + (amount < 0 ? -PinchDeadZone : PinchDeadZone), 0});

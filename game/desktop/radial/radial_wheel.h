@@ -29,8 +29,11 @@ class RadialWheel {
   // Puts it there at rest, unseen until it is drawn, with a track for `reach`.
   void Reset(Vec2 position, float reach);
   void DrawArming(float elapsed);
-  // `pinchAmount` is how far the pointer is beyond the dead zone, negative on the left.
-  void DrawOpen(float elapsed, std::optional<float> pinchAmount, bool onEntry);
+  // `pinchAmount` is how far the pointer is beyond the dead zone, negative on the left. Over a
+  // thing that keeps its size the arrows are faint, and `refusedFor` is how long ago a slide tried
+  // one.
+  void DrawOpen(float elapsed, std::optional<float> pinchAmount, bool onEntry,
+                bool canResize = true, std::optional<float> refusedFor = {});
   void DrawClosing(float elapsed, bool picked);
   void Hide();
 
