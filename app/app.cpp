@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
 #include "game/core/boot/scenes.h"
+#include "platform/services/store_folder.h"
 
 namespace pondero {
 namespace {
@@ -45,6 +46,7 @@ App::App(const LaunchOptions& options) {
   ReleaseLogPolicy::Apply();
   SetDataRoot(absolute(options.dataDir.empty() ? PlayersDataFolder() : options.dataDir));
   _lock.emplace(DataRoot());
+  if (!options.backendDir.empty()) platform::services::SetStoreFolder(absolute(options.backendDir));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
 }
 

@@ -42,6 +42,8 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments,
       line.flags.insert(argument);
     } else if (name == "--data-dir") {
       line.launch.dataDir = takeValue();
+    } else if (name == "--backend-dir") {
+      line.launch.backendDir = takeValue();
     } else if (name == "--config") {
       line.launch.configFile = takeValue();
     } else if (name == "--seed") {

@@ -22,6 +22,7 @@ class UsageError : public std::runtime_error {
 struct LaunchOptions {
   std::filesystem::path dataDir;     // Empty for the player's own.
   std::filesystem::path configFile;  // Empty for the defaults.
+  std::filesystem::path backendDir;  // The local services' store; empty for one in dataDir.
   std::optional<uint64_t> seed;
 };
 

@@ -16,6 +16,8 @@ constexpr std::string_view kHelp = R"(Usage: pondero [OPTION]...
 A puzzle game of trick questions. Play with the mouse; Escape goes back.
 
   --data-dir DIR   keep progress in DIR, not in $XDG_DATA_HOME/pondero
+  --backend-dir DIR  keep the local backend's accounts and saves in DIR, which several data
+                   folders may share as several devices of one player do
   --config FILE    read settings from a JSON file (see docs/settings.md)
   --seed N         make chance repeatable
   --dialogs        show a fatal error in a dialog too, for starts with no terminal

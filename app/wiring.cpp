@@ -29,6 +29,7 @@ void WireBeforeFirstScene() {
   WireMouseControls();
   WireRewardFlights();
   WireTutorials();
+  WireSocial();
   WireScreens();
 }
 

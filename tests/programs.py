@@ -159,12 +159,15 @@ class ProgramTest(unittest.TestCase):
                           "--data-dir", shared, "--config", "local.json")
         # The next start writes some of them anew, so the old ones are held open to tell them by.
         settings = ("settings.db", "settings.db.good", "settings.db-journal")
+        # The local services' store is the backend's, not the device's, and stays.
+        services = shared / "services"
         old = {file.name: self.enterContext(file.open()) for file in shared.rglob("*")
-               if file.is_file() and file.name not in settings}
+               if file.is_file() and file.name not in settings and services not in file.parents}
         self.assertIn("tokenData.dat", old)
         self.assert_plays("start\n", "--data-dir", shared)
         self.assertEqual([name for name, file in old.items() if os.fstat(file.fileno()).st_nlink],
                          ["thesis.txt"])
+        self.assertTrue((services / "backend.db").is_file())
 
     def test_a_failed_download_is_explained_and_can_be_tried_again(self):
         data = self.folder / "data"

@@ -3,15 +3,27 @@
 #include "engine/base/seam.h"
 #include "game/backend/rest/addresses.h"
 #include "platform/services/backend/local_backend.h"
+#include "platform/services/store_folder.h"
 
 namespace pondero {
 namespace {
+
+// The store used to lie among the device's files; it moves to the services' folder once.
+std::filesystem::path StoreFile() {
+  const std::filesystem::path file = platform::services::StorePath("backend.db");
+  const std::filesystem::path old = engine::DataPath("backend.db");
+  std::error_code ignored;
+  if (!std::filesystem::exists(file) && std::filesystem::exists(old)) {
+    std::filesystem::rename(old, file, ignored);
+  }
+  return file;
+}
 
 // Starts when its address is first asked for, and so never if the settings name another.
 class BackendInProcess : public backend::ILocalBackend {
  public:
   std::string Address() override {
-    if (!_backend) _backend.emplace(engine::DataPath("backend.db"));
+    if (!_backend) _backend.emplace(StoreFile());
     return _backend->Address();
   }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "game/core/ui/ui_host.h"
+
 // One function for each file of this folder. app/wiring.cpp calls them in order. Nothing needs
 // unwiring: seams, boot steps and services are globals, which end when the application does.
 namespace pondero {
+
+// The screens of a feature, for the table of app/wiring/screens.cpp.
+List<ScreenEntry> SocialScreens();
 
 // Before the first scene.
 void WireLinks();
@@ -23,6 +28,7 @@ void WireSdks();
 void WireAds();
 void WireRewardFlights();
 void WireTutorials();
+void WireSocial();
 
 // After the first scene.
 void FinishEconomyMigration();

@@ -68,6 +68,7 @@ void WireScreens() {
       UIControllerId::DeleteAccountConfirmPopup, "delete_account_confirm"));
   screens.push_back(ScreenEntry::Of<DeleteAccountCompletedPopup>(
       UIControllerId::DeleteAccountCompletedPopup, "delete_account_completed"));
+  for (ScreenEntry& screen : SocialScreens()) screens.push_back(std::move(screen));
   PonderoUIHost::Register(std::move(screens));
 }
 

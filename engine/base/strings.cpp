@@ -88,4 +88,54 @@ std::vector<std::string> SplitNames(std::string_view names) {
   return pieces;
 }
 
+std::u32string CodePoints(std::string_view utf8) {
+  std::u32string points;
+  size_t at = 0;
+  while (at < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    const int length = lead < 0x80       ? 1
+                       : lead >> 5 == 6  ? 2
+                       : lead >> 4 == 14 ? 3
+                       : lead >> 3 == 30 ? 4
+                                         : 0;
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    bool isWellFormed = length > 0 && at + length <= utf8.size();
+    for (int i = 1; isWellFormed && i < length; ++i) {
+      const auto next = static_cast<unsigned char>(utf8[at + i]);
+      isWellFormed = (next & 0xC0) == 0x80;
+      point = point << 6 | (next & 0x3F);
+    }
+    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (isWellFormed &&
+        (point < kSmallest[length] || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))) {
+      isWellFormed = false;
+    }
+    points.push_back(isWellFormed ? point : U'\uFFFD');
+    at += isWellFormed ? length : 1;
+  }
+  return points;
+}
+
+std::string Utf8(std::u32string_view codePoints) {
+  std::string text;
+  for (const char32_t point : codePoints) {
+    if (point < 0x80) {
+      text += static_cast<char>(point);
+    } else if (point < 0x800) {
+      text += static_cast<char>(0xC0 | point >> 6);
+      text += static_cast<char>(0x80 | (point & 0x3F));
+    } else if (point < 0x10000) {
+      text += static_cast<char>(0xE0 | point >> 12);
+      text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+      text += static_cast<char>(0x80 | (point & 0x3F));
+    } else {
+      text += static_cast<char>(0xF0 | point >> 18);
+      text += static_cast<char>(0x80 | (point >> 12 & 0x3F));
+      text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
+      text += static_cast<char>(0x80 | (point & 0x3F));
+    }
+  }
+  return text;
+}
+
 }  // namespace engine

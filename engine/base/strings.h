@@ -26,6 +26,10 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+// The code points of UTF-8 text. A byte that does not begin a well-formed sequence is U+FFFD.
+std::u32string CodePoints(std::string_view utf8);
+std::string Utf8(std::u32string_view codePoints);
+
 // Splits a macro's argument list, "a, b, c", into its names.
 std::vector<std::string> SplitNames(std::string_view names);
 

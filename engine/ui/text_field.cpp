@@ -23,7 +23,7 @@ std::string TextField::Text() const { return Join(_characters, ""); }
 void TextField::SetText(std::string_view text) {
   _characters.clear();
   _caret = 0;
-  Insert(text);
+  Insert(text, false);
   ShowText();
 }
 
@@ -55,7 +55,7 @@ void TextField::Update() {
     if (const Key* key = std::get_if<Key>(&keystroke)) {
       Press(*key);
     } else {
-      Insert(std::get<std::string>(keystroke));
+      Insert(std::get<std::string>(keystroke), true);
     }
     _blinkStart = Time::Unscaled();
     if (Text() == before) continue;
@@ -73,12 +73,13 @@ void TextField::OnPointerDown(const Pointer& pointer) {
                             [&](int index) { return std::abs(CaretPlace(index).x - x); });
 }
 
-void TextField::Insert(std::string_view utf8) {
+void TextField::Insert(std::string_view utf8, bool isTyped) {
   while (!utf8.empty() && (characterLimit <= 0 || _characters.Count() < characterLimit)) {
     size_t length = 1;
     while (length < utf8.size() && IsContinuation(utf8[length])) ++length;
-    if (!IsControl(utf8[0]))
-      _characters.emplace(_characters.begin() + _caret++, utf8.substr(0, length));
+    const std::string_view character = utf8.substr(0, length);
+    if (!IsControl(utf8[0]) && (!isTyped || !acceptsCharacter || acceptsCharacter(character)))
+      _characters.emplace(_characters.begin() + _caret++, character);
     utf8.remove_prefix(length);
   }
 }

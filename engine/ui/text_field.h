@@ -13,6 +13,8 @@ class TextField final : public Widget, public IPointerHandler {
   Event<const std::string&> onValueChanged, onEndEdit;
 
   int characterLimit = 0;  // In code points; 0 for none.
+  // Asked of each typed character (one code point, as UTF-8); one it refuses is dropped.
+  std::function<bool(std::string_view)> acceptsCharacter;
   Ref<Label> label;
   OptionalRef<Object> placeholder;  // Shown while the text is empty.
   FIELDS(Widget, characterLimit, label, placeholder)
@@ -32,7 +34,7 @@ class TextField final : public Widget, public IPointerHandler {
   void OnPointerDown(const Pointer& pointer) override;
 
  private:
-  void Insert(std::string_view utf8);
+  void Insert(std::string_view utf8, bool isTyped);
   void Press(Key key);
   void ShowText();
   void ShowCaret();

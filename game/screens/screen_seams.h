@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/assets/picture.h"
 #include "engine/async/task.h"
+#include "engine/base/color.h"
 #include "engine/base/event.h"
 #include "engine/base/seam.h"
 #include "game/libs/prelude.h"
@@ -21,17 +24,24 @@ class ISocialSignIn {
   Event<> LinkStateChanged;
 };
 
+// How the player shows on the home screen.
+struct ProfileBadge {
+  Picture avatar;
+  Color frameColor;
+  std::string displayName;  // empty until the player has chosen one
+};
+
 class IPlayerProfile {
  public:
   virtual ~IPlayerProfile() = default;
   virtual bool IsAvailable() { return false; }
   virtual bool IsReady() { return false; }
   // Empty if the profile could not be had.
-  virtual Task<Picture> GetAvatarAsync() { return {}; }
+  virtual Task<std::optional<ProfileBadge>> GetBadgeAsync() { return {}; }
   virtual Task<> ShowProfileEditorAsync() { return {}; }
 
   Event<> Ready;
-  Event<Picture> ProfileUpdated;
+  Event<ProfileBadge> ProfileUpdated;
 };
 
 class IQuestGameplay {

@@ -22,6 +22,7 @@ constexpr std::string_view kHelp = R"(Usage: pondero-play [OPTION]... SCRIPT
 Plays Pondero by a script (- is standard input), or loads its content and reports what is wrong.
 
   --data-dir DIR   keep the game's data in DIR, not in a temporary folder
+  --backend-dir DIR  keep the local backend's store in DIR, not in the data folder
   --config FILE    read settings from a JSON file
   --seed N         the seed of all chance (1)
   --window         play in a window, in real time

@@ -11,6 +11,7 @@
 #include "game/core/boot/release_log_policy.h"
 #include "game/core/boot/scenes.h"
 #include "game/level/stage/level_stage_base.h"
+#include "platform/services/store_folder.h"
 #include "tools/play/command.h"
 
 namespace pondero::play {
@@ -85,6 +86,18 @@ void Player::Relaunch(bool letItSave) {
   if (letItSave) _app.reset();
   CloseLog();
   ExecuteAgain(_progress);
+}
+
+void Player::SwitchDevice(int device) {
+  if (device < 1) throw Failure("devices are numbered from 1");
+  if (_progress.firstDataDir.empty()) _progress.firstDataDir = _progress.launch.dataDir;
+  if (_progress.launch.backendDir.empty())
+    _progress.launch.backendDir = platform::services::StoreFolder();
+  _progress.launch.dataDir = device == 1
+                                 ? _progress.firstDataDir
+                                 : _progress.firstDataDir / fmt::format("device-{}", device);
+  std::filesystem::create_directories(_progress.launch.dataDir);
+  Relaunch(true);
 }
 
 void Player::SetFocus(bool hasFocus) {

@@ -48,6 +48,9 @@ class Player : public Owner {
   // Starts the game and waits until the splash has gone.
   void Boot();
   [[noreturn]] void Relaunch(bool letItSave);
+  // Closes the game and starts it on another data folder with the same backend: another device
+  // of the same player. Device 1 is the one the script began on.
+  [[noreturn]] void SwitchDevice(int device);
   // Leaving and coming back, as for another program: the game is both unfocused and paused.
   void SetFocus(bool hasFocus);
 

@@ -18,7 +18,8 @@ std::string Write(const Progress& progress) {
   std::ostringstream out;
   out << progress.next << ' ' << progress.launch.dataDir << ' ' << progress.launch.configFile << ' '
       << progress.seed << ' ' << progress.ownsDataDir << ' ' << progress.window << ' '
-      << progress.verbose << ' ' << progress.launches << ' ' << progress.utcTicks;
+      << progress.verbose << ' ' << progress.launches << ' ' << progress.utcTicks << ' '
+      << progress.launch.backendDir << ' ' << progress.firstDataDir;
   for (const Line& line : progress.script) {
     out << '\n' << std::quoted(line.file) << ' ' << line.number << ' ' << line.words.size();
     for (const std::string& word : line.words) out << ' ' << std::quoted(word);
@@ -31,7 +32,7 @@ Progress Read(const std::string& text) {
   Progress progress;
   in >> progress.next >> progress.launch.dataDir >> progress.launch.configFile >> progress.seed >>
       progress.ownsDataDir >> progress.window >> progress.verbose >> progress.launches >>
-      progress.utcTicks;
+      progress.utcTicks >> progress.launch.backendDir >> progress.firstDataDir;
   if (!in) throw UsageError("there is no run to resume");
   size_t words = 0;
   for (Line line; in >> std::quoted(line.file) >> line.number >> words;) {

@@ -16,10 +16,11 @@ constexpr int64_t kStartTicks = Time::kUnixEpochTicks + 1'748'865'600 * Time::kT
 // A run of a script: everything that must be carried over when the game is relaunched.
 struct Progress {
   Script script;
-  int next = 0;              // The index of the line to run.
-  LaunchOptions launch;      // Its seed is the one below.
-  uint64_t seed = 1;         // Of the first launch: each relaunch takes the next.
-  bool ownsDataDir = false;  // A temporary folder, to be removed at the end.
+  int next = 0;                        // The index of the line to run.
+  LaunchOptions launch;                // Its seed is the one below.
+  uint64_t seed = 1;                   // Of the first launch: each relaunch takes the next.
+  bool ownsDataDir = false;            // A temporary folder, to be removed at the end.
+  std::filesystem::path firstDataDir;  // Of device 1, once the script has changed devices.
   bool window = false;
   bool verbose = false;
   int launches = 0;                // How many came before this one.

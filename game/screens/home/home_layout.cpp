@@ -55,7 +55,7 @@ void HomeLayout::FollowFeatures() {
   }
   IPlayerProfile& profile = Seam<IPlayerProfile>();
   if (!profile.IsReady()) On(profile.Ready, [this] { RefreshProfileAsync(); });
-  On(profile.ProfileUpdated, [this](Picture avatar) { profileAvatarDisplay->image = avatar; });
+  On(profile.ProfileUpdated, [this](const ProfileBadge& badge) { ShowBadge(badge); });
   On(Seam<ISocialSignIn>().LinkStateChanged, [this] { RefreshSaveProgressButton(); });
   On(FirebaseRemoteConfigManager::OnInitialized(), [this] { RefreshSaveProgressButton(); });
 }
@@ -85,11 +85,18 @@ void HomeLayout::RefreshSaveProgressButton() {
 
 Task<> HomeLayout::RefreshProfileAsync() {
   try {
-    const Picture avatar = co_await Seam<IPlayerProfile>().GetAvatarAsync();
-    if (avatar && profileAvatarDisplay) profileAvatarDisplay->image = avatar;
+    const std::optional<ProfileBadge> badge = co_await Seam<IPlayerProfile>().GetBadgeAsync();
+    if (badge && profileAvatarDisplay) ShowBadge(*badge);
   } catch (const std::exception& error) {
     Log::Error("Failed to apply player profile to home layout: {0}", error.what());
   }
+}
+
+void HomeLayout::ShowBadge(const ProfileBadge& badge) {
+  if (badge.avatar) profileAvatarDisplay->image = badge.avatar;
+  profileFrame->color = badge.frameColor;
+  profileName->SetPlainText(badge.displayName);
+  profileName->SetActive(!badge.displayName.empty());
 }
 
 void HomeLayout::PlayPlayHighlight() {

@@ -5,6 +5,7 @@
 #include "game/flow/stops/layout_stop_host.h"
 #include "game/screens/home/home_level_path.h"
 #include "game/screens/lives/life_widgets.h"
+#include "game/screens/screen_seams.h"
 
 namespace pondero {
 
@@ -17,14 +18,15 @@ class HomeLayout final : public LayoutBase, public IHomeStopHooks {
   static constexpr float PLAY_HIGHLIGHT_ELASTICITY = 0.5f;
 
   Ref<Button> playButton, settingsButton, profileButton, saveProgressButton;
-  Ref<Image> profileAvatarDisplay;
+  Ref<Image> profileAvatarDisplay, profileFrame;
+  Ref<Label> profileName;
   Ref<HomeLevelPath> levelPath;
   Picture defaultPlayButtonSprite, masterPlayButtonSprite;
   Ref<Rect> playButtonHighlight;
   Ref<LifeButton> lifeButton;
   FIELDS(LayoutBase, playButton, settingsButton, profileButton, saveProgressButton,
-         profileAvatarDisplay, levelPath, defaultPlayButtonSprite, masterPlayButtonSprite,
-         playButtonHighlight, lifeButton)
+         profileAvatarDisplay, profileFrame, profileName, levelPath, defaultPlayButtonSprite,
+         masterPlayButtonSprite, playButtonHighlight, lifeButton)
 
   // Takes the place of the active layout, if there is one.
   static Task<> ShowAsync();
@@ -46,6 +48,7 @@ class HomeLayout final : public LayoutBase, public IHomeStopHooks {
   void FollowFeatures();
   void RefreshSaveProgressButton();
   Task<> RefreshProfileAsync();
+  void ShowBadge(const ProfileBadge& badge);
 
   std::shared_ptr<HomeLayoutStopHost> _stopHost;
   Tween _playHighlightTween;

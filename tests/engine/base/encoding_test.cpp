@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/crypto.h"
+#include "engine/base/strings.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,15 @@ TEST(Encoding, Base64AndPercent) {
   for (const char* text : {"QQ", "Q===", "QQ=Q", "-_8="}) EXPECT_FALSE(FromBase64(text)) << text;
   EXPECT_EQ(PercentEncode("a b/é~"), "a%20b%2F%C3%A9~");
   EXPECT_FALSE(PercentDecode("%4"));
+}
+
+TEST(Encoding, CodePointsOfUtf8) {
+  EXPECT_EQ(CodePoints("a\xC3\xBC\xD8\xA8\xF0\x9F\x98\x80"), U"a\u00FC\u0628\U0001F600");
+  EXPECT_EQ(Utf8(U"a\u00FC\u0628\U0001F600"), "a\xC3\xBC\xD8\xA8\xF0\x9F\x98\x80");
+  // Cut, overlong and stray bytes each become one replacement character.
+  EXPECT_EQ(CodePoints("\xC3"), U"\uFFFD");
+  EXPECT_EQ(CodePoints("\xC0\xAFx"), U"\uFFFD\uFFFDx");
+  EXPECT_EQ(CodePoints("\x80"), U"\uFFFD");
 }
 
 TEST(Encoding, GunzipRefusesCutAndOversizedData) {

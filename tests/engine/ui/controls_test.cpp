@@ -151,6 +151,27 @@ TEST_F(ControlsTest, ATextFieldEditsWholeCharactersUpToItsLimit) {
   EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(ControlsTest, ATextFieldFiltersTypedCharactersButNotItsOwnText) {
+  Show("/field: {Rect: {size: [600, 100]}, TextField: 8, /label: {Label: }}");
+  const auto field = The<TextField>();
+  std::vector<std::string> refused;
+  field->acceptsCharacter = [&](std::string_view character) {
+    if (character != "#" && character != "\xC3\xA9") return true;
+    refused.emplace_back(character);
+    return false;
+  };
+  field->SetText("#\xC3\xA9");
+  Tap(kMiddle);
+  Strike(Key::End);
+  Send(
+      input::Text{"a#\xC3\xA9"
+                  "b"});
+  EXPECT_EQ(field->Text(),
+            "#\xC3\xA9"
+            "ab");
+  EXPECT_THAT(refused, testing::ElementsAre("#", "\xC3\xA9"));
+}
+
 TEST_F(ControlsTest, TweensReachRectsAndColours) {
   Show("/a: {Rect: {anchor: top, at: [7, 0]}, Image: {color: red}}");
   const auto image = The<Image>();

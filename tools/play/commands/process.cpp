@@ -49,6 +49,8 @@ const CommandTable kProcess{
     {"expect quit", ExpectQuit},
     {"relaunch", [](Player& player, const Arguments&) { player.Relaunch(true); }},
     {"kill", [](Player& player, const Arguments&) { player.Relaunch(false); }},
+    {"device N",
+     [](Player& player, const Arguments& arguments) { player.SwitchDevice(arguments.Integer(0)); }},
 };
 
 }  // namespace
