@@ -63,6 +63,13 @@ namespace Http {
 Task<HttpResponse> SendAsync(HttpRequest request, const CancellationToken& token = {});
 // Blocks; from any thread.
 HttpResponse Send(const HttpRequest& request, const CancellationToken& token = {});
+
+// Every request to that origin, such as "http://127.0.0.1:4711", gets the header too, after its
+// own: a service inside this process lets in only callers that hold its key. Any thread.
+void AddOriginHeader(std::string origin, HttpHeader header);
+void RemoveOriginHeaders(const std::string& origin);
+// The extra headers for a request to that address.
+std::vector<HttpHeader> OriginHeadersFor(std::string_view url);
 }  // namespace Http
 
 }  // namespace engine

@@ -82,7 +82,9 @@ class Transfer {
     Set(CURLOPT_PROTOCOLS_STR, "http,https");
     Set(CURLOPT_REDIR_PROTOCOLS_STR,
         ToLower(_request.url).starts_with("https:") ? "https" : "http,https");
-    Set(CURLOPT_FOLLOWLOCATION, long{_request.followRedirects});
+    // A key for one origin must not follow a redirect to another.
+    const bool carriesKey = !Http::OriginHeadersFor(_request.url).empty();
+    Set(CURLOPT_FOLLOWLOCATION, long{_request.followRedirects && !carriesKey});
     Set(CURLOPT_MAXREDIRS, kMaxRedirects);
     Set(CURLOPT_HTTP_VERSION, long{CURL_HTTP_VERSION_1_1});
     Set(CURLOPT_NOSIGNAL, 1L);
@@ -120,6 +122,7 @@ class Transfer {
     for (const auto& [name, value] : _request.headers) {
       add(IsBlank(value) ? name + ";" : name + ": " + value);
     }
+    for (const auto& [name, value] : Http::OriginHeadersFor(_request.url)) add(name + ": " + value);
     for (const char* unwanted : {"Accept:", "Content-Type:", "Expect:"}) add(unwanted);
     Set(CURLOPT_HTTPHEADER, _headers.get());
   }

@@ -1,87 +1,268 @@
 #include "platform/services/loopback_server.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <list>
+#include <mutex>
+#include <thread>
+#include <vector>
 
+#include "engine/base/crypto.h"
+#include "engine/base/encoding.h"
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/net/http.h"
+#include "platform/services/loopback_parser.h"
 
 namespace platform {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
 namespace {
 
-constexpr size_t kThreads = 2;
+using Clock = std::chrono::steady_clock;
 
-void Answer(const LoopbackServer::Handler& handler, const httplib::Request& in, std::string body,
-            httplib::Response& out) {
-  ServerRequest request{in.method,
-                        in.target.substr(0, in.target.find('?')),
-                        {in.params.begin(), in.params.end()},
-                        {},
-                        std::move(body)};
-  for (const auto& [name, value] : in.headers) request.headers[engine::ToLower(name)] = value;
-  const ServerReply reply = handler(request);
-  out.status = reply.status;
-  out.set_content(reply.body, reply.contentType);
-}
+// Handlers may wait on their store; the connections themselves never take one of these.
+constexpr size_t kWorkers = 4;
+constexpr size_t kKeyBytes = 24;
+constexpr size_t kReadChunk = 16 << 10;
 
-// The library's own limit sees only the declared length, not chunked or compressed bodies.
-void AnswerWithBody(const LoopbackServer::Handler& handler, const httplib::Request& in,
-                    const httplib::ContentReader& read, httplib::Response& out) {
-  std::string body;
-  const auto append = [&](const char* bytes, size_t size) {
-    body.append(bytes, size);
-    return body.size() <= LoopbackServer::kMaxBodySize;
-  };
-  if (in.is_multipart_form_data()) {
-    out.status = 415;
-  } else if (read(append)) {
-    Answer(handler, in, std::move(body), out);
-  } else if (body.size() > LoopbackServer::kMaxBodySize) {
-    out.status = 413;
-  }
+struct Connection {
+  int fd = -1;
+  Clock::time_point deadline;
+  RequestReader reader;
+  std::string reply;  // Once it is known.
+  size_t written = 0;
+  bool isHandled = false;  // With a worker, or answered.
+};
+
+std::string Compose(const ServerReply& reply) {
+  return fmt::format(
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
+      reply.status, StatusText(reply.status), reply.contentType, reply.body.size(), reply.body);
 }
 
 }  // namespace
 
 struct LoopbackServer::State {
-  httplib::Server server;
-  std::atomic<bool> ended = false;
+  Handler handler;
+  double requestSeconds = 0;
+  std::string key;
+  int listener = -1, wake = -1;
+  std::thread loop;
+  std::vector<std::thread> workers;
+
+  std::mutex mutex;
+  std::condition_variable work;
+  std::deque<std::pair<Connection*, ServerRequest>> jobs;
+  std::deque<std::pair<Connection*, std::string>> replies;
+  bool ending = false;
+
+  std::list<Connection> connections;  // Only the loop's thread touches these.
+
+  Clock::time_point Deadline() const {
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                              std::chrono::duration<double>(requestSeconds));
+  }
+
+  void Wake() const {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
+  }
+
+  void Serve();
+  void Work();
+  void Accept();
+  void Read(Connection& connection);
+  void Write(Connection& connection);
+  void Answer(Connection& connection, const ServerReply& reply);
+  void TakeReplies();
 };
 
-LoopbackServer::LoopbackServer(Handler handler) : _state(std::make_unique<State>()) {
-  httplib::Server& server = _state->server;
-  server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  // The default options would let another process share the port.
-  server.set_socket_options([](socket_t) {});
-  server.set_tcp_nodelay(true);
-  server.set_payload_max_length(kMaxBodySize);
-  // A connection that is kept open would hold a thread, and hold up shutting down.
-  server.set_keep_alive_max_count(1);
-  const int port = server.bind_to_any_port("127.0.0.1");
-  if (port < 0) throw engine::IoError("No port of 127.0.0.1 is free for a local service.");
-  _address = "http://127.0.0.1:" + std::to_string(port);
+void LoopbackServer::State::Serve() {
+  while (true) {
+    std::vector<pollfd> watched{{wake, POLLIN, 0}, {listener, POLLIN, 0}};
+    std::vector<Connection*> order;
+    Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
+    for (Connection& connection : connections) {
+      if (connection.isHandled && connection.reply.empty()) continue;  // With a worker.
+      watched.push_back({connection.fd, short(connection.reply.empty() ? POLLIN : POLLOUT), 0});
+      order.push_back(&connection);
+      soonest = std::min(soonest, connection.deadline);
+    }
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(soonest - Clock::now());
+    poll(watched.data(), watched.size(), static_cast<int>(std::max<int64_t>(wait.count(), 0)));
 
-  // Callers may connect at once: they wait in the socket's queue until this thread accepts them.
-  _listener = std::thread([state = _state.get(), handler = std::move(handler)] {
-    const auto plain = [&](const httplib::Request& in, httplib::Response& out) {
-      Answer(handler, in, {}, out);
-    };
-    const auto withBody = [&](const httplib::Request& in, httplib::Response& out,
-                              const httplib::ContentReader& read) {
-      AnswerWithBody(handler, in, read, out);
-    };
-    state->server.Get(".*", plain).Post(".*", withBody).Put(".*", withBody).Delete(".*", withBody);
-    state->server.listen_after_bind();
-    state->ended = true;
-  });
+    if (watched[0].revents) {
+      uint64_t count = 0;
+      [[maybe_unused]] const ssize_t read = ::read(wake, &count, sizeof count);
+      const std::scoped_lock lock(mutex);
+      if (ending) return;
+    }
+    TakeReplies();
+    if (watched[1].revents & POLLIN) Accept();
+    for (size_t i = 0; i < order.size(); ++i) {
+      const short events = watched[i + 2].revents;
+      if (events & (POLLIN | POLLHUP | POLLERR)) Read(*order[i]);
+      if (events & POLLOUT) Write(*order[i]);
+    }
+    // A peer that is too slow, or has gone, is let go; one with a worker waits for its reply.
+    const Clock::time_point now = Clock::now();
+    for (auto it = connections.begin(); it != connections.end();) {
+      const bool late = now >= it->deadline && !(it->isHandled && it->reply.empty());
+      if (it->fd < 0 || late) {
+        if (it->fd >= 0) close(it->fd);
+        it = connections.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void LoopbackServer::State::Accept() {
+  while (true) {
+    const int fd = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) return;
+    if (connections.size() >= kMaxConnections) {
+      close(fd);
+      continue;
+    }
+    connections.push_back({.fd = fd, .deadline = Deadline()});
+  }
+}
+
+void LoopbackServer::State::Read(Connection& connection) {
+  if (connection.isHandled) return;
+  char bytes[kReadChunk];
+  while (true) {
+    const ssize_t count = recv(connection.fd, bytes, sizeof bytes, 0);
+    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      close(std::exchange(connection.fd, -1));
+      return;
+    }
+    if (count < 0) return;
+    connection.reader.Take({bytes, static_cast<size_t>(count)});
+    if (const std::optional<int> refusal = connection.reader.Refusal()) {
+      return Answer(connection, {.status = *refusal, .body = {}, .contentType = "text/plain"});
+    }
+    if (connection.reader.IsComplete()) break;
+  }
+  ServerRequest request = connection.reader.TakeRequest();
+  const auto given = request.headers.find(ToLower(kKeyHeader));
+  if (given == request.headers.end() || !SecretsEqual(given->second, key)) {
+    return Answer(connection, {.status = 401, .body = {}, .contentType = "text/plain"});
+  }
+  request.headers.erase(given);
+  connection.isHandled = true;
+  const std::scoped_lock lock(mutex);
+  jobs.emplace_back(&connection, std::move(request));
+  work.notify_one();
+}
+
+void LoopbackServer::State::Answer(Connection& connection, const ServerReply& reply) {
+  connection.isHandled = true;
+  connection.reply = Compose(reply);
+  connection.deadline = Deadline();
+}
+
+void LoopbackServer::State::Write(Connection& connection) {
+  while (connection.fd >= 0 && connection.written < connection.reply.size()) {
+    const ssize_t count = send(connection.fd, connection.reply.data() + connection.written,
+                               connection.reply.size() - connection.written, MSG_NOSIGNAL);
+    if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+    if (count <= 0) break;
+    connection.written += static_cast<size_t>(count);
+  }
+  if (connection.fd >= 0) close(std::exchange(connection.fd, -1));
+}
+
+void LoopbackServer::State::TakeReplies() {
+  std::deque<std::pair<Connection*, std::string>> done;
+  {
+    const std::scoped_lock lock(mutex);
+    done.swap(replies);
+  }
+  for (auto& [connection, reply] : done) {
+    connection->reply = std::move(reply);
+    connection->deadline = Deadline();
+  }
+}
+
+void LoopbackServer::State::Work() {
+  while (true) {
+    std::unique_lock lock(mutex);
+    work.wait(lock, [this] { return ending || !jobs.empty(); });
+    if (ending) return;
+    auto [connection, request] = std::move(jobs.front());
+    jobs.pop_front();
+    lock.unlock();
+
+    ServerReply reply;
+    try {
+      reply = handler(request);
+    } catch (const std::exception& error) {
+      Log::Error("A local service failed: {}", error.what());
+      reply = {.status = 500, .body = {}, .contentType = "text/plain"};
+    }
+    lock.lock();
+    replies.emplace_back(connection, Compose(reply));
+    lock.unlock();
+    Wake();
+  }
+}
+
+LoopbackServer::LoopbackServer(Handler handler, double requestSeconds)
+    : _state(std::make_unique<State>()) {
+  State& state = *_state;
+  state.handler = std::move(handler);
+  state.requestSeconds = requestSeconds;
+  state.key = ToBase64Url(RandomBytes(kKeyBytes));
+  state.listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  state.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof address;
+  if (state.listener < 0 || state.wake < 0 ||
+      bind(state.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      listen(state.listener, SOMAXCONN) != 0 ||
+      getsockname(state.listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    if (state.listener >= 0) close(state.listener);
+    if (state.wake >= 0) close(state.wake);
+    throw IoError("No port of 127.0.0.1 is free for a local service.");
+  }
+  _address = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  Http::AddOriginHeader(_address, {kKeyHeader, state.key});
+
+  state.loop = std::thread([&state] { state.Serve(); });
+  for (size_t i = 0; i < kWorkers; ++i) state.workers.emplace_back([&state] { state.Work(); });
 }
 
 LoopbackServer::~LoopbackServer() {
-  // Stopping a server that has not begun to listen does nothing.
-  while (!_state->server.is_running() && !_state->ended) std::this_thread::yield();
-  _state->server.stop();
-  _listener.join();
+  State& state = *_state;
+  Http::RemoveOriginHeaders(_address);
+  {
+    const std::scoped_lock lock(state.mutex);
+    state.ending = true;
+  }
+  state.work.notify_all();
+  state.Wake();
+  state.loop.join();
+  for (std::thread& worker : state.workers) worker.join();
+  for (Connection& connection : state.connections) {
+    if (connection.fd >= 0) close(connection.fd);
+  }
+  close(state.listener);
+  close(state.wake);
 }
 
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace platform {
 
@@ -22,16 +21,28 @@ struct ServerReply {
   std::string contentType = "application/json";
 };
 
-// An HTTP server on a free port of 127.0.0.1. Starting costs a socket and a thread; the handler is
-// called on the server's own threads, several at a time.
+// An HTTP server on a free port of 127.0.0.1, for this run of the game alone: a request must carry
+// the run's key in kKeyHeader, which this process's HTTP client adds by itself for the server's
+// address, or it is refused with 401. The handler is called on the server's own threads, several
+// at a time.
+//
+// Each connection must deliver its whole request within kRequestSeconds, however it trickles, and
+// take its reply within as long again; slow peers wait in the one thread that reads and writes, so
+// they never hold a handler's thread, and closing the server never waits for them.
 class LoopbackServer {
  public:
   using Handler = std::function<ServerReply(const ServerRequest&)>;
   static constexpr size_t kMaxBodySize = 1 << 20;
+  static constexpr size_t kMaxHeaderSize = 16 << 10;
+  static constexpr size_t kMaxConnections = 64;
+  static constexpr double kRequestSeconds = 5;
+  static constexpr const char* kKeyHeader = "X-Local-Key";
 
-  // Throws IoError if no port can be had.
-  explicit LoopbackServer(Handler handler);
+  // Throws IoError if no port can be had. Tests may give peers less time.
+  explicit LoopbackServer(Handler handler, double requestSeconds = kRequestSeconds);
   ~LoopbackServer();
+  LoopbackServer(const LoopbackServer&) = delete;
+  LoopbackServer& operator=(const LoopbackServer&) = delete;
 
   // "http://127.0.0.1:port"
   const std::string& Address() const { return _address; }
@@ -41,7 +52,6 @@ class LoopbackServer {
 
   std::unique_ptr<State> _state;
   std::string _address;
-  std::thread _listener;
 };
 
 }  // namespace platform
