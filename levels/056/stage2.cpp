@@ -1,0 +1,112 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The man fires a shot a second at the hiding agent. Three shields stop three bullets each; when
+// nine are stopped he is out, and a tap sends the agent over to knock him down.
+class Level56Stage2 : public Stage {
+  Ref<Character> _manAnim, _agentAnim;
+  Ref<Toucher> _agent;
+  Ref<Object> _agentTarget, _bulletTarget;
+  List<Ref<TriggerEmitter>> _shields;
+  List<Picture> _brokenShield;
+  Ref<TriggerEmitter> _bullet;
+  float _shootTime = 1;
+  int _totalBullets = 9;
+  Sound gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX;
+  FIELDS(Stage, _manAnim, _agentAnim, _agent, _agentTarget, _bulletTarget, _shields, _brokenShield,
+         _bullet, _shootTime, _totalBullets, gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX)
+
+  Vec3 _bulletStartPos;
+  float _curTime = 0;
+  int _shieldHealth[3] = {0, 0, 0};
+  bool _canShoot = true, _canAttack = false;
+
+  void Prepare() override {
+    _bulletStartPos = _bullet->LocalPosition();
+    _agentAnim->PlayAnimation("AgentHides");
+    _manAnim->PlayAnimation("ManIdle2");
+  }
+
+  void Setup() override {
+    for (int i = 0; i < 3; ++i) OnEnter(_shields[i], "CustomTag1", [this, i] { Hit(i); });
+    On(_agent->onClick, [this] { Attack(); });
+    On(_bullet->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->HasTag("CustomTag2")) Stopped();
+      if (other->HasTag("CustomTag3")) HitTheAgent();
+    });
+  }
+
+  void Update() override {
+    _curTime += Time::Delta();
+    if (_curTime < _shootTime || !_canShoot) return;
+    _canShoot = false;
+    _curTime = 0;
+    _bullet->Show();
+    _manAnim->PlayAnimation("ManShoots");
+    Play(gunShotSFX);
+    WaitAndDo(0.35f, [this] { _manAnim->PlayAnimation("ManIdle2"); });
+    LocalMove(_bullet, _bulletTarget->LocalPosition(), 0.5f).OnComplete([this] {
+      Reload();
+      // A flight that met neither a shield nor the agent still lets the next shot come.
+      _curTime = 0;
+      _canShoot = true;
+    });
+  }
+
+  void Reload() {
+    _bullet->Hide();
+    _bullet->SetLocalPosition(_bulletStartPos);
+  }
+
+  void Hit(int shield) {
+    const int hits = ++_shieldHealth[shield];
+    Play(woodBreakSFX);
+    _shields[shield]->Get<Sprite>()->image =
+        _brokenShield[std::min(hits, _brokenShield.Count() - 1)];
+    if (hits < 3) return;
+    _shields[shield]->Deactivate();
+    _shields[shield]->Get<Dragger>()->Deactivate();
+    _shields[shield]->Get<BoxCollider>()->SetEnabled(false);
+  }
+
+  void Stopped() {
+    KillTweens(_bullet);
+    _bullet->Hide();
+    if (--_totalBullets < 1) {
+      WaitAndDo(0.5f, [this] { _manAnim->PlayAnimation("ManLose2"); });
+      _canAttack = true;
+      return;
+    }
+    Reload();
+    _curTime = 0;
+    _canShoot = true;
+  }
+
+  void HitTheAgent() {
+    KillTweens(_bullet);
+    _curTime = 0;
+    _bullet->Hide();
+    Play(thudSFX);
+    _agentAnim->PlayAnimation("AgentFalls");
+    Mistake(1, 2);
+  }
+
+  void Attack() {
+    if (!_canAttack) return;
+    _agentAnim->PlayAnimation("AgentRuns");
+    Play(swishSFX);
+    LocalMove(_agent, _agentTarget->LocalPosition(), 1).OnComplete([this] {
+      _agentAnim->PlayAnimation("AgentAttacks");
+      WaitAndDo(0.25f, [this] {
+        Play(punchSFX);
+        _manAnim->PlayAnimation("ManFall2");
+      });
+    });
+    Complete(2);
+  }
+};
+
+REGISTER_COMPONENT(Level56Stage2);
+
+}  // namespace pondero
