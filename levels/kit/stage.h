@@ -42,6 +42,15 @@ class Stage : public LevelStageBase {
     return OnEnterIf(target, tag, true, std::move(listener));
   }
 
+  // Tweens and timed routines kept so that leaving the stage stops them: a stage that is left is
+  // still shown while the page turns, and hiding stops no tween. Empty ones are not kept.
+  Tween RegisterTween(Tween tween);
+  RoutineHandle RegisterRoutine(RoutineHandle routine);
+  void KillCachedTweens();
+  void StopCachedRoutines();
+  // Stops all that is kept. A stage that overrides this calls it too.
+  void OnDeactivate() override;
+
  private:
   using ContactListener = std::function<void(Ref<Collider>)>;
 
@@ -49,6 +58,9 @@ class Stage : public LevelStageBase {
                          ContactListener listener);
   Subscription OnEnterIf(const Ref<TriggerEmitter>& target, std::string_view tag, bool dragged,
                          std::function<void()> listener);
+
+  std::vector<Tween> _tweenCache;
+  std::vector<RoutineHandle> _routineCache;
 };
 
 }  // namespace pondero
