@@ -1,4 +1,5 @@
 #include "levels/073/crafting_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,9 +11,9 @@ class Level73Stage2 : public Level73CraftingStage {
 
   Ref<TriggerEmitter> _rock, _ironPieces, _redIron, _redBowl;
   Ref<Object> _stonePieces, _coldBowl, _moltenIron;
-  Sound sunMeltIronSFX, clankSFX;
+  Sound sunMeltIronSFX;
   FIELDS(Level73CraftingStage, _rock, _ironPieces, _redIron, _redBowl, _stonePieces, _coldBowl,
-         _moltenIron, sunMeltIronSFX, clankSFX)
+         _moltenIron, sunMeltIronSFX)
 
   void Setup() override {
     On(_rock->onTriggerEnter2D, [this](Ref<Collider> tool) { OntoRock(tool); });
@@ -33,7 +34,7 @@ class Level73Stage2 : public Level73CraftingStage {
     } else if (tool->HasTag(kFire) || tool->HasTag(kFeather)) {
       Mistake(1);
     } else {
-      Refuse(_rock);
+      Wag(_rock);
     }
   }
 
@@ -46,7 +47,7 @@ class Level73Stage2 : public Level73CraftingStage {
     } else if (tool->HasTag(kWater)) {
       Mistake(1);
     } else {
-      Refuse(_ironPieces);
+      Wag(_ironPieces);
     }
   }
 
@@ -62,7 +63,7 @@ class Level73Stage2 : public Level73CraftingStage {
       AfterPoof(0.5f, [this] { _moltenIron->Show(); });
       Mistake(1, 1);
     } else {
-      Refuse(_redIron);
+      Wag(_redIron);
     }
   }
 
@@ -79,15 +80,13 @@ class Level73Stage2 : public Level73CraftingStage {
       tool->Hide();
       Mistake(1, 1);
     } else {
-      Refuse(_redBowl);
+      Wag(_redBowl);
     }
   }
 
-  // A tool that has no business with the thing yet: it only clanks off it.
-  void Refuse(Ref<TriggerEmitter> thing) {
-    if (IsTweening(thing)) return;
-    Play(clankSFX);
-    ShakeRotation(thing, 0.3f, 8);
+  // A tool that has no business with the thing yet. Wagging, it may touch the tool again.
+  void Wag(Ref<TriggerEmitter> thing) {
+    if (!IsTweening(thing->GetObject())) Refuse(thing->GetObject());
   }
 };
 

@@ -59,6 +59,9 @@ class Level73Stage3 : public Stage {
       _sun->Get<Dragger>()->Activate();
     } else if (other->HasTag(kWater)) {
       Mistake(1);
+    } else if (other->HasTag(kFire)) {
+      // No milk to warm yet.
+      Refuse(other->GetObject());
     }
   }
 
