@@ -99,7 +99,8 @@ TEST_F(AudioTest, TheBankRefusesUnknownRecipesAndTakenNames) {
   const auto add = [](const char* yaml) {
     return [=] { Global<SoundBank>().AddSounds(ParseYaml(yaml, "sounds.yaml")); };
   };
-  EXPECT_THAT(add("Bus:\n  new: nope"), ThrowsMessage<ContentError>(HasSubstr("sounds.yaml:2")));
+  EXPECT_THAT(add("Bus:\n  new: noSuchRecipe"),
+              ThrowsMessage<ContentError>(HasSubstr("sounds.yaml:2")));
   EXPECT_THAT(add("Bus: {pop: bonk}"), ThrowsMessage<ContentError>(HasSubstr("already")));
 }
 
