@@ -55,6 +55,9 @@ void WireScreens() {
                                                          "fail_system_info"));
   screens.push_back(
       ScreenEntry::Of<UnlockWarningPopup>(UIControllerId::UnlockWarningPopup, "unlock_warning"));
+  screens.push_back(
+      ScreenEntry::Of<SaveFailedPopup>(UIControllerId::SaveFailedPopup, "save_failed"));
+  SaveFailedPopup::WatchSettings();
   screens.push_back(ScreenEntry::Of<PreNotificationPopup>(UIControllerId::PreNotificationPopup,
                                                           "pre_notification"));
   screens.push_back(ScreenEntry::Of<RateUsPopup>(UIControllerId::RateUsPopup, "rate_us"));

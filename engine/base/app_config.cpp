@@ -52,8 +52,10 @@ void LoadConfigText(std::string_view text, std::string_view source) {
 }
 
 void LoadConfigFile(const std::filesystem::path& path) {
+  // Far more than any settings file; a device or a pipe is refused as it is no regular file.
+  constexpr size_t kMaxConfigBytes = 1 << 20;
   try {
-    LoadConfigText(ReadFile(path), path.string());
+    LoadConfigText(ReadFile(path, kMaxConfigBytes), path.string());
   } catch (const IoError& error) {
     throw ConfigError(error.what());
   }

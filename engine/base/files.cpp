@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -20,12 +21,43 @@ namespace fs = std::filesystem;
 
 struct Descriptor {
   explicit Descriptor(int id) : id(id) {}
+  Descriptor(Descriptor&& other) noexcept : id(std::exchange(other.id, -1)) {}
   Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {
     if (id >= 0) close(id);
   }
-  const int id;
+  int id;
 };
+
+// Opened without waiting, as a pipe would make it wait, and only if it is a regular file.
+Descriptor OpenRegular(const fs::path& path, int flags, std::string_view action, mode_t mode = 0) {
+  Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode));
+  if (file.id < 0) Fail(action, path);
+  struct stat status{};
+  if (fstat(file.id, &status) != 0) Fail(action, path);
+  if (!S_ISREG(status.st_mode)) {
+    throw IoError(fmt::format("cannot {} {}: it is not a regular file", action, path.string()));
+  }
+  // Reads and writes of a regular file wait as they always do.
+  fcntl(file.id, F_SETFL, fcntl(file.id, F_GETFL) & ~O_NONBLOCK);
+  return file;
+}
+
+std::string ReadRegular(const fs::path& path, size_t maxBytes, int moreFlags) {
+  const Descriptor file = OpenRegular(path, O_RDONLY | moreFlags, "read");
+  std::string bytes;
+  char chunk[16 << 10];
+  while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.id, chunk, sizeof chunk))) {
+    if (count < 0) Fail("read", path);
+    if (bytes.size() + static_cast<size_t>(count) > maxBytes) {
+      throw IoError(
+          fmt::format("cannot read {}: it is larger than {} bytes", path.string(), maxBytes));
+    }
+    bytes.append(chunk, count);
+  }
+  return bytes;
+}
 
 bool WriteAll(const Descriptor& file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -43,24 +75,53 @@ bool FileExists(const fs::path& path) {
   return fs::is_regular_file(path, ignored);
 }
 
-std::string ReadFile(const fs::path& path) {
-  const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.id < 0) Fail("read", path);
-  std::string bytes;
-  char chunk[16 << 10];
-  while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.id, chunk, sizeof chunk))) {
-    if (count < 0) Fail("read", path);
-    bytes.append(chunk, count);
-  }
-  return bytes;
+std::string ReadFile(const fs::path& path, size_t maxBytes) {
+  return ReadRegular(path, maxBytes, 0);
 }
 
-std::optional<std::string> TryReadFile(const fs::path& path) {
+std::optional<std::string> TryReadFile(const fs::path& path, size_t maxBytes) {
   try {
-    return ReadFile(path);
+    return ReadFile(path, maxBytes);
   } catch (const IoError&) {
     return std::nullopt;
   }
+}
+
+std::string ReadOwnFile(const fs::path& path, size_t maxBytes) {
+  return ReadRegular(path, maxBytes, O_NOFOLLOW);
+}
+
+std::optional<std::string> TryReadOwnFile(const fs::path& path, size_t maxBytes) {
+  try {
+    return ReadOwnFile(path, maxBytes);
+  } catch (const IoError&) {
+    return std::nullopt;
+  }
+}
+
+std::string ReadFileStart(const fs::path& path, size_t count) {
+  const Descriptor file = OpenRegular(path, O_RDONLY | O_NOFOLLOW, "read");
+  std::string bytes(count, '\0');
+  const ssize_t read = TEMP_FAILURE_RETRY(::read(file.id, bytes.data(), count));
+  if (read < 0) Fail("read", path);
+  bytes.resize(static_cast<size_t>(read));
+  return bytes;
+}
+
+bool IsAbsentOrPlainFile(const fs::path& path) {
+  struct stat status{};
+  if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
+  return S_ISREG(status.st_mode);
+}
+
+bool SetAsideIfStrange(const fs::path& path) {
+  if (IsAbsentOrPlainFile(path)) return false;
+  const fs::path aside = path.string() + ".damaged";
+  std::error_code ignored;
+  fs::remove_all(aside, ignored);
+  fs::rename(path, aside, ignored);
+  if (ignored) fs::remove_all(path, ignored);
+  return true;
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, fs::perms mode) {
@@ -78,8 +139,9 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, fs::perms
 }
 
 void AppendToFile(const fs::path& path, std::string_view bytes) {
-  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600));
-  if (file.id < 0 || !WriteAll(file, bytes)) Fail("write", path);
+  const Descriptor file =
+      OpenRegular(path, O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW, "write", 0600);
+  if (!WriteAll(file, bytes)) Fail("write", path);
 }
 
 void CreatePrivateFolder(const fs::path& path) {

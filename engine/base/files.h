@@ -12,14 +12,33 @@ namespace engine {
 
 constexpr auto kOwnerOnly = std::filesystem::perms(0600);
 
+// What a whole-file read takes at most, unless told otherwise.
+constexpr size_t kMaxReadBytes = 256 << 20;
+
 bool FileExists(const std::filesystem::path& path);
-std::string ReadFile(const std::filesystem::path& path);
-std::optional<std::string> TryReadFile(const std::filesystem::path& path);  // Never throws.
+// Only a regular file is read, never a pipe or a device, and never more than `maxBytes`.
+std::string ReadFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadBytes);
+std::optional<std::string> TryReadFile(const std::filesystem::path& path,
+                                       size_t maxBytes = kMaxReadBytes);  // Never throws.
+// The same for a file of the game's own, in the data folder: a link there is refused, as nobody
+// but the game should have put anything there.
+std::string ReadOwnFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadBytes);
+std::optional<std::string> TryReadOwnFile(const std::filesystem::path& path,
+                                          size_t maxBytes = kMaxReadBytes);
+// The first bytes, up to `count`.
+std::string ReadFileStart(const std::filesystem::path& path, size_t count);
+// Absent, or a regular file that is no link: what the game may take as its own.
+bool IsAbsentOrPlainFile(const std::filesystem::path& path);
+// A file of the game's own that is something else, such as a link, a pipe or a folder, is moved
+// to `path.damaged` (in place of one there before), so that the game can make it anew. Gives
+// whether it was. Never throws.
+bool SetAsideIfStrange(const std::filesystem::path& path);
 
 // Writes beside the file and renames, so that a kill or a full disk leaves the old content or the
 // new, never a mix. Makes the folder if it is missing.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::filesystem::perms mode = kOwnerOnly);
+// Appends to a regular file of the game's own, never through a link.
 void AppendToFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Makes the folder, for its owner alone, and any missing above it. One that exists is left as is.

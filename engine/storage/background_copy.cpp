@@ -38,7 +38,7 @@ void BackgroundCopy::Serve() {
   std::unique_lock lock(_mutex);
   while (std::exchange(_isAsked, false)) {
     // Read under the lock, as the file is whole only while nobody writes it.
-    const std::optional<std::string> bytes = TryReadFile(_source);
+    const std::optional<std::string> bytes = TryReadOwnFile(_source);
     lock.unlock();
     try {
       if (!bytes) throw IoError(fmt::format("cannot read {}", _source.string()));

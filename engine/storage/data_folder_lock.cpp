@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,7 +16,33 @@ bool DataFolderLock::IsOwn(const std::filesystem::path& folder) {
   return FileExists(folder / kOwnMark);
 }
 
+namespace {
+
+// Others may write in it, as its group or as anyone.
+void RefuseOpenToOthers(const std::filesystem::path& folder) {
+  struct stat status{};
+  if (stat(folder.c_str(), &status) != 0) return;
+  if (!S_ISDIR(status.st_mode)) {
+    throw IoError(
+        fmt::format("{} is not a folder; name a folder for the game's data", folder.string()));
+  }
+  if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return;
+  if (status.st_uid == geteuid() && DataFolderLock::IsOwn(folder) &&
+      chmod(folder.c_str(), status.st_mode & 0700) == 0) {
+    Log::Warning("Others could write in {}, which is the game's own; it is yours alone now",
+                 folder.string());
+    return;
+  }
+  throw IoError(fmt::format(
+      "other users can write in {}, so its files cannot be trusted; make it yours alone "
+      "(chmod 700) or name another folder",
+      folder.string()));
+}
+
+}  // namespace
+
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
+  RefuseOpenToOthers(folder);
   try {
     CreatePrivateFolder(folder);
     std::error_code ignored;

@@ -13,8 +13,10 @@ class DataFolderLock {
   // Only then is everything in the folder the game's to erase.
   static bool IsOwn(const std::filesystem::path& folder);
 
-  // Throws IoError if another game holds the folder. A folder that cannot be made or opened is only
-  // logged: the game can be played without saving.
+  // Throws IoError if another game holds the folder, if the path names something that is not a
+  // folder, or if other users may write in it (one that the game made is tightened instead), as
+  // they could plant files there. A folder that cannot be made or opened is only logged: the game
+  // can be played without saving.
   explicit DataFolderLock(const std::filesystem::path& folder);
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;

@@ -18,6 +18,10 @@ struct Store {
   std::map<std::string, std::optional<Database::Value>, std::less<>> changed;
 };
 
+struct SaveFailures {
+  Event<std::string> event;
+};
+
 std::optional<Database::Value> Held(const Store& store, std::string_view key) {
   const auto found = store.values.find(key);
   return found == store.values.end() ? std::nullopt : std::optional(found->second);
@@ -99,12 +103,15 @@ bool Settings::Flush() {
       store.file.Save(store.values, keys);
     } catch (const Error& error) {
       Log::Error("The settings were not saved: {}", error.what());
+      SaveFailed()(error.what());
       return false;
     }
   }
   store.changed.clear();
   return true;
 }
+
+Event<std::string>& Settings::SaveFailed() { return Global<SaveFailures>().event; }
 
 bool Settings::KeepsFile(std::string_view name) {
   return name == kFileName || name == std::string(kFileName) + SettingsFile::kGoodCopy ||

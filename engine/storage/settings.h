@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/event.h"
+
 namespace engine {
 
 // The player's stored key-value settings. They live in memory and reach settings.db, all of them or
@@ -29,6 +31,8 @@ class Settings {
 
   // Logs a failure and gives false; the changes then stay in memory for the next flush.
   static bool Flush();
+  // Raised with the reason at each flush that fails, for the game to tell the player.
+  static Event<std::string>& SaveFailed();
 
   // Whether a file of the data folder is one that Flush() keeps up to date.
   static bool KeepsFile(std::string_view name);

@@ -1,16 +1,44 @@
 #include "engine/storage/settings_file.h"
 
+#include <unistd.h>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
+
 // One spoilt byte can make the file look like a later format, which SQLite reads but never writes.
-bool IsFromTheFuture(const std::filesystem::path& database) {
+bool IsFromTheFuture(const fs::path& database) {
   constexpr size_t kWriteVersionOffset = 18;
-  const std::string bytes = TryReadFile(database).value_or("");
+  std::string bytes;
+  try {
+    bytes = ReadFileStart(database, kWriteVersionOffset + 1);
+  } catch (const IoError&) {
+    return false;
+  }
   return bytes.size() > kWriteVersionOffset && static_cast<uint8_t>(bytes[kWriteVersionOffset]) > 2;
+}
+
+// Why a file that is there cannot be the settings: it is no plain file of the game's own, the game
+// may not read it, or it is far larger than settings ever grow. One that is only read-only is read,
+// and the flushes tell of the failure.
+std::optional<std::string> Unfit(const fs::path& path) {
+  std::error_code error;
+  const fs::file_status status = fs::symlink_status(path, error);
+  if (error || !fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) return "it is not a regular file";
+  if (access(path.c_str(), R_OK) != 0) return "it cannot be read";
+  if (fs::file_size(path, error) > SettingsFile::kMaxBytes) return "it is far too large";
+  return std::nullopt;
+}
+
+// Whatever is in the way of a file that the game will make, even a folder, goes.
+void Clear(const fs::path& path) {
+  std::error_code ignored;
+  fs::remove_all(path, ignored);
 }
 
 }  // namespace
@@ -20,8 +48,19 @@ SettingsFile::SettingsFile(std::filesystem::path path)
 
 SettingsFile::Values SettingsFile::Load() {
   try {
-    if (!FileExists(_path) && !FileExists(Sibling(kGoodCopy))) return {};
+    // An emptied journal holds nothing; one that is no plain file was never SQLite's.
+    if (const auto why = Unfit(Sibling(kJournal))) {
+      Log::Warning("The settings' journal has been removed: {}", *why);
+      Clear(Sibling(kJournal));
+    }
+    if (!FileExists(Sibling(kGoodCopy)) && !IsAbsentOrPlainFile(Sibling(kGoodCopy)))
+      Clear(Sibling(kGoodCopy));
+    if (!FileExists(_path) && IsAbsentOrPlainFile(_path) && !FileExists(Sibling(kGoodCopy)))
+      return {};
     try {
+      if (const auto why = Unfit(_path)) {
+        throw DatabaseError(fmt::format("{}: {}", _path.string(), *why), /*isDamage=*/true);
+      }
       return Read();
     } catch (const DatabaseError& error) {
       if (!error.isDamage) throw;
@@ -61,7 +100,7 @@ SettingsFile::Values SettingsFile::Read() {
 
 SettingsFile::Values SettingsFile::Recover() {
   SetAside();
-  const std::optional<std::string> copy = TryReadFile(Sibling(kGoodCopy));
+  const std::optional<std::string> copy = TryReadOwnFile(Sibling(kGoodCopy), kMaxBytes);
   if (!copy) return {};
   WriteFileAtomically(_path, *copy);
   try {
@@ -78,10 +117,17 @@ SettingsFile::Values SettingsFile::Recover() {
 
 void SettingsFile::SetAside() {
   _database.reset();
+  Clear(Sibling(kJournal));
+  // The last damaged file is kept, to look at; what stands in its place, even a folder, goes.
+  if (!IsAbsentOrPlainFile(Sibling(kDamaged))) Clear(Sibling(kDamaged));
   std::error_code error;
-  std::filesystem::remove(Sibling(kJournal), error);
-  std::filesystem::rename(_path, Sibling(".damaged"), error);
-  if (error) throw IoError(fmt::format("cannot move {}: {}", _path.string(), error.message()));
+  std::filesystem::rename(_path, Sibling(kDamaged), error);
+  if (error) {
+    Clear(_path);
+    if (fs::exists(fs::symlink_status(_path))) {
+      throw IoError(fmt::format("cannot move {}: {}", _path.string(), error.message()));
+    }
+  }
 }
 
 void SettingsFile::Save(const Values& values, const std::set<std::string>& changedKeys) {

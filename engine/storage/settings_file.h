@@ -16,6 +16,9 @@ class SettingsFile {
  public:
   static constexpr auto kGoodCopy = ".good";
   static constexpr auto kJournal = "-journal";  // SQLite's, which stays beside the file, empty.
+  static constexpr auto kDamaged = ".damaged";
+  // Far more than the settings ever hold; a larger file is taken as damaged.
+  static constexpr size_t kMaxBytes = 32 << 20;
 
   using Values = std::map<std::string, Database::Value, std::less<>>;
 

@@ -28,8 +28,13 @@ void LineLog::Append(const Json& record) {
     try {
       AppendToFile(_file, line);
     } catch (const IoError&) {
-      // Nothing was written if the file could not be opened.
-      if (std::filesystem::is_directory(_file.parent_path(), error)) throw;
+      // Nothing was written if the file could not be opened. One that is no plain file, such as a
+      // link or a pipe, is set aside and begun again.
+      if (SetAsideIfStrange(_file)) {
+        Log::Warning("{} was not a plain file and has been set aside", _file.string());
+      } else if (std::filesystem::is_directory(_file.parent_path(), error)) {
+        throw;
+      }
       CreatePrivateFolder(_file.parent_path());
       AppendToFile(_file, line);
     }

@@ -26,8 +26,12 @@ struct StoreSettings {
 
 std::filesystem::path OwnedFile() { return DataPath("store_owned.json"); }
 
+// Far more than every product there is, owned.
+constexpr size_t kMaxOwnedBytes = 1 << 20;
+
 List<std::string> ReadOwned() {
-  const std::string text = TryReadFile(OwnedFile()).value_or("");
+  SetAsideIfStrange(OwnedFile());
+  const std::string text = TryReadOwnFile(OwnedFile(), kMaxOwnedBytes).value_or("");
   return TryParseJson<List<std::string>>(text).value_or(List<std::string>{});
 }
 

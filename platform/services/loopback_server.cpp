@@ -164,6 +164,10 @@ void LoopbackServer::State::Read(Connection& connection) {
     return Answer(connection, {.status = 401, .body = {}, .contentType = "text/plain"});
   }
   request.headers.erase(given);
+  // What asks whether the service is there at all.
+  if (request.path == kHealthPath) {
+    return Answer(connection, {.status = 204, .body = {}, .contentType = "text/plain"});
+  }
   connection.isHandled = true;
   const std::scoped_lock lock(mutex);
   jobs.emplace_back(&connection, std::move(request));

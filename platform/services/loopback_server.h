@@ -37,6 +37,8 @@ class LoopbackServer {
   static constexpr size_t kMaxConnections = 64;
   static constexpr double kRequestSeconds = 5;
   static constexpr const char* kKeyHeader = "X-Local-Key";
+  // Answered with 204 by every server, for a caller that holds the key.
+  static constexpr const char* kHealthPath = "/health";
 
   // Throws IoError if no port can be had. Tests may give peers less time.
   explicit LoopbackServer(Handler handler, double requestSeconds = kRequestSeconds);

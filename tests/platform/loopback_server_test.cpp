@@ -58,6 +58,7 @@ TEST(LoopbackServerTest, OnlyThisProcessHoldsTheKey) {
   const HttpResponse answer = Http::Send({.url = server.Address() + "/a?b=c%20d&e=f+g"});
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(answer.body, "GET /a b=c d;e=f g;");
+  EXPECT_EQ(Http::Send({.method = "HEAD", .url = server.Address() + "/health"}).status, 204);
 
   RawPeer stranger(server.Address());
   stranger.Send("GET /a HTTP/1.1\r\nHost: x\r\nX-Local-Key: guess\r\n\r\n");

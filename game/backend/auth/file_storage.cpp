@@ -20,7 +20,7 @@ FileStorage::FileStorage(std::filesystem::path dataDirectory, std::shared_ptr<IL
 std::string FileStorage::ReadData(const std::string& fileName) const {
   const std::filesystem::path path = _dataDirectory / fileName;
   try {
-    return FileExists(path) ? ReadFile(path) : "";
+    return FileExists(path) ? ReadOwnFile(path) : "";
   } catch (const IoError& error) {
     _logger->LogError(fmt::format("Error reading file {}: {}", fileName, error.what()));
     return "";
@@ -39,7 +39,7 @@ void FileStorage::DeleteFile(const std::string& fileName) const {
 }
 
 void FileStorage::Copy(const std::string& source, const std::string& target) const {
-  WriteData(target, ReadFile(_dataDirectory / source));
+  WriteData(target, ReadOwnFile(_dataDirectory / source));
 }
 
 }  // namespace pondero::backend

@@ -29,6 +29,7 @@ enum class UIControllerId : int32_t {
   NoInternetConnectionPopup = 10200,
   RateUsPopup = 10300,
   UnlockWarningPopup = 10600,
+  SaveFailedPopup = 10650,
   FailSystemInfoPopup = 10900,
   FailFlowPopup = 11000,
   OutOfLivesPopup = 11100,

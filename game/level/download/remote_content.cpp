@@ -21,7 +21,7 @@ fs::path FolderOf(const LevelBundle& bundle) { return CacheFolder() / bundle.sha
 
 Task<> RemoteContent::ConnectAsync(std::string address) {
   _address = address.ends_with('/') ? address : address + '/';
-  if (const std::optional<std::string> stored = TryReadFile(StoredCatalog())) {
+  if (const std::optional<std::string> stored = TryReadOwnFile(StoredCatalog())) {
     try {
       Adopt(LevelCatalog::Parse(*stored));
       RemoveUnlistedFromCache();

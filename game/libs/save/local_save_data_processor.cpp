@@ -17,7 +17,7 @@ fs::path InDataFolder(const fs::path& name) {
 }
 
 Task<> CopyAsync(const fs::path& from, const fs::path& to) {
-  return RunOnWorker([from, to] { WriteFileAtomically(to, ReadFile(from)); });
+  return RunOnWorker([from, to] { WriteFileAtomically(to, ReadOwnFile(from)); });
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ Task<bool> LocalSaveDataProcessor::IsDataExistAsync() { co_return FileExists(_sa
 
 Task<Json> LocalSaveDataProcessor::LoadDataAsync() {
   return RunOnWorker([path = _saveDataPath, passphrase = Crypto::Key()] {
-    return SerializationHelper::Decode(ReadFile(path), /*decrypt=*/true, passphrase);
+    return SerializationHelper::Decode(ReadOwnFile(path), /*decrypt=*/true, passphrase);
   });
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/seam.h"
 #include "engine/base/strings.h"
+#include "game/backend/rest/addresses.h"
 
 namespace pondero {
 
@@ -21,8 +23,17 @@ InternetCheckConfig InternetCheckConfig::Sanitize() const {
   if (!(checkIntervalSeconds > 0)) sound.checkIntervalSeconds = defaults.checkIntervalSeconds;
   sound.urlVerifyIntervalSeconds = std::max(sound.checkIntervalSeconds, urlVerifyIntervalSeconds);
   if (requestTimeoutSeconds < 1) sound.requestTimeoutSeconds = defaults.requestTimeoutSeconds;
-  if (!IsUsableUrl(verificationUrl)) sound.verificationUrl = defaults.verificationUrl;
+  // An address that cannot be used switches the request off rather than falling back elsewhere.
+  if (!verificationUrl.empty() && !IsUsableUrl(verificationUrl)) {
+    sound.verifyWithUrl = false;
+    sound.verificationUrl = defaults.verificationUrl;
+  }
   return sound;
+}
+
+std::string InternetCheckConfig::VerificationAddress() const {
+  if (!verificationUrl.empty()) return verificationUrl;
+  return Seam<backend::ILocalBackend>().Address() + "/health";
 }
 
 }  // namespace pondero

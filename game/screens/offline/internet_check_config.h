@@ -9,8 +9,8 @@
 namespace pondero {
 
 struct InternetCheckConfig {
-  static constexpr std::string_view DefaultVerificationUrl =
-      "https://cp.cloudflare.com/generate_204";
+  // Empty: the local backend's health address, so that no default reaches beyond this machine.
+  static constexpr std::string_view DefaultVerificationUrl = "";
 
   bool enabled = false;
   int offlineLevelLimit = 10;  // The highest reached level that may be played offline.
@@ -21,6 +21,8 @@ struct InternetCheckConfig {
   int requestTimeoutSeconds = 10;
 
   static bool IsUsableUrl(std::string_view url);
+  // The address to ask: the one set, or else the local backend's.
+  std::string VerificationAddress() const;
   InternetCheckConfig Sanitize() const;
 
   static constexpr bool kNullMeansAbsent = true;

@@ -52,7 +52,7 @@ void InternetConnectionMonitor::Tick() {
     AbortPendingProbe();
     Complete(ConnectionStatus::Connected);
   } else if (!_pendingProbe && TimeProvider() - _lastUrlProbeTime >= MinimumProbeSpacing()) {
-    _pendingProbe = ProbeFactory(_config->verificationUrl, _config->requestTimeoutSeconds);
+    _pendingProbe = ProbeFactory(_config->VerificationAddress(), _config->requestTimeoutSeconds);
   }
 }
 

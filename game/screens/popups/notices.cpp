@@ -14,6 +14,7 @@ namespace pondero {
 REGISTER_COMPONENT(EconomyUpdateNoticePopup);
 REGISTER_COMPONENT(FailSystemInfoPopup);
 REGISTER_COMPONENT(UnlockWarningPopup);
+REGISTER_COMPONENT(SaveFailedPopup);
 
 Task<bool> EconomyUpdateNoticePopup::TryShow() {
   PlayerPrefsEconomyMigrationStore store;
@@ -58,6 +59,20 @@ Task<> EconomyUpdateNoticePopup::ContinueAsync() {
   continueButton->interactable = false;
   co_await SetActivationStateAsync(false);
   if (_completion) _completion->TrySetResult();
+}
+
+void SaveFailedPopup::WatchSettings() {
+  struct Told {
+    bool once = false;
+  };
+  Settings::SaveFailed().Subscribe([](const std::string&) {
+    if (!std::exchange(Global<Told>().once, true)) ShowPopupAsync<SaveFailedPopup>();
+  });
+}
+
+void SaveFailedPopup::OnCreate() {
+  PopupBase::OnCreate();
+  On(closeButton->onClick, [this] { SetActivationStateAsync(false); });
 }
 
 Task<> FailSystemInfoPopup::TryShow() {

@@ -49,6 +49,18 @@ class FailSystemInfoPopup final : public PopupBase {
   void OnCreate() override;
 };
 
+// Tells the player, once a run, that progress is not being saved; the log says why.
+class SaveFailedPopup final : public PopupBase {
+ public:
+  Ref<Button> closeButton;
+  FIELDS(PopupBase, closeButton)
+
+  // From the boot on, the first failed flush of the settings opens it.
+  static void WatchSettings();
+
+  void OnCreate() override;
+};
+
 // Says why something is still locked.
 class UnlockWarningPopup final : public PopupBase {
  public:

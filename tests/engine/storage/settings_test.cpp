@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/base/files.h"
@@ -10,6 +11,7 @@
 #include "engine/base/paths.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/database.h"
+#include "engine/storage/settings_file.h"
 #include "tests/support/child_process.h"
 
 namespace engine {
@@ -182,6 +184,70 @@ TEST_F(SettingsTest, AFullDiskKeepsTheOldDataAndTheChangesWait) {
   EXPECT_EQ(Settings::GetInt("level"), 8);
 }
 
+// What a damaged disk or another user may leave in place of the settings' files counts as damage:
+// it is set aside, or removed, the good copy takes over, and nothing hangs or fills memory.
+TEST_F(SettingsTest, SpecialFilesAndLinksGiveWayToTheLastGoodCopy) {
+  const auto fifo = [](const fs::path& path) {
+    fs::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  };
+  const auto folder = [](const fs::path& path) {
+    fs::remove(path);
+    fs::create_directories(path / "inside");
+  };
+  const auto toZero = [](const fs::path& path) {
+    fs::remove(path);
+    fs::create_symlink("/dev/zero", path);
+  };
+  const auto padded = [](const fs::path& path) {
+    std::string bytes = ReadFile(path);
+    bytes.resize(SettingsFile::kMaxBytes + 1);
+    WriteFileAtomically(path, bytes);
+  };
+  const struct {
+    const char* file;
+    std::function<void(const fs::path&)> damage;
+  } cases[] = {
+      {"settings.db", fifo},           {"settings.db", folder},
+      {"settings.db", toZero},         {"settings.db", padded},
+      {"settings.db-journal", fifo},   {"settings.db-journal", folder},
+      {"settings.db-journal", toZero},
+  };
+  for (const auto& [name, damage] : cases) {
+    Store(7);
+    Store(7);  // The copy is made in the background; a second flush waits for the first.
+    damage(DataPath(name));
+    EXPECT_EQ(Settings::GetInt("level"), 7) << name;
+    Settings::SetInt("level", 9);
+    EXPECT_TRUE(Settings::Flush()) << name;
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("level"), 9) << name;
+    Reopen();
+    fs::remove_all(DataRoot());
+  }
+
+  // A folder where the damaged file would be set aside is no obstacle either.
+  Store(7);
+  Store(7);
+  folder(DataPath("settings.db.damaged"));
+  WriteFileAtomically(DataPath("settings.db"), "junk");
+  EXPECT_EQ(Settings::GetInt("level"), 7);
+  EXPECT_EQ(ReadFile(DataPath("settings.db.damaged")), "junk");
+}
+
+TEST_F(SettingsTest, AFailedFlushIsTold) {
+  Store(7);
+  EXPECT_TRUE(Succeeds(InChild([] {
+    int failures = 0;
+    Settings::SaveFailed().Subscribe([&] { ++failures; });
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 16 << 10, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Settings::SetString("big", std::string(100 << 10, 'x'));
+    return !Settings::Flush() && failures == 1;
+  })));
+}
+
 TEST_F(SettingsTest, AReadOnlyFolderIsStillRead) {
   Store(7);
   for (const fs::path& path : {_root, DataRoot(), DataPath("settings.db")}) {
@@ -196,6 +262,18 @@ TEST_F(SettingsTest, AReadOnlyFolderIsStillRead) {
   })));
   for (const fs::path& path : {_root, DataRoot()}) fs::permissions(path, fs::perms::owner_all);
   EXPECT_EQ(Settings::GetInt("level"), 7);
+}
+
+TEST_F(SettingsTest, AFolderThatOthersCanWriteToIsRefusedUnlessItIsTheGamesOwn) {
+  fs::create_directories(DataRoot());
+  fs::permissions(DataRoot(), fs::perms(0777));
+  EXPECT_THROW(DataFolderLock{DataRoot()}, IoError);
+  WriteFileAtomically(DataRoot() / DataFolderLock::kOwnMark, "");
+  EXPECT_NO_THROW(DataFolderLock{DataRoot()});
+  EXPECT_EQ(fs::status(DataRoot()).permissions() & fs::perms::all, fs::perms(0700));
+
+  WriteFileAtomically(_root / "a file", "");
+  EXPECT_THROW(DataFolderLock{_root / "a file"}, IoError);
 }
 
 TEST_F(SettingsTest, OneGameToAFolder) {

@@ -50,6 +50,8 @@ TEST_F(GuidanceTest, TheTutorialOpensInTheFirstLevelAndTheFirstThatNeedsIt) {
   Click("PcMouseTutorial/Button");
   EXPECT_TRUE(Shows("ShapeB"));
   Click("PcMouseTutorial/Button");
+  EXPECT_TRUE(Shows("Motions"));
+  Click("PcMouseTutorial/Button");
   Advance(0.5);
   EXPECT_FALSE(GamePause::IsHeld());
   EXPECT_EQ(Tip(), "Shake or turn the phone");
@@ -81,8 +83,9 @@ TEST_F(GuidanceTest, TheTutorialsPageDotsRunInReadingOrder) {
     std::vector<float> dots;
     for (const Ref<Object>& part : The("PcMouseTutorial/Card")->Children())
       if (part->Name() == "Dot") dots.push_back(part->Position().x);
-    ASSERT_EQ(dots.size(), 2u);
-    EXPECT_EQ(dots[0] > dots[1], rightToLeft) << "the first page's dot comes first";
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_EQ(dots[0] > dots[1] && dots[1] > dots[2], rightToLeft)
+        << "the first page's dot comes first";
     PcMouseTutorial::PutAway();
     Step(1);
   }
@@ -119,7 +122,7 @@ TEST_F(GuidanceTest, HoverTipsStayOnTheScreenInEveryLanguage) {
     OpenFan();
     for (const Ref<Object>& control : menu->GetInChildren<MotionFan>()->Controls()) {
       Send(input::PointerMove{At(control)});
-      Advance(1.4);
+      Advance(0.3);
       EXPECT_EQ(Tip(), "");
       Advance(0.4);
       EXPECT_TRUE(tips.insert(Tip()).second) << Tip();

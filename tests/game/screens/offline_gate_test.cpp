@@ -9,14 +9,22 @@ namespace {
 TEST_F(ScreenTest, InternetCheckSettingsAreMadeSound) {
   const InternetCheckConfig config = InternetCheckConfigParser::Parse(
       R"({"enabled": true, "offline_level_limit": -5, "check_interval_seconds": 0,
-          "url_verify_interval_seconds": 1, "request_timeout_seconds": 0, "verify_with_url": null,
+          "url_verify_interval_seconds": 1, "request_timeout_seconds": 0, "verify_with_url": true,
           "verification_url": "ftp://example.com"})");
   EXPECT_TRUE(config.enabled);
   EXPECT_EQ(config.offlineLevelLimit, 0);
   EXPECT_EQ(config.checkIntervalSeconds, 3);
   EXPECT_EQ(config.urlVerifyIntervalSeconds, 3);
   EXPECT_EQ(config.requestTimeoutSeconds, 10);
-  EXPECT_EQ(config.verificationUrl, InternetCheckConfig::DefaultVerificationUrl);
+  // A junk address switches the request off, and the default is this machine's own service.
+  EXPECT_FALSE(config.verifyWithUrl);
+  EXPECT_EQ(config.verificationUrl, "");
+  EXPECT_TRUE(config.VerificationAddress().starts_with("http://127.0.0.1:"))
+      << config.VerificationAddress();
+  const InternetCheckConfig set = InternetCheckConfigParser::Parse(
+      R"({"enabled": true, "verify_with_url": true, "verification_url": "https://example.org/x"})");
+  EXPECT_TRUE(set.verifyWithUrl);
+  EXPECT_EQ(set.VerificationAddress(), "https://example.org/x");
   for (const char* text : {"", "null", "{}", "{broken"})
     EXPECT_FALSE(InternetCheckConfigParser::Parse(text).enabled) << text;
   for (const char* url : {"", "example.com", "https://", "http:///path"})
