@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cstring>
 
+#include "engine/base/crypto.h"
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 
@@ -22,6 +24,14 @@ bool ParseHalf(std::string_view digits, uint64_t& half) {
 Guid Guid::New() {
   // The fixed bits say "version 4, random".
   return {(Random::Bits() & ~uint64_t{0xF000}) | 0x4000, Random::Bits() >> 2 | uint64_t{1} << 63};
+}
+
+Guid Guid::NewUnguessable() {
+  const std::string bytes = RandomBytes(16);
+  uint64_t high = 0, low = 0;
+  std::memcpy(&high, bytes.data(), 8);
+  std::memcpy(&low, bytes.data() + 8, 8);
+  return {(high & ~uint64_t{0xF000}) | 0x4000, low >> 2 | uint64_t{1} << 63};
 }
 
 std::optional<Guid> Guid::Parse(std::string_view text) {

@@ -12,7 +12,10 @@ namespace engine {
 struct Guid {
   uint64_t high = 0, low = 0;
 
+  // From the one seedable source, so that a seed repeats it.
   static Guid New();
+  // From the system's generator, for an identity that nobody may guess.
+  static Guid NewUnguessable();
   // 32 hex digits, plain or hyphenated, optionally in braces or brackets.
   static std::optional<Guid> Parse(std::string_view text);
 

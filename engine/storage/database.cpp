@@ -117,9 +117,9 @@ int Database::ChangedRows() const { return sqlite3_changes(_connection.get()); }
 
 void Database::Check(int status) const {
   if (status == SQLITE_OK || status == SQLITE_DONE) return;
-  throw DatabaseError(
-      fmt::format("{}: {}", _name, sqlite3_errmsg(_connection.get())),
-      status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR);
+  throw DatabaseError(fmt::format("{}: {}", _name, sqlite3_errmsg(_connection.get())),
+                      status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR,
+                      (status & 0xff) == SQLITE_FULL);
 }
 
 }  // namespace engine

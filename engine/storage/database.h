@@ -19,10 +19,12 @@ namespace engine {
 
 class DatabaseError : public Error {
  public:
-  DatabaseError(const std::string& message, bool isDamage) : Error(message), isDamage(isDamage) {}
+  DatabaseError(const std::string& message, bool isDamage, bool isFull = false)
+      : Error(message), isDamage(isDamage), isFull(isFull) {}
   std::string_view TypeName() const override { return "DatabaseError"; }
 
   bool isDamage;  // The file's content is bad, as opposed to the disk being full or read-only.
+  bool isFull;    // The disk, or the size the file may grow to.
 };
 
 // An SQLite file that only its owner can read. Values always travel as "?" parameters. For one

@@ -59,7 +59,8 @@ void LocalAttributionSdk::GetAdvertisingId(TextCallback onDone) {
 
 void LocalAttributionSdk::AnswerWithId(const char* key, TextCallback onDone) {
   if (_isStarted && !Settings::Has(key)) {
-    Settings::SetString(key, engine::Guid::New().ToString());
+    // The device's identity towards the backend: no other user may work it out from a seed.
+    Settings::SetString(key, engine::Guid::NewUnguessable().ToString());
     Settings::Flush();
   }
   AfterRealtime(*this, 0,

@@ -6,6 +6,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
+#include "engine/storage/database.h"
 #include "tests/support/engine_test.h"
 
 namespace platform::services {
@@ -21,6 +22,7 @@ class LocalBackendTest : public EngineTest {
 
   LocalBackendTest() { Reopen(); }
   void Reopen() { _backend.emplace(DataPath("backend.db")); }
+  void Close() { _backend.reset(); }
 
   HttpResponse Send(const std::string& line, const std::string& token, std::string body = {},
                     const std::string& game = "game ",
@@ -119,6 +121,25 @@ TEST_F(LocalBackendTest, RefusesWhatItCannotTake) {
   EXPECT_EQ(Send("PUT /v1/wallet", player.access, R"({"a": )" + half + "}").status, 200);
   EXPECT_EQ(Send("PUT /v1/wallet", player.access, R"({"b": )" + half + "}").status, 413);
   EXPECT_EQ(Send("GET /v1/wallet/b", player.access).status, 404);
+}
+
+TEST_F(LocalBackendTest, AccountsAreBoundedAndSaySoWhenFull) {
+  Register("first");
+  Close();
+  {
+    Database db(DataPath("backend.db"));
+    db.Transaction([&] {
+      for (int i = 0; i < 1000; ++i) {
+        db.Run("INSERT INTO users VALUES(?, '{}')", {fmt::format("planted-{}", i)});
+      }
+    });
+  }
+  Reopen();
+  const HttpResponse full =
+      Send("POST /v1/users", "", Json::Object({{"deviceId", "another"}}).Dump());
+  EXPECT_EQ(full.status, 507);
+  EXPECT_THAT(full.body, testing::HasSubstr("as many accounts as it can"));
+  EXPECT_FALSE(Register("first").id.empty()) << "a known device still gets in";
 }
 
 TEST_F(LocalBackendTest, DamagedDatabaseIsSetAside) {

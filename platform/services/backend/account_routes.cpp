@@ -25,6 +25,11 @@ void Attach(Store& store, const Login& login, const std::string& user) {
 }
 
 std::string CreateUser(Store& store, const Login& login, const Json& device) {
+  // A machine has a few players; thousands are something running wild.
+  constexpr int64_t kMaxAccounts = 1000;
+  if (store.Db().Run("SELECT count(*) FROM users").at(0).Int(0) >= kMaxAccounts) {
+    throw Refusal(507, "The local backend holds as many accounts as it can.");
+  }
   const std::string id = NewId();
   const Json record = Json::Object({{"id", id},
                                     {"username", "player-" + id.substr(0, 8)},

@@ -1,7 +1,11 @@
 #include "platform/services/backend/local_backend.h"
 
+#include <chrono>
+#include <utility>
+
 #include "engine/base/encoding.h"
 #include "engine/base/log.h"
+#include "engine/storage/database.h"
 #include "platform/services/backend/routes.h"
 
 namespace platform::services {
@@ -56,6 +60,15 @@ LocalBackend::~LocalBackend() = default;
 
 ServerReply LocalBackend::Serve(const ServerRequest& request) {
   const std::lock_guard lock(_mutex);
+  // Far more than the game ever asks; what runs wild beyond it is told to wait.
+  constexpr int kMaxCallsPerSecond = 1000;
+  const int64_t second = std::chrono::duration_cast<std::chrono::seconds>(
+                             std::chrono::steady_clock::now().time_since_epoch())
+                             .count();
+  if (std::exchange(_second, second) != second) _callsThisSecond = 0;
+  if (++_callsThisSecond > kMaxCallsPerSecond) {
+    return ErrorReply(429, "The local backend is busy; try again in a moment.");
+  }
   try {
     if (!_store) _store = std::make_unique<Store>(_file);
     ServerReply reply;
@@ -64,6 +77,8 @@ ServerReply LocalBackend::Serve(const ServerRequest& request) {
   } catch (const Refusal& refusal) {
     return ErrorReply(refusal.status, refusal.what());
   } catch (const std::exception& error) {
+    const auto* database = dynamic_cast<const engine::DatabaseError*>(&error);
+    if (database && database->isFull) return ErrorReply(507, "The local backend's store is full.");
     engine::Log::Warning("The local backend failed on {} {}: {}", request.method, request.path,
                          error.what());
     return ErrorReply(500, "The local backend failed.");

@@ -25,6 +25,8 @@ class LocalBackend {
   std::filesystem::path _file;
   std::mutex _mutex;  // calls take turns, each in one transaction
   std::unique_ptr<Store> _store;
+  int64_t _second = 0;  // of the machine's steady clock, and the calls begun in it
+  int _callsThisSecond = 0;
   LoopbackServer _server;  // last, so that it stops first
 };
 

@@ -13,9 +13,11 @@ using engine::Json;
 
 constexpr int64_t kLogEntriesKept = 2000;
 
+// 64 MiB of pages of 4 KiB: room for thousands of players, and no more for whatever runs wild.
 constexpr const char* kSchema = R"(
   PRAGMA foreign_keys = ON;
   PRAGMA secure_delete = ON;
+  PRAGMA max_page_count = 16384;
   BEGIN;
   CREATE TABLE IF NOT EXISTS signing_key(key TEXT NOT NULL);
   CREATE TABLE IF NOT EXISTS users(id TEXT PRIMARY KEY, record TEXT NOT NULL);
