@@ -1,0 +1,126 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Brock may lift the barbell only once he is warm, and Hazel's fur coat warms him in three seconds.
+class Level58Stage2 : public Stage {
+  static constexpr auto BROCK_IDLE_ANIM_STATE = "BrockIdle";
+  static constexpr auto BROCK_WARMUP_ANIM_STATE = "BrockWarmup";
+  static constexpr auto BROCK_HOT_ANIM_STATE = "BrockHot";
+  static constexpr auto BROCK_HOLDING_ANIM_STATE = "BrockHolding";
+  static constexpr auto BROCK_HOLDING_IDLE_ANIM_STATE = "BrockHoldingIdle";
+  static constexpr auto BROCK_FAILS_ANIM_STATE = "BrockFails";
+  static constexpr auto BROCK_FAILS_COAT_ANIM_STATE = "BrockFailsCoat";
+  static constexpr auto BROCK_HAPPY_ANIM_STATE = "BrockHappy";
+  static constexpr auto HAZEL_FUR_ANIM_STATE = "HazelInFur";
+  static constexpr auto HAZEL_SURPRISED2_ANIM_STATE = "HazelSurprised2";
+  static constexpr auto HAZEL_IDLE_ANIM_STATE = "HazelIdleNoBag";
+  static constexpr auto HAZEL_CLAP_ANIM_STATE = "HazelClaps";
+
+  Ref<Character> brockAnimatorController, hazelAnimatorController;
+  Ref<Object> brock, hazelCoat, barbell, barbellOnArm;
+  Ref<Dragger> hazelCoatDragger, brockDragger, dunbbellDragger, barbellDragger;
+  Ref<Snapper> hazelCoatSnapper;
+  Ref<TriggerEmitter> brockCoatTriggerEmitter, barbellTriggerEmitter;
+  Sound fallShortSFX, struggleStumbleSFX, clothRustleSFX, reliefSighSFX, struggle2SFX, yeahCoolSFX;
+  FIELDS(Stage, brockAnimatorController, hazelAnimatorController, brock, hazelCoat, barbell,
+         barbellOnArm, hazelCoatDragger, brockDragger, dunbbellDragger, barbellDragger,
+         hazelCoatSnapper, brockCoatTriggerEmitter, barbellTriggerEmitter, fallShortSFX,
+         struggleStumbleSFX, clothRustleSFX, reliefSighSFX, struggle2SFX, yeahCoolSFX)
+
+  List<Ref<Sprite>> _hazelCoatSpriteRenderers;
+  bool _isCoatRemoved = false, _isCoatWorn = false, _isWarmedUp = false;
+  RoutineHandle _coatCoroutine;
+
+  void Prepare() override {
+    _hazelCoatSpriteRenderers = hazelCoat->GetAllInChildren<Sprite>();
+    hazelCoat->Show();
+    brockCoatTriggerEmitter->Hide();
+    brockAnimatorController->PlayAnimation(BROCK_IDLE_ANIM_STATE);
+    hazelAnimatorController->PlayAnimation(HAZEL_FUR_ANIM_STATE);
+  }
+
+  void Setup() override {
+    _isCoatRemoved = _isCoatWorn = _isWarmedUp = false;
+    _coatCoroutine = {};
+    barbellDragger->Activate();
+    dunbbellDragger->Activate();
+    ShowCoat(false);
+    On(hazelCoatDragger->onDragStarted, [this] {
+      brockCoatTriggerEmitter->Show();
+      if (std::exchange(_isCoatRemoved, true)) return;
+      ShowCoat(true);
+      hazelAnimatorController->PlayAnimation(HAZEL_IDLE_ANIM_STATE);
+    });
+    On(hazelCoatDragger->onDragEnded, [this] {
+      brockCoatTriggerEmitter->Hide();
+      for (const auto& sprite : _hazelCoatSpriteRenderers) sprite->order = 50;
+    });
+    On(hazelCoatSnapper->onSnapped, [this](Ref<TriggerEmitter> to) {
+      if (to == brockCoatTriggerEmitter && !_isCoatWorn) _coatCoroutine = StartRoutine(WarmUp());
+    });
+    On(barbellTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->GetObject() != brockDragger->GetObject()) return;
+      _isWarmedUp ? StartRoutine(Lift()) : StartRoutine(Fail());
+    });
+  }
+
+  void ShowCoat(bool shown) {
+    for (const auto& sprite : _hazelCoatSpriteRenderers) sprite->SetEnabled(shown);
+  }
+
+  Routine WarmUp() {
+    _isCoatWorn = true;
+    hazelCoat->Hide();
+    hazelCoatDragger->Deactivate();
+    brockCoatTriggerEmitter->Hide();
+    Play(clothRustleSFX);
+    brockAnimatorController->PlayAnimation(BROCK_WARMUP_ANIM_STATE);
+    hazelAnimatorController->PlayAnimation(HAZEL_IDLE_ANIM_STATE);
+    co_await Delay(3);
+    _isWarmedUp = true;
+    Play(reliefSighSFX);
+    brockAnimatorController->PlayAnimation(BROCK_HOT_ANIM_STATE);
+  }
+
+  Routine Lift() {
+    brockDragger->Deactivate();
+    barbellTriggerEmitter->Deactivate();
+    barbell->Hide();
+    barbellOnArm->Show();
+    brockAnimatorController->PlayAnimation(BROCK_HOLDING_ANIM_STATE);
+    Play(struggle2SFX);
+    co_await Delay(0.5f);
+    hazelAnimatorController->PlayAnimation(HAZEL_SURPRISED2_ANIM_STATE);
+    co_await Delay(1);
+    brockAnimatorController->PlayAnimation(BROCK_HOLDING_IDLE_ANIM_STATE);
+    co_await Delay(1.5f);
+    hazelAnimatorController->PlayAnimation(HAZEL_CLAP_ANIM_STATE);
+    Play(yeahCoolSFX);
+    co_await Delay(0.5f);
+    brockAnimatorController->PlayAnimation(BROCK_HAPPY_ANIM_STATE);
+    barbellOnArm->Hide();
+    barbell->Show();
+    brock->SetAngles({0, 180, 0});
+    Complete(2);
+  }
+
+  Routine Fail() {
+    _coatCoroutine.Stop();
+    _coatCoroutine = {};
+    brockDragger->Deactivate();
+    barbellTriggerEmitter->Deactivate();
+    barbellOnArm->Show();
+    barbell->Hide();
+    Play(fallShortSFX);
+    Play(struggleStumbleSFX);
+    co_await Delay(0.2f);
+    brockAnimatorController->PlayAnimation(_isCoatWorn ? BROCK_FAILS_COAT_ANIM_STATE
+                                                       : BROCK_FAILS_ANIM_STATE);
+    Mistake(1, 1);
+  }
+};
+
+REGISTER_COMPONENT(Level58Stage2);
+
+}  // namespace pondero
