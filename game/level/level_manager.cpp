@@ -102,7 +102,13 @@ void LevelManager::NotifyStageStart(int stageNo) {
 Task<> LevelManager::CompleteAsync(int stageNo, CompleteData data) {
   if (!ValidateLevelPlaying()) co_return;
   data.SetOnComplete([stageNo] {
-    CurrentLevelSupplier().CompleteStage(CurrentLevelNo(), stageNo);
+    LevelSupplier& supplier = CurrentLevelSupplier();
+    // The last stage's win reaches the next level in the same flush, so that a kill before the
+    // level's end does not make the player win the stage again.
+    if (stageNo >= CurrentLevelStageCount()) {
+      Current().reachedOnWin = supplier.IncreaseReachedLevelIndex(CurrentLevelNo());
+    }
+    supplier.CompleteStage(CurrentLevelNo(), stageNo);
     return CompletedTask();
   });
   co_await Current().controller->OnCompleteAsync(stageNo, std::move(data), OnLevelSuccessAsync);
@@ -131,7 +137,9 @@ Task<> LevelManager::ContinueAsync() {
 Task<> LevelManager::OnLevelSuccessAsync() {
   if (!ValidateLevelPlaying()) co_return;
   const int levelNo = CurrentLevelNo();
-  const bool firstTime = CurrentLevelSupplier().IncreaseReachedLevelIndex(levelNo);
+  const std::optional<bool> reachedOnWin = std::exchange(Current().reachedOnWin, std::nullopt);
+  const bool firstTime =
+      reachedOnWin ? *reachedOnWin : CurrentLevelSupplier().IncreaseReachedLevelIndex(levelNo);
   {
     // A first win is announced even if a listener to the finish throws.
     const ScopeExit announce([&] {

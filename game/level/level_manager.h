@@ -128,6 +128,8 @@ class LevelManager {
     LevelType levelType = LevelType::Main;
     std::string startSource = LevelStartSource::UNKNOWN;
     Ref<ILevelController> controller;
+    // Whether the last stage's win reached a new level, stored with the win itself.
+    std::optional<bool> reachedOnWin;
   };
   static State& Current();
 

@@ -134,6 +134,7 @@ Task<bool> LevelManager::LoadLevelAsync(LevelLoadRun& run, int levelNo, int stag
   root->Show();
   Current().levelNo = levelNo;
   Current().levelID = levelID;
+  Current().reachedOnWin.reset();
 
   run.Enter(LevelLoadRun::STEP_INITIALIZE, true);
   if (!IsCurrentLevelPlaying()) {
