@@ -1,0 +1,91 @@
+#include "levels/064/wolf_stage.h"
+
+namespace pondero {
+
+// A tapped star falls and burns where it lands, for a moment. The wood held in that fire catches,
+// and the burning torch sends the wolf away. Let every star burn out, and the night stays dark.
+class Level64Stage3 : public Level64Stage {
+  static constexpr auto BOY_HAPPY_2_ANIM_STATE = "BorisHappy2";
+  static constexpr auto kWood = "CustomTag3", kTorch = "CustomTag4";
+
+ public:
+  struct StarInfo {
+    Ref<pondero::Toucher> Toucher;
+    Ref<Object> StarVisual;
+    Ref<TriggerEmitter> StarFireTriggerEmitter;
+    Ref<Object> MoveAnimationTarget;
+    RECORD_FIELDS(Toucher, StarVisual, StarFireTriggerEmitter, MoveAnimationTarget)
+  };
+
+ private:
+  Ref<TriggerEmitter> _boyDropPointTriggerEmitter;
+  Ref<Object> _fire;
+  List<StarInfo> _starInfos;
+  Sound starShootSFX = "23_2_Sparkles", torchIgniteSFX = "4_1_Ignite_Fire_Start";
+  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _starInfos, starShootSFX, torchIgniteSFX)
+
+  bool _isWoodIgnited = false;
+  int _missedStarFiresCount = 0;
+
+  static Ref<Object> FireOf(const StarInfo& star) { return star.StarFireTriggerEmitter->Parent(); }
+
+  void Prepare() override {
+    Level64Stage::Prepare();
+    _fire->Hide();
+    for (const auto& star : _starInfos) FireOf(star)->Hide();
+  }
+
+  void Setup() override {
+    Play(stageStartSFX);
+    On(_wolfTriggerEmitter->onTriggerEnter2D,
+       [this](Ref<Collider> other) { StartRoutine(WolfHandler(other)); });
+    On(_boyDropPointTriggerEmitter->onTriggerEnter2D,
+       [this](Ref<Collider> other) { PageSideCheck(other, true); });
+    for (const auto& star : _starInfos) {
+      On(star.Toucher->onPress, [this, star] { Shoot(star); });
+      On(star.StarFireTriggerEmitter->onTriggerStay2D,
+         [this](Ref<Collider> other) { LightWood(other); });
+    }
+  }
+
+  void Shoot(const StarInfo& star) {
+    star.Toucher->Deactivate();
+    Play(starShootSFX);
+    const Ref<Object> fire = FireOf(star);
+    Sequence()
+        .Append(LocalMove(star.StarVisual, star.MoveAnimationTarget->LocalPosition(), 1))
+        .Call([fire] { fire->Show(); })
+        .Append(Fade(fire->Get<Sprite>(), 0, 1.5f))
+        .OnComplete([this, fire] {
+          fire->Hide();
+          if (_isWoodIgnited) return;
+          if (++_missedStarFiresCount == int(_starInfos.size())) Mistake(1, 0.5f);
+        });
+  }
+
+  void LightWood(const Ref<Collider>& other) {
+    if (!other->HasTag(kWood)) return;
+    const auto dragger = other->GetInChildren<Dragger>();
+    if (!dragger || !dragger->IsDragging()) return;
+    for (const auto& star : _starInfos) {
+      star.Toucher->Deactivate();
+      star.StarFireTriggerEmitter->Deactivate();
+    }
+    _fire->Show();
+    Rotate(_fire->Parent(), Vec3{0, 0, 338}, 0.2f);
+    Play(torchIgniteSFX);
+    _isWoodIgnited = true;
+  }
+
+  Routine WolfHandler(Ref<Collider> other) {
+    if (other->HasTag(kTorch) && _isWoodIgnited) {
+      WolfFlight(BOY_HAPPY_2_ANIM_STATE);
+      co_return;
+    }
+    WolfCheck(other);
+  }
+};
+
+REGISTER_COMPONENT(Level64Stage3);
+
+}  // namespace pondero
