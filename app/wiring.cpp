@@ -30,6 +30,7 @@ void WireBeforeFirstScene() {
   WireRewardFlights();
   WireTutorials();
   WireSocial();
+  WireQuest();
   WireScreens();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/list.h"
 #include "game/core/ui/ui_host.h"
 
 // One function for each file of this folder. app/wiring.cpp calls them in order. Nothing needs
@@ -29,6 +30,8 @@ void WireAds();
 void WireRewardFlights();
 void WireTutorials();
 void WireSocial();
+void WireQuest();
+List<ScreenEntry> QuestScreens();
 
 // After the first scene.
 void FinishEconomyMigration();

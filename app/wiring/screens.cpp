@@ -72,6 +72,7 @@ void WireScreens() {
   screens.push_back(ScreenEntry::Of<DeleteAccountCompletedPopup>(
       UIControllerId::DeleteAccountCompletedPopup, "delete_account_completed"));
   for (ScreenEntry& screen : SocialScreens()) screens.push_back(std::move(screen));
+  for (ScreenEntry& screen : QuestScreens()) screens.push_back(std::move(screen));
   PonderoUIHost::Register(std::move(screens));
 }
 
