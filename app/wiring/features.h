@@ -31,6 +31,8 @@ void WireRewardFlights();
 void WireTutorials();
 void WireSocial();
 void WireQuest();
+void WireQuestProfile();
+void FollowQuestProfileChanges();
 List<ScreenEntry> QuestScreens();
 
 // After the first scene.

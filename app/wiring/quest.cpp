@@ -45,6 +45,7 @@ List<ScreenEntry> QuestScreens() {
 }
 
 void WireQuest() {
+  WireQuestProfile();
   Wire<ILevelQuest, LevelQuest>();
   Wire<IQuestGameplay, QuestGameplay>();
 
@@ -53,6 +54,7 @@ void WireQuest() {
   BootSteps& boot = Global<BootSteps>();
   boot.resolveAbandonedFailFlow = [settle = boot.resolveAbandonedFailFlow]() -> Task<> {
     Persistent<ZibboQuestLevelResultBridge>("ZibboQuestLevelResultBridge");
+    FollowQuestProfileChanges();
     co_await settle();
   };
 }

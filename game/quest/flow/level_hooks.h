@@ -23,7 +23,8 @@ inline ZibboQuestLevelResultType ToZibboQuestResult(LevelFinishStatus status) {
 class ZibboQuestLevelResultBridge final : public Component {
  public:
   bool subscribeOnEnable = true;
-  FailFlowWarningDefinition failFlowProgressLossWarningDefinition;
+  FailFlowWarningDefinition failFlowProgressLossWarningDefinition =
+      DefaultProgressLossWarningDefinition();
   FIELDS(Component, subscribeOnEnable, failFlowProgressLossWarningDefinition)
 
   // The warning that the game's bridge brings when none is set.
