@@ -1,0 +1,72 @@
+#include "levels/075/rock_stage.h"
+
+namespace pondero {
+
+// Two spikes guard the path, one up at a time. Tapping the raised one lowers it and raises the
+// other; tapping the rock starts and stops the push, so the rock slips past each while it is down.
+class Level75Stage4 : public Level75RockStage {
+  Ref<Toucher> _spike1Toucher, _spike2Toucher;
+  Ref<TriggerEmitter> _spike1TriggerEmitter, _spike2TriggerEmitter;
+  Sound rockHitSpikeSFX, spikeMoveSFX;
+  FIELDS(Level75RockStage, _spike1Toucher, _spike2Toucher, _spike1TriggerEmitter,
+         _spike2TriggerEmitter, rockHitSpikeSFX, spikeMoveSFX)
+
+  static constexpr float kLowered = -0.85f;
+  bool _isRockMoving = false;
+
+  void Prepare() override {
+    _manAnimatorController->PlayAnimation(MAN_IDLE_ROCK_ANIM_STATE);
+    _spike1Toucher->Activate();
+    _spike1TriggerEmitter->SetLocalPosition(Vec3(0, 0, 0.1f));
+    _spike2Toucher->Deactivate();
+    _spike2TriggerEmitter->SetLocalPosition(Vec3(0, kLowered, 0.1f));
+  }
+
+  void Setup() override {
+    Level75RockStage::Setup();
+    On(_spike1Toucher->onPress, [this] { OnAnySpikeTouched(_spike1Toucher, _spike2Toucher); });
+    On(_spike2Toucher->onPress, [this] { OnAnySpikeTouched(_spike2Toucher, _spike1Toucher); });
+    for (const auto& spike : {_spike1TriggerEmitter, _spike2TriggerEmitter})
+      On(spike->onTriggerEnter2D, [this](Ref<Collider> other) {
+        if (other->HasTag(kRock)) HitSpike();
+      });
+    On(_rockToucher->onPress, [this] { OnRockTouched(); });
+  }
+
+  void OnAnySpikeTouched(Ref<Toucher> current, Ref<Toucher> other) {
+    Play(spikeMoveSFX);
+    current->Deactivate();
+    other->Show();
+    RegisterTween(Sequence()
+                      .Append(LocalMoveY(current->GetObject()->Child(0), kLowered, 0.25f))
+                      .Append(LocalMoveY(other->GetObject()->Child(0), 0, 0.25f))
+                      .OnComplete([current, other] {
+                        current->Hide();
+                        other->Activate();
+                      }));
+  }
+
+  void OnRockTouched() {
+    if (_isRockMoving) {
+      StopRockDragSound();
+      _manAnimatorController->PlayAnimation(MAN_IDLE_ROCK_ANIM_STATE);
+      StopPushing();
+      _isRockMoving = false;
+    } else {
+      StartPushing();
+      _isRockMoving = true;
+    }
+  }
+
+  void HitSpike() {
+    Play(rockHitSpikeSFX);
+    StopRockDragSound();
+    StopPushing();
+    FallBack();
+    Mistake(0, 1);
+  }
+};
+
+REGISTER_COMPONENT(Level75Stage4);
+
+}  // namespace pondero
