@@ -1,0 +1,83 @@
+#include "engine/text/world_text.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Letters swap within a side, and the disc in the middle turns half a turn, taking a place from
+// each side to the other. Two turns to make the left side's letters the same.
+class Level76Stage2 : public Stage {
+  struct letterPlaceFeature {
+    Ref<TriggerEmitter> letterPlaceTE;
+    Ref<Dragger> holdingDragger;
+    Ref<Object> letterPlaceParent;
+    bool isLeft = false;
+    RECORD_FIELDS(letterPlaceTE, holdingDragger, letterPlaceParent, isLeft)
+  };
+
+  Ref<Toucher> rotatingToucher;
+  Ref<WorldText> remainingRotationText;
+  Ref<Object> rotatingObjectParent;
+  List<letterPlaceFeature> letterPlaces;
+  List<Ref<TriggerEmitter>> RotatingletterPlaceTEs;
+  int remainingRotations = 2;
+  Sound rotateSFX, letterSwapSFX;
+  FIELDS(Stage, rotatingToucher, remainingRotationText, rotatingObjectParent, letterPlaces,
+         RotatingletterPlaceTEs, remainingRotations, rotateSFX, letterSwapSFX)
+
+  void Prepare() override {}
+
+  void Setup() override {
+    On(rotatingToucher->onClick, [this] { RotateObject(); });
+    for (letterPlaceFeature& place : letterPlaces)
+      On(place.letterPlaceTE->onTriggerEnter2D,
+         [this, &place](Ref<Collider> other) { Drop(place, other); });
+  }
+
+  void Drop(letterPlaceFeature& target, Ref<Collider> other) {
+    const auto letter = other->GetObject()->Get<Dragger>();
+    if (!letter || letter == target.holdingDragger) return;
+    letterPlaceFeature* from = nullptr;
+    letterPlaceFeature* partner = nullptr;
+    for (letterPlaceFeature& place : letterPlaces) {
+      if (!from && place.holdingDragger == letter) from = &place;
+      if (!partner && &place != &target && place.isLeft == target.isLeft) partner = &place;
+    }
+    if (!from || from != partner) return;
+    Play(letterSwapSFX);
+    const auto previous = target.holdingDragger;
+    letter->GetObject()->SetParent(target.letterPlaceParent);
+    previous->GetObject()->SetParent(from->letterPlaceParent);
+    previous->ResetPosition(true, true);
+    from->holdingDragger = previous;
+    target.holdingDragger = letter;
+  }
+
+  void RotateObject() {
+    Play(rotateSFX);
+    rotatingToucher->Deactivate();
+    RotateBy(rotatingObjectParent, -180, 0.5f).OnComplete([this] { Turned(); });
+  }
+
+  void Turned() {
+    rotatingToucher->Activate();
+    --remainingRotations;
+    remainingRotationText->SetText(std::to_string(remainingRotations));
+    for (const auto& trigger : RotatingletterPlaceTEs)
+      for (letterPlaceFeature& place : letterPlaces)
+        if (place.letterPlaceTE == trigger) place.isLeft = !place.isLeft;
+    std::vector<const letterPlaceFeature*> left;
+    for (const letterPlaceFeature& place : letterPlaces)
+      if (place.isLeft) left.push_back(&place);
+    if (left.empty()) return;
+    if (left.size() >= 2 && left[0]->holdingDragger->GetObject()->Tag() ==
+                                left[1]->holdingDragger->GetObject()->Tag()) {
+      Complete(0.5f);
+    } else if (remainingRotations < 1) {
+      Mistake(1, 0.5f);
+    }
+  }
+};
+
+REGISTER_COMPONENT(Level76Stage2);
+
+}  // namespace pondero
