@@ -1,0 +1,64 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// A spider frightens Dr Quill, and chasing it off only sends it up the tree. Uncover the roach
+// under the leaf and give it to the spider's web: fed, the spider comes down friendly.
+class Level77Stage1 : public Stage {
+  static constexpr auto kCover = "CustomTag1", kRoach = "CustomTag2", kScare = "CustomTag5";
+
+  Ref<Character> _quill;
+  Ref<Object> _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb;
+  Ref<Toucher> _spiderToucher;
+  Ref<TriggerEmitter> _spiderTrigger, _hiddenRoach, _web;
+  Ref<Dragger> _roachDragger;
+  Sound spiderJumpSFX, roachStickSFX, quillHappySFX;
+  FIELDS(Stage, _quill, _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb, _spiderToucher,
+         _spiderTrigger, _hiddenRoach, _web, _roachDragger, spiderJumpSFX, roachStickSFX,
+         quillHappySFX)
+
+  bool _isGrabbed = false;
+
+  void Prepare() override { _quill->PlayAnimation("DrQuillIdle"); }
+
+  void Setup() override {
+    On(_spiderToucher->onClick, [this] { Frighten(); });
+    OnEnter(_spiderTrigger, kScare, [this] { Frighten(); });
+    On(_hiddenRoach->onTriggerExit2D, [this](Ref<Collider> other) {
+      if (!other->HasTag(kCover)) return;
+      _isGrabbed = true;
+      _roachDragger->Activate();
+    });
+    On(_web->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->HasTag(kRoach) && _isGrabbed && _roachDragger->IsDragging()) Feed(other);
+    });
+  }
+
+  void Frighten() {
+    Play(spiderJumpSFX);
+    LocalJump(_spider, _treeJump->LocalPosition(), 2, 1, 1).OnComplete([this] { _spider->Hide(); });
+    Mistake(1, 1);
+  }
+
+  void Feed(Ref<Collider> roach) {
+    DisableInputs();
+    Play(roachStickSFX);
+    _quill->PlayAnimation("DrQuillScaredIdle");
+    ReplaceWith(roach->GetObject(), _roachOnWeb);
+    Play(spiderJumpSFX);
+    LocalJump(_spider, _web->LocalPosition(), 2, 1, 1).OnComplete([this] { _roachOnWeb->Hide(); });
+    WaitAndDo(2, [this] {
+      Play(spiderJumpSFX);
+      _quill->PlayAnimation("DrQuillScared");
+      LocalJump(_spider, _headPos->LocalPosition(), 2, 1, 1).OnComplete([this] {
+        _spider->SetParent(_spiderParent);
+      });
+    });
+    WaitAndDo(2.5f, [this] { Play(quillHappySFX); });
+    Complete(3);
+  }
+};
+
+REGISTER_COMPONENT(Level77Stage1);
+
+}  // namespace pondero
