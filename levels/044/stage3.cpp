@@ -1,0 +1,77 @@
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// No water for the dishes, but Zurur licks plates clean. Sponge and soap only make it worse.
+class Level44Stage3 : public Stage {
+  static constexpr auto kPlate1 = "CustomTag1", kPlate2 = "CustomTag2", kDone = "CustomTag9";
+
+  Ref<Character> _catAnim, _zururAnim;
+  Ref<Swiper> _zurur;
+  Ref<Toucher> _zururToucher;
+  Ref<TriggerEmitter> _zururTrigger, _sponge, _detergent;
+  Ref<Object> _tongue, _animPlate1, _animPlate2;
+  Sound levelStartSFX, popSFX, cartoonLickingSlurpSFX;
+  FIELDS(Stage, _catAnim, _zururAnim, _zurur, _zururToucher, _zururTrigger, _sponge, _detergent,
+         _tongue, _animPlate1, _animPlate2, levelStartSFX, popSFX, cartoonLickingSlurpSFX)
+
+  int _count = 0;
+  bool _canLick = false;
+
+  void Prepare() override {
+    _zururAnim->PlayAnimation("ZururSmileIdle");
+    _catAnim->PlayAnimation("CatSleeps");
+  }
+
+  void Setup() override {
+    Play(levelStartSFX);
+    On(_zurur->swipeOptions[0].onSwiped, [this] { ShowTheTongue(); });
+    On(_zururToucher->onClick, [this] { ShowTheTongue(); });
+    On(_zururTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (!_canLick) return;
+      if (other->HasTag(kPlate1)) {
+        Lick(other, _animPlate1);
+      } else if (other->HasTag(kPlate2)) {
+        Lick(other, _animPlate2);
+      }
+    });
+    for (auto cleaner : {_sponge, _detergent}) {
+      On(cleaner->onTriggerEnter2D, [this, cleaner](Ref<Collider> other) {
+        if (!other->HasTag(kPlate1) && !other->HasTag(kPlate2)) return;
+        cleaner->Deactivate();
+        Mistake(1, 0);
+        other->GetObject()->GetInParent<Dragger>()->ResetPosition();
+        WaitAndDo(1, [cleaner] { cleaner->Activate(); });
+      });
+    }
+  }
+
+  void ShowTheTongue() {
+    _tongue->Show();
+    _canLick = true;
+    Play(popSFX);
+  }
+
+  void Lick(const Ref<Collider>& entering, const Ref<Object>& picture) {
+    _zururTrigger->Deactivate();
+    auto plate = entering->GetObject()->GetInParent<Dragger>();
+    ReplaceWith(entering->GetObject(), picture);
+    ++_count;
+    Play(cartoonLickingSlurpSFX);
+    WaitAndDo(1.5f, [this, plate] {
+      plate->GetObject()->Child(0)->Hide();
+      plate->SetTag(kDone);
+      plate->Deactivate();
+      plate->Show();
+      plate->ResetPosition();
+      _animPlate1->Hide();
+      _animPlate2->Hide();
+      _zururTrigger->Activate();
+      if (_count == 2) Complete(0);
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level44Stage3);
+
+}  // namespace pondero
