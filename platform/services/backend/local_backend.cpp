@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/storage/database.h"
 #include "platform/services/backend/routes.h"
+#include "platform/services/tournament/tournament_service.h"
 
 namespace platform::services {
 namespace {
@@ -46,6 +47,16 @@ ServerReply Dispatch(Call call) {
   throw Refusal(404, "The local backend does not serve this.");
 }
 
+// A user's display name and avatar, for the tournament's boards.
+std::optional<tournament::PublicFace> FaceOf(Store& store, const std::string& game,
+                                             const std::string& user) {
+  const std::optional<Json> profile = store.Find({user, game}, "profile");
+  if (!profile) return std::nullopt;
+  return tournament::PublicFace{
+      (*profile)["displayName"].Text(),
+      (*profile)["avatarIconIndex"].IsNumber() ? (*profile)["avatarIconIndex"].AsInt() : 0};
+}
+
 ServerReply ErrorReply(int status, const char* message) {
   return {status, Json::Object({{"status", status}, {"message", message}}).Dump()};
 }
@@ -57,6 +68,19 @@ LocalBackend::LocalBackend(std::filesystem::path databaseFile)
       _server([this](const ServerRequest& request) { return Serve(request); }) {}
 
 LocalBackend::~LocalBackend() = default;
+
+ServerReply LocalBackend::ServeTournament(const ServerRequest& request) {
+  Account account;
+  _store->Db().Transaction([&] { account = Caller({request, *_store}); });
+  if (!_tournaments) {
+    _tournaments =
+        std::make_unique<tournament::TournamentService>(_file.parent_path() / "tournament.db");
+  }
+  Store& store = *_store;
+  return _tournaments->Serve(request, account.user, [&](const std::string& user) {
+    return FaceOf(store, account.game, user);
+  });
+}
 
 ServerReply LocalBackend::Serve(const ServerRequest& request) {
   const std::lock_guard lock(_mutex);
@@ -71,6 +95,7 @@ ServerReply LocalBackend::Serve(const ServerRequest& request) {
   }
   try {
     if (!_store) _store = std::make_unique<Store>(_file);
+    if (tournament::TournamentService::Serves(request)) return ServeTournament(request);
     ServerReply reply;
     _store->Db().Transaction([&] { reply = Dispatch({request, *_store}); });
     return reply;

@@ -9,9 +9,17 @@
 namespace platform::services {
 
 class Store;
+}  // namespace platform::services
+
+namespace platform::tournament {
+class TournamentService;
+}
+
+namespace platform::services {
 
 // Stands in for every backend service that the game calls, over real HTTP on 127.0.0.1. The
 // database is opened by the first request, on the server's thread, so starting takes no time.
+// The tournament service keeps its own file, tournament.db, beside it.
 class LocalBackend {
  public:
   explicit LocalBackend(std::filesystem::path databaseFile);
@@ -21,12 +29,14 @@ class LocalBackend {
 
  private:
   ServerReply Serve(const ServerRequest& request);
+  ServerReply ServeTournament(const ServerRequest& request);
 
   std::filesystem::path _file;
   std::mutex _mutex;  // calls take turns, each in one transaction
   std::unique_ptr<Store> _store;
   int64_t _second = 0;  // of the machine's steady clock, and the calls begun in it
   int _callsThisSecond = 0;
+  std::unique_ptr<tournament::TournamentService> _tournaments;
   LoopbackServer _server;  // last, so that it stops first
 };
 
