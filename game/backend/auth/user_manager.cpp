@@ -13,7 +13,16 @@ UserManager::UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logge
     : _fileStorage(std::move(fileStorage)), _logger(std::move(logger)) {}
 
 User UserManager::CurrentUser() const {
-  return DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
+  const std::lock_guard lock(_cache->mutex);
+  if (!_cache->user) {
+    _cache->user = DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
+  }
+  return *_cache->user;
+}
+
+void UserManager::Forget() const {
+  const std::lock_guard lock(_cache->mutex);
+  _cache->user.reset();
 }
 
 std::optional<SocialProvider> UserManager::GetSocialProvider() const {
@@ -25,6 +34,7 @@ std::optional<SocialProvider> UserManager::GetSocialProvider() const {
 }
 
 void UserManager::SaveUser(const User& user) const {
+  Forget();
   _fileStorage.WriteData(UserDataFileName, WriteValue(user).Dump());
 }
 
@@ -35,6 +45,7 @@ void UserManager::SaveUserWithSocialProvider(const User& user,
 }
 
 void UserManager::ClearUserData() const {
+  Forget();
   _fileStorage.DeleteFile(UserDataFileName);
   _fileStorage.DeleteFile(SocialProviderFileName);
 }
