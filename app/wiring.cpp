@@ -32,11 +32,13 @@ void WireBeforeFirstScene() {
   WireSocial();
   WireQuest();
   WireScreens();
+  WireArena();
 }
 
 void WireAfterFirstScene() {
   // Objects that outlive scenes, and services that need a scene to start.
   FinishEconomyMigration();
+  StartArenaBridge();
 }
 
 }  // namespace pondero

@@ -34,8 +34,10 @@ void WireQuest();
 void WireQuestProfile();
 void FollowQuestProfileChanges();
 List<ScreenEntry> QuestScreens();
+void WireArena();
 
 // After the first scene.
 void FinishEconomyMigration();
+void StartArenaBridge();
 
 }  // namespace pondero

@@ -18,6 +18,9 @@ struct FlowStopContext {
   bool isHomeReturnActive = false;
   std::shared_ptr<IFlowStopPeriodStore> periods;
   FlowStopHostKind host = FlowStopHostKind::Home;
+  // The same for every step of one stop, and another for the next stop: how a step knows that
+  // several questions belong to one arrival.
+  int64_t stopId = 0;
   AsyncFn<> returnToHost, finishOnHost;
 
   // Brings the host to the front at once.

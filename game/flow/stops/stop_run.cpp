@@ -195,6 +195,7 @@ FlowStopContext StopRun::Context() {
           .isHomeReturnActive = _request.isHomeReturnActive,
           .periods = _owner->_periods,
           .host = _request.host,
+          .stopId = _stopId,
           .returnToHost = [host = _host] { return host->ReturnToScreenAsync(); },
           .finishOnHost = [this, kept = shared_from_this()] { return FinishOnHostAsync(); }};
 }

@@ -123,6 +123,11 @@ class StopRun final : public Owner {
   bool _isPlayedFromPage = false, _isHostReturnDeferred = false;
   bool _isInputLocked = false, _isBackBlocked = false;
   std::optional<FlowStopOutcome> _endedWith;
+  int64_t _stopId = NextStopId();
+  static int64_t NextStopId() {
+    static int64_t last = 0;
+    return ++last;
+  }
 };
 
 }  // namespace pondero

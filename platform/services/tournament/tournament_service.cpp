@@ -1,9 +1,11 @@
 #include "platform/services/tournament/tournament_service.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 
 #include "engine/base/app_config.h"
+#include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
 #include "engine/base/guid.h"
 #include "engine/base/log.h"
@@ -84,7 +86,12 @@ int64_t ParseScore(std::string_view text) {
   return value;
 }
 
-std::string NewId() { return Guid::New().ToString(); }
+// From the system's generator: the engine's seeded one belongs to the main thread.
+std::string NewId() {
+  const std::optional<Guid> id = Guid::Parse(engine::ToHex(engine::RandomBytes(16)));
+  if (!id) throw engine::InvalidOperationError("Sixteen random bytes did not make a GUID.");
+  return id->ToString();
+}
 
 }  // namespace
 
@@ -111,9 +118,17 @@ DateTime TournamentService::Now() {
          TimeSpan::FromHours(Settings().clockShiftHours);
 }
 
+namespace {
+std::atomic<bool> isDown = false;
+}
+
+void TournamentService::SetDown(bool down) { isDown = down; }
+bool TournamentService::IsDown() { return isDown; }
+
 ServerReply TournamentService::Serve(const ServerRequest& request, const std::string& caller,
                                      const FaceLookup& faces) {
   try {
+    if (isDown) throw Refused(503, "The tournament service is down.");
     Json reply;
     _store.Transaction([&] { reply = Route(request, caller, faces, Now()); });
     return {.body = reply.Dump()};
@@ -159,11 +174,14 @@ Json TournamentService::Join(const std::string& tournament, const std::string& u
   std::optional<TournamentStore::Match> group = _store.NewestMatch(tournament, window->start);
   if (NeedsNewGroup(rules, group.has_value(), group ? group->end : now,
                     group ? _store.PlayerCount(group->id) : 0, now)) {
+    // The opponents of a window's n-th group are the same on every run.
+    const std::string lineage = fmt::format("{}/{}/{}", tournament, window->start.Ticks(),
+                                            _store.MatchCount(tournament, window->start));
     group = TournamentStore::Match{NewId(), tournament, window->start, now,
                                    GroupEnd(rules, *window, now)};
     _store.AddMatch(*group);
     for (int seat = 0; seat < Settings().opponents; ++seat) {
-      const uint64_t seed = OpponentSeed(group->id, seat);
+      const uint64_t seed = OpponentSeed(lineage, seat);
       _store.AddPlayer({NewId(), group->id, NewId(), true, seed, 0, now, now});
     }
   }

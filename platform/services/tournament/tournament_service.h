@@ -50,6 +50,9 @@ class TournamentService {
 
   // The service's clock: the engine's UTC and the setting's shift.
   static engine::DateTime Now();
+  // A service that is down answers 503 to everything, as one behind a failing gateway does.
+  static void SetDown(bool down);
+  static bool IsDown();
 
   // The same operations without HTTP, for tests and the benchmark. They throw Refused; Batch runs
   // several in one transaction.

@@ -116,6 +116,14 @@ void TournamentStore::AddMatch(const Match& match) {
            match.end.Ticks()});
 }
 
+int TournamentStore::MatchCount(const std::string& tournament, DateTime windowStart) {
+  return static_cast<int>(
+      _db.Run("SELECT COUNT(*) FROM matches WHERE tournament = ? AND window_start = ?",
+              {tournament, windowStart.Ticks()})
+          .at(0)
+          .Int(0));
+}
+
 int TournamentStore::PlayerCount(const std::string& match) {
   return static_cast<int>(
       _db.Run("SELECT COUNT(*) FROM players WHERE match = ?", {match}).at(0).Int(0));

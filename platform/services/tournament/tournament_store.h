@@ -42,6 +42,7 @@ class TournamentStore {
   std::optional<Match> FindMatch(const std::string& id);
   std::optional<Match> NewestMatch(const std::string& tournament, engine::DateTime windowStart);
   void AddMatch(const Match& match);
+  int MatchCount(const std::string& tournament, engine::DateTime windowStart);
   int PlayerCount(const std::string& match);
 
   std::vector<Player> Players(const std::string& match);

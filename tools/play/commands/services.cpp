@@ -5,6 +5,7 @@
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "platform/local/local_remote_config.h"
+#include "platform/services/tournament/tournament_service.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
 
@@ -73,6 +74,11 @@ const CommandTable kServices{
     {"remote KEY TEXT",
      [](Player&, const Arguments& arguments) {
        platform::LocalRemoteConfig::Override(arguments[0], arguments[1]);
+     },
+     Command::Needs::Repeating},
+    {"service tournament down|up",
+     [](Player&, const Arguments& arguments) {
+       platform::tournament::TournamentService::SetDown(arguments[0] == "down");
      },
      Command::Needs::Repeating},
     {"expect event NAME [PARAM=VALUE...]", ExpectEvent},
