@@ -109,7 +109,7 @@ TEST_F(LocalBackendTest, RefusesWhatItCannotTake) {
       {"POST /v1/users", "{}", 400},    {"PUT /v1/wallet", "[1]", 400},
       {"PUT /v1/wallet", "{", 400},     {"PUT /v1/profiles", R"({"displayName": "x"})", 400},
       {"PUT /v1/wallet", large, 413},   {"GET /v1/wallet/k/x", "", 404},
-      {"DELETE /v1/profiles", "", 404}, {"GET /v1/tournaments", "", 404}};
+      {"DELETE /v1/profiles", "", 404}, {"GET /v1/leaderboards", "", 404}};
   for (const auto& [line, body, status] : cases)
     EXPECT_EQ(Send(line, player.access, body).status, status) << line;
   EXPECT_EQ(Send("PUT /v1/wallet", player.access, Gzip(large), "game", {"Content-Encoding", "gzip"})

@@ -18,6 +18,10 @@ double Bare(Load load);      // The same quads from a plain SDL loop.
 double Tweens(Load load);    // Tweened objects, undrawn.
 double Triggers(Load load);  // Moving triggers; a frame is one physics step.
 
+// The local tournament service's answers over HTTP, with an event of so many players. False if
+// an answer failed.
+bool Tournament(int players, int requests);
+
 // A run of places of the series, both ends included.
 struct Places {
   int first, last;

@@ -14,7 +14,8 @@ namespace {
 constexpr char kUsage[] =
     "usage: pondero-bench game [first-frame|still|restart|undrawn|drawn]... [FIRST-LAST] "
     "[--frames FILE]\n"
-    "       pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n";
+    "       pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n"
+    "       pondero-bench tournament PLAYERS REQUESTS\n";
 
 // `pondero-bench game drawn 20-35 --frames FILE`: passes by name, a run of places, and a file.
 int Game(std::span<char*> arguments) {
@@ -46,6 +47,12 @@ int Game(std::span<char*> arguments) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "game") return Game({argv + 2, argv + argc});
+  if (argc == 4 && std::string_view(argv[1]) == "tournament") {
+    return bench::Tournament(engine::ParseInt(argv[2]).value_or(20'000),
+                             engine::ParseInt(argv[3]).value_or(100))
+               ? 0
+               : 1;
+  }
 
   const std::map<std::string_view, double (*)(bench::Load)> benchmarks{
       {"sprites", bench::Sprites},

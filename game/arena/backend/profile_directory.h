@@ -29,8 +29,9 @@ class TarvoZibboArenaProfileDirectory final : public IZibboArenaProfileDirectory
   std::shared_ptr<TarvoZibboArenaCallRunner> _runner;
 };
 
-std::shared_ptr<TarvoZibboArenaLazyClient<backend::profile_api::ProfileRestControllerApi>>
-MakeTarvoZibboArenaProfileApi();
+using TarvoZibboArenaProfileApi =
+    TarvoZibboArenaLazyClient<backend::profile_api::ProfileRestControllerApi>;
+std::shared_ptr<TarvoZibboArenaProfileApi> MakeTarvoZibboArenaProfileApi();
 
 // Ready once the backend has signed the device in and the stored user has an id.
 class TarvoZibboArenaUserIdentity final : public IZibboArenaUserIdentity {

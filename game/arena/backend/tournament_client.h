@@ -59,7 +59,8 @@ class TarvoZibboArenaTournamentClient final : public IZibboArenaTournamentClient
   std::shared_ptr<TarvoZibboArenaCallRunner> _runner;
 };
 
-std::shared_ptr<TarvoZibboArenaLazyClient<backend::tournament_api::TournamentRestControllerApi>>
-MakeTarvoZibboArenaTournamentApi();
+using TarvoZibboArenaTournamentApi =
+    TarvoZibboArenaLazyClient<backend::tournament_api::TournamentRestControllerApi>;
+std::shared_ptr<TarvoZibboArenaTournamentApi> MakeTarvoZibboArenaTournamentApi();
 
 }  // namespace pondero

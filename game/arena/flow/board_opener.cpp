@@ -153,7 +153,13 @@ Task<ZibboArenaScreenHandle> ZibboArenaBoardOpener::ShowStepRewardsInsteadOfBoar
 }
 
 ZibboArenaBoardAutoOpenNote& ZibboArenaBoardAutoOpenNote::Session() {
-  return Global<ZibboArenaBoardAutoOpenNote>();
+  struct Held {
+    ZibboArenaBoardAutoOpenNote note;
+    // What the board opened for belongs to the service that is dropped.
+    Subscription forget =
+        ZibboArenaRuntime::ServiceDropped().Subscribe([] { Global<Held>().note.Forget(); });
+  };
+  return Global<Held>().note;
 }
 
 void ZibboArenaBoardAutoOpenNote::Remember(const std::optional<ZibboArenaRecordView>& open) {

@@ -89,16 +89,35 @@ ZibboArenaNotificationScheduler::ZibboArenaNotificationScheduler(
   require(bool(_d.DelayAsync), "DelayAsync");
 }
 
+namespace {
+
+// Whatever is wired at the moment of each call.
+class WiredNotificationSink final : public INotificationScheduleSink {
+ public:
+  bool IsReady() override { return Seam<INotificationScheduleSink>().IsReady(); }
+  ZibboArenaQuietHours QuietHours() override {
+    return Seam<INotificationScheduleSink>().QuietHours();
+  }
+  void CancelChannel(const std::string& channel) override {
+    Seam<INotificationScheduleSink>().CancelChannel(channel);
+  }
+  void Schedule(const std::string& channel, const std::string& text, DateTime fireUtc,
+                const std::string& data) override {
+    Seam<INotificationScheduleSink>().Schedule(channel, text, fireUtc, data);
+  }
+};
+
+}  // namespace
+
 std::shared_ptr<ZibboArenaNotificationScheduler> ZibboArenaNotificationScheduler::CreateDefault(
     std::string textKey) {
   if (textKey.empty()) throw ArgumentError("text is required.");
   const auto config = [] { return ZibboArenaRuntime::Config()->Current(); };
-  const auto sink = std::shared_ptr<IZibboArenaNotifications>(std::shared_ptr<void>{},
-                                                              &Seam<IZibboArenaNotifications>());
+  const auto sink = std::make_shared<WiredNotificationSink>();
   return std::make_shared<ZibboArenaNotificationScheduler>(
       ZibboArenaNotificationSchedulerDependencies{
           [] {
-            return Seam<IZibboArenaNotifications>().IsReady() &&
+            return Seam<INotificationScheduleSink>().IsReady() &&
                    ZibboArenaRuntime::Progress()->HasLevelManager();
           },
           [config] {
@@ -109,7 +128,7 @@ std::shared_ptr<ZibboArenaNotificationScheduler> ZibboArenaNotificationScheduler
           },
           [config] { return config()->TournamentIdFor(ZibboArenaRuntime::IsTestBuild()); },
           [] { return ZibboArenaRuntime::Tournament(); }, [] { return ZibboArenaRuntime::Clock(); },
-          [] { return Seam<IZibboArenaNotifications>().QuietHours(); },
+          [] { return Seam<INotificationScheduleSink>().QuietHours(); },
           [key = std::move(textKey)] { return LocalizedString(key).Get(); }, sink,
           [](double seconds, CancellationToken token) { return DelayRealtime(seconds, token); }});
 }

@@ -18,9 +18,9 @@ struct ZibboArenaQuietHours {
 
 // The local notifications that the arena hands its plan to. The notifications feature answers
 // it; unwired, it is never ready and nothing is scheduled.
-class IZibboArenaNotifications {
+class INotificationScheduleSink {
  public:
-  virtual ~IZibboArenaNotifications() = default;
+  virtual ~INotificationScheduleSink() = default;
   virtual bool IsReady() { return false; }
   virtual ZibboArenaQuietHours QuietHours() { return {}; }
   virtual void CancelChannel(const std::string& channel) {}
@@ -51,7 +51,7 @@ struct ZibboArenaNotificationSchedulerDependencies {
   std::function<std::shared_ptr<IZibboArenaClock>()> Clock;
   std::function<ZibboArenaQuietHours()> QuietHours;
   std::function<std::string()> Text;
-  std::shared_ptr<IZibboArenaNotifications> Sink;
+  std::shared_ptr<INotificationScheduleSink> Sink;
   std::function<Task<>(double seconds, CancellationToken)> DelayAsync;
 };
 

@@ -17,6 +17,17 @@ FileStorage::FileStorage(std::filesystem::path dataDirectory, std::shared_ptr<IL
   }
 }
 
+std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> FileStorage::Stamp(
+    const std::string& fileName) const {
+  std::error_code error;
+  const std::filesystem::path path = _dataDirectory / fileName;
+  const auto time = std::filesystem::last_write_time(path, error);
+  if (error) return std::nullopt;
+  const auto size = std::filesystem::file_size(path, error);
+  if (error) return std::nullopt;
+  return std::pair(time, size);
+}
+
 std::string FileStorage::ReadData(const std::string& fileName) const {
   const std::filesystem::path path = _dataDirectory / fileName;
   try {

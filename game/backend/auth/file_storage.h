@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/backend/auth/logger.h"
@@ -16,6 +17,9 @@ class FileStorage {
 
   // Empty if the file is missing or cannot be read.
   std::string ReadData(const std::string& fileName) const;
+  // When and how large the file was last written; none when it is missing. Cheaper than a read.
+  std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> Stamp(
+      const std::string& fileName) const;
   void WriteData(const std::string& fileName, std::string_view data) const;
   // Never throws.
   void DeleteFile(const std::string& fileName) const;

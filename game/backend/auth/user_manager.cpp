@@ -14,8 +14,10 @@ UserManager::UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logge
 
 User UserManager::CurrentUser() const {
   const std::lock_guard lock(_cache->mutex);
-  if (!_cache->user) {
+  const auto stamp = _fileStorage.Stamp(UserDataFileName);
+  if (!_cache->user || stamp != _cache->stamp) {
     _cache->user = DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
+    _cache->stamp = stamp;
   }
   return *_cache->user;
 }

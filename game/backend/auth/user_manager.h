@@ -19,8 +19,8 @@ class UserManager {
 
   UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger);
 
-  // The default user stands in when none is stored. The file is read again only after this
-  // manager has written or removed it, as many ask for the user several times a frame.
+  // The default user stands in when none is stored. The file is read again only once it has been
+  // written or removed, as many ask for the user several times a frame.
   auth_api::User CurrentUser() const;
   bool HasUser() const { return !CurrentUser().id.IsEmpty(); }
   std::optional<SocialProvider> GetSocialProvider() const;
@@ -42,6 +42,7 @@ class UserManager {
   struct Cache {
     std::mutex mutex;
     std::optional<auth_api::User> user;
+    std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> stamp;
   };
   void Forget() const;
 
