@@ -23,6 +23,7 @@ constexpr const char* kNames[] = {
     UserManager::BackupUserDataFileName,
     UserManager::SocialProviderFileName,
     "backend.db",
+    "tournament.db",
     "backend-downloads",
     "level-cache",
     "analytics.jsonl",
