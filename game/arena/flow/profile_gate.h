@@ -14,8 +14,8 @@ enum class ZibboArenaProfileGateState {
 };
 
 // The player-profile gate in front of the board: a complete profile passes, an incomplete one
-// opens the editor, an unreadable one shows the no-internet popup. The cloud feature answers it;
-// unwired, every profile counts as complete.
+// opens the editor, an unreadable one shows the no-internet popup. The cloud feature answers it
+// through app/wiring; unwired, every profile counts as complete.
 class IZibboArenaProfileGate {
  public:
   virtual ~IZibboArenaProfileGate() = default;
