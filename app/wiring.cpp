@@ -39,6 +39,7 @@ void WireAfterFirstScene() {
   // Objects that outlive scenes, and services that need a scene to start.
   FinishEconomyMigration();
   StartArenaBridge();
+  StartSocialServices();
 }
 
 }  // namespace pondero

@@ -1,4 +1,5 @@
 #include "app/wiring/features.h"
+#include "engine/base/app_config.h"
 #include "engine/base/paths.h"
 #include "engine/base/seam.h"
 #include "game/backend/rest/addresses.h"
@@ -7,6 +8,18 @@
 
 namespace pondero {
 namespace {
+
+// Tokens last a year, and their renewals ten; tests shorten both.
+struct LocalBackendSettings {
+  static constexpr std::string_view kSection = "localBackend";
+  int64_t accessTokenSeconds = platform::services::TokenLives().accessSeconds;
+  int64_t refreshTokenSeconds = platform::services::TokenLives().refreshSeconds;
+  JSON_FIELDS(accessTokenSeconds, refreshTokenSeconds)
+  void Validate() const {
+    if (accessTokenSeconds < 1 || refreshTokenSeconds < 1)
+      throw JsonError("token lives are whole seconds above 0");
+  }
+};
 
 // The store used to lie among the device's files; it moves to the services' folder once.
 std::filesystem::path StoreFile() {
@@ -23,7 +36,11 @@ std::filesystem::path StoreFile() {
 class BackendInProcess : public backend::ILocalBackend {
  public:
   std::string Address() override {
-    if (!_backend) _backend.emplace(StoreFile());
+    if (!_backend) {
+      const LocalBackendSettings settings = engine::Config<LocalBackendSettings>();
+      _backend.emplace(StoreFile(), platform::services::TokenLives{settings.accessTokenSeconds,
+                                                                   settings.refreshTokenSeconds});
+    }
     return _backend->Address();
   }
 

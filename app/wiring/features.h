@@ -39,5 +39,6 @@ void WireArena();
 // After the first scene.
 void FinishEconomyMigration();
 void StartArenaBridge();
+void StartSocialServices();
 
 }  // namespace pondero

@@ -25,8 +25,16 @@ class LocalSocialSdk : public ISocialSdk, public engine::Owner {
     adProcessing = options;
   }
 
+  // The account card of this machine's accounts; `socialSdk.login` makes it cancel or fail.
+  void LogInWithReadPermissions(
+      std::vector<std::string> permissions,
+      std::function<void(std::optional<SocialLoginResult>)> onResult) override;
+  bool IsLoggedIn() const override { return !_accessToken.empty(); }
+  std::string CurrentAccessToken() const override { return _accessToken; }
+
  private:
   bool _isInitialized = false;
+  std::string _accessToken;
 };
 
 }  // namespace platform

@@ -62,6 +62,11 @@ void StandInCard::Fill() {
   footnote->SetActive(!_content.footnote.empty());
   picture->image = Picture::Load(_content.picture);
   timer->SetActive(_content.seconds.has_value());
+  field->GetObject()->SetActive(_content.field.has_value());
+  if (_content.field) {
+    field->placeholder->GetInChildren<Label>()->SetPlainText(*_content.field);
+    field->Focus();
+  }
   for (int index = 0; index < std::ssize(_content.choices); ++index) AddChoice(index);
   On(backdrop->Get<Button>()->onClick, [this] {
     if (_content.closesOnAnyClick) Close(kDismissed);
@@ -81,6 +86,8 @@ void StandInCard::AddChoice(int index) {
   button->GetInChildren<Label>()->SetPlainText(label);
   On(button->Get<Button>()->onClick, [this, index] { Close(index); });
 }
+
+std::string StandInCard::FieldText() const { return field->Text(); }
 
 void StandInCard::Update() {
   if (Time::Frame() == _openedInFrame) return;

@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/text_field.h"
 
 namespace platform {
 
@@ -35,6 +36,8 @@ class StandInCard : public engine::Component {
     std::optional<float> seconds;
     bool closesOnEscape = true;
     bool closesOnAnyClick = false;
+    // A line to type, with this placeholder; none without.
+    std::optional<std::string> field;
   };
 
   // With the index of the choice, kDismissed or kTimeUp. Once, and never in the frame of Open.
@@ -42,12 +45,16 @@ class StandInCard : public engine::Component {
 
   static engine::Ref<StandInCard> Open(Content content);
   static void Notify(std::string title, std::string text);
+  // What was typed into the field, also while `onClosed` runs.
+  std::string FieldText() const;
 
   engine::Ref<engine::Label> title, text, footnote;
   engine::Ref<engine::Image> picture, progress;
   engine::Ref<engine::Object> timer, choices, backdrop;
+  engine::Ref<engine::TextField> field;
   engine::Template choice;
-  FIELDS(Component, title, text, footnote, picture, progress, timer, choices, backdrop, choice)
+  FIELDS(Component, title, text, footnote, picture, progress, timer, choices, backdrop, field,
+         choice)
 
   // Before the game, which must not see the key that closes the card.
   int ExecutionOrder() const override { return -10'000; }

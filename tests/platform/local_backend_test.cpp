@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/storage/database.h"
+#include "platform/services/provider_tokens.h"
 #include "tests/support/engine_test.h"
 
 namespace platform::services {
@@ -80,7 +81,8 @@ TEST_F(LocalBackendTest, OnlyItsOwnUnexpiredAccessTokensOpenIt) {
 TEST_F(LocalBackendTest, LinkingAttachesSwitchesOrCreates) {
   const Player first = Register("a"), second = Register("b");
   const auto link = [&](const Player& player, const char* identity) {
-    const Json body = Json::Object({{"provider", "GOOGLE"}, {"token", identity}});
+    const Json body = Json::Object(
+        {{"provider", "GOOGLE"}, {"token", IssueProviderToken("GOOGLE", {identity, "A", ""})}});
     const Json answer =
         Json::Parse(Send("POST /v1/social/link-user", player.access, body.Dump()).body);
     return std::pair(answer["result"].Text(), answer["user"]["id"] == first.id);
@@ -90,6 +92,25 @@ TEST_F(LocalBackendTest, LinkingAttachesSwitchesOrCreates) {
   EXPECT_EQ(link(first, "x"), Outcome("ALREADY_ATTACHED", true));
   EXPECT_EQ(link(second, "x"), Outcome("CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT", true));
   EXPECT_EQ(link(first, "y"), Outcome("CONFLICT_CREATED_NEW_ACCOUNT", false));
+}
+
+// Only what a provider's stand-in signed, for that provider and not yet expired, names an account.
+TEST_F(LocalBackendTest, SocialTokensAreChecked) {
+  const Player player = Register("a");
+  const std::string google = IssueProviderToken("GOOGLE", {"x", "A", "a@example.com"});
+  const auto parts = Split(google, '.');
+  const std::string forged = parts[0] + "." +
+                             ToBase64Url(R"({"iss":"GOOGLE","sub":"y","exp":99999999999})") + "." +
+                             parts[2];
+  for (const auto& [provider, token] : {std::pair("FACEBOOK", google), std::pair("GOOGLE", forged),
+                                        std::pair("GOOGLE", std::string("x"))}) {
+    const Json body = Json::Object({{"provider", provider}, {"token", token}});
+    EXPECT_EQ(Send("POST /v1/social/is-linked", player.access, body.Dump()).status, 401) << token;
+  }
+  const Json body = Json::Object({{"provider", "GOOGLE"}, {"token", google}});
+  EXPECT_EQ(Send("POST /v1/social/is-linked", player.access, body.Dump()).body, "false");
+  Time::ShiftUtc(2 * 3600.0);
+  EXPECT_EQ(Send("POST /v1/social/is-linked", player.access, body.Dump()).status, 401);
 }
 
 TEST_F(LocalBackendTest, DeletionLeavesNothingBehind) {

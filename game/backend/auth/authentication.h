@@ -28,6 +28,10 @@ class Authentication : public Owner {
   bool Authenticated() const { return _tokenManager.IsAuthenticated(); }
   std::string AccessToken() const { return _tokenManager.AccessToken(); }
   auth_api::User User() const { return _userManager.CurrentUser(); }
+  backend::TokenData Tokens() const { return _tokenManager.TokenData(); }
+  std::optional<SocialProvider> StoredSocialProvider() const {
+    return _userManager.GetSocialProvider();
+  }
 
   Task<> EnsureAuthenticated(RegistrationRequest request,
                              AuthenticationCallbacks callbacks = {}) const;

@@ -11,6 +11,14 @@ namespace pondero::backend {
 
 using auth_api::TokenResponse;
 
+std::optional<Json> JwtClaims(std::string_view token) {
+  const std::vector<std::string> parts = Split(token, '.');
+  if (parts.size() < 2) return std::nullopt;
+  std::optional<Json> claims = Json::TryParse(FromBase64Url(parts[1]).value_or(""));
+  if (!claims || !claims->IsObject()) return std::nullopt;
+  return claims;
+}
+
 std::string TokenData::ToJson() const { return TokenResponse{accessToken, refreshToken}.ToJson(); }
 
 TokenData TokenData::FromJson(std::string_view json) {
@@ -19,9 +27,8 @@ TokenData TokenData::FromJson(std::string_view json) {
 }
 
 bool TokenData::IsExpired(DateTime dateTime, std::string_view token) {
-  const std::vector<std::string> parts = Split(token, '.');
-  if (parts.size() != 3) return true;
-  const Json claims = Json::TryParse(FromBase64Url(parts[1]).value_or("")).value_or(Json());
+  if (Split(token, '.').size() != 3) return true;
+  const Json claims = JwtClaims(token).value_or(Json());
   const std::optional<double> exp =
       claims["exp"].IsNumber() ? ParseDouble(claims["exp"].Text()) : std::nullopt;
   if (!exp) return true;

@@ -197,7 +197,8 @@ FlowStopContext StopRun::Context() {
           .host = _request.host,
           .stopId = _stopId,
           .returnToHost = [host = _host] { return host->ReturnToScreenAsync(); },
-          .finishOnHost = [this, kept = shared_from_this()] { return FinishOnHostAsync(); }};
+          .finishOnHost = [this, kept = shared_from_this()] { return FinishOnHostAsync(); },
+          .stopId = _stopId};
 }
 
 void StopRun::ReadLimits() {

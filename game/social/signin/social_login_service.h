@@ -27,9 +27,9 @@ class SocialLoginService {
 
   // Forgets the link on this device, and says so even when there was none.
   static void ClearLinkState();
+  // Stores the linked provider's name and the token's e-mail claim, and says so.
   static void RecordLink(std::string_view provider, std::string_view email);
-
- protected:
+  // For the sign-in alone, which runs one attempt at a time.
   static void SetBusy(bool isBusy);
 };
 

@@ -1,6 +1,7 @@
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
 #include "platform/services/backend/routes.h"
+#include "platform/services/provider_tokens.h"
 
 namespace platform::services {
 namespace {
@@ -65,14 +66,17 @@ ServerReply Refresh(Call& call) {
       call.store.Tokens().IssuePair(Authenticate(call.store, token, TokenSigner::Use::Refresh)));
 }
 
-// There is no provider to ask here, so the token itself is the identity. Only its hash is kept.
+// The providers' stand-ins sign what they vouch for; their account id is the identity.
 Login SocialLogin(const Call& call) {
   const Json body = call.Object();
   const std::string& provider = RequiredText(body, "provider");
   if (provider != "GOOGLE" && provider != "FACEBOOK" && provider != "APPLE") {
     throw Refusal(400, "The provider is unknown.");
   }
-  return {call.account.game, provider, engine::ToHex(engine::Sha256(RequiredText(body, "token")))};
+  const std::optional<std::string> subject =
+      CheckProviderToken(provider, RequiredText(body, "token"));
+  if (!subject) throw Refusal(401, "The provider's token is not valid.");
+  return {call.account.game, provider, *subject};
 }
 
 ServerReply IsLinked(Call& call) {

@@ -63,8 +63,9 @@ ServerReply ErrorReply(int status, const char* message) {
 
 }  // namespace
 
-LocalBackend::LocalBackend(std::filesystem::path databaseFile)
+LocalBackend::LocalBackend(std::filesystem::path databaseFile, TokenLives lives)
     : _file(std::move(databaseFile)),
+      _lives(lives),
       _server([this](const ServerRequest& request) { return Serve(request); }) {}
 
 LocalBackend::~LocalBackend() = default;
@@ -94,7 +95,7 @@ ServerReply LocalBackend::Serve(const ServerRequest& request) {
     return ErrorReply(429, "The local backend is busy; try again in a moment.");
   }
   try {
-    if (!_store) _store = std::make_unique<Store>(_file);
+    if (!_store) _store = std::make_unique<Store>(_file, _lives);
     if (tournament::TournamentService::Serves(request)) return ServeTournament(request);
     ServerReply reply;
     _store->Db().Transaction([&] { reply = Dispatch({request, *_store}); });

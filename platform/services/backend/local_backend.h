@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/services/backend/token_signer.h"
 #include "platform/services/loopback_server.h"
 
 namespace platform::services {
@@ -22,7 +23,7 @@ namespace platform::services {
 // The tournament service keeps its own file, tournament.db, beside it.
 class LocalBackend {
  public:
-  explicit LocalBackend(std::filesystem::path databaseFile);
+  explicit LocalBackend(std::filesystem::path databaseFile, TokenLives lives = {});
   ~LocalBackend();
 
   const std::string& Address() const { return _server.Address(); }
@@ -32,6 +33,7 @@ class LocalBackend {
   ServerReply ServeTournament(const ServerRequest& request);
 
   std::filesystem::path _file;
+  TokenLives _lives;
   std::mutex _mutex;  // calls take turns, each in one transaction
   std::unique_ptr<Store> _store;
   int64_t _second = 0;  // of the machine's steady clock, and the calls begun in it

@@ -55,7 +55,8 @@ std::string SigningKey(Database& db) {
 
 }  // namespace
 
-Store::Store(const std::filesystem::path& file) : _db(Open(file)), _tokens(SigningKey(_db)) {}
+Store::Store(const std::filesystem::path& file, TokenLives lives)
+    : _db(Open(file)), _tokens(SigningKey(_db), lives) {}
 
 std::optional<Json> Store::Find(const Account& owner, const std::string& kind,
                                 const std::string& key) {

@@ -15,7 +15,7 @@ namespace platform::services {
 class Store {
  public:
   // A damaged file is set aside and begun anew.
-  explicit Store(const std::filesystem::path& file);
+  explicit Store(const std::filesystem::path& file, TokenLives lives = {});
 
   engine::Database& Db() { return _db; }
   const TokenSigner& Tokens() const { return _tokens; }

@@ -11,10 +11,6 @@ namespace {
 using engine::DateTime;
 using engine::Json;
 
-// The game's clients keep the token they were made with, so it must outlast any session.
-constexpr int kAccessDays = 365;
-constexpr int kRefreshDays = 3650;
-
 const char* NameOf(TokenSigner::Use use) {
   return use == TokenSigner::Use::Access ? "access" : "refresh";
 }
@@ -22,8 +18,8 @@ const char* NameOf(TokenSigner::Use use) {
 }  // namespace
 
 Json TokenSigner::IssuePair(const Account& account) const {
-  return Json::Object({{"access_token", Issue(account, Use::Access, kAccessDays)},
-                       {"refresh_token", Issue(account, Use::Refresh, kRefreshDays)}});
+  return Json::Object({{"access_token", Issue(account, Use::Access, _lives.accessSeconds)},
+                       {"refresh_token", Issue(account, Use::Refresh, _lives.refreshSeconds)}});
 }
 
 std::optional<Account> TokenSigner::Check(std::string_view token, Use use) const {
@@ -42,13 +38,13 @@ std::optional<Account> TokenSigner::Check(std::string_view token, Use use) const
   return Account{claims["sub"].Text(), claims["aud"].Text()};
 }
 
-std::string TokenSigner::Issue(const Account& account, Use use, int days) const {
+std::string TokenSigner::Issue(const Account& account, Use use, int64_t seconds) const {
   const DateTime now = DateTime::UtcNow();
   const Json claims = Json::Object({{"sub", account.user},
                                     {"aud", account.game},
                                     {"use", NameOf(use)},
                                     {"iat", now.UnixSeconds()},
-                                    {"exp", now.AddDays(days).UnixSeconds()}});
+                                    {"exp", now.UnixSeconds() + seconds}});
   const std::string signedPart = engine::ToBase64Url(R"({"alg":"HS256","typ":"JWT"})") + "." +
                                  engine::ToBase64Url(claims.Dump());
   return signedPart + "." + Signature(signedPart);

@@ -13,12 +13,19 @@ struct Account {
   std::string user, game;
 };
 
+// How long tokens last. The game's clients renew an access token that has run out.
+struct TokenLives {
+  int64_t accessSeconds = 365 * 86400;
+  int64_t refreshSeconds = 3650 * 86400;
+};
+
 // Issues and checks JSON Web Tokens signed with HMAC-SHA256.
 class TokenSigner {
  public:
   enum class Use { Access, Refresh };
 
-  explicit TokenSigner(std::string key) : _key(std::move(key)) {}
+  explicit TokenSigner(std::string key, TokenLives lives = {})
+      : _key(std::move(key)), _lives(lives) {}
 
   // {"access_token": ..., "refresh_token": ...}
   engine::Json IssuePair(const Account& account) const;
@@ -26,10 +33,11 @@ class TokenSigner {
   std::optional<Account> Check(std::string_view token, Use use) const;
 
  private:
-  std::string Issue(const Account& account, Use use, int days) const;
+  std::string Issue(const Account& account, Use use, int64_t seconds) const;
   std::string Signature(std::string_view signedPart) const;
 
   std::string _key;
+  TokenLives _lives;
 };
 
 }  // namespace platform::services

@@ -14,6 +14,7 @@
 #include "game/backend/session/user_tag_service.h"
 #include "game/libs/logging/tarvo_logger.h"
 #include "platform/services/backend/local_backend.h"
+#include "platform/services/provider_tokens.h"
 #include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
@@ -118,7 +119,8 @@ TEST_F(SessionTest, OutlivesItsTokens) {
 TEST_F(SessionTest, LinksOnAWorkerAndStartsAfreshWhenAsked) {
   const Guid user = Launch();
   const auto account = ApiUtil::Authentication();
-  const auth_api::SocialLoginRequest request{SocialProvider::GOOGLE, "t"};
+  const auth_api::SocialLoginRequest request{
+      SocialProvider::GOOGLE, platform::services::IssueProviderToken("GOOGLE", {"t", "T", ""})};
   EXPECT_EQ(Await(RunOnWorker([=] { return account->LinkSocialUser(request); })).id, user);
   EXPECT_TRUE(Await(RunOnWorker([=] { return account->isUserLinked(request); })));
 

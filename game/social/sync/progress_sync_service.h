@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "game/config/analytics/firebase_event_manager.h"
+#include "game/social/cloud/progress_snapshot.h"
+#include "game/social/sync/progress_sync_gate.h"
+
+namespace pondero {
+
+// Keeps the cloud copy of a linked player's progress: uploads it 5 s after the last change, again
+// 5 s after a failure, and at once when the game goes to the background. When the player signs in,
+// it merges the device's progress with the cloud's (sign-in sync), restoring and reloading if the
+// cloud's wins. One lives for the whole run, on an object that outlives scenes.
+class ProgressSyncService final : public Component {
+ public:
+  static constexpr double UploadDebounceSeconds = 5;
+  static constexpr double InFlightUploadWaitTimeoutSeconds = 30;
+  static constexpr const char* SyncPendingPrefsKey = "social_login_sync_pending";
+  static constexpr const char* PendingUploadPrefsKey = "social_login_upload_pending";
+  static constexpr const char* FutureSchemaLockPrefsKey = "social_login_future_schema_lock";
+  static constexpr int Uncached = -1;
+  static constexpr const char* RestoredEventName = "c_progress_restored";
+  static constexpr const char* UploadFailedEventName = "c_progress_upload_failed";
+  static constexpr const char* SchemaLockEventName = "c_progress_schema_lock";
+  static constexpr const char* RestoreInterruptedEventName = "c_progress_restore_interrupted";
+
+  enum class AccountSwitchOutcome : int32_t { AdoptCloud = 0, CarryLocal = 1, StartFresh = 2 };
+
+  // What was found in the cloud: a document, nothing, or something unreadable.
+  struct CloudLoad {
+    std::optional<ProgressSnapshot> snapshot;
+    bool unreadable = false;
+  };
+
+  // Makes the one instance, once a run.
+  static void Init();
+  // Empty before Init.
+  static Ref<ProgressSyncService> Instance();
+
+  // Other features hold back what would change progress.
+  static bool HoldsProgress();
+  static bool HoldsProgressFor(bool syncRunning, const std::function<bool()>& syncPending,
+                               const std::function<bool()>& isFeatureEnabled,
+                               const std::function<bool()>& isLinked);
+  void MarkDirty();
+  // Ends when no upload is in flight, or after 30 s.
+  Task<> WaitForUploadIdleAsync();
+
+  // 0: no sign-in sync owed; 1: one for the same account; 2: one after a switch of account.
+  static int PendingSyncState();
+  static void SetPendingSyncState(int state);
+  static bool SyncPending() { return PendingSyncState() != 0; }
+  static bool FutureSchemaLocked();
+  static void SetFutureSchemaLock(bool locked);
+  static bool IsLinked();
+  static bool IsFeatureEnabled();
+  static bool CanUpload();
+
+  Task<> UploadLocalAsync(std::string reason);
+  Task<> UploadLocalCoreAsync(std::string reason);
+  static std::optional<std::string> ExternalUploadBlocker(bool syncRunning, bool syncPending,
+                                                          bool signInBusy);
+  static void SendSyncEvent(std::string_view eventName, EventParameters parameters = {});
+  static void LogClosedGate(const ProgressSyncGate& gate, std::string_view consequence);
+
+  // After a link: merges the device's progress with the cloud's by the rules below.
+  Task<> SyncAfterSignInAsync(bool wasLinked, bool sameUser);
+  static Task<CloudLoad> LoadCloudSnapshotAsync();
+  // False, with nothing sent and no reload, when the device refused the document.
+  Task<bool> RestoreFromCloudAsync(ProgressSnapshot cloud, int reachedBefore, std::string source);
+  static bool SameUserCloudWins(bool cloudHasData, const ProgressSnapshot* cloud,
+                                const ProgressSnapshot& local);
+  static AccountSwitchOutcome AccountSwitchOutcomeFor(bool cloudHasData, bool localLooksFresh);
+  static std::optional<ProgressSnapshot> Sanitize(std::optional<ProgressSnapshot> snapshot);
+  void TryRetryPendingSync();
+  // On each scene load: opens the sign-in popup again if a restore reload closed it.
+  static void OnSceneLoadedReopenPanel();
+
+  bool IsUploading() const { return _uploading; }
+  bool IsSyncInProgress() const { return _syncInProgress; }
+  bool IsDirty() const { return _dirty; }
+
+  void OnCreate() override;
+  void Update() override;
+  void OnPause(bool paused) override;
+  void OnDestroy() override;
+
+ private:
+  Task<> UploadSnapshotAsync(ProgressSnapshot snapshot, std::string reason, int changeAtCapture);
+  // Whether the sync ran its action to the end.
+  Task<bool> RunSignInSyncAsync(bool wasLinked, bool sameUser);
+  static void SetUploadPending(bool pending);
+
+  bool _dirty = false;
+  bool _suppressDirty = false;
+  bool _uploading = false;
+  bool _syncInProgress = false;
+  bool _pendingRetryAttempted = false;
+  double _uploadDueAt = 0;
+  int _changeCount = 0;  // counts changes, to tell one made while an upload was in flight
+};
+
+}  // namespace pondero
