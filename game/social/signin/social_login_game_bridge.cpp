@@ -100,7 +100,15 @@ Task<> SocialLoginGameBridge::PrepareRestoreReloadAsync() {
   SuppressAppOpenAd(RestoreReloadSafeExitSeconds);
 }
 
+std::function<void()>& SocialLoginGameBridge::MainSceneReloader() {
+  struct Slot {
+    std::function<void()> reload;
+  };
+  return Global<Slot>().reload;
+}
+
 void SocialLoginGameBridge::ReloadMainScene() {
+  if (const auto& reload = MainSceneReloader()) return reload();
   List<Ref<Object>> loaded;
   for (const std::shared_ptr<Object>& root : SceneRoots()) loaded.push_back(root.get());
   for (const Ref<Object>& root : loaded) {

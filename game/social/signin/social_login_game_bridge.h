@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -37,8 +38,10 @@ class SocialLoginGameBridge {
 
   // Marks the reload, unloads the level and keeps app-open ads away while the game reloads.
   static Task<> PrepareRestoreReloadAsync();
-  // Replaces the game scene with a new one, whose boot sees the restored progress.
+  // Replaces the game scene with a new one, whose boot sees the restored progress. A test may put
+  // something else in its place.
   static void ReloadMainScene();
+  static std::function<void()>& MainSceneReloader();
   static bool IsLoginPanelOpen();
   static void ReopenLoginPanel();
 };

@@ -194,7 +194,9 @@ Task<bool> ProgressSyncService::RestoreFromCloudAsync(ProgressSnapshot cloud, in
 void ProgressSyncService::TryRetryPendingSync() {
   if (_pendingRetryAttempted || _uploading || SocialLoginService::IsBusy()) return;
   if (!IsLinked()) return SetPendingSyncState(0);
+  // Both come a little after the start; until then the next frame asks again.
   if (!TarvoApi::AuthenticationService().IsAuthenticated()) return;
+  if (!SocialLoginGameBridge::IsProgressStoreReady()) return;
   const int state = PendingSyncState();
   _pendingRetryAttempted = true;
   SocialLoginLog::Log(

@@ -1,0 +1,157 @@
+#include "engine/scene/scene.h"
+#include "engine/storage/settings.h"
+#include "game/backend/auth/authentication.h"
+#include "game/backend/services/game/wallet.h"
+#include "game/social/signin/social_login_game_bridge.h"
+#include "game/social/signin/social_login_service.h"
+#include "game/social/sync/progress_sync_service.h"
+#include "tests/game/config/remote_values.h"
+#include "tests/game/social/fake_progress_store.h"
+#include "tests/game/social/social_test.h"
+
+namespace pondero {
+namespace {
+
+using Sync = ProgressSyncService;
+
+// A linked device on the local backend, whose progress is a fake store.
+class SyncTest : public SocialTest {
+ protected:
+  SyncTest() {
+    SetRemote("social_login_config_json", R"({"enabled": true, "google_enabled": true})");
+    StepUntil(FirebaseRemoteConfigManager::IsSafeToRead);
+    ProgressStores::OverrideForTesting(store);
+    SocialLoginGameBridge::MainSceneReloader() = [this] { ++reloads; };
+    CreateScene("game");
+    StartBackend();
+    Settings::SetString(SocialLoginService::ProviderPrefsKey, "GOOGLE");
+    Sync::Init();
+    Step(2);
+    sync = Sync::Instance();
+  }
+
+  void StoreInCloud(const std::string& document) {
+    Await(ApiUtil::WalletApi().UpdateDataAsync(
+        Json::Object({{"pondero_progress_v1", Json::Parse(document)}})));
+  }
+  Json Cloud() { return Await(ApiUtil::WalletApi().GetValueAsync("pondero_progress_v1")); }
+  int Uploads() { return LogCount("[ProgressSync] Uploaded ("); }
+
+  std::shared_ptr<FakeProgressStore> store = std::make_shared<FakeProgressStore>();
+  Ref<Sync> sync;
+  int reloads = 0;
+};
+
+TEST_F(SyncTest, ABurstOfChangesIsUploadedOnce5SecondsAfterItsLast) {
+  for (int i = 0; i < 10; ++i) {
+    SocialLoginGameBridge::NotifyProgressChanged();
+    Advance(2);
+  }
+  EXPECT_EQ(Uploads(), 0);
+  Advance(3.5);
+  EXPECT_EQ(Uploads(), 1);
+  EXPECT_TRUE(Logged("[ProgressSync] Uploaded (debounced change)"));
+  EXPECT_EQ(Settings::GetInt(Sync::PendingUploadPrefsKey), 0);
+  EXPECT_EQ(Cloud()["schemaVersion"].AsInt(), 1);
+  EXPECT_FALSE(Logged(ApiUtil::Authentication()->AccessToken()));
+}
+
+// A quit in the 5 s after an upload must not forget a change made while it was in flight.
+TEST_F(SyncTest, AChangeDuringAnUploadStaysOwed) {
+  SocialLoginGameBridge::NotifyProgressChanged();
+  Advance(4.9);
+  StepUntil([&] { return sync->IsUploading(); }, 1);
+  SocialLoginGameBridge::NotifyProgressChanged();
+  StepUntil([&] { return !sync->IsUploading(); });
+  EXPECT_EQ(Settings::GetInt(Sync::PendingUploadPrefsKey), 1);
+  EXPECT_TRUE(sync->IsDirty());
+}
+
+TEST_F(SyncTest, TheSameAccountKeepsTheFurtherProgress) {
+  store->reached = 12;
+  StoreInCloud(R"({"reachedLevel": 12, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_TRUE(Logged("[ProgressSync] Uploaded (sign-in)"));
+  EXPECT_EQ(reloads, 0);
+
+  store->reached = 1;
+  StoreInCloud(R"({"reachedLevel": 3, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_EQ(store->reached, 3);
+  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(Sync::PendingSyncState(), 0);
+}
+
+// A document the device will not take must not count as restored: the sync stays owed, and no
+// upload later replaces the cloud's save with the device's.
+TEST_F(SyncTest, ARefusedRestoreLeavesTheSyncOwed) {
+  StoreInCloud(R"({"reachedLevel": 20000, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_EQ(reloads, 0);
+  EXPECT_FALSE(Logged("[ProgressSync] Cloud progress restored"));
+  EXPECT_EQ(Sync::PendingSyncState(), 1);
+  EXPECT_TRUE(Sync::HoldsProgress());
+  SocialLoginGameBridge::NotifyProgressChanged();
+  Advance(6);
+  EXPECT_EQ(Uploads(), 0);
+  EXPECT_EQ(Cloud()["reachedLevel"].AsInt(), 20000);
+  ClearLog();
+}
+
+// Signing in again before an owed switch has run must not merge the previous account's progress
+// into this account's save as if it were the same player's.
+TEST_F(SyncTest, AnOwedSwitchOfAccountStaysASwitch) {
+  store->reached = 2;
+  StoreInCloud(R"({"reachedLevel": 8, "savedAtUtc": "2025-01-01T00:00:00.0000000Z",
+                   "boostersV1": {"counts": {"hint": 3}}})");
+  store->boosters["skip"] = 7;
+  store->allHints = {1};
+  Sync::SetPendingSyncState(2);
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_TRUE(Logged("Switched to a different account. Adopting its state."));
+  EXPECT_EQ(store->reached, 8);
+  EXPECT_EQ(store->boosters["skip"], 0);
+  EXPECT_TRUE(store->allHints.empty());  // absent in that save: reset, not kept
+  EXPECT_EQ(Sync::PendingSyncState(), 0);
+}
+
+TEST_F(SyncTest, ANewerSchemaLocksUploadsAndADamagedSaveIsLeftAlone) {
+  StoreInCloud(R"({"schemaVersion": 2, "reachedLevel": 9})");
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_TRUE(Sync::FutureSchemaLocked());
+  EXPECT_TRUE(Logged("deferring sign-in sync (no adopt/upload)"));
+  EXPECT_EQ(Sync::PendingSyncState(), 1);
+  Sync::SetPendingSyncState(0);
+  SocialLoginGameBridge::NotifyProgressChanged();
+  Advance(6);
+  EXPECT_TRUE(Logged("Future-schema lock active; skipping upload (debounced change)."));
+  EXPECT_EQ(Cloud()["schemaVersion"].AsInt(), 2);
+
+  Await(ApiUtil::WalletApi().UpdateDataAsync(Json::Object({{"pondero_progress_v1", "{broken"}})));
+  Sync::SetFutureSchemaLock(false);
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_TRUE(Logged("[ProgressSync] Cloud snapshot unreadable; deferring sign-in sync"));
+  EXPECT_EQ(Cloud().Text(), "{broken");
+  EXPECT_EQ(Sync::PendingSyncState(), 1);
+  ClearLog();
+}
+
+TEST_F(SyncTest, AnotherAccountWithNoSaveTakesTheDevicesProgressOrStartsFresh) {
+  store->reached = 5;
+  Await(sync->SyncAfterSignInAsync(false, false));
+  EXPECT_TRUE(Logged("[ProgressSync] Uploaded (account-switch): reached=5"));
+  EXPECT_EQ(Sync::PendingSyncState(), 0);
+}
+
+TEST_F(SyncTest, NothingIsUploadedWhileTheGateIsClosed) {
+  store->boostersReadable = false;
+  SocialLoginGameBridge::NotifyProgressChanged();
+  Advance(6);
+  EXPECT_TRUE(
+      Logged("[ProgressSync] Booster stock is not readable; skipping upload (debounced change)."));
+  EXPECT_EQ(Uploads(), 0);
+  ClearLog();
+}
+
+}  // namespace
+}  // namespace pondero
