@@ -22,8 +22,6 @@ struct FlowStopContext {
   // several questions belong to one arrival.
   int64_t stopId = 0;
   AsyncFn<> returnToHost, finishOnHost;
-  // Tells one stop from another: the same for every context that one stop hands out.
-  uint64_t stopId = 0;
 
   // Brings the host to the front at once.
   Task<> ReturnToHostAsync() const { return returnToHost(); }

@@ -197,8 +197,7 @@ FlowStopContext StopRun::Context() {
           .host = _request.host,
           .stopId = _stopId,
           .returnToHost = [host = _host] { return host->ReturnToScreenAsync(); },
-          .finishOnHost = [this, kept = shared_from_this()] { return FinishOnHostAsync(); },
-          .stopId = _stopId};
+          .finishOnHost = [this, kept = shared_from_this()] { return FinishOnHostAsync(); }};
 }
 
 void StopRun::ReadLimits() {

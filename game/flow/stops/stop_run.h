@@ -105,9 +105,6 @@ class StopRun final : public Owner {
   const Ref<FlowStopSequencer> _owner;
   const FlowStopHostPtr _host;
   const FlowStopRequest _request;
-  // Counts stops over the whole run, so that steps can tell them apart.
-  static inline uint64_t s_lastStopId = 0;
-  const uint64_t _stopId = ++s_lastStopId;
   const CancellationToken _dropToken;
   const bool _isLevelEnd, _isLevelReturn;
   const CancellationSource _cancellation;

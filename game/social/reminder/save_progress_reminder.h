@@ -55,7 +55,7 @@ class SaveProgressReminderFlowStopStep final : public IFlowStopStep {
   ShowFn _show;
   std::function<int()> _armedLevelNo;
   std::function<void()> _disarm;
-  std::optional<uint64_t> _armStop;
+  std::optional<int64_t> _armStop;
 };
 
 // Registers the step when the game starts, and arms it for the level end when a main level is won.
