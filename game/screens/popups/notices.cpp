@@ -1,10 +1,12 @@
 #include "game/screens/popups/notices.h"
 
+#include "engine/async/wait.h"
 #include "engine/storage/settings.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/localization/localization_helper.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/economy/migration/economy_migration_store.h"
 #include "game/level/level_manager.h"
 #include "game/screens/show_screen.h"
@@ -61,12 +63,22 @@ Task<> EconomyUpdateNoticePopup::ContinueAsync() {
   if (_completion) _completion->TrySetResult();
 }
 
+namespace {
+
+// A save may fail at the start, before there are screens to tell of it.
+Task<> TellOfFailedSaveAsync() {
+  while (!UIManager::HasInstance()) co_await NextFrame();
+  co_await ShowPopupAsync<SaveFailedPopup>();
+}
+
+}  // namespace
+
 void SaveFailedPopup::WatchSettings() {
   struct Told {
     bool once = false;
   };
   Settings::SaveFailed().Subscribe([](const std::string&) {
-    if (!std::exchange(Global<Told>().once, true)) ShowPopupAsync<SaveFailedPopup>();
+    if (!std::exchange(Global<Told>().once, true)) TellOfFailedSaveAsync();
   });
 }
 
