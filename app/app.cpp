@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
 #include "game/core/boot/scenes.h"
+#include "platform/local/local_notifications.h"
 #include "platform/services/store_folder.h"
 
 namespace pondero {
@@ -48,6 +49,8 @@ App::App(const LaunchOptions& options) {
   _lock.emplace(DataRoot());
   if (!options.backendDir.empty()) platform::services::SetStoreFolder(absolute(options.backendDir));
   Random::Seed(options.seed ? *options.seed : std::random_device()());
+  if (options.fromNotification)
+    platform::LocalNotifications::SetLaunchNotification(*options.fromNotification);
 }
 
 App::~App() { Guarded(Application::AnnounceQuit); }

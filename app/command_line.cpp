@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/base/strings.h"
+
 namespace pondero {
 namespace {
 
@@ -48,6 +50,11 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments,
       line.launch.configFile = takeValue();
     } else if (name == "--seed") {
       line.launch.seed = ParseSeed(takeValue());
+    } else if (name == "--from-notification") {
+      const std::string value = takeValue();
+      const std::optional<int> id = engine::ParseInt(value);
+      if (!id) throw UsageError(fmt::format("--from-notification needs a number, not '{}'", value));
+      line.launch.fromNotification = id;
     } else {
       throw UsageError(fmt::format("unknown option '{}'; try --help", argument));
     }

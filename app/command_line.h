@@ -24,6 +24,8 @@ struct LaunchOptions {
   std::filesystem::path configFile;  // Empty for the defaults.
   std::filesystem::path backendDir;  // The local services' store; empty for one in dataDir.
   std::optional<uint64_t> seed;
+  // The notification that the player opened the game from.
+  std::optional<int> fromNotification;
 };
 
 struct CommandLine {

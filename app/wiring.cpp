@@ -12,6 +12,7 @@ void WireBeforeFirstScene() {
   WireAppServices();
   WireLinks();
   WireSdkStandIns();
+  WireNotificationStandIn();
 
   // Libraries, remote values, the backend and the SDKs.
   WireTime();

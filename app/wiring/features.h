@@ -24,6 +24,7 @@ void WireMouseControls();
 void WireScreens();
 void WirePrivacy();
 void WireSdkStandIns();
+void WireNotificationStandIn();
 void WireQa();
 void WireSdks();
 void WireAds();

@@ -1,0 +1,85 @@
+#include "platform/local/local_notifications.h"
+
+#include "engine/base/app_config.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/scene/scene.h"
+#include "platform/local/notification_card.h"
+#include "tests/support/engine_test.h"
+
+namespace platform {
+namespace {
+
+using namespace engine;  // NOLINT(google-build-using-namespace)
+
+class LocalNotificationsTest : public EngineTest {
+ protected:
+  LocalNotification At(int id, double hours) {
+    return {.id = id,
+            .channel = "Main",
+            .title = "",
+            .text = "Come back " + std::to_string(id),
+            .fireTime = DateTime::Now().AddHours(hours),
+            .data = "t0_" + std::to_string(id)};
+  }
+  static size_t Cards() { return FindAllComponents<NotificationCard>().size(); }
+};
+
+// What came due while the game was closed shows at the next start, once; the rest waits its turn.
+TEST_F(LocalNotificationsTest, ThePlanOutlastsTheGameAndEachShowsWhenDueOnce) {
+  {
+    LocalNotifications notifications;
+    notifications.Send(At(1, 1));
+    notifications.Send(At(2, 30));
+    notifications.Send(At(3, 2));
+    notifications.Cancel(3);
+  }
+  Restart();
+  Time::ShiftUtc(2 * 3600);
+  LocalNotifications notifications;
+  ASSERT_EQ(notifications.Records().size(), 2u);
+  Step(2);
+  EXPECT_EQ(Cards(), 1u);
+  EXPECT_TRUE(notifications.Records()[0].isShown);
+  EXPECT_FALSE(notifications.Records()[1].isShown);
+  Advance(NotificationCard::kSeconds + 1);
+  EXPECT_EQ(Cards(), 0u);
+
+  Time::ShiftUtc(30 * 3600);
+  Advance(LocalNotifications::kCheckSeconds + 0.1);
+  EXPECT_EQ(Cards(), 1u);
+  notifications.CancelAll();
+  Restart();
+  EXPECT_TRUE(LocalNotifications().Records().empty());
+}
+
+TEST_F(LocalNotificationsTest, TheOpeningNotificationIsFoundByItsIdAndThePermissionAsConfigured) {
+  LocalNotifications notifications;
+  notifications.Send(At(7, 1));
+  EXPECT_FALSE(notifications.OpenedBy());
+  LocalNotifications::SetLaunchNotification(7);
+  ASSERT_TRUE(notifications.OpenedBy());
+  EXPECT_EQ(notifications.OpenedBy()->data, "t0_7");
+  LocalNotifications::SetLaunchNotification(8);
+  EXPECT_FALSE(notifications.OpenedBy());
+  EXPECT_TRUE(Logged("notification 8, which is not on record"));
+
+  EXPECT_TRUE(notifications.IsAllowed());
+  LoadConfigText(R"({"notifications": {"allowed": false, "answer": "never"}})");
+  EXPECT_FALSE(notifications.IsAllowed());
+  EXPECT_EQ(Await(notifications.RequestPermissionAsync()), NotificationPermission::DeniedForGood);
+  LoadConfigText(R"({"notifications": {"allowed": false, "answer": "allow"}})");
+  EXPECT_EQ(Await(notifications.RequestPermissionAsync()), NotificationPermission::Allowed);
+  Restart();
+  LoadConfigText(R"({"notifications": {"allowed": false}})");
+  EXPECT_TRUE(LocalNotifications().IsAllowed());
+}
+
+TEST_F(LocalNotificationsTest, ADamagedPlanIsSetAsideWithAWarning) {
+  WriteFileAtomically(DataPath(LocalNotifications::kFile), "{not json");
+  EXPECT_TRUE(LocalNotifications().Records().empty());
+  EXPECT_TRUE(Logged("notifications.json is unreadable"));
+}
+
+}  // namespace
+}  // namespace platform
