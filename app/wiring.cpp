@@ -32,6 +32,7 @@ void WireBeforeFirstScene() {
   WireTutorials();
   WireSocial();
   WireQuest();
+  WireRetention();
   WireScreens();
   WireArena();
 }

@@ -36,6 +36,7 @@ void WireQuestProfile();
 void FollowQuestProfileChanges();
 List<ScreenEntry> QuestScreens();
 void WireArena();
+void WireRetention();
 
 // After the first scene.
 void FinishEconomyMigration();

@@ -4,6 +4,8 @@
 #include "game/extras/tutorials/tutorial_overlay.h"
 #include "game/flow/fail/fail_flow_popup.h"
 #include "game/flow/gift/level_gift_popup.h"
+#include "game/retention/daily_gift/daily_gift_popup.h"
+#include "game/retention/welcome_back/welcome_back_popup.h"
 #include "game/screens/boosters/booster_offer_popup.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
@@ -73,6 +75,10 @@ void WireScreens() {
       UIControllerId::DeleteAccountCompletedPopup, "delete_account_completed"));
   for (ScreenEntry& screen : SocialScreens()) screens.push_back(std::move(screen));
   for (ScreenEntry& screen : QuestScreens()) screens.push_back(std::move(screen));
+  screens.push_back({typeid(WelcomeBackPopup), UIControllerId::WelcomeBackPopup,
+                     "content/retention/welcome_back"});
+  screens.push_back(
+      {typeid(DailyGiftPopup), UIControllerId::DailyGiftPopup, "content/retention/daily_gift"});
   PonderoUIHost::Register(std::move(screens));
 }
 

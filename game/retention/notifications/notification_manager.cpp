@@ -17,6 +17,7 @@ struct State {
   // By channel, each in the order posted.
   std::map<std::string, List<Notification>> cache;
   QuietHoursSettings quietHours;
+  bool isPostingHeld = false;
 };
 
 State& Self() { return Global<State>(); }
@@ -84,8 +85,10 @@ std::optional<int> ScheduleNotification(const std::string& channelId, const std:
   }
   const Notification notification{
       NewId(), channelId, title, text, smallIcon, largeIcon, utc.WithKind(DateTimeKind::Utc), data};
-  RegisterChannel(channelId);
-  Post(notification);
+  if (!Self().isPostingHeld) {
+    RegisterChannel(channelId);
+    Post(notification);
+  }
   Self().cache[channelId].push_back(notification);
   return notification.NotificationId;
 }
@@ -117,6 +120,7 @@ void CancelAllNotifications(bool removeFromCache) {
 
 void ScheduleAllCachedNotifications() {
   CancelAllNotifications(false);
+  if (Self().isPostingHeld) return;
   for (const auto& [channel, records] : Self().cache) {
     RegisterChannel(channel);
     for (const Notification& record : records) Post(record);
@@ -129,6 +133,13 @@ List<Notification> GetAllNotifications() {
     all.insert(all.end(), records.begin(), records.end());
   return all;
 }
+
+void SetPostingHeld(bool isHeld) {
+  if (std::exchange(Self().isPostingHeld, isHeld) == isHeld) return;
+  isHeld ? CancelAllNotifications(false) : ScheduleAllCachedNotifications();
+}
+
+bool IsPostingHeld() { return Self().isPostingHeld; }
 
 bool IsNotificationsAllowedNative() { return Platform().IsAllowed(); }
 

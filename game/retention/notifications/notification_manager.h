@@ -37,6 +37,10 @@ void CancelAllNotificationsInChannel(const std::string& channelId, bool removeFr
 // Also what earlier runs left.
 void CancelAllNotifications(bool removeFromCache = true);
 void ScheduleAllCachedNotifications();
+// While held, what is scheduled is only remembered; it is posted when the hold ends. The player
+// turns notifications off in the game this way, whatever the system allows.
+void SetPostingHeld(bool isHeld);
+bool IsPostingHeld();
 List<Notification> GetAllNotifications();
 
 bool IsNotificationsAllowedNative();

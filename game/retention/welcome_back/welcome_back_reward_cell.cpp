@@ -1,0 +1,26 @@
+#include "game/retention/welcome_back/welcome_back_reward_cell.h"
+
+#include "game/economy/cards/iap_offer_card_content_setter.h"
+
+namespace pondero {
+
+REGISTER_COMPONENT(WelcomeBackRewardCell);
+
+void WelcomeBackRewardCell::Bind(int amount, WelcomeBackAmountFormat format) {
+  SetActive(amount > 0);
+  if (amount > 0) amountText->SetPlainText(FormatAmount(amount, format));
+}
+
+std::string WelcomeBackRewardCell::FormatAmount(int amount, WelcomeBackAmountFormat format) {
+  switch (format) {
+    case WelcomeBackAmountFormat::Duration:
+      return IapOfferCardContentSetter::FormatDurationMinutes(amount);
+    case WelcomeBackAmountFormat::Count:
+      return fmt::format("x{}", amount);
+    case WelcomeBackAmountFormat::Number:
+      break;
+  }
+  return std::to_string(amount);
+}
+
+}  // namespace pondero
