@@ -12,6 +12,7 @@
 #include "game/retention/welcome_back/welcome_back_launch_gate.h"
 #include "game/retention/welcome_back/welcome_back_runner.h"
 #include "game/retention/welcome_back/welcome_back_runtime.h"
+#include "game/screens/home/home_side_entry.h"
 #include "game/screens/screen_seams.h"
 #include "platform/local/local_notifications.h"
 
@@ -60,6 +61,7 @@ void WireRetention() {
   WelcomeBackFlowStopStep::RegisterOnLoad();
   WelcomeBackRunner::Init();
   DailyGiftAutoOpen::Register(ReachedMainLevelIfReady, MyDailyGiftManager::OpenPopupAsync);
+  HomeSideEntries::Add(HomeSideColumn::Left, "content/retention/daily_gift_entry");
   MyDailyGiftManager::Create();
   MyNotificationManager::Create();
 }

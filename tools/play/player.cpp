@@ -13,6 +13,7 @@
 #include "game/level/stage/level_stage_base.h"
 #include "platform/services/store_folder.h"
 #include "tools/play/command.h"
+#include "tools/play/opened_notification.h"
 
 namespace pondero::play {
 namespace {
@@ -25,6 +26,9 @@ constexpr int64_t kRelaunchTicks = Time::kTicksPerSecond;
 
 Player::Player(Progress progress) : _progress(std::move(progress)) {
   LaunchOptions launch = _progress.launch;
+  if (const std::string campaign = std::exchange(_progress.openedNotification, {});
+      !campaign.empty())
+    launch.fromNotification = OpenedNotificationId(launch.dataDir, campaign, _progress.utcTicks);
   // Or each launch would draw the same "random" ids as the one before.
   launch.seed = _progress.seed + _progress.launches;
   _app = std::make_unique<App>(launch);
@@ -98,6 +102,11 @@ void Player::SwitchDevice(int device) {
                                  : _progress.firstDataDir / fmt::format("device-{}", device);
   std::filesystem::create_directories(_progress.launch.dataDir);
   Relaunch(true);
+}
+
+void Player::RelaunchFromNotification(std::string campaign) {
+  _progress.openedNotification = campaign.empty() ? "*" : std::move(campaign);
+  Relaunch(false);
 }
 
 void Player::SetFocus(bool hasFocus) {

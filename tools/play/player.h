@@ -51,6 +51,9 @@ class Player : public Owner {
   // Closes the game and starts it on another data folder with the same backend: another device
   // of the same player. Device 1 is the one the script began on.
   [[noreturn]] void SwitchDevice(int device);
+  // The game, left in the background, is ended by its system, as a phone's is, and the player
+  // opens it from the notification of that campaign, or from the latest that has come due.
+  [[noreturn]] void RelaunchFromNotification(std::string campaign);
   // Leaving and coming back, as for another program: the game is both unfocused and paused.
   void SetFocus(bool hasFocus);
 

@@ -19,7 +19,8 @@ std::string Write(const Progress& progress) {
   out << progress.next << ' ' << progress.launch.dataDir << ' ' << progress.launch.configFile << ' '
       << progress.seed << ' ' << progress.ownsDataDir << ' ' << progress.window << ' '
       << progress.verbose << ' ' << progress.launches << ' ' << progress.utcTicks << ' '
-      << progress.launch.backendDir << ' ' << progress.firstDataDir;
+      << progress.launch.backendDir << ' ' << progress.firstDataDir << ' '
+      << std::quoted(progress.openedNotification);
   for (const Line& line : progress.script) {
     out << '\n' << std::quoted(line.file) << ' ' << line.number << ' ' << line.words.size();
     for (const std::string& word : line.words) out << ' ' << std::quoted(word);
@@ -33,6 +34,7 @@ Progress Read(const std::string& text) {
   in >> progress.next >> progress.launch.dataDir >> progress.launch.configFile >> progress.seed >>
       progress.ownsDataDir >> progress.window >> progress.verbose >> progress.launches >>
       progress.utcTicks >> progress.launch.backendDir >> progress.firstDataDir;
+  in >> std::quoted(progress.openedNotification);
   if (!in) throw UsageError("there is no run to resume");
   size_t words = 0;
   for (Line line; in >> std::quoted(line.file) >> line.number >> words;) {

@@ -25,6 +25,9 @@ struct Progress {
   bool verbose = false;
   int launches = 0;                // How many came before this one.
   int64_t utcTicks = kStartTicks;  // When this launch began.
+  // The campaign of the notification that the next launch is opened from, "*" for the latest
+  // that has come due, or empty.
+  std::string openedNotification;
 };
 
 std::filesystem::path MakeTemporaryFolder();

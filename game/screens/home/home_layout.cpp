@@ -28,6 +28,7 @@ void HomeLayout::OnCreate() {
   LayoutBase::OnCreate();
   _playHighlightRestScale = playButtonHighlight->Scale();
   BindButtons();
+  HomeSideEntries::InstantiateInto(GetObject());
   FollowFeatures();
   _stopHost = std::make_shared<HomeLayoutStopHost>(this, GetCanvas());
   FlowStop::AttachHost(_stopHost);

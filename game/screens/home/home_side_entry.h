@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 #include "game/libs/prelude.h"
 
@@ -15,6 +17,16 @@ class IHomeEntryView {
 
   Event<> RefreshRequested;
 };
+
+enum class HomeSideColumn { Left, Right };
+
+// Features above this folder add their entries to the side columns this way, before the home
+// screen is made; each file is a template, put after the entries that the screen names itself.
+namespace HomeSideEntries {
+void Add(HomeSideColumn column, std::string file);
+// Into the objects named "leftEntries" and "rightEntries".
+void InstantiateInto(const Ref<Object>& home);
+}  // namespace HomeSideEntries
 
 class HomeSideEntryPart;
 

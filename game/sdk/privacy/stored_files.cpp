@@ -7,6 +7,7 @@
 
 #include "game/backend/auth/token_manager.h"
 #include "game/backend/auth/user_manager.h"
+#include "platform/local/local_notifications.h"
 
 namespace pondero {
 namespace {
@@ -29,6 +30,7 @@ constexpr const char* kNames[] = {
     "analytics.jsonl",
     "breadcrumbs.jsonl",
     "store_owned.json",
+    platform::LocalNotifications::kFile,
 };
 
 // Each has a .dat and a .bkp file.

@@ -5,6 +5,7 @@
 #include "game/level/level_manager.h"
 #include "game/screens/boosters/booster_pack_flight.h"
 #include "game/screens/home/home_layout.h"
+#include "game/screens/home/home_side_entry.h"
 #include "game/screens/lives/life_widgets.h"
 #include "game/screens/settings/link_buttons.h"
 #include "game/screens/widgets/bulb_button.h"
@@ -76,6 +77,14 @@ TEST_F(WidgetsTest, ASideEntryTakesNoRoomWhileItsPartIsHidden) {
   EXPECT_FALSE(entry->Get<LayoutItem>()->ignore);
   entry->Find("part")->Hide();
   EXPECT_TRUE(entry->Get<LayoutItem>()->ignore);
+}
+
+TEST_F(WidgetsTest, AFeaturesSideEntryJoinsItsColumnWhenTheHomeScreenIsMade) {
+  HomeSideEntries::Add(HomeSideColumn::Right, "content/ui/badge");
+  const auto home = StartWith<HomeLayout>("home");
+  const Ref<Object> column = home->GetObject()->Find("rightEntries");
+  EXPECT_EQ(column->Children().back()->Name(), "badge");
+  EXPECT_EQ(home->GetObject()->Find("leftEntries")->ChildCount(), 0);
 }
 
 TEST_F(WidgetsTest, ThePathAdvancesFromTheWonLevelUnlessItIsCleared) {
