@@ -5,6 +5,7 @@
 #include "engine/scene/scene.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/localization/localization.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/extras/flights/reward_flight.h"
@@ -80,6 +81,8 @@ void MyDailyGiftManager::InitializeDailyGiftManager() {
   On(DailyGiftManager::OnGiftStateChanged(), [this](DailyGiftState state) {
     if (state == DailyGiftState::Cooldown) ScheduleNotifications();
   });
+  // Their texts are in the language of the moment they are planned.
+  On(Localization::OnLanguageChanged(), [this] { ScheduleNotifications(); });
   ScheduleNotifications();
 }
 
