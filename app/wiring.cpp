@@ -33,6 +33,7 @@ void WireBeforeFirstScene() {
   WireSocial();
   WireQuest();
   WireRetention();
+  WireRetentionLinks();
   WireScreens();
   WireArena();
 }

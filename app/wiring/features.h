@@ -37,6 +37,7 @@ void FollowQuestProfileChanges();
 List<ScreenEntry> QuestScreens();
 void WireArena();
 void WireRetention();
+void WireRetentionLinks();
 
 // After the first scene.
 void FinishEconomyMigration();

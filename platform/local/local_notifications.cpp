@@ -56,7 +56,8 @@ void LocalNotifications::SetLaunchNotification(int id) { Global<LaunchState>().i
 
 void LocalNotifications::Load() {
   if (std::exchange(_isLoaded, true)) return;
-  const std::optional<std::string> text = TryReadFile(DataPath(kFile));
+  // A plan of the game's own: never read through a link, and never an outsize one.
+  const std::optional<std::string> text = TryReadOwnFile(DataPath(kFile), 1 << 20);
   if (!text) return;
   const std::optional<StoredPlan> plan = TryParseJson<StoredPlan>(*text);
   if (!plan) {

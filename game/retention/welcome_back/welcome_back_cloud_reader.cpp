@@ -110,7 +110,7 @@ ReadResult WelcomeBackCloudReader::Parse(const std::optional<Json>& rawValue) {
     const Json document = Json::Parse(*text);
     if (document.IsObject() && document.Has(WelcomeBackSectionMapping::SECTION_KEY)) {
       const Json& member = document[WelcomeBackSectionMapping::SECTION_KEY];
-      if (!member.IsNull()) section = ParseJson<WelcomeBackSection>(member.Dump());
+      if (!member.IsNull()) section = WelcomeBackSection::FromJson(member);
     }
   } catch (const Error& error) {
     Log::Warning("Welcome Back cloud value is unreadable; the cloud read fails. {}", error.what());

@@ -1,25 +1,14 @@
 #pragma once
 
 #include "game/retention/welcome_back/welcome_back_record.h"
+#include "game/social/cloud/progress_sections.h"
 
 namespace pondero {
 
-// The record's copy in the cloud progress document. The device's days away, source and cloud mark
-// stay on the device.
-struct WelcomeBackSection {
-  std::optional<std::string> lastActiveUtc;
-  int lastActiveLevel = 0;
-  std::optional<std::string> lastGiftUtc;
-  int lastGiftTier = 0;
-  int giftCount = 0;
-  static constexpr bool kNullMeansAbsent = true;
-  JSON_FIELDS(lastActiveUtc, lastActiveLevel, lastGiftUtc, lastGiftTier, giftCount)
-
-  bool IsEmpty() const { return !lastActiveUtc.has_value(); }
-};
-
 enum class WelcomeBackSectionStatus { Empty, Found, Unreadable };
 
+// The record's copy in the cloud progress document is the cloud save's WelcomeBackSection. The
+// device's days away, source and cloud mark stay on the device.
 namespace WelcomeBackSectionMapping {
 inline constexpr auto SECTION_KEY = "welcomeBackV1";
 
