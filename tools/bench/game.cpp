@@ -34,10 +34,23 @@ namespace {
 using namespace pondero;
 using play::Player;
 
-constexpr int kPlaces = MainLevelOrderJsonParser::LOCAL_ORDER_BAND;
+// The places that the series plays with what is installed: up to its first gap, as a player meets
+// it. A level is installed here with its script.
+int SeriesPlaces() {
+  const MainLevelSupplier levels;
+  int place = 0;
+  while (place < levels.TotalSceneCount()) {
+    const int id = MainLevelSupplier::ToLevelIDNo(levels.GetDefaultLevelID(place + 1));
+    if (id < 1 || !std::filesystem::is_regular_file(AssetPath("levels") / fmt::format("{:03}", id) /
+                                                    "solve.play"))
+      break;
+    ++place;
+  }
+  return place;
+}
 
 // The places of the series that the campaign passes play.
-Places places{1, kPlaces};
+Places places;
 std::string framesFile;
 
 double Milliseconds(clockid_t clock) {
@@ -405,11 +418,12 @@ const std::map<std::string_view, void (*)(const std::filesystem::path&)> kPasses
     {"drawn", DrawnCampaign}};
 
 bool Game(const GameOptions& options) {
-  places = options.places.value_or(Places{1, kPlaces});
+  const int series = SeriesPlaces();
+  places = options.places.value_or(Places{1, series});
   framesFile = options.framesFile;
   const std::span<const std::string_view> passes = options.passes;
-  if (places.first < 1 || places.last > kPlaces || places.first > places.last) {
-    fmt::print(stderr, "pondero-bench: the places run from 1 to {}\n", kPlaces);
+  if (places.first < 1 || places.last > series || places.first > places.last) {
+    fmt::print(stderr, "pondero-bench: the places run from 1 to {}\n", series);
     return false;
   }
   for (const std::string_view pass : passes) {
