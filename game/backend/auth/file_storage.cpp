@@ -30,6 +30,12 @@ std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> FileStorage
 
 std::string FileStorage::ReadData(const std::string& fileName) const {
   const std::filesystem::path path = _dataDirectory / fileName;
+  // A folder, a link or a pipe in its place would fail every read and write from now on: it goes
+  // aside, and the file counts as missing.
+  if (SetAsideIfStrange(path)) {
+    _logger->LogError(fmt::format("{} was not a plain file; it is set aside.", fileName));
+    return "";
+  }
   try {
     return FileExists(path) ? ReadOwnFile(path) : "";
   } catch (const IoError& error) {
@@ -39,6 +45,7 @@ std::string FileStorage::ReadData(const std::string& fileName) const {
 }
 
 void FileStorage::WriteData(const std::string& fileName, std::string_view data) const {
+  SetAsideIfStrange(_dataDirectory / fileName);
   WriteFileAtomically(_dataDirectory / fileName, data, kOwnerOnly);
 }
 

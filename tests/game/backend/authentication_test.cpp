@@ -161,6 +161,15 @@ TEST_F(AuthenticationTest, DamagedFilesCountAsNoAccount) {
   }
 }
 
+TEST_F(AuthenticationTest, AFolderInPlaceOfTheTokensIsSetAsideAndTheAccountMadeAgain) {
+  std::filesystem::create_directory(DataPath("tokenData.dat"));
+  server.Reply(200, SignedIn("me"));
+  Await(Ensure());
+  EXPECT_EQ(successes, 1);
+  EXPECT_TRUE(std::filesystem::is_directory(DataPath("tokenData.dat.damaged")));
+  EXPECT_THAT(ReadFile(DataPath("tokenData.dat")), HasSubstr("\"refresh_token\": \"R\""));
+}
+
 TEST_F(AuthenticationTest, AddressesForTheBrowserAndTheSocket) {
   const std::string host = server.Address().substr(7);
   StoreTokens({"T", ""});
