@@ -15,6 +15,7 @@
 #include "game/core/localization/localization.h"
 #include "game/core/localization/text_check.h"
 #include "game/level/level_controller.h"
+#include "tools/play/corner_check.h"
 #include "tools/play/fault_log.h"
 
 namespace pondero::play {
@@ -41,10 +42,16 @@ bool DescribesObject(const DataNode& root) {
          });
 }
 
-void LoadObjects(const fs::path& file) {
+// Returns what each stage of a level shows under the phone button.
+std::vector<std::string> LoadObjects(const fs::path& file, const Box& corner) {
   const Ref<Object> root = LoadSceneHidden(file);
   const Ref<LevelController> level = root->Get<LevelController>();
   const int stageCount = level ? level->StageCount() : 0;
+  std::vector<std::string> inCorner;
+  for (int stageNo = 1; stageNo <= stageCount; ++stageNo) {
+    for (std::string& thing : ThingsInCorner(level->stages[stageNo - 1]->GetObject(), corner))
+      inCorner.push_back(fmt::format("{}: {}", file.string(), thing));
+  }
   DestroyNow(root);
 
   const auto levelIDNo = ParseInt(file.parent_path().filename().string());
@@ -56,6 +63,7 @@ void LoadObjects(const fs::path& file) {
                          fmt::format("stage{} needs a question and a hint", stageNo));
     }
   }
+  return inCorner;
 }
 
 class Checker {
@@ -65,8 +73,13 @@ class Checker {
   int Run() {
     const std::set<std::string> files = ContentFiles();
     for (const std::string& file : files) Attempt(file, [&] { Read(file); });
+    Box corner;
+    Attempt("content/screens", [&] { corner = PhoneCorner(); });
     for (const std::string& file : _objectFiles) {
-      if (!_fragments.contains(file) && IsWanted(file)) Attempt(file, [&] { LoadObjects(file); });
+      if (_fragments.contains(file) || !IsWanted(file)) continue;
+      Attempt(file, [&] {
+        for (const std::string& fault : LoadObjects(file, corner)) Report(file, fault);
+      });
     }
     Attempt("content/sounds", [] { SoundBank(); });
     Attempt("content/characters", [] { Wardrobe(); });

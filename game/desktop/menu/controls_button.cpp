@@ -43,9 +43,11 @@ void ControlsButton::Build(const Ref<Object>& halo, const Ref<Object>& gameScree
   ShowMouseMode();
 }
 
+Box ControlsButton::BoxAbove(Vec2 hintAt) { return Box::Around(hintAt + AboveHint, ButtonSize); }
+
 void ControlsButton::Place() {
   const Vec2 hintAt = _hint ? ui::BoxOf(_hint).Center() : HintFallback;
-  SetLocalPosition(hintAt + AboveHint);
+  SetLocalPosition(BoxAbove(hintAt).Center());
   _hintCovered = _hint ? !_hint->IsActiveInHierarchy() || IsCovered(_hint, hintAt)
                        : _gameScreen && IsCovered(_gameScreen, hintAt + AboveHint);
 }

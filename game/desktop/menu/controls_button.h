@@ -10,6 +10,9 @@ namespace pondero {
 class ControlsButton final : public Component {
  public:
   static Ref<ControlsButton> Create(const Ref<Object>& levelScreen, const Ref<Object>& gameScreen);
+  // The box it takes while the hint button's middle is at `hintAt`, in screen units from the
+  // middle of the view. What a stage shows there, the button hides.
+  static Box BoxAbove(Vec2 hintAt);
 
   Event<> onClick;
 
