@@ -76,7 +76,7 @@ class Level30Stage4 : public Level30Stage {
 class Level30Stage5 : public Level30Stage {
   static constexpr auto kEraser = "CustomTag1";
   // The tick marks the NO as a teacher's would, on its corner, clear of the word.
-  static constexpr Vec2 kTickOnNo{2.0f, 0.2f};
+  static constexpr Vec2 kTickOnNo{1.72f, -0.28f};
   static constexpr std::array kCrayons{"CustomTag2", "CustomTag3", "CustomTag4"};
 
   struct YesData {
