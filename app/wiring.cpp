@@ -30,6 +30,8 @@ void WireBeforeFirstScene() {
   WireMouseControls();
   WireRewardFlights();
   WireTutorials();
+  WireAchievements();
+  WireCinematics();
   WireSocial();
   WireQuest();
   WireRetention();

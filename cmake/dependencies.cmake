@@ -13,6 +13,7 @@ pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
+pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 
 # GLib asks for -pthread, which glibc no longer needs and the shared precompiled header lacks.
 set_property(TARGET PkgConfig::Mixer PkgConfig::Pango PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")

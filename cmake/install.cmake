@@ -4,7 +4,7 @@ install(TARGETS pondero DESTINATION bin)
 set(assets share/pondero)
 install(DIRECTORY content levels DESTINATION ${assets}
   REGEX "\\.(cpp|h|play|sox)$" EXCLUDE)
-install(DIRECTORY ${PONDERO_ASSET_DIR}/sounds DESTINATION ${assets})
+install(DIRECTORY ${PONDERO_ASSET_DIR}/sounds ${PONDERO_ASSET_DIR}/cinematics DESTINATION ${assets})
 install(DIRECTORY .deps/openmoji/color/svg DESTINATION ${assets}/stock/color)
 install(DIRECTORY .deps/openmoji/data DESTINATION ${assets}/stock)
 install(FILES .deps/openmoji/LICENSE.txt DESTINATION ${assets}/stock)

@@ -9,6 +9,7 @@ namespace pondero {
 
 // The screens of a feature, for the table of app/wiring/screens.cpp.
 List<ScreenEntry> SocialScreens();
+List<ScreenEntry> AchievementScreens();
 
 // Before the first scene.
 void WireLinks();
@@ -30,6 +31,8 @@ void WireSdks();
 void WireAds();
 void WireRewardFlights();
 void WireTutorials();
+void WireAchievements();
+void WireCinematics();
 void WireSocial();
 void WireQuest();
 void WireQuestProfile();

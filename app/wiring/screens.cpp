@@ -79,6 +79,7 @@ void WireScreens() {
                      "content/retention/welcome_back"});
   screens.push_back(
       {typeid(DailyGiftPopup), UIControllerId::DailyGiftPopup, "content/retention/daily_gift"});
+  for (ScreenEntry& screen : AchievementScreens()) screens.push_back(std::move(screen));
   PonderoUIHost::Register(std::move(screens));
 }
 

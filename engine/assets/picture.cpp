@@ -7,6 +7,7 @@
 
 #include "engine/assets/cairo_canvas.h"
 #include "engine/assets/picture_source.h"
+#include "engine/assets/pixel_stream.h"
 #include "engine/assets/sheet.h"
 #include "engine/assets/stock.h"
 #include "engine/assets/unused_assets.h"
@@ -111,6 +112,28 @@ int UnloadUnusedAssets() {
 
 Picture Picture::FromBitmap(Bitmap bitmap, Vec2 size) {
   auto source = std::make_shared<BitmapSource>(std::move(bitmap));
+  source->bounds = Box::Around({}, size);
+  return Picture(std::move(source));
+}
+
+namespace {
+
+class StreamSource final : public PictureSource {
+ public:
+  explicit StreamSource(std::shared_ptr<const PixelStream> stream) : _stream(std::move(stream)) {}
+  // Only for what draws no stream, such as a contact sheet.
+  Bitmap Rasterize(const RasterRequest&) const override { return _stream->Pixels(); }
+  std::shared_ptr<const PixelStream> Stream() const override { return _stream; }
+
+ private:
+  std::shared_ptr<const PixelStream> _stream;
+};
+
+}  // namespace
+
+Picture StreamPicture(std::shared_ptr<const PixelStream> stream, Vec2 size) {
+  auto source = std::make_shared<StreamSource>(std::move(stream));
+  source->name = "video";
   source->bounds = Box::Around({}, size);
   return Picture(std::move(source));
 }

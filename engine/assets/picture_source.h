@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class PixelStream;
+
 // One way of turning a picture into pixels.
 struct RasterRequest {
   int width = 0, height = 0;  // The pixels that the picture's bounds cover.
@@ -29,6 +31,8 @@ class PictureSource {
   virtual Bitmap Rasterize(const RasterRequest& request) const = 0;
   // Whether Rasterize may run on any thread, beside other calls.
   virtual bool RastersOnAnyThread() const { return false; }
+  // A picture whose pixels change while shown: drawn from the stream's latest frame.
+  virtual std::shared_ptr<const PixelStream> Stream() const { return nullptr; }
 
   std::string name;
   Box bounds;

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/assets/pixel_stream.h"
 #include "engine/async/parallel.h"
 #include "engine/async/worker.h"
 #include "engine/base/log.h"
@@ -57,6 +58,8 @@ size_t PixelBytes(const RasterRequest& request) {
 }  // namespace
 
 TextureCache::Texture TextureCache::Get(const Raster& raster) {
+  if (const std::shared_ptr<const PixelStream> stream = raster.source->Stream())
+    return StreamTexture(raster, stream);
   const Key key{raster.source, raster.request};
   auto found = _exact ? _entries.find(key) : LargerHere(raster);
   if (found == _entries.end() && !_exact && (_pending.contains(key) || _putOff.contains(key))) {
@@ -88,7 +91,7 @@ void TextureCache::Prepare(std::span<const Frame::Batch> batches, bool exact) {
   bool hasDrawnOneHere = false;
   for (const Frame::Batch& batch : batches) {
     const Raster& raster = batch.raster;
-    if (!raster.source) continue;
+    if (!raster.source || raster.source->Stream()) continue;
     const Key key{raster.source, raster.request};
     if (_entries.contains(key) || !seen.insert(raster).second) continue;
     if (!exact && LargerHere(raster) != _entries.end()) continue;
@@ -383,7 +386,26 @@ TextureCache::Entries::iterator TextureCache::Keep(const Raster& raster, SdlText
       .first;
 }
 
+// A video's frame goes to the GPU whole, in the frame that shows it first: it is shown once.
+TextureCache::Texture TextureCache::StreamTexture(
+    const Raster& raster, const std::shared_ptr<const PixelStream>& stream) {
+  StreamEntry& entry = _streams[stream.get()];
+  const Bitmap& pixels = stream->Pixels();
+  if (entry.stream.lock() != stream || entry.width != pixels.Width() ||
+      entry.height != pixels.Height()) {
+    entry = {stream, NewTexture(_gpu, SDL_TEXTUREACCESS_STREAMING, pixels.Width(), pixels.Height()),
+             stream->Serial() - 1, pixels.Width(), pixels.Height()};
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  }
+  if (entry.serial != stream->Serial()) {
+    SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.Pixels(), pixels.Pitch());
+    entry.serial = stream->Serial();
+  }
+  return {*entry.texture, raster.request};
+}
+
 void TextureCache::EndFrame() {
+  std::erase_if(_streams, [](const auto& entry) { return entry.second.stream.expired(); });
   for (auto entry = _entries.begin(); entry != _entries.end();) {
     const auto next = std::next(entry);
     if (entry->first.source.expired()) Drop(entry);

@@ -102,6 +102,13 @@ class TextureCache {
     bool stays = false;  // Its picture's: see KeepToBudget.
   };
   using Entries = std::map<Key, Entry>;
+  // One texture a stream, sent again whenever its serial moves on.
+  struct StreamEntry {
+    std::weak_ptr<const PixelStream> stream;
+    SdlTexture texture;
+    uint64_t serial = 0;
+    int width = 0, height = 0;
+  };
   struct Rasterized {
     Raster raster;
     Bitmap bitmap{1, 1};
@@ -158,6 +165,7 @@ class TextureCache {
   // every level, such as a screen's paper, would otherwise be made again at each, in a frame of
   // its own.
   void KeepToBudget(int64_t keptFrom);
+  Texture StreamTexture(const Raster& raster, const std::shared_ptr<const PixelStream>& stream);
   void Drop(Entries::iterator entry);
 
   SDL_Renderer& _gpu;
@@ -173,6 +181,7 @@ class TextureCache {
   std::deque<Rasterized> _queued;  // Yet to be started elsewhere.
   size_t _bytesUnderWay = 0;       // Started elsewhere, and not yet on the GPU.
   std::vector<Waiter> _waiters;    // For pictures rasterised ahead.
+  std::map<const PixelStream*, StreamEntry> _streams;
   // Filled on the main thread as work elsewhere ends; it may end after the cache has gone.
   std::shared_ptr<std::vector<Rasterized>> _arrived = std::make_shared<std::vector<Rasterized>>();
 };

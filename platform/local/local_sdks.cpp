@@ -6,6 +6,7 @@
 #include "platform/local/ads/local_mediation_sdk.h"
 #include "platform/local/local_attribution_sdk.h"
 #include "platform/local/local_consent_sdk.h"
+#include "platform/local/local_games_service.h"
 #include "platform/local/local_google_sign_in.h"
 #include "platform/local/local_social_sdk.h"
 
@@ -19,6 +20,7 @@ void WireLocalSdks() {
   engine::Wire<IAttributionSdk, LocalAttributionSdk>();
   engine::Wire<ISocialSdk, LocalSocialSdk>();
   engine::Wire<IGoogleSignIn, LocalGoogleSignIn>();
+  engine::Wire<IGamesService, LocalGamesService>();
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-// Wires the stand-in of every ad, consent, attribution and social SDK.
+// Wires the stand-in of every ad, consent, attribution, social and games SDK.
 void WireLocalSdks();
 
 }  // namespace platform

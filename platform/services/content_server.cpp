@@ -1,13 +1,18 @@
 #include "platform/services/content_server.h"
 
+#include <chrono>
+#include <thread>
+
 namespace platform {
 
-LocalContentServer::LocalContentServer(std::map<std::string, std::string> files)
+LocalContentServer::LocalContentServer(std::map<std::string, std::string> files, double replyDelay)
     : _files(std::move(files)),
+      _replyDelay(replyDelay),
       _server([this](const ServerRequest& request) { return Answer(request); }) {}
 
 ServerReply LocalContentServer::Answer(const ServerRequest& request) const {
   if (request.method != "GET") return {.status = 405};
+  if (_replyDelay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(_replyDelay));
   const auto file = _files.find(request.path.substr(request.path.starts_with('/') ? 1 : 0));
   if (file == _files.end()) return {.status = 404};
   return {.body = file->second, .contentType = "application/octet-stream"};

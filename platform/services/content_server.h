@@ -11,8 +11,9 @@ namespace platform {
 // request can reach the disk.
 class LocalContentServer {
  public:
-  // The contents of the files, by name.
-  explicit LocalContentServer(std::map<std::string, std::string> files);
+  // The contents of the files, by name. With a delay, each reply waits so long, as from a host
+  // that stalls.
+  explicit LocalContentServer(std::map<std::string, std::string> files, double replyDelay = 0);
 
   const std::string& Address() const { return _server.Address(); }
 
@@ -20,6 +21,7 @@ class LocalContentServer {
   ServerReply Answer(const ServerRequest& request) const;
 
   const std::map<std::string, std::string> _files;
+  const double _replyDelay;
   LoopbackServer _server;
 };
 

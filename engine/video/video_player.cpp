@@ -1,0 +1,123 @@
+#include "engine/video/video_player.h"
+
+#include <chrono>
+
+namespace engine {
+
+void VideoPlayer::Prepare(std::filesystem::path file) {
+  Stop();
+  {
+    const std::scoped_lock lock(_mutex);
+    _frames.clear();
+    _opened = _ended = false;
+    _lastFrameTime = 0;
+    _error.reset();
+  }
+  _prepared = false;
+  _time = 0;
+  _stream = std::make_shared<PixelStream>();
+  _picture = {};
+  _thread = std::jthread([this, file](std::stop_token stop) { Decode(stop, file); });
+}
+
+void VideoPlayer::Decode(std::stop_token stop, std::filesystem::path file) {
+  try {
+    const std::unique_ptr<VideoDecoder> decoder = MakeVideoDecoder();
+    decoder->Open(file);
+    {
+      const std::scoped_lock lock(_mutex);
+      _width = decoder->Width();
+      _height = decoder->Height();
+      _duration = decoder->Duration();
+    }
+    while (!stop.stop_requested()) {
+      std::optional<VideoFrame> frame = decoder->Next();
+      std::unique_lock lock(_mutex);
+      if (!frame) {
+        if (!_opened) throw VideoError("The video has no frames");
+        _ended = true;
+        break;
+      }
+      _opened = true;
+      _lastFrameTime = frame->time;
+      _frames.push_back(std::move(*frame));
+      _changed.notify_all();
+      _changed.wait(lock, stop, [&] { return _frames.size() < kFramesAhead; });
+    }
+  } catch (const std::exception& error) {
+    const std::scoped_lock lock(_mutex);
+    _error = error.what();
+  }
+  _changed.notify_all();
+}
+
+bool VideoPlayer::IsPrepared() {
+  if (_prepared) return true;
+  const std::scoped_lock lock(_mutex);
+  if (_error || !_opened) return false;
+  _prepared = true;
+  // The first frame shows while it waits to play.
+  _stream->Replace(std::move(_frames.front().pixels));
+  _frames.pop_front();
+  _changed.notify_all();
+  return true;
+}
+
+std::optional<std::string> VideoPlayer::Error() {
+  const std::scoped_lock lock(_mutex);
+  return _error;
+}
+
+void VideoPlayer::Play() {
+  if (!IsPrepared()) return;
+  _playing = true;
+}
+
+void VideoPlayer::Stop() {
+  _playing = false;
+  if (_thread.joinable()) {
+    _thread.request_stop();
+    _changed.notify_all();
+    _thread.join();
+  }
+}
+
+void VideoPlayer::Advance(double seconds) {
+  if (!_playing) return;
+  _time += seconds;
+  if (!TakeDueFrames()) _playing = false;
+}
+
+bool VideoPlayer::TakeDueFrames() {
+  std::unique_lock lock(_mutex);
+  const auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::duration<double>(kMostWaitSeconds);
+  std::optional<Bitmap> due;
+  for (;;) {
+    while (!_frames.empty() && _frames.front().time <= _time) {
+      due = std::move(_frames.front().pixels);
+      _frames.pop_front();
+    }
+    if (!_frames.empty() || _ended || _error) break;
+    // Late: the decoder has yet to reach now. It waits a little, never for long.
+    if (_changed.wait_until(lock, deadline) == std::cv_status::timeout) break;
+  }
+  const bool over = _error || (_ended && _frames.empty() &&
+                               _time >= std::min(_duration, _lastFrameTime + kLastFrameSeconds));
+  _changed.notify_all();
+  lock.unlock();
+  if (due) _stream->Replace(std::move(*due));
+  return !over;
+}
+
+Picture VideoPlayer::Frame(Vec2 size) {
+  if (!_stream || !_prepared) return {};
+  if (!_picture || _pictureSerial != _stream->Serial() || _pictureSize != size) {
+    _picture = StreamPicture(_stream, size);
+    _pictureSerial = _stream->Serial();
+    _pictureSize = size;
+  }
+  return _picture;
+}
+
+}  // namespace engine

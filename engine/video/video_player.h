@@ -1,0 +1,73 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "engine/assets/pixel_stream.h"
+#include "engine/video/video_decoder.h"
+
+namespace engine {
+
+// Plays a video file into a picture. Frames are decoded on a thread of their own, a few ahead;
+// the main thread only takes the frame that is due and hands it to the GPU. It runs on the time
+// it is given, so a driven clock plays the same frames every time.
+class VideoPlayer {
+ public:
+  // Frames decoded ahead, at most.
+  static constexpr size_t kFramesAhead = 4;
+  // How long the main thread waits at most for a frame that is late, as under a driven clock.
+  static constexpr double kMostWaitSeconds = 0.25;
+  // How long the last frame stays up: a clip that stops short, as a cut-off file does, ends there.
+  static constexpr double kLastFrameSeconds = 1.0 / 24;
+
+  VideoPlayer() = default;
+  ~VideoPlayer() { Stop(); }
+  VideoPlayer(const VideoPlayer&) = delete;
+  VideoPlayer& operator=(const VideoPlayer&) = delete;
+
+  // Opens the file and decodes its first frame elsewhere; a new call stops what went before.
+  void Prepare(std::filesystem::path file);
+  bool IsPrepared();
+  // Why the preparation or the playing failed, once it has.
+  std::optional<std::string> Error();
+  void Play();
+  bool IsPlaying() const { return _playing; }
+  void Stop();
+  // Moves the clip on by so many seconds while it plays.
+  void Advance(double seconds);
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  double Duration() const { return _duration; }
+  // The frame shown now, `size` world units large; empty before the first frame.
+  Picture Frame(Vec2 size);
+
+ private:
+  void Decode(std::stop_token stop, std::filesystem::path file);
+  // Takes the frames that are due by now; false when the clip has ended.
+  bool TakeDueFrames();
+
+  std::jthread _thread;
+  std::mutex _mutex;
+  std::condition_variable_any _changed;
+  std::deque<VideoFrame> _frames;  // Under _mutex, as are the three below.
+  bool _opened = false, _ended = false;
+  double _lastFrameTime = 0;  // Of the last frame decoded.
+  std::optional<std::string> _error;
+
+  int _width = 0, _height = 0;
+  double _duration = 0;
+  bool _prepared = false, _playing = false;
+  double _time = 0;
+  std::shared_ptr<PixelStream> _stream;
+  Picture _picture;
+  uint64_t _pictureSerial = 0;
+  Vec2 _pictureSize;
+};
+
+}  // namespace engine
