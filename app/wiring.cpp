@@ -32,6 +32,7 @@ void WireBeforeFirstScene() {
   WireTutorials();
   WireAchievements();
   WireCinematics();
+  WireCrossPromo();
   WireSocial();
   WireQuest();
   WireRetention();

@@ -33,6 +33,7 @@ void WireRewardFlights();
 void WireTutorials();
 void WireAchievements();
 void WireCinematics();
+void WireCrossPromo();
 void WireSocial();
 void WireQuest();
 void WireQuestProfile();

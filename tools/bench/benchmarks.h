@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ double Triggers(Load load);  // Moving triggers; a frame is one physics step.
 // The local tournament service's answers over HTTP, with an event of so many players. False if
 // an answer failed.
 bool Tournament(int players, int requests);
+
+// Plays a video file at 60 frames a second and prints the main thread's cost a frame.
+bool Video(const std::filesystem::path& file);
 
 // A run of places of the series, both ends included.
 struct Places {

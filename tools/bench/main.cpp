@@ -15,7 +15,8 @@ constexpr char kUsage[] =
     "usage: pondero-bench game [first-frame|still|restart|undrawn|drawn]... [FIRST-LAST] "
     "[--frames FILE]\n"
     "       pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n"
-    "       pondero-bench tournament PLAYERS REQUESTS\n";
+    "       pondero-bench tournament PLAYERS REQUESTS\n"
+    "       pondero-bench video FILE\n";
 
 // `pondero-bench game drawn 20-35 --frames FILE`: passes by name, a run of places, and a file.
 int Game(std::span<char*> arguments) {
@@ -47,6 +48,7 @@ int Game(std::span<char*> arguments) {
 
 int main(int argc, char** argv) {
   if (argc >= 2 && std::string_view(argv[1]) == "game") return Game({argv + 2, argv + argc});
+  if (argc == 3 && std::string_view(argv[1]) == "video") return bench::Video(argv[2]) ? 0 : 1;
   if (argc == 4 && std::string_view(argv[1]) == "tournament") {
     return bench::Tournament(engine::ParseInt(argv[2]).value_or(20'000),
                              engine::ParseInt(argv[3]).value_or(100))

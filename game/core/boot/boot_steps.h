@@ -25,6 +25,7 @@ struct BootSteps {
 
   // Once a process, alongside the rest of the boot.
   std::function<void()> initAchievements;
+  std::function<void()> initCrossPromo;
   std::function<void()> initInternetCheck;
   std::function<void()> initArena;
   AsyncFn<void()> initCountdowns;

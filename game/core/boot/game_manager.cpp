@@ -94,6 +94,7 @@ Task<> GameManager::ShowBootPopupsAsync() {
 
 Task<> GameManager::InitializeSDKs() {
   Guarded([] { Call(Steps().initAchievements); });
+  Guarded([] { Call(Steps().initCrossPromo); });
   Guarded([] { Call(Steps().initInternetCheck); });
   Guarded([] { Call(Steps().initArena); });
   co_await Try(Steps().initCountdowns);
