@@ -5,6 +5,7 @@
 #include "game/core/boot/boot_steps.h"
 #include "game/core/localization/localization.h"
 #include "game/extras/crosspromo/cross_promo_controller.h"
+#include "game/extras/crosspromo/static_cross_promo.h"
 #include "platform/services/content_server.h"
 
 namespace pondero {
@@ -18,7 +19,13 @@ struct CrossPromoSettings {
   std::string folder;
   std::string list = "pondero";
   size_t maxClipBytes = 32 << 20;
-  JSON_FIELDS(address, folder, list, maxClipBytes)
+  // The games of the five tiles that in-game ad spots show in place of an ad, in order.
+  struct Tile {
+    std::string name, link;
+    JSON_FIELDS(name, link)
+  };
+  List<Tile> tiles;
+  JSON_FIELDS(address, folder, list, maxClipBytes, tiles)
 
   bool IsLocal() const { return address == "local"; }
   void Validate() const {
@@ -64,6 +71,10 @@ void StartCrossPromo() {
 }  // namespace
 
 void WireCrossPromo() {
+  List<StaticCrossPromo::Game> tiles;
+  for (const CrossPromoSettings::Tile& tile : Config<CrossPromoSettings>().tiles)
+    tiles.push_back({.name = tile.name, .link = tile.link});
+  StaticCrossPromo::SetGames(std::move(tiles));
   // Once a process, as the list is read once an app start.
   BootSteps& steps = Global<BootSteps>();
   steps.initCrossPromo = StartCrossPromo;

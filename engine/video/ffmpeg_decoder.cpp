@@ -31,6 +31,7 @@ struct FfmpegDecoder::State {
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
   int stream = -1;
+  AVPixelFormat pixels = AV_PIX_FMT_NONE;
   double timeBase = 0;
   double duration = 0;
   bool flushed = false;
@@ -80,10 +81,6 @@ void FfmpegDecoder::Open(const std::filesystem::path& file) {
   }
   if (state.duration <= 0 || state.duration > kMaxSeconds)
     throw VideoError(fmt::format("Video of {:.1f} seconds is refused", state.duration));
-  state.scaler = sws_getContext(state.codec->width, state.codec->height, state.codec->pix_fmt,
-                                state.codec->width, state.codec->height, AV_PIX_FMT_BGRA,
-                                SWS_BILINEAR, nullptr, nullptr, nullptr);
-  if (!state.scaler) throw VideoError("The video's pixels cannot be converted");
 }
 
 std::optional<VideoFrame> FfmpegDecoder::Next() {
@@ -111,9 +108,22 @@ std::optional<VideoFrame> FfmpegDecoder::Next() {
     }
   }
   const AVFrame& decoded = *state.frame;
-  if (decoded.width != state.codec->width || decoded.height != state.codec->height ||
-      decoded.format != state.codec->pix_fmt)
+  if (decoded.width != state.codec->width || decoded.height != state.codec->height)
     throw VideoError("The video changes its size midway");
+  // Made for the first frame's own pixels: a damaged file may not tell them beforehand, and the
+  // converter must never be given a format it does not know.
+  const auto format = static_cast<AVPixelFormat>(decoded.format);
+  if (!state.scaler) {
+    if (format == AV_PIX_FMT_NONE || !sws_isSupportedInput(format))
+      throw VideoError("The video's pixels are of no known kind");
+    state.pixels = format;
+    state.scaler =
+        sws_getContext(decoded.width, decoded.height, format, decoded.width, decoded.height,
+                       AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!state.scaler) throw VideoError("The video's pixels cannot be converted");
+  } else if (format != state.pixels) {
+    throw VideoError("The video changes its pixels midway");
+  }
   VideoFrame out{Bitmap(decoded.width, decoded.height)};
   uint8_t* rows[4] = {reinterpret_cast<uint8_t*>(out.pixels.Pixels()), nullptr, nullptr, nullptr};
   int pitches[4] = {out.pixels.Pitch(), 0, 0, 0};

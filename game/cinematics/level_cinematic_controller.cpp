@@ -85,6 +85,8 @@ std::vector<std::string> LevelCinematicController::GetUpcomingLevelIDs(int start
 
 bool LevelCinematicController::IsCinematicCached(const std::string& levelId, CinematicType type) {
   if (!IsInitialized || !TryGetService()) return false;
+  // Most levels have none: that is no error to log at each of their starts.
+  if (!CinematicService->HasCinematic(levelId, type)) return false;
   const std::optional<std::filesystem::path> path =
       CinematicService->GetCachedCinematicVideo(levelId, type);
   return path && !path->empty();

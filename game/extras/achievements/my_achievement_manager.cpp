@@ -14,11 +14,11 @@ namespace {
 
 using enum AchievementType;
 
-constexpr std::array kMainLadder{
+constexpr std::array s_mainLadder{
     LightBulbCollector, GettingTheHangOfIt, ZibboWarmUp, NoMistakesAllowed, Master,
     FlawlessStreak,     StageHunter,        CenturyZibbo};
-constexpr std::array kHintLadder{HintBeginner, HintExplorer, HintEnthusiast, HintAddict,
-                                 HintManiac};
+constexpr std::array s_hintLadder{HintBeginner, HintExplorer, HintEnthusiast, HintAddict,
+                                  HintManiac};
 
 // Owns the subscriptions, which last until Clear.
 struct Bindings {
@@ -40,7 +40,7 @@ void MyAchievementManager::Init() {
   });
   owner.On(LevelManager::OnHintUsed, [](int) {
     AchievementManager::Unlock(FirstCluePlease);
-    for (const AchievementType type : kHintLadder) AchievementManager::Increment(type, 1);
+    for (const AchievementType type : s_hintLadder) AchievementManager::Increment(type, 1);
   });
   owner.On(ZibboTokenManager::OnTokenConsumed, [] { AchievementManager::Unlock(ToErrIsHuman); });
   IAchievementSources& sources = Seam<IAchievementSources>();
@@ -58,7 +58,7 @@ void MyAchievementManager::SyncMainAchievements() {
   const int highest = LevelManager::HighestCompletedLevelNo(LevelType::Main);
   if (highest < 1) return;
   AchievementManager::Unlock(FirstPondero);
-  for (const AchievementType type : kMainLadder) SyncCounterFloor(type, highest);
+  for (const AchievementType type : s_mainLadder) SyncCounterFloor(type, highest);
 }
 
 void MyAchievementManager::SyncDailyGiftAchievements() {

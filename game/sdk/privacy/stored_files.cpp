@@ -31,6 +31,9 @@ constexpr const char* kNames[] = {
     "breadcrumbs.jsonl",
     "store_owned.json",
     platform::LocalNotifications::kFile,
+    "games_service.json",
+    "Cinematics",
+    "CrossPromo",
 };
 
 // Each has a .dat and a .bkp file.
