@@ -155,6 +155,7 @@ class Level46Stage3 : public Level46HammerStage {
             }));
   }
 
+  // Also on his way home: the hit stops the walk, which is why the walk is a tween of his.
   void Hit(const Ref<Collider>& other) {
     if (_characterHit || other != hammerBreakCollider) return;
     _characterHit = true;
@@ -179,6 +180,7 @@ class Level46Stage3 : public Level46HammerStage {
                       if (characterFaceRenderer && happyFaceSprite)
                         characterFaceRenderer->image = happyFaceSprite;
                     })
+            .SetTarget(character)
             .OnComplete([this] {
               if (_characterHit) return;
               Play(boyLaughSFX);
