@@ -23,11 +23,8 @@ struct CinematicSettings {
   size_t maxClipBytes = 32 << 20;  // A larger clip is refused.
   JSON_FIELDS(address, folder, stall, downloadTimeout, maxClipBytes)
 
-  bool IsLocal() const { return address == "local"; }
-  void Validate() const {
-    if (IsLocal() || address.starts_with("http://") || address.starts_with("https://")) return;
-    throw JsonError("address: expected \"local\", or an http:// or https:// address");
-  }
+  bool IsLocal() const { return platform::IsLocalContent(address); }
+  void Validate() const { platform::ValidateContentAddress(address); }
 };
 
 // The files of the folder as the content server lays them out. What is not a plain file is left

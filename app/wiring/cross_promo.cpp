@@ -27,11 +27,8 @@ struct CrossPromoSettings {
   List<Tile> tiles;
   JSON_FIELDS(address, folder, list, maxClipBytes, tiles)
 
-  bool IsLocal() const { return address == "local"; }
-  void Validate() const {
-    if (IsLocal() || address.starts_with("http://") || address.starts_with("https://")) return;
-    throw JsonError("address: expected \"local\", or an http:// or https:// address");
-  }
+  bool IsLocal() const { return platform::IsLocalContent(address); }
+  void Validate() const { platform::ValidateContentAddress(address); }
 };
 
 // Every plain file under the folder, by its path there.

@@ -1,5 +1,6 @@
 #include "game/level/level_controller.h"
 
+#include "engine/async/wait.h"
 #include "engine/input/input.h"
 #include "engine/runtime/window.h"
 #include "engine/ui/label.h"
@@ -8,6 +9,7 @@
 #include "game/core/helpers/objects.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/localization/localization_helper.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/economy/zibbo_token_manager.h"
 #include "game/level/level_manager.h"
 #include "game/level/tools/tricky_place_setter.h"
@@ -134,6 +136,10 @@ Task<> LevelController::HandleCinematicPlaybackAsync(CinematicType type,
     onAfterPlay();
     co_return;
   }
+  // A popup that the level's start brought (the rating, the notifications' question) is answered
+  // first: a film played beneath it would be missed.
+  co_await WaitUntil([] { return !UIManager::ActivePopup(); });
+  if (!IsAlive()) co_return;
   const Task<> shown = _hud->ShowCinematicAsync();
   const Task<bool> prepared =
       cinematics.PrepareCinematicAsync(LevelManager::CurrentLevelID(), type);

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/json.h"
+
 namespace platform {
 
 LocalContentServer::LocalContentServer(std::map<std::string, std::string> files, double replyDelay)
@@ -16,6 +18,14 @@ ServerReply LocalContentServer::Answer(const ServerRequest& request) const {
   const auto file = _files.find(request.path.substr(request.path.starts_with('/') ? 1 : 0));
   if (file == _files.end()) return {.status = 404};
   return {.body = file->second, .contentType = "application/octet-stream"};
+}
+
+bool IsLocalContent(const std::string& address) { return address == "local"; }
+
+void ValidateContentAddress(const std::string& address) {
+  if (IsLocalContent(address) || address.starts_with("http://") || address.starts_with("https://"))
+    return;
+  throw engine::JsonError("address: expected \"local\", or an http:// or https:// address");
 }
 
 }  // namespace platform

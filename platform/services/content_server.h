@@ -25,4 +25,10 @@ class LocalContentServer {
   LoopbackServer _server;
 };
 
+// Where a feature's content comes from, as its settings say: "local" serves a folder from inside
+// the game; anything else must be the content server's http(s) address.
+bool IsLocalContent(const std::string& address);
+// Throws a JSON error naming the setting unless the address is one of those.
+void ValidateContentAddress(const std::string& address);
+
 }  // namespace platform
