@@ -1,11 +1,17 @@
 #include "app/wiring/features.h"
 #include "engine/base/seam.h"
+#include "engine/scene/scene.h"
 #include "game/arena/flow/level_bridge.h"
 #include "game/arena/flow/maintenance_runner.h"
 #include "game/arena/flow/profile_gate.h"
 #include "game/arena/runtime/arena_runtime.h"
+#include "game/arena/ui/board_layout.h"
+#include "game/arena/ui/popups.h"
+#include "game/arena/ui/ui_screens.h"
 #include "game/core/boot/boot_steps.h"
+#include "game/core/ui/ui_manager.h"
 #include "game/libs/tasks/persistent_component.h"
+#include "game/screens/home/home_layout.h"
 #include "game/social/profile/player_profile_gate.h"
 #include "game/social/profile/player_profile_service.h"
 #include "game/social/signin/social_login_service.h"
@@ -49,10 +55,41 @@ struct AccountWatch : Owner {
   }
 };
 
+// The arena's icon joins the home screen's left column, under the quest's.
+Task<> AddHomeEntryAsync() {
+  const Ref<HomeLayout> home = co_await UIManager::GetUIAsync<HomeLayout>();
+  const Ref<Object> column = home->GetObject()->Find("leftEntries");
+  if (!column || column->Find("arena")) co_return;
+  Template::Load("content/arena/entry").Instantiate(column)->SetName("arena");
+}
+
+template <class T>
+ScreenEntry ArenaScreen(UIControllerId id, const std::string& name) {
+  return {typeid(T), id, "content/arena/" + name};
+}
+
 }  // namespace
 
+List<ScreenEntry> ArenaScreens() {
+  return List<ScreenEntry>({
+      ArenaScreen<ZibboArenaBoardLayout>(UIControllerId::ZibboArenaBoardLayout, "board"),
+      ArenaScreen<ZibboArenaResultPopup>(UIControllerId::ZibboArenaResultPopup, "result"),
+      ArenaScreen<ZibboArenaInfoPopup>(UIControllerId::ZibboArenaInfoPopup, "info"),
+      ArenaScreen<ZibboArenaStartedPopup>(UIControllerId::ZibboArenaStartedPopup, "started"),
+      ArenaScreen<ZibboArenaRewardCollectPopup>(UIControllerId::ZibboArenaRewardCollectPopup,
+                                                "collect"),
+      ArenaScreen<ZibboArenaPersonalRewardsPopup>(UIControllerId::ZibboArenaPersonalRewardsPopup,
+                                                  "personal_rewards"),
+  });
+}
+
 void WireArena() {
-  Global<BootSteps>().initArena = &ZibboArenaRuntime::Initialize;
+  BootSteps& boot = Global<BootSteps>();
+  boot.initArena = &ZibboArenaRuntime::Initialize;
+  boot.loadHomeLayout = [load = boot.loadHomeLayout]() -> Task<> {
+    co_await load();
+    co_await AddHomeEntryAsync();
+  };
   Wire<IZibboArenaProfileGate, ProfileGate>();
   Global<std::shared_ptr<AccountWatch>>() = std::make_shared<AccountWatch>();
 }
@@ -60,6 +97,10 @@ void WireArena() {
 // Before the game scene's boot settles a fail flow left open, so that the arena's abandon handler
 // hears of it. The open-day notifications wait for the notifications feature, which wires
 // INotificationScheduleSink; until then nothing is scheduled.
-void StartArenaBridge() { Persistent<ZibboArenaLevelResultBridge>("ZibboArenaLevelResultBridge"); }
+// The real screens are installed with it: without them every arena screen opens nothing.
+void StartArenaBridge() {
+  Persistent<ZibboArenaLevelResultBridge>("ZibboArenaLevelResultBridge");
+  Persistent<ZibboArenaUiScreensInstaller>("ZibboArenaUiScreensInstaller");
+}
 
 }  // namespace pondero

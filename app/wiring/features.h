@@ -39,6 +39,7 @@ void WireQuest();
 void WireQuestProfile();
 void FollowQuestProfileChanges();
 List<ScreenEntry> QuestScreens();
+List<ScreenEntry> ArenaScreens();
 void WireArena();
 void WireRetention();
 void WireRetentionLinks();

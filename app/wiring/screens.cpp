@@ -80,6 +80,7 @@ void WireScreens() {
   screens.push_back(
       {typeid(DailyGiftPopup), UIControllerId::DailyGiftPopup, "content/retention/daily_gift"});
   for (ScreenEntry& screen : AchievementScreens()) screens.push_back(std::move(screen));
+  for (ScreenEntry& screen : ArenaScreens()) screens.push_back(std::move(screen));
   PonderoUIHost::Register(std::move(screens));
 }
 

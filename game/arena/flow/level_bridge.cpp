@@ -131,6 +131,7 @@ FailFlowWarningDefinition ZibboArenaLevelResultBridge::DefaultWarningDefinition(
   definition.sprite = Picture::Load("content/ui/icons#crown");
   definition.titleLocalizedString = LocalizedString(MULTIPLIER_LOSS_TITLE);
   definition.descriptionLocalizedString = LocalizedString(MULTIPLIER_LOSS_DESCRIPTION);
+  definition.contentReference = MULTIPLIER_LADDER_CONTENT;
   return definition;
 }
 

@@ -53,6 +53,8 @@ class ZibboArenaLevelResultBridge : public Component {
  public:
   static constexpr auto MULTIPLIER_LOSS_TITLE = "arena.multiplier_loss.title";
   static constexpr auto MULTIPLIER_LOSS_DESCRIPTION = "arena.multiplier_loss.description";
+  // The ladder beside the warning, with the umbrella sliding down it.
+  static constexpr auto MULTIPLIER_LADDER_CONTENT = "content/arena/multiplier_ladder";
   static constexpr auto CONTENT_END_MESSAGE = "arena.content_end";
   static constexpr auto OPEN_NOTIFICATION_TEXT = "arena.open_notification";
 

@@ -40,9 +40,10 @@ struct RecordingObserver final : IZibboArenaEventObserver {
 };
 
 // An arena service over the in-memory server, on a Friday of an open weekend.
-class ArenaTest : public EngineTest {
+template <class Base>
+class ArenaWorld : public Base {
  protected:
-  ArenaTest() {
+  ArenaWorld() {
     settings.TournamentId = tournament;
     clock = std::make_shared<FakeZibboArenaClock>([] { return DateTime::UtcNow(); });
     clock->JumpTo(DateTime::Utc(2030, 1, 4, 9));  // a Friday, an hour into the event
@@ -71,9 +72,9 @@ class ArenaTest : public EngineTest {
   }
 
   ZibboArenaWinOutcome Win(int level = 20) {
-    return Await(service->RecordWinAsync({level, "main_20", 0}));
+    return this->Await(service->RecordWinAsync({level, "main_20", 0}));
   }
-  ZibboArenaSubmitPassResult Pass() { return Await(service->Submitter().RunPassAsync()); }
+  ZibboArenaSubmitPassResult Pass() { return this->Await(service->Submitter().RunPassAsync()); }
 
   Guid tournament = *Guid::Parse("aaaaaaaa-bbbb-4ccc-8ddd-eeeeeeeeeeee");
   Guid user = *Guid::Parse("11111111-2222-4333-8444-555555555555");
@@ -93,5 +94,7 @@ class ArenaTest : public EngineTest {
   std::shared_ptr<RecordingObserver> observer = std::make_shared<RecordingObserver>();
   std::shared_ptr<ZibboArenaService> service;
 };
+
+using ArenaTest = ArenaWorld<EngineTest>;
 
 }  // namespace pondero

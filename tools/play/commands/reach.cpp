@@ -37,6 +37,11 @@ bool DealWithInterruption(Player& player) {
     return true;
   }
   if (!TopCard() && !TopPopup() && !PcMouseTutorial::IsOpen()) return false;
+  // A page that goes on at a tap anywhere, such as a reward's, is tapped.
+  if (const Target page("tapArea"); !TopCard() && page.IsShown()) {
+    player.GetHand().Tap(page.Middle());
+    return true;
+  }
   if (TopCard() || !Target("claimButton").IsShown() || !PressOnwards(player))
     player.GetHand().Strike(Key::Escape);
   return true;
