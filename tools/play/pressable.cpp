@@ -5,6 +5,8 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect.h"
+#include "tools/play/scopes.h"
+#include "tools/play/target.h"
 
 namespace pondero::play {
 
@@ -25,6 +27,11 @@ List<Vec2> OpenButtons() {
     if (const auto point = OpenMiddle(button)) points.push_back(*point);
   }
   return points;
+}
+
+std::optional<Vec2> OnwardTap() {
+  if (!TopPopup()) return std::nullopt;
+  return OpenMiddle(Target("tapArea").Find());
 }
 
 }  // namespace pondero::play

@@ -13,4 +13,7 @@ std::optional<Vec2> OpenMiddle(const Ref<Object>& object);
 // Those of the buttons that can be pressed just now.
 List<Vec2> OpenButtons();
 
+// Where the top popup, a page that goes on at a tap anywhere such as a reward's, takes one now.
+std::optional<Vec2> OnwardTap();
+
 }  // namespace pondero::play

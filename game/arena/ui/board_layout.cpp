@@ -55,16 +55,22 @@ void ZibboArenaBoardRowView::Render(const ZibboArenaBoardRowModel& row,
 
 // The page.
 
-void ZibboArenaBoardLayout::OnCreate() {
-  LayoutBase::OnCreate();
+ZibboArenaBoardButtons& ZibboArenaBoardLayout::Buttons() {
+  if (_buttons) return *_buttons;
   _buttons = std::make_unique<ZibboArenaBoardButtons>(
       [] { return PlayReachedLevelAsync(); }, [this] { return NavigateToPreviousLayoutAsync(); },
       [] { return FlowStop::HoldHome(); }, [this] { return IsVisible(); });
-  On(_buttons->PageHandedBack, [this] {
+  On(Buttons().PageHandedBack, [this] {
     if (IsVisible()) ApplyButtons();
   });
-  On(closeButton->onClick, [this] { RouteAsync([this] { return _buttons->CloseAsync(); }); });
-  On(mainButton->onClick, [this] { RouteAsync([this] { return _buttons->MainAsync(); }); });
+  return *_buttons;
+}
+
+void ZibboArenaBoardLayout::OnCreate() {
+  LayoutBase::OnCreate();
+  Buttons();
+  On(closeButton->onClick, [this] { RouteAsync([this] { return Buttons().CloseAsync(); }); });
+  On(mainButton->onClick, [this] { RouteAsync([this] { return Buttons().MainAsync(); }); });
   On(infoButton->onClick, [this] { OpenInfoAsync(); });
   On(path->Tapped, [this] { OpenPersonalRewardsAsync(); });
   On(rows->Scrolled, [this] { bubble->Hide(); });
@@ -92,7 +98,7 @@ void ZibboArenaBoardLayout::OnVisibilityChanged(bool isVisible) {
     MyAdManager::HideBanner();
     return;
   }
-  _buttons->Drop();
+  Buttons().Drop();
   StopReplay();
   CompleteOpening();
   MyAdManager::ShowBanner();
@@ -119,12 +125,12 @@ Task<Task<>> ZibboArenaBoardLayout::OpenAsync(
   const Task<> closed = _closed->GetTask();
   StopReplay();
   _openPersonalRewardsAsync = std::move(openPersonalRewardsAsync);
-  _buttons->Claim(FlowStop::ClaimPage(PAGE_ID), std::move(exit));
+  Buttons().Claim(FlowStop::ClaimPage(PAGE_ID), std::move(exit));
   Apply(loading, loading.OpeningPath);
   ApplyButtons();
   if (!IsVisible()) co_await NavigateFromActiveLayoutAsync();
   if (!IsVisible()) {
-    _buttons->Drop();
+    Buttons().Drop();
     CompleteOpening();
     throw InvalidOperationError("ZibboArenaBoardLayout could not become the active layout.");
   }
@@ -229,20 +235,20 @@ void ZibboArenaBoardLayout::StopReplay() {
 }
 
 void ZibboArenaBoardLayout::ApplyButtons() {
-  const bool interactable = _buttons->IsInteractable();
+  const bool interactable = Buttons().IsInteractable();
   closeButton->interactable = interactable;
   mainButton->interactable = interactable;
   infoButton->interactable = interactable && !_isOpeningInfo;
-  const bool play = _buttons->ShowsPlayLabel();
+  const bool play = Buttons().ShowsPlayLabel();
   if (_appliedPlayLabel != play) {
     _appliedPlayLabel = play;
     ZibboArenaText::Apply(mainText, play ? playLabel : continueLabel);
   }
-  _buttons->MarkShown();
+  Buttons().MarkShown();
 }
 
 Task<> ZibboArenaBoardLayout::RouteAsync(AsyncFn<> route) {
-  if (_buttons->IsShownStale()) {
+  if (Buttons().IsShownStale()) {
     ApplyButtons();
     co_return;
   }
@@ -258,7 +264,7 @@ Task<> ZibboArenaBoardLayout::RouteAsync(AsyncFn<> route) {
 }
 
 Task<> ZibboArenaBoardLayout::OpenInfoAsync() {
-  if (_isOpeningInfo || _buttons->IsLeaving || _buttons->IsPageLeftByBoard()) co_return;
+  if (_isOpeningInfo || Buttons().IsLeaving || Buttons().IsPageLeftByBoard()) co_return;
   _isOpeningInfo = true;
   infoButton->interactable = false;
   const Ref<ZibboArenaBoardLayout> self = this;
@@ -269,12 +275,12 @@ Task<> ZibboArenaBoardLayout::OpenInfoAsync() {
   }
   if (!self) co_return;
   _isOpeningInfo = false;
-  infoButton->interactable = _buttons->IsInteractable();
+  infoButton->interactable = Buttons().IsInteractable();
 }
 
 Task<> ZibboArenaBoardLayout::OpenPersonalRewardsAsync() {
-  if (_isOpeningPersonalRewards || !_openPersonalRewardsAsync || _buttons->IsLeaving ||
-      _buttons->IsPageLeftByBoard())
+  if (_isOpeningPersonalRewards || !_openPersonalRewardsAsync || Buttons().IsLeaving ||
+      Buttons().IsPageLeftByBoard())
     co_return;
   _isOpeningPersonalRewards = true;
   const Ref<ZibboArenaBoardLayout> self = this;

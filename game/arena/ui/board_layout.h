@@ -99,6 +99,8 @@ class ZibboArenaBoardLayout final : public LayoutBase {
   void CenterOwnRow(const ZibboArenaBoardViewModel& model);
   void StopReplay();
   void ApplyButtons();
+  // Made at creation, or at the first open of a page that has not been shown yet.
+  ZibboArenaBoardButtons& Buttons();
   Task<> RouteAsync(AsyncFn<> route);
   Task<> OpenInfoAsync();
   Task<> OpenPersonalRewardsAsync();

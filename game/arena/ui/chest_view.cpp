@@ -67,24 +67,20 @@ void ZibboArenaChestView::HoldClosed(ZibboArenaChestTier tier) {
   body->GetObject()->SetScale(1);
 }
 
+// Offsets are in the parent's space, and move the anchored position, which the layout keeps.
 void ZibboArenaChestView::ShowInMiddle() {
-  const Vec3 rest = RestScale();
-  const Vec3 bodyCentre = body->WorldBox().Center();
-  const Vec3 scale = GetObject()->WorldScale();
-  const Vec2 local = GetObject()->ToLocal(bodyCentre);
-  _closedMiddle = scale.x != 0 ? Vec2(local.x, local.y) : Vec2{};
-  (void)rest;
+  const Vec2 local = GetObject()->ToLocal(body->WorldBox().Center());
+  _closedMiddle = {local.x, local.y};
   _slideAt = 0;
   ShowSlide();
 }
 
 Vec2 ZibboArenaChestView::StartOffset() {
-  const Vec2 pageMiddle = page->WorldBox().Center();
-  const Vec2 place = Vec2(GetObject()->Position()) - _offset;
+  const Ref<Object> parent = GetObject()->Parent();
+  const Vec2 pageMiddle = parent->ToLocal(Vec3(page->WorldBox().Center()));
+  const Vec2 place = Vec2(GetObject()->LocalPosition()) - _offset;
   const Vec3 rest = RestScale();
-  // The drawn middle, at the size the chest grows to, in world units.
-  const Vec2 worldRest = Vec2(GetObject()->Parent()->WorldScale()) * Vec2(rest.x, rest.y);
-  return ZibboArenaChestSlide::StartOffset(pageMiddle, place, worldRest, _closedMiddle);
+  return ZibboArenaChestSlide::StartOffset(pageMiddle, place, {rest.x, rest.y}, _closedMiddle);
 }
 
 void ZibboArenaChestView::ShowSlide() {
@@ -92,17 +88,19 @@ void ZibboArenaChestView::ShowSlide() {
       _slideAt ? ZibboArenaChestSlide::OffsetAt(StartOffset(), *_slideAt, slideSeconds, slideEase)
                : Vec2{};
   if ((target - _offset).LengthSquared() >= 1e-10f) {
-    GetObject()->Translate(Vec3(target - _offset));
+    const Ref<Rect> rect = GetRect();
+    rect->SetAnchoredPosition(rect->AnchoredPosition() + (target - _offset));
     _offset = target;
   }
 }
 
 Vec3 ZibboArenaChestView::MouthAt(float seconds) {
-  const Vec3 now = mouth->WorldBox().Center();
+  const Ref<Object> parent = GetObject()->Parent();
+  const Vec3 now = parent->ToLocal(mouth->WorldBox().Center());
   const Vec2 atPlace = Vec2(now) - _offset;
   const Vec2 at = ZibboArenaChestSlide::MouthAt(atPlace, _slideAt ? StartOffset() : Vec2{}, seconds,
                                                 slideSeconds, slideEase);
-  return {at.x, at.y, now.z};
+  return parent->ToWorld({at.x, at.y, now.z});
 }
 
 void ZibboArenaChestView::SetFlash(float p) {

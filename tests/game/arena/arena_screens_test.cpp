@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "engine/base/paths.h"
+#include "game/arena/runtime/arena_runtime.h"
 #include "game/arena/ui/claim_flow.h"
 #include "game/arena/ui/post_join_chain.h"
 #include "game/arena/ui/ui_screens.h"
@@ -11,6 +15,10 @@ namespace {
 
 using Handle = ZibboArenaScreenHandle;
 
+// The layout that the board is opened over.
+class ArenaTestHome : public LayoutBase {};
+REGISTER_COMPONENT(ArenaTestHome);
+
 // The arena's real screens over a service of the in-memory server.
 class ArenaScreensTest : public ArenaWorld<ScreenTest> {
  protected:
@@ -18,7 +26,10 @@ class ArenaScreensTest : public ArenaWorld<ScreenTest> {
     const auto entry = [](std::type_index type, UIControllerId id, std::string name) {
       return ScreenEntry{type, id, "content/arena/" + name};
     };
-    Start({entry(typeid(ZibboArenaBoardLayout), UIControllerId::ZibboArenaBoardLayout, "board"),
+    const std::filesystem::path home = DataPath("arena_test_home.yaml");
+    std::ofstream(home) << "{use: content/ui/layout, ArenaTestHome: }";
+    Start({ScreenEntry{typeid(ArenaTestHome), UIControllerId::HomeLayout, home},
+           entry(typeid(ZibboArenaBoardLayout), UIControllerId::ZibboArenaBoardLayout, "board"),
            entry(typeid(ZibboArenaResultPopup), UIControllerId::ZibboArenaResultPopup, "result"),
            entry(typeid(ZibboArenaInfoPopup), UIControllerId::ZibboArenaInfoPopup, "info"),
            entry(typeid(ZibboArenaStartedPopup), UIControllerId::ZibboArenaStartedPopup, "started"),
@@ -26,14 +37,17 @@ class ArenaScreensTest : public ArenaWorld<ScreenTest> {
                  "collect"),
            entry(typeid(ZibboArenaPersonalRewardsPopup),
                  UIControllerId::ZibboArenaPersonalRewardsPopup, "personal_rewards")});
+    Await(Screen<ArenaTestHome>()->SetActivationStateAsync(true));
     ZibboArenaRuntime::OverrideForTesting(service);
     auto popups = std::make_shared<UIManagerZibboArenaPopupLoader>();
     models = std::make_shared<LoaderZibboArenaModelPopups>(popups);
     screens = std::make_shared<ZibboArenaUiScreens>(
-        popups, models, [this] { return service; },
-        [this] { return configs->Current(); }, [] { return ZibboArenaEntryViewRegistry::Current(); },
+        popups, models, [s = service]() -> ZibboArenaServicePtr { return s; },
+        [c = configs] { return c->Current(); },
+        [] { return ZibboArenaEntryViewRegistry::Current(); },
         ZibboArenaBoardOpener::CreateDefault(ZibboArenaBoardSource::Chain),
-        [] { return Disposable(); }, [this] { return observer; });
+        [] { return Disposable(); },
+        [o = observer]() -> std::shared_ptr<IZibboArenaEventObserver> { return o; });
   }
 
   template <class T>
@@ -67,7 +81,8 @@ TEST_F(ArenaScreensTest, EachScreenOpensAndCloses) {
   EXPECT_TRUE(Await(continued));
 
   // The board, filled once the rows have come, with the player on it.
-  Handle board = Await(screens->ShowBoardAsync(ZibboArenaBoardSource::Icon, Host::Home, nullptr, {}));
+  Handle board =
+      Await(screens->ShowBoardAsync(ZibboArenaBoardSource::Icon, Host::Home, nullptr, {}));
   const auto page = Screen<ZibboArenaBoardLayout>();
   EXPECT_TRUE(board.Opened && page->IsVisible());
   Advance(2);
@@ -86,8 +101,8 @@ TEST_F(ArenaScreensTest, EachScreenOpensAndCloses) {
   EXPECT_TRUE(board.Closed.IsDone());
 
   // Step rewards on the level end's screen, and a result.
-  Handle steps = Await(screens->ShowStepRewardsAsync({{"step", {{"bulb", 5}, {"skip", 1}}}},
-                                                     Host::LevelEnd, {}));
+  Handle steps = Await(
+      screens->ShowStepRewardsAsync({{"step", {{"bulb", 5}, {"skip", 1}}}}, Host::LevelEnd, {}));
   const auto collect = Screen<ZibboArenaRewardCollectPopup>();
   EXPECT_TRUE(steps.Opened && collect->IsVisible());
   Strike(Key::Escape);
@@ -98,9 +113,9 @@ TEST_F(ArenaScreensTest, EachScreenOpensAndCloses) {
 
   ZibboArenaRecordView ended = open;
   ended.FinalRank = 1;
-  Handle result =
-      Await(screens->ShowResultAsync(ended, ZibboArenaPendingReward{"rank", {{"bulb", 100}, {"skip", 1}}},
-                                     {}, Host::LevelEnd, {}));
+  Handle result = Await(
+      screens->ShowResultAsync(ended, ZibboArenaPendingReward{"rank", {{"bulb", 100}, {"skip", 1}}},
+                               {}, Host::LevelEnd, {}));
   const auto resultPopup = Screen<ZibboArenaResultPopup>();
   EXPECT_TRUE(result.Opened && resultPopup->IsVisible());
   EXPECT_EQ(resultPopup->Model().Chest, ZibboArenaChestTier::First);
@@ -164,8 +179,8 @@ TEST_F(ArenaUiFlowTest, TheChainAfterAJoinShowsOneScreenAtATimeUnderOneHold) {
   // Two popups and the board; the second fails to open and the board follows at once.
   closes = std::vector<TaskSource<>>(3);
   log.clear();
-  Handle chain = Await(ZibboArenaPostJoinChain::RunAsync({opener(0), opener(1, false)}, opener(2),
-                                                         [&] { return go; }, hold));
+  Handle chain = Await(ZibboArenaPostJoinChain::RunAsync(
+      {opener(0), opener(1, false)}, opener(2), [&] { return go; }, hold));
   EXPECT_EQ(log, "open0 ");
   EXPECT_EQ(holds, 1);
   closes[0].TrySetResult();
@@ -180,8 +195,8 @@ TEST_F(ArenaUiFlowTest, TheChainAfterAJoinShowsOneScreenAtATimeUnderOneHold) {
   // The test turning false while a popup shows: nothing more opens and the hold goes.
   closes = std::vector<TaskSource<>>(3);
   log.clear();
-  Handle stopped = Await(ZibboArenaPostJoinChain::RunAsync({opener(0), opener(1)}, opener(2),
-                                                           [&] { return go; }, hold));
+  Handle stopped = Await(ZibboArenaPostJoinChain::RunAsync(
+      {opener(0), opener(1)}, opener(2), [&] { return go; }, hold));
   go = false;
   closes[0].TrySetResult();
   Step(3);
@@ -191,8 +206,8 @@ TEST_F(ArenaUiFlowTest, TheChainAfterAJoinShowsOneScreenAtATimeUnderOneHold) {
 
   // The first popup failing ends it; nothing at all shows nothing.
   go = true;
-  EXPECT_FALSE(Await(ZibboArenaPostJoinChain::RunAsync({opener(0, false), opener(1)}, opener(2),
-                                                       [&] { return go; }, hold))
+  EXPECT_FALSE(Await(ZibboArenaPostJoinChain::RunAsync(
+                         {opener(0, false), opener(1)}, opener(2), [&] { return go; }, hold))
                    .Opened);
   EXPECT_FALSE(Await(ZibboArenaPostJoinChain::RunAsync({}, {}, [&] { return go; }, hold)).Opened);
 }
@@ -247,10 +262,11 @@ TEST_F(ArenaUiFlowTest, BulbsAreHeldUntilTheirFlightAndPaidOnesFlyTogether) {
       .Close = [&] { return closed.GetTask(); },
       .SourceOf = [](std::string_view) { return RewardFlightSource::ScreenCenter(false); },
       .Flights = &flights,
-      .HoldHome = [&] {
-        homeHeld = true;
-        return Disposable([&] { homeHeld = false; });
-      },
+      .HoldHome =
+          [&] {
+            homeHeld = true;
+            return Disposable([&] { homeHeld = false; });
+          },
       .Owner = "test"};
   const Task<> landed = CollectRewardsAsync(steps, ZibboArenaCollectFlights::Style());
   EXPECT_EQ(flights.log, "hold 30 release 20 ");

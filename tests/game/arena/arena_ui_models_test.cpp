@@ -27,7 +27,7 @@ ZibboArenaBoardRow Row(int rank, int64_t score, bool self = false, std::string n
 
 TEST(ArenaFormatTest, NumbersAndDurationsKeepTheirOwnForms) {
   const std::pair<int, std::string> durations[] = {{0, "0m"},     {1440, "1d"}, {2880, "2d"},
-                                                   {1500, "1500m"}, {120, "2h"}, {180, "3h"},
+                                                   {1500, "25h"}, {120, "2h"},  {180, "3h"},
                                                    {45, "45m"},   {90, "90m"},  {-30, "-30m"}};
   for (const auto& [minutes, text] : durations)
     EXPECT_EQ(ZibboArenaFormat::Duration(minutes), text) << minutes;
@@ -87,7 +87,8 @@ TEST(ArenaRewardDisplayTest, ItemsFoldIntoOneLineAKindInDisplayOrder) {
   EXPECT_EQ(Model::ChestOfRank(3, two), Tier::Third);
   EXPECT_EQ(Model::ChestOfRank(4, two), Tier::None);
 
-  const ZibboArenaPendingReward rank{"rank", {{"bulb", 100}, {"skip", 1}}}, step{"step", {{"hint", 1}}};
+  const ZibboArenaPendingReward rank{"rank", {{"bulb", 100}, {"skip", 1}}},
+      step{"step", {{"hint", 1}}};
   const Model first = Model::ForResult(1, rank, {step});
   EXPECT_EQ(first.RewardIds, List<std::string>({"rank", "step"}));
   EXPECT_EQ(first.Chest, Tier::First);
@@ -99,7 +100,8 @@ TEST(ArenaRewardDisplayTest, ItemsFoldIntoOneLineAKindInDisplayOrder) {
 }
 
 TEST(ArenaBoardModelTest, RowsShowMedalsChestsAndTheirNames) {
-  const auto rules = Rules({100}, {{{"bulb", 100}, {"skip", 1}}, {{"bulb", 50}}, {{"bulb", 9}, {"hint", 1}}});
+  const auto rules =
+      Rules({100}, {{{"bulb", 100}, {"skip", 1}}, {{"bulb", 50}}, {{"bulb", 9}, {"hint", 1}}});
   const ZibboArenaBoardRowModel second(Row(2, 40), *rules);
   EXPECT_EQ(second.Medal, 2);
   EXPECT_EQ(second.Chest, Tier::None);  // one line only: shown inline
@@ -153,7 +155,8 @@ TEST(ArenaBoardModelTest, TheBarReplaysEveryStepPassedSinceLastSeen) {
   // A path complete when last seen plans nothing.
   const auto done = ZibboArenaPath::Describe(*rules, 550);
   EXPECT_TRUE(ZibboArenaPathBarReplay::Plan(rules, 550, done).IsEmpty());
-  EXPECT_EQ(ZibboArenaPathBarReplay::Plan(rules, 550, done).Start, ZibboArenaPathBarModel(done, *rules));
+  EXPECT_EQ(ZibboArenaPathBarReplay::Plan(rules, 550, done).Start,
+            ZibboArenaPathBarModel(done, *rules));
   // Seven legs share three seconds.
   const auto seven = Rules({10, 10, 10, 10, 10, 10, 10, 10});
   const auto many = ZibboArenaPathBarReplay::Plan(seven, 0, ZibboArenaPath::Describe(*seven, 65));
@@ -235,8 +238,8 @@ TEST(ArenaScreenModelTest, TheIntroShowsWhatAJoinHasDue) {
   const auto boardOnly = ZibboArenaIntroViewModel::Create(record, std::nullopt, false, true);
   EXPECT_TRUE(boardOnly.IsShowable && boardOnly.ShowsStarted && !boardOnly.HasBonus);
   EXPECT_EQ(boardOnly.StartedScreen->CountdownTargetUtc, record.EndUtc);
-  const auto empty = ZibboArenaIntroViewModel::Create(record, ZibboArenaPendingReward{"b", {}},
-                                                      false, false);
+  const auto empty =
+      ZibboArenaIntroViewModel::Create(record, ZibboArenaPendingReward{"b", {}}, false, false);
   EXPECT_FALSE(empty.HasBonus || empty.IsShowable);
   EXPECT_TRUE(ZibboArenaIntroViewModel::Create(record, bonus, false, false).IsShowable);
 
@@ -263,7 +266,8 @@ TEST(ArenaScreenModelTest, TheResultShowsThePlaceAndWhatItPays) {
   EXPECT_EQ(model.SingleReward, (ZibboArenaRewardDisplayEntry{K::Bulb, 50}));
   ended.FinalRank = 5;
   model = ZibboArenaResultViewModel::Create(ended, rank, {});
-  EXPECT_TRUE(model.Chest == Tier::None && !model.SingleReward && model.RankRewardLines.Count() == 2);
+  EXPECT_TRUE(model.Chest == Tier::None && !model.SingleReward &&
+              model.RankRewardLines.Count() == 2);
   ended.FinalRank = 0;
   model = ZibboArenaResultViewModel::Create(ended, rank, {step});
   EXPECT_EQ(model.Kind, ZibboArenaResultKind::NoRank);

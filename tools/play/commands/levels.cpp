@@ -3,6 +3,7 @@
 #include "game/level/stage/level_stage_base.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
+#include "tools/play/pressable.h"
 #include "tools/play/scopes.h"
 #include "tools/play/target.h"
 #include "tools/play/veteran.h"
@@ -66,7 +67,10 @@ int PlaceOf(const std::string& levelID) {
 void CloseWhatIsOpen(Player& player) {
   const auto allClosed = [&] {
     if (!TopPopup() && !TopCard()) return true;
-    player.GetHand().Strike(Key::Escape);
+    if (const auto page = OnwardTap(); page && !TopCard())
+      player.GetHand().Tap(*page);
+    else
+      player.GetHand().Strike(Key::Escape);
     return false;
   };
   constexpr double kSeconds = 5;

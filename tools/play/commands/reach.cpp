@@ -7,6 +7,7 @@
 #include "game/extras/tutorials/tutorial_overlay.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
+#include "tools/play/pressable.h"
 #include "tools/play/scopes.h"
 #include "tools/play/target.h"
 
@@ -38,8 +39,8 @@ bool DealWithInterruption(Player& player) {
   }
   if (!TopCard() && !TopPopup() && !PcMouseTutorial::IsOpen()) return false;
   // A page that goes on at a tap anywhere, such as a reward's, is tapped.
-  if (const Target page("tapArea"); !TopCard() && page.IsShown()) {
-    player.GetHand().Tap(page.Middle());
+  if (const auto page = OnwardTap(); !TopCard() && page) {
+    player.GetHand().Tap(*page);
     return true;
   }
   if (TopCard() || !Target("claimButton").IsShown() || !PressOnwards(player))

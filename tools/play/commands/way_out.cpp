@@ -75,6 +75,7 @@ void TryWayOut(Player& player, int tries) {
   for (const char* name : {"QuitLevelPopup/quitButton", "claimButton"}) {
     if (const auto point = OpenMiddle(Target(name).Find())) return hand.Tap(*point);
   }
+  if (const auto page = OnwardTap()) return hand.Tap(*page);
   hand.Strike(Key::Escape);
 }
 
