@@ -95,9 +95,8 @@ void WireArena() {
 }
 
 // Before the game scene's boot settles a fail flow left open, so that the arena's abandon handler
-// hears of it. The open-day notifications wait for the notifications feature, which wires
-// INotificationScheduleSink; until then nothing is scheduled.
-// The real screens are installed with it: without them every arena screen opens nothing.
+// hears of it. The real screens are installed with it: without them every arena screen opens
+// nothing.
 void StartArenaBridge() {
   Persistent<ZibboArenaLevelResultBridge>("ZibboArenaLevelResultBridge");
   Persistent<ZibboArenaUiScreensInstaller>("ZibboArenaUiScreensInstaller");
