@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/hinted_stage.h"
 
 namespace pondero {
@@ -15,13 +16,15 @@ class Level160Stage2 : public HintedStage {
   Ref<Object> _woolFiresObj, _needleFiresObj, _ashObj, manSweater, grandmaCloth;
   List<Ref<Object>> _grandmaNeedles;
   Ref<Sprite> poofEffect;
+  // Grandma's footstool: nothing to knit with, but it answers a tap.
+  Ref<Toucher> _crate;
   float _burnMoveSpeed = 8;
   Sound popSFX, clothPlaceRustleSFX, maleReliefSighSFX, igniteFireStartSFX, malePanicYellSFX;
   FIELDS(HintedStage, _manAnimator, _grandmaAnimator, _woolDragger, _needleDragger, _sweaterDragger,
          _fireDragger, _grandmaTrigger, _manTrigger, _fireTrigger, _sweaterTargetPoint,
          _knitOriginPoint, _fireBurnTarget, _woolFiresObj, _needleFiresObj, _ashObj, manSweater,
-         grandmaCloth, _grandmaNeedles, poofEffect, _burnMoveSpeed, popSFX, clothPlaceRustleSFX,
-         maleReliefSighSFX, igniteFireStartSFX, malePanicYellSFX)
+         grandmaCloth, _grandmaNeedles, poofEffect, _crate, _burnMoveSpeed, popSFX,
+         clothPlaceRustleSFX, maleReliefSighSFX, igniteFireStartSFX, malePanicYellSFX)
 
   Stage2Step _step = GiveWoolToGrandma;
 
@@ -39,6 +42,7 @@ class Level160Stage2 : public HintedStage {
        [this](Ref<Collider> other) { OnGrandmaTriggered(other); });
     On(_manTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnManTriggered(other); });
     On(_fireTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnFireTriggered(other); });
+    On(_crate->onClick, [this] { Refuse(_crate); });
     RestartHint();
   }
 
