@@ -1,0 +1,73 @@
+#include "levels/072/timed_stage.h"
+
+namespace pondero {
+
+// He has run out of ideas. The drawer holds a tablet, the tablet shows Zibbo, and Zibbo, dropped
+// into his opened head, is the idea he needed.
+class Level72Stage3 : public Level72Stage {
+  Ref<Character> manAnimator;
+  Ref<Toucher> deskToucher, tabletToucher;
+  Ref<Dragger> headPieceDragger, tarvoZibboDragger;
+  Ref<Object> headPieceRef;
+  Ref<TriggerEmitter> headTE;
+  Sound drawerOpenSFX, headPieceRemoveSFX, tabletOpenSFX, zibboGivenSFX;
+  FIELDS(Level72Stage, manAnimator, deskToucher, tabletToucher, headPieceDragger, tarvoZibboDragger,
+         headPieceRef, headTE, drawerOpenSFX, headPieceRemoveSFX, tabletOpenSFX, zibboGivenSFX)
+
+  bool zibboReady = false;
+
+  void Prepare() override {
+    manAnimator->PlayAnimation("ManIdleZibbo");
+    StartRoutine(FailCounter());
+  }
+
+  void Setup() override {
+    On(deskToucher->onClick, [this] { OpenTheDrawer(); });
+    On(tabletToucher->onClick, [this] { TurnOnTheTablet(); });
+    On(headTE->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (zibboReady && IsDraggedWithTag(other, "CustomTag2")) TarvoLogoToZibbo();
+    });
+    On(headTE->onTriggerExit2D, [this](Ref<Collider> other) {
+      if (IsDraggedWithTag(other, "CustomTag1")) RevealTheZibbo();
+    });
+  }
+
+  void OpenTheDrawer() {
+    Play(drawerOpenSFX);
+    deskToucher->Deactivate();
+    DestroyComponent(deskToucher->Get<BoxCollider>());
+    ReplaceWith(deskToucher->Child(0), deskToucher->Child(1), false);
+    tabletToucher->Activate();
+  }
+
+  void TurnOnTheTablet() {
+    Play(tabletOpenSFX);
+    tabletToucher->Deactivate();
+    tarvoZibboDragger->Activate();
+    DestroyComponent(tabletToucher->Get<BoxCollider>());
+    Fade(tarvoZibboDragger->Get<Sprite>(), 1, 0.2f);
+  }
+
+  void RevealTheZibbo() {
+    Play(headPieceRemoveSFX);
+    headPieceDragger->Deactivate();
+    headPieceDragger->SetParent(headPieceRef);
+    LocalMove(headPieceDragger, Vec3{}, 0.2f).OnComplete([this] { zibboReady = true; });
+    LocalRotate(headPieceDragger, Vec3{}, 0.2f);
+  }
+
+  void TarvoLogoToZibbo() {
+    DisableInputs();
+    tarvoZibboDragger->Deactivate();
+    Sequence().Append(Move(tarvoZibboDragger, headTE->Position(), 0.2f)).Call([this] {
+      Play(zibboGivenSFX);
+      tarvoZibboDragger->Hide();
+      manAnimator->PlayAnimation("ManHappy");
+      Complete(0.5f);
+    });
+  }
+};
+
+REGISTER_COMPONENT(Level72Stage3);
+
+}  // namespace pondero
