@@ -42,12 +42,8 @@ class Level68Stage2 : public Stage {
     Play(stageStartSFX);
     const auto pack = _sugarPackSnapper->GetDragger();
     On(_sugarPackSnapper->onSnapped, [this](Ref<TriggerEmitter> at) { OnSugarPackSnapped(at); });
-    On(pack->onDragStarted, [this] {
-      if (_isSugarPackGivenToTheMan) _manAnimatorController->PlayAnimation(MAN_IDLE_ANIM_STATE);
-    });
-    On(pack->onPositionReset, [this] {
-      if (_isSugarPackGivenToTheMan) _manAnimatorController->PlayAnimation(MAN_HOLDING_ANIM_STATE);
-    });
+    On(pack->onDragStarted, [this] { OnSugarPackDragStart(); });
+    On(pack->onPositionReset, [this] { OnSugarPackPositionReset(); });
     On(_manSnapper->onSnapped, [this] { OnManOrDogDropped(); });
     On(_dogSnapper->onSnapped, [this] { OnManOrDogDropped(); });
     On(_antHillToucher->onPress, [this] { OnAntHillTouched(); });
@@ -57,6 +53,14 @@ class Level68Stage2 : public Stage {
     // The towel only smears the sugar about: the dog shakes it off.
     OnDraggedInto(_dogTriggerEmitter, "CustomTag2",
                   [](Ref<Collider> towel) { Refuse(towel->GetObject()); });
+  }
+
+  // Picked out of his hands he lowers them; back in them, he holds it again.
+  void OnSugarPackDragStart() {
+    if (_isSugarPackGivenToTheMan) _manAnimatorController->PlayAnimation(MAN_IDLE_ANIM_STATE);
+  }
+  void OnSugarPackPositionReset() {
+    if (_isSugarPackGivenToTheMan) _manAnimatorController->PlayAnimation(MAN_HOLDING_ANIM_STATE);
   }
 
   Routine PageReset() {

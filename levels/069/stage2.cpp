@@ -38,12 +38,8 @@ class Level69Stage2 : public Stage {
     _shovelParent = shovelDragger->Parent();
     windDragger->Deactivate();
     manInAirTriggerEmitter->Hide();
-    On(hole1TriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (IsCollider(other, manDragger)) _isManOverHole1 = true;
-    });
-    On(hole1TriggerEmitter->onTriggerExit2D, [this](Ref<Collider> other) {
-      if (IsCollider(other, manDragger)) _isManOverHole1 = false;
-    });
+    On(hole1TriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { OnHole1Enter(other); });
+    On(hole1TriggerEmitter->onTriggerExit2D, [this](Ref<Collider> other) { OnHole1Exit(other); });
     On(manDragger->onDragEnded, [this] { OnManDragEnded(); });
     On(hole2TriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnShovelTriggered(other); });
@@ -63,6 +59,16 @@ class Level69Stage2 : public Stage {
     StirWhenPressed(
         *this, windToucher, windSleepsSFX, [this] { return PunchScale(windToucher, 0.15f, 0.4f); },
         [this] { return !windDragger->IsActive(); });
+  }
+
+  // For the scene to bind, should it end the stage by a way of its own.
+  void OnSuccess() { Complete(2.0f); }
+
+  void OnHole1Enter(const Ref<Collider>& other) {
+    if (IsCollider(other, manDragger)) _isManOverHole1 = true;
+  }
+  void OnHole1Exit(const Ref<Collider>& other) {
+    if (IsCollider(other, manDragger)) _isManOverHole1 = false;
   }
 
   static bool IsCollider(const Ref<Collider>& other, const Ref<Dragger>& dragger) {
