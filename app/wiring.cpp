@@ -39,6 +39,7 @@ void WireBeforeFirstScene() {
   WireRetentionLinks();
   WireScreens();
   WireArena();
+  WireCashLink();
 }
 
 void WireAfterFirstScene() {
@@ -46,6 +47,7 @@ void WireAfterFirstScene() {
   FinishEconomyMigration();
   StartArenaBridge();
   StartSocialServices();
+  StartCashLink();
 }
 
 }  // namespace pondero

@@ -41,6 +41,8 @@ void FollowQuestProfileChanges();
 List<ScreenEntry> QuestScreens();
 List<ScreenEntry> ArenaScreens();
 void WireArena();
+void WireCashLink();
+List<ScreenEntry> CashLinkScreens();
 void WireRetention();
 void WireRetentionLinks();
 
@@ -48,5 +50,6 @@ void WireRetentionLinks();
 void FinishEconomyMigration();
 void StartArenaBridge();
 void StartSocialServices();
+void StartCashLink();
 
 }  // namespace pondero

@@ -7,6 +7,7 @@
 #include "engine/runtime/desktop.h"
 #include "game/core/localization/localization.h"
 #include "platform/device.h"
+#include "platform/local/local_browser.h"
 #include "platform/local/stand_in_card.h"
 #include "platform/share_sheet.h"
 
@@ -49,6 +50,7 @@ class ClipboardShareSheet : public platform::IShareSheet {
 
 void WireLinks() {
   Wire<platform::ILinks, DesktopLinks>();
+  Wire<platform::IBrowser, platform::LocalBrowser>();
   Wire<platform::IShareSheet, ClipboardShareSheet>();
 }
 

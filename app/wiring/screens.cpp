@@ -75,6 +75,7 @@ void WireScreens() {
       UIControllerId::DeleteAccountCompletedPopup, "delete_account_completed"));
   for (ScreenEntry& screen : SocialScreens()) screens.push_back(std::move(screen));
   for (ScreenEntry& screen : QuestScreens()) screens.push_back(std::move(screen));
+  for (ScreenEntry& screen : CashLinkScreens()) screens.push_back(std::move(screen));
   screens.push_back({typeid(WelcomeBackPopup), UIControllerId::WelcomeBackPopup,
                      "content/retention/welcome_back"});
   screens.push_back(

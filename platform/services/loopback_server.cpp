@@ -47,9 +47,11 @@ struct Connection {
 };
 
 std::string Compose(const ServerReply& reply) {
+  const std::string location = reply.location.empty() ? "" : "Location: " + reply.location + "\r\n";
   return fmt::format(
-      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\nContent-Length: {}\r\nConnection: close\r\n\r\n{}",
-      reply.status, StatusText(reply.status), reply.contentType, reply.body.size(), reply.body);
+      "HTTP/1.1 {} {}\r\nContent-Type: {}\r\n{}Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+      reply.status, StatusText(reply.status), reply.contentType, location, reply.body.size(),
+      reply.body);
 }
 
 }  // namespace
@@ -160,10 +162,13 @@ void LoopbackServer::State::Read(Connection& connection) {
   }
   ServerRequest request = connection.reader.TakeRequest();
   const auto given = request.headers.find(ToLower(kKeyHeader));
-  if (given == request.headers.end() || !SecretsEqual(given->second, key)) {
+  const auto inAddress = request.query.find(kKeyQuery);
+  const bool byHeader = given != request.headers.end() && SecretsEqual(given->second, key);
+  const bool byAddress = inAddress != request.query.end() && SecretsEqual(inAddress->second, key);
+  if (!byHeader && !byAddress) {
     return Answer(connection, {.status = 401, .body = {}, .contentType = "text/plain"});
   }
-  request.headers.erase(given);
+  if (given != request.headers.end()) request.headers.erase(given);
   // What asks whether the service is there at all.
   if (request.path == kHealthPath) {
     return Answer(connection, {.status = 204, .body = {}, .contentType = "text/plain"});

@@ -19,6 +19,7 @@ struct ServerReply {
   int status = 200;
   std::string body;
   std::string contentType = "application/json";
+  std::string location;  // for a redirect
 };
 
 // An HTTP server on a free port of 127.0.0.1, for this run of the game alone: a request must carry
@@ -37,6 +38,8 @@ class LoopbackServer {
   static constexpr size_t kMaxConnections = 64;
   static constexpr double kRequestSeconds = 5;
   static constexpr const char* kKeyHeader = "X-Local-Key";
+  // The same key in the address, for a page that the player's browser opens.
+  static constexpr const char* kKeyQuery = "localKey";
   // Answered with 204 by every server, for a caller that holds the key.
   static constexpr const char* kHealthPath = "/health";
 

@@ -60,6 +60,9 @@ class CashLinkManager {
 
   // Coming back.
   static void NotifyAppResumed();
+  // Checks the pending clicks again, as at a sign-in: the kit calls it when remote values arrive,
+  // which at a start may be after the sign-in.
+  static void RecheckPendingLinks();
   static Task<CashLinkRestoreOutcome> RestoreLinkedStateWithOutcomeAsync(std::string providerId);
   static Task<bool> RestoreLinkedStateAsync(std::string providerId);
 

@@ -119,6 +119,11 @@ void CashLinkManager::NotifyAppResumed() {
   RerunDeferredRuns();
 }
 
+void CashLinkManager::RecheckPendingLinks() {
+  if (!State().initialized || !Environment().IsAuthenticated()) return;
+  OnAuthenticated(CompareAccount(CashLinkAccountChangeSource::EntryPoint));
+}
+
 Task<CashLinkRestoreOutcome> CashLinkManager::RestoreLinkedStateWithOutcomeAsync(
     std::string providerId) {
   if (!State().initialized) co_return CashLinkRestoreOutcome::Refused;

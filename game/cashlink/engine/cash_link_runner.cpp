@@ -18,6 +18,7 @@ struct RunnerState {
   std::deque<std::function<void()>> queue;
   std::optional<std::thread::id> mainThread;
   std::function<void()> periodic, onResumed;
+  Event<> resumed;
   double periodicElapsed = 0;
 };
 
@@ -93,8 +94,12 @@ size_t CashLinkRunner::PendingCount() {
 }
 
 void CashLinkRunner::SimulatePause(bool paused) {
-  if (!paused && State().onResumed) RunSafely(State().onResumed);
+  if (paused) return;
+  if (State().onResumed) RunSafely(State().onResumed);
+  RunSafely([] { State().resumed(); });
 }
+
+Event<>& CashLinkRunner::Resumed() { return State().resumed; }
 
 void CashLinkRunner::Pump(double elapsedSeconds) {
   for (;;) {

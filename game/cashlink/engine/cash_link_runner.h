@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "game/libs/prelude.h"
 
@@ -23,6 +24,8 @@ class CashLinkRunner final : public Component {
   static bool HasPeriodic();
   static size_t PendingCount();
   static void SimulatePause(bool paused);
+  // Raised when the game comes back to the front, after the manager has heard of it.
+  static Event<>& Resumed();
   // One pump, with the seconds since the last; the frame's is capped at the interval.
   static void Pump(double elapsedSeconds);
 

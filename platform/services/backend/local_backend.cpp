@@ -37,7 +37,7 @@ Account Caller(const Call& call) {
 }
 
 ServerReply Dispatch(Call call) {
-  for (const auto routes : {AccountRoutes(), PlayerDataRoutes(), LogRoutes()}) {
+  for (const auto routes : {AccountRoutes(), PlayerDataRoutes(), LogRoutes(), OfferRoutes()}) {
     for (const Route& route : routes) {
       if (!Matches(route, call)) continue;
       if (route.access == Route::Access::Player) call.account = Caller(call);

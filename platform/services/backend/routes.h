@@ -51,5 +51,6 @@ Account Authenticate(Store& store, std::string_view token, TokenSigner::Use use)
 std::span<const Route> AccountRoutes();
 std::span<const Route> PlayerDataRoutes();
 std::span<const Route> LogRoutes();
+std::span<const Route> OfferRoutes();
 
 }  // namespace platform::services

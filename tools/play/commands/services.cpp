@@ -4,7 +4,11 @@
 #include "engine/base/json.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
+#include "engine/net/http.h"
+#include "game/backend/rest/addresses.h"
+#include "platform/local/local_browser.h"
 #include "platform/local/local_remote_config.h"
+#include "platform/services/backend/offer_wall.h"
 #include "platform/services/tournament/tournament_service.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
@@ -70,6 +74,25 @@ void ExpectEventCount(Player& player, const Arguments& arguments) {
                 arguments[1]);
 }
 
+// The button of the offer-wall page that the game last opened in the browser.
+void CompleteOffer(Player& player, const Arguments&) {
+  const std::optional<std::string> page = platform::LocalBrowser::LastOpened();
+  constexpr std::string_view kCreate = "/offer-claims/create/";
+  const size_t at = page ? page->find(kCreate) : std::string::npos;
+  if (at == std::string::npos) throw Failure("the game has opened no offer page");
+  // The local services listen on new ports at each start; the page is the same.
+  const std::string url = backend::ServiceAddress(backend::kRewardService) +
+                          "/offer-claims/complete/" + page->substr(at + kCreate.size());
+  HttpResponse reply;
+  try {
+    reply = Http::Send({.method = "POST", .url = url});
+  } catch (const std::exception& error) {
+    throw Failure(fmt::format("the offer page did not answer: {}", error.what()));
+  }
+  if (!reply.IsSuccess()) throw Failure(fmt::format("the offer page answered {}", reply.status));
+  player.Step();
+}
+
 const CommandTable kServices{
     {"remote KEY TEXT",
      [](Player&, const Arguments& arguments) {
@@ -81,6 +104,12 @@ const CommandTable kServices{
        platform::tournament::TournamentService::SetDown(arguments[0] == "down");
      },
      Command::Needs::Repeating},
+    {"service ipcheck down|up",
+     [](Player&, const Arguments& arguments) {
+       platform::services::OfferWall::SetIpCheckDown(arguments[0] == "down");
+     },
+     Command::Needs::Repeating},
+    {"offer complete", CompleteOffer},
     {"expect event NAME [PARAM=VALUE...]", ExpectEvent},
     {"expect events N NAME [PARAM=VALUE...]", ExpectEventCount},
 };

@@ -1,0 +1,49 @@
+#include "platform/local/local_browser.h"
+
+#include <mutex>
+
+#include "engine/base/encoding.h"
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/base/strings.h"
+#include "engine/net/http.h"
+#include "engine/runtime/desktop.h"
+#include "engine/runtime/window.h"
+#include "platform/services/loopback_server.h"
+
+namespace platform {
+namespace {
+
+// The browser outlives the game, so what it was given is kept beside the game's data.
+constexpr const char* kFile = "browser.txt";
+std::mutex g_mutex;
+
+std::string WithLocalKey(const std::string& url) {
+  for (const engine::HttpHeader& header : engine::Http::OriginHeadersFor(url)) {
+    if (engine::EqualsIgnoreCase(header.name, LoopbackServer::kKeyHeader)) {
+      return url + (engine::Contains(url, "?") ? "&" : "?") + LoopbackServer::kKeyQuery + "=" +
+             engine::PercentEncode(header.value);
+    }
+  }
+  return url;
+}
+
+}  // namespace
+
+bool LocalBrowser::Open(const std::string& url) {
+  const std::string lower = engine::ToLower(url);
+  if (!lower.starts_with("http://") && !lower.starts_with("https://")) return false;
+  {
+    const std::lock_guard lock(g_mutex);
+    engine::WriteFileAtomically(engine::DataPath(kFile), url);
+  }
+  if (!engine::Window::IsOpen()) return true;  // a scripted run: the script visits the page
+  return engine::Desktop::OpenUrl(WithLocalKey(url));
+}
+
+std::optional<std::string> LocalBrowser::LastOpened() {
+  const std::lock_guard lock(g_mutex);
+  return engine::TryReadFile(engine::DataPath(kFile));
+}
+
+}  // namespace platform
