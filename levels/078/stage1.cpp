@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -18,17 +19,17 @@ class Level78Stage1 : public Stage {
   Ref<Object> normalCat;
   OptionalRef<Character> attackingCat, angryCat;
   OptionalRef<Object> characterPosition;
+  Ref<Toucher> catToucher;
   float snapDuration = 0.3f, coffeeFallDuration = 1, catJumpDuration = 1;
   Sound catDropCoffeeSFX, coffeeToCatSFX, womanDrinkSFX, catAttackSFX, coffeeSpillSFX;
-  Sound penToWomanSFX, diaryOpenSFX;
-  FIELDS(Stage, coffeeDragger, penDragger, fullCoffeeCup, emptyCoffeeCup, diaryToucher,
-         diaryClosed, diaryOpen, catTriggerEmitter, characterTriggerEmitter,
-         coffeeToCharacterTarget, penToCharacterTarget, coffeeFallGroundTarget,
-         coffeeFallDiaryTarget, spilledCoffeeOnCharacter, spilledCoffeeOnDiary,
-         characterAnimator, catAnimator, sadCatAnimator, normalCat, attackingCat, angryCat,
-         characterPosition, snapDuration, coffeeFallDuration, catJumpDuration, catDropCoffeeSFX,
-         coffeeToCatSFX, womanDrinkSFX, catAttackSFX, coffeeSpillSFX, penToWomanSFX,
-         diaryOpenSFX)
+  Sound penToWomanSFX, diaryOpenSFX, catPurrSFX;
+  FIELDS(Stage, coffeeDragger, penDragger, fullCoffeeCup, emptyCoffeeCup, diaryToucher, diaryClosed,
+         diaryOpen, catTriggerEmitter, characterTriggerEmitter, coffeeToCharacterTarget,
+         penToCharacterTarget, coffeeFallGroundTarget, coffeeFallDiaryTarget,
+         spilledCoffeeOnCharacter, spilledCoffeeOnDiary, characterAnimator, catAnimator,
+         sadCatAnimator, normalCat, attackingCat, angryCat, characterPosition, catToucher,
+         snapDuration, coffeeFallDuration, catJumpDuration, catDropCoffeeSFX, coffeeToCatSFX,
+         womanDrinkSFX, catAttackSFX, coffeeSpillSFX, penToWomanSFX, diaryOpenSFX, catPurrSFX)
 
   bool _coffeeDraggedToCat = false, _coffeeDraggedToCharacter = false;
   bool _penDraggedToCharacter = false, _isSequenceComplete = false;
@@ -52,6 +53,9 @@ class Level78Stage1 : public Stage {
       if (other->GetObject() == Pen()) PenToHer();
     });
     On(diaryToucher->onClick, [this] { OpenDiary(); });
+    // Stroked, the cat only purrs and keeps its eyes on the mug.
+    StirWhenPressed(*this, catToucher, catPurrSFX,
+                    [this] { return PunchScale(normalCat, 0.08f, 0.4f); });
     if (sadCatAnimator) sadCatAnimator->Hide();
     catAnimator->Show();
   }
@@ -142,8 +146,9 @@ class Level78Stage1 : public Stage {
     attackingCat->SetPosition(normalCat->Position());
     attackingCat->Show();
     attackingCat->PlayAnimation("CatJump");
-    const Vec3 landing = (characterPosition ? Ref<Object>(characterPosition)
-                                            : characterAnimator->GetObject())->Position();
+    const Vec3 landing =
+        (characterPosition ? Ref<Object>(characterPosition) : characterAnimator->GetObject())
+            ->Position();
     RegisterTween(Move(attackingCat, landing, catJumpDuration).OnComplete([this] {
       characterAnimator->PlayAnimation("WomanCoffeeStain");
     }));
@@ -160,19 +165,20 @@ class Level78Stage1 : public Stage {
 
   void CoffeeFall(Ref<Object> target, Ref<Object> stain) {
     const auto cup = Cup();
-    RegisterTween(Sequence()
-                      .Append(Move(cup, target->Position(), coffeeFallDuration).SetEase(Ease::InQuad))
-                      .Join(Rotate(cup, cup->Angles() + Vec3(0, 0, 180), coffeeFallDuration)
-                                .SetEase(Ease::InQuad))
-                      .OnComplete([this, stain] {
-                        Play(coffeeSpillSFX);
-                        Cup()->SetParent(_coffeeOriginalParent);
-                        fullCoffeeCup->Hide();
-                        emptyCoffeeCup->Show();
-                        stain->Show();
-                        coffeeDragger->Activate();
-                        Mistake(1, 1);
-                      }));
+    RegisterTween(
+        Sequence()
+            .Append(Move(cup, target->Position(), coffeeFallDuration).SetEase(Ease::InQuad))
+            .Join(Rotate(cup, cup->Angles() + Vec3(0, 0, 180), coffeeFallDuration)
+                      .SetEase(Ease::InQuad))
+            .OnComplete([this, stain] {
+              Play(coffeeSpillSFX);
+              Cup()->SetParent(_coffeeOriginalParent);
+              fullCoffeeCup->Hide();
+              emptyCoffeeCup->Show();
+              stain->Show();
+              coffeeDragger->Activate();
+              Mistake(1, 1);
+            }));
   }
 };
 

@@ -15,10 +15,10 @@ class Level78Stage2 : public Stage {
   float catWalkDuration = 1.5f, catJumpDuration = 1;
   Sound catAngrySFX, foodFillSFX, bellShakeSFX, catExcitedSFX, catEatSFX;
   FIELDS(Stage, catFoodDragger, giraffeToyDragger, catDragger, foodBowlTriggerEmitter,
-         giraffeToyTriggerEmitter, emptyFoodBowl, fullFoodBowl, diaryOpen, diaryDamaged,
-         catOnDiary, angryCatOnDiary, catWalking, catOnBowl, attackingCatAtBowl, catAnimator,
-         characterAnimator, catWalkTarget, characterHeadPosition, catWalkDuration,
-         catJumpDuration, catAngrySFX, foodFillSFX, bellShakeSFX, catExcitedSFX, catEatSFX)
+         giraffeToyTriggerEmitter, emptyFoodBowl, fullFoodBowl, diaryOpen, diaryDamaged, catOnDiary,
+         angryCatOnDiary, catWalking, catOnBowl, attackingCatAtBowl, catAnimator, characterAnimator,
+         catWalkTarget, characterHeadPosition, catWalkDuration, catJumpDuration, catAngrySFX,
+         foodFillSFX, bellShakeSFX, catExcitedSFX, catEatSFX)
 
   bool _foodBowlFilled = false, _giraffeShaken = false;
   Vec3 _catFoodOriginalPosition, _giraffeOriginalPosition;
@@ -84,10 +84,11 @@ class Level78Stage2 : public Stage {
       catWalking->PlayAnimation("CatSlips");
       catWalking->SetAngles(Vec3(0, 180, 0));
     }
-    RegisterTween(Move(catWalking, catWalkTarget->Position(), catWalkDuration).OnComplete([this, fed] {
-      catWalking->Hide();
-      fed ? Eat() : Pounce();
-    }));
+    RegisterTween(
+        Move(catWalking, catWalkTarget->Position(), catWalkDuration).OnComplete([this, fed] {
+          catWalking->Hide();
+          fed ? Eat() : Pounce();
+        }));
   }
 
   void Eat() {

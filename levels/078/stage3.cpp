@@ -23,10 +23,10 @@ class Level78Stage3 : public Stage {
   Ref<Renderer> paintStainRenderer;
   List<ColorData> availableColors;
   Sound brushDipSFX, paintSFX;
-  FIELDS(Stage, penDragger, penTipTrigger, penTip, penTipRenderer, redInkDragger,
-         yellowInkDragger, blueInkDragger, redInkTrigger, yellowInkTrigger, blueInkTrigger,
-         sketchbookTrigger, sketchbookEmpty, heartPainting, paintStain, paintStainRenderer,
-         availableColors, brushDipSFX, paintSFX)
+  FIELDS(Stage, penDragger, penTipTrigger, penTip, penTipRenderer, redInkDragger, yellowInkDragger,
+         blueInkDragger, redInkTrigger, yellowInkTrigger, blueInkTrigger, sketchbookTrigger,
+         sketchbookEmpty, heartPainting, paintStain, paintStainRenderer, availableColors,
+         brushDipSFX, paintSFX)
 
   bool _hasRed = false, _hasYellow = false, _hasBlue = false, _penTipOpened = false;
   const ColorData* _currentColorData = nullptr;
@@ -53,7 +53,8 @@ class Level78Stage3 : public Stage {
   }
 
   static void SetOrder(const Ref<Dragger>& pot, int order) {
-    for (const auto& sprite : pot->GetAllInChildren<Sprite>(Inactive::Include)) sprite->order = order;
+    for (const auto& sprite : pot->GetAllInChildren<Sprite>(Inactive::Include))
+      sprite->order = order;
   }
 
   void Dip(Ref<TriggerEmitter> ink, bool& flag) {
@@ -113,7 +114,12 @@ class Level78Stage3 : public Stage {
     CloseEverything();
     penDragger->Deactivate();
     const auto found = std::ranges::find(availableColors, name, &ColorData::colorName);
-    if (found != availableColors.end()) Stain(found->color);
+    if (found != availableColors.end()) {
+      paintStainRenderer->color = found->color;
+      paintStain->Show();
+    }
+    // Everything is shut by now, so the stage must end here, stain or no stain.
+    Mistake(1, 1);
   }
 
   void CloseEverything() {
