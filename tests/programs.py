@@ -69,12 +69,17 @@ class ProgramTest(unittest.TestCase):
             try:
                 self.assertTrue(any("Sound status" in line for line in first.stderr))
                 second = self.run_program("pondero")
+                # Started from the desktop entry, the refusal shows in a dialog as well.
+                from_entry = self.run_program("pondero", "--dialogs")
             finally:
                 first.send_signal(signal.SIGTERM)
             log = first.communicate(timeout=120)[1]
         self.assertEqual(first.returncode, 0, log)
-        self.assertEqual(second.returncode, 2)
-        self.assertIn(str(self.folder / "pondero"), second.stderr)
+        for refused in (second, from_entry):
+            self.assertEqual(refused.returncode, 2)
+            self.assertEqual(len(refused.stderr.splitlines()), 1, refused.stderr)
+            self.assertIn("already open", refused.stderr)
+            self.assertIn(str(self.folder / "pondero"), refused.stderr)
         self.assertEqual((self.folder / "pondero").stat().st_mode & 0o777, 0o700)
 
     def install(self):
@@ -109,7 +114,7 @@ class ProgramTest(unittest.TestCase):
     def test_an_installed_game_starts_from_its_prefix_alone(self):
         prefix = self.install()
         entry = prefix / "share/applications/pondero.desktop"
-        self.assertIn(f'Exec="{prefix}/bin/pondero"', entry.read_text())
+        self.assertIn(f'Exec="{prefix}/bin/pondero" --dialogs', entry.read_text())
         self.assertTrue((prefix / "share/icons/hicolor/scalable/apps/pondero.svg").is_file())
         if shutil.which("desktop-file-validate"):
             result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
