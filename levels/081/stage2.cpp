@@ -72,7 +72,7 @@ class Level81Stage2 : public Stage {
     borisDragger->Deactivate();
     for (const auto& toucher : {grannyToucher, catToucher, doorToucher})
       On(toucher->onClick, [toucher] { Refuse(toucher); });
-    // The hat is Granny's own, and on Boris it would only make her cross.
+    // Her hat on Boris, or back on Granny herself, is no joke to her: it goes home with a shake.
     On(hatDragger->onDragEnded, [this] {
       const Vec2 at(hatDragger->Position());
       const auto over = [&at](const Ref<Character>& who) {
