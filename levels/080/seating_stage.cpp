@@ -1,0 +1,52 @@
+#include "levels/080/seating_stage.h"
+
+namespace pondero {
+
+void Level80SeatingStage::TrackSeats(List<Ref<TriggerEmitter>> seats,
+                                     const List<Ref<Dragger>>& characters) {
+  _seats = std::move(seats);
+  _currentColliders.assign(_seats.size(), {});
+  _chairTags.assign(_seats.size(), {});
+  _seatedCharacters.assign(_seats.size(), {});
+  for (int i = 0; i < int(_seats.size()); ++i) SetupSeat(_seats[i], i);
+  for (const auto& character : characters) {
+    On(character->onDragEnded, [this, character] { HandleDragEnded(character); });
+  }
+}
+
+void Level80SeatingStage::SetupSeat(const Ref<TriggerEmitter>& seat, int index) {
+  On(seat->onTriggerEnter2D, [this, index](Ref<Collider> other) {
+    if (IsCharacter(other->GetObject()->Tag())) _currentColliders[index] = other;
+  });
+  On(seat->onTriggerExit2D, [this, index](Ref<Collider> other) {
+    const std::string& tag = other->GetObject()->Tag();
+    if (!IsCharacter(tag)) return;
+    if (_currentColliders[index] == other) _currentColliders[index] = {};
+    if (_chairTags[index] == tag) _chairTags[index].clear();
+    OnSeatLeft(index);
+  });
+}
+
+bool Level80SeatingStage::AllTaken() const {
+  return std::ranges::all_of(_chairTags, [](const std::string& tag) { return !tag.empty(); });
+}
+
+void Level80SeatingStage::HandleDragEnded(Ref<Dragger> dragger) {
+  if (!dragger || !MaySit(dragger)) return;
+  const Ref<Object> character = dragger->GetObject();
+  for (int i = 0; i < int(_seats.size()); ++i) {
+    if (!_currentColliders[i] || _currentColliders[i]->GetObject() != character) continue;
+    BeforeSitting(dragger);
+    PlaySitSound(dragger);
+    character->SetLocalPosition(GetSeatTransform(i));
+    dragger->Deactivate();
+    GetSeatEmitter(i)->Deactivate();
+    _chairTags[i] = character->Tag();
+    _seatedCharacters[i] = character;
+    character->Get<Character>()->PlayAnimation(SitState(character->Tag()));
+    CheckSeating();
+    return;
+  }
+}
+
+}  // namespace pondero
