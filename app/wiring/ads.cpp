@@ -1,4 +1,5 @@
 #include "app/wiring/features.h"
+#include "game/cashlink/attribution/progress_log_sender.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/boot/boot_steps.h"
 #include "game/core/services/game_services.h"
@@ -33,6 +34,9 @@ class LevelAds : public ILevelAds {
 
 class LevelWinReports : public ILevelWinReports {
  public:
+  Task<> SendLevelCompleteAsync(int levelNo) override {
+    return ProgressLogSender::SendLevelCompleteAsync(levelNo);
+  }
   void SendLevelCompleteEvents(int levelNo) override {
     MyAdjustEventManager::SendLevelCompleteEvents(levelNo);
   }

@@ -1,6 +1,5 @@
 #include "app/wiring/features.h"
 #include "engine/base/seam.h"
-#include "engine/scene/scene.h"
 #include "game/arena/flow/level_bridge.h"
 #include "game/arena/flow/maintenance_runner.h"
 #include "game/arena/flow/profile_gate.h"
@@ -9,9 +8,7 @@
 #include "game/arena/ui/popups.h"
 #include "game/arena/ui/ui_screens.h"
 #include "game/core/boot/boot_steps.h"
-#include "game/core/ui/ui_manager.h"
 #include "game/libs/tasks/persistent_component.h"
-#include "game/screens/home/home_layout.h"
 #include "game/social/profile/player_profile_gate.h"
 #include "game/social/profile/player_profile_service.h"
 #include "game/social/signin/social_login_service.h"
@@ -55,14 +52,6 @@ struct AccountWatch : Owner {
   }
 };
 
-// The arena's icon joins the home screen's left column, under the quest's.
-Task<> AddHomeEntryAsync() {
-  const Ref<HomeLayout> home = co_await UIManager::GetUIAsync<HomeLayout>();
-  const Ref<Object> column = home->GetObject()->Find("leftEntries");
-  if (!column || column->Find("arena")) co_return;
-  Template::Load("content/arena/entry").Instantiate(column)->SetName("arena");
-}
-
 template <class T>
 ScreenEntry ArenaScreen(UIControllerId id, const std::string& name) {
   return {typeid(T), id, "content/arena/" + name};
@@ -86,10 +75,7 @@ List<ScreenEntry> ArenaScreens() {
 void WireArena() {
   BootSteps& boot = Global<BootSteps>();
   boot.initArena = &ZibboArenaRuntime::Initialize;
-  boot.loadHomeLayout = [load = boot.loadHomeLayout]() -> Task<> {
-    co_await load();
-    co_await AddHomeEntryAsync();
-  };
+  AddHomeEntry("arena", "content/arena/entry");
   Wire<IZibboArenaProfileGate, ProfileGate>();
   Global<std::shared_ptr<AccountWatch>>() = std::make_shared<AccountWatch>();
 }

@@ -7,9 +7,9 @@
 #include "game/backend/offers/ip_check_service.h"
 #include "game/backend/offers/offer_records.h"
 #include "game/backend/session/tarvo_api.h"
+#include "game/cashlink/attribution/acquisition_store.h"
 #include "game/cashlink/flow/cash_link_flow_stop_step.h"
 #include "game/cashlink/flow/cash_link_reward_grant.h"
-#include "game/cashlink/kit/acquisition_store.h"
 #include "game/cashlink/kit/cash_link_bootstrap.h"
 #include "game/cashlink/kit/port_seams.h"
 #include "game/cashlink/kit/third_party_consent.h"
@@ -21,12 +21,12 @@
 #include "game/config/remote/firebase_remote_config_manager.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/boot/boot_steps.h"
-#include "game/core/localization/localization.h"
+#include "game/core/localization/font_localizer.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/level/level_manager.h"
 #include "game/libs/time/ntp_time_provider.h"
-#include "game/screens/home/home_layout.h"
 #include "game/sdk/ads/adapters/admob/app_open_ad_adapter.h"
+#include "game/sdk/attribution/acquisition_offer_ids.h"
 #include "game/sdk/attribution/tarvo_adjust_service.h"
 #include "game/sdk/attribution/tarvo_user_segmentation_service.h"
 #include "game/sdk/startup/pondero_pre_initializer.h"
@@ -43,37 +43,9 @@ Owner& Subscriptions() {
   return *owner;
 }
 
-// The game's record of the acquisition offer id, under the keys the attribution layer uses.
-class AdjustAcquisitionStore final : public ICvleAcquisitionStore {
- public:
-  static constexpr const char* OFFER_ID_KEY = "Adj_OfferId_Info";
-  static constexpr const char* OFFER_ID_SOURCE_KEY = "Adj_OfferId_Source";
-
-  std::pair<std::string, std::string> Read() override {
-    const std::optional<Guid> id = Guid::Parse(Settings::GetString(OFFER_ID_KEY));
-    if (!id || id->IsEmpty()) return {};
-    return {id->ToString(), Settings::GetString(OFFER_ID_SOURCE_KEY)};
-  }
-  bool Fill(const std::string& raw, const std::string& source) override {
-    const std::optional<Guid> id = Guid::Parse(raw);
-    if (!id || id->IsEmpty() || (source != "label" && source != "server" && source != "summary"))
-      return false;
-    const auto [stored, storedSource] = Read();
-    if (!stored.empty() && (source == "summary" || storedSource != "summary")) return false;
-    Settings::SetString(OFFER_ID_KEY, id->ToString());
-    Settings::SetString(OFFER_ID_SOURCE_KEY, source);
-    return true;
-  }
-  void ClearSummarySourced() override {
-    if (Settings::GetString(OFFER_ID_SOURCE_KEY) != "summary") return;
-    Settings::Delete(OFFER_ID_KEY);
-    Settings::Delete(OFFER_ID_SOURCE_KEY);
-  }
-};
-
 class CashLinkBindings final : public ICashLinkBindings {
  public:
-  void BindAcquisitionOfferIds() override {}
+  void BindAcquisitionOfferIds() override { AcquisitionOfferIds::Bind(); }
   void BindThirdPartyConsent() override { ThirdPartyConsent::Bind(); }
 };
 
@@ -138,9 +110,9 @@ void ApplyPortBindings() {
     for (const auto& [key, value] : pairs) parameters.emplace_back(key, value);
     FirebaseEventManager::SendEvent(name, std::move(parameters));
   });
-  L10nSetText.Fill([](const std::string& key, const std::vector<std::string>& arguments) {
-    return Localization::Format(key, arguments);
-  });
+  L10nSetText.Fill(
+      [](const Ref<Object>& label, const std::string& key,
+         const std::vector<std::string>& arguments) { LocalizeWith(label, key, arguments); });
   AppOpenSuppress.Fill([] { AppOpenAdAdapter::SetSafeExit(0); });
   AppOpenRelease.Fill([] {
     if (AppOpenAdAdapter::IsInitialized()) AppOpenAdAdapter::SetSafeExit(0.1f);
@@ -179,14 +151,6 @@ void ApplyPortBindings() {
   UiHost.Fill([] { return std::make_shared<PonderoCashLinkUIHost>(); });
 }
 
-// The entry joins the home screen's left column before the screen is first shown.
-Task<> AddHomeEntryAsync() {
-  const Ref<HomeLayout> home = co_await UIManager::GetUIAsync<HomeLayout>();
-  const Ref<Object> column = home->GetObject()->Find("leftEntries");
-  if (!column || column->Find("cashLink")) co_return;
-  Template::Load("content/cash_link/entry").Instantiate(column)->SetName("cashLink");
-}
-
 template <class T>
 ScreenEntry CashLinkScreen(UIControllerId id, const std::string& name) {
   return {typeid(T), id, "content/cash_link/" + name};
@@ -209,11 +173,7 @@ void WireCashLink() {
   CoinvaleWiring::Register();
   OfferWallWiring::Register();
   CashLinkLevelFlowBridge::Init();
-  BootSteps& boot = Global<BootSteps>();
-  boot.loadHomeLayout = [load = boot.loadHomeLayout]() -> Task<> {
-    co_await load();
-    co_await AddHomeEntryAsync();
-  };
+  AddHomeEntry("cashLink", "content/cash_link/entry");
 }
 
 void StartCashLink() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/base/list.h"
 #include "game/core/ui/ui_host.h"
 
@@ -12,6 +14,8 @@ List<ScreenEntry> SocialScreens();
 List<ScreenEntry> AchievementScreens();
 
 // Before the first scene.
+// A feature's entry in the home screen's left column, added in the order of these calls.
+void AddHomeEntry(std::string name, std::string templatePath);
 void WireLinks();
 void WireAppServices();
 void WireTime();

@@ -1,14 +1,11 @@
 #include "app/wiring/features.h"
-#include "engine/scene/scene.h"
 #include "game/core/boot/boot_steps.h"
 #include "game/core/ui/ui_host.h"
-#include "game/core/ui/ui_manager.h"
 #include "game/level/level_seams.h"
 #include "game/libs/tasks/persistent_component.h"
 #include "game/quest/flow/level_hooks.h"
 #include "game/quest/ui/board_layout.h"
 #include "game/quest/ui/popups.h"
-#include "game/screens/home/home_layout.h"
 #include "game/screens/screen_seams.h"
 
 namespace pondero {
@@ -27,14 +24,6 @@ class QuestGameplay final : public IQuestGameplay {
     return ZibboQuestGameplayIntegrationFacade::SubmitIntentionalQuitWithoutContinueAsync();
   }
 };
-
-// The quest's icon joins the home screen's left column before the screen is first shown.
-Task<> AddHomeEntryAsync() {
-  const Ref<HomeLayout> home = co_await UIManager::GetUIAsync<HomeLayout>();
-  const Ref<Object> column = home->GetObject()->Find("leftEntries");
-  if (!column || column->Find("quest")) co_return;
-  Template::Load("content/quest/entry").Instantiate(column)->SetName("quest");
-}
 
 template <class T>
 ScreenEntry QuestScreen(UIControllerId id, const std::string& name) {
@@ -63,10 +52,7 @@ void WireQuest() {
   // The bridge lives for the whole game, and is there before a fail flow left open by a killed
   // game is settled, since its handler settles the quest's part.
   BootSteps& boot = Global<BootSteps>();
-  boot.loadHomeLayout = [load = boot.loadHomeLayout]() -> Task<> {
-    co_await load();
-    co_await AddHomeEntryAsync();
-  };
+  AddHomeEntry("quest", "content/quest/entry");
   boot.resolveAbandonedFailFlow = [settle = boot.resolveAbandonedFailFlow]() -> Task<> {
     Persistent<ZibboQuestLevelResultBridge>("ZibboQuestLevelResultBridge");
     FollowQuestProfileChanges();

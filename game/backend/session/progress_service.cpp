@@ -2,30 +2,13 @@
 
 #include "engine/base/seam.h"
 #include "game/backend/api_util.h"
+#include "game/backend/session/progress_post.h"
 #include "game/backend/session/tarvo_api.h"
 #include "game/libs/logging/tarvo_logger.h"
-#include "platform/device.h"
 
 namespace pondero {
-namespace {
 
 using namespace backend;  // NOLINT(google-build-using-namespace)
-
-template <class Request>
-Request Entry(int value, ProgressService::LevelType levelType, IAttributionFetcher& fetcher,
-              Text deviceId, Guid offerId) {
-  return {.level = value,
-          .levelType = levelType,
-          .platform = PlatformEnum::ANDROID,
-          .network = fetcher.GetNetworkInfo(),
-          .campaign = fetcher.GetCampaignInfo(),
-          .channel = fetcher.GetChannelInfo(),
-          .deviceId = std::move(deviceId),
-          .appVersion = Seam<platform::IDevice>().AppVersion(),
-          .offerId = offerId};
-}
-
-}  // namespace
 
 void ProgressService::Init() { _progressLogRestApi = ApiUtil::ProgressLogApi(); }
 
@@ -44,22 +27,23 @@ Task<> ProgressService::SendDataAsync(int value, LevelType levelType) {
     if (!fetcher) throw InvalidOperationError("TarvoApi is not initialized");
     const Text deviceId = co_await fetcher->GetAdjustIdAsync();
     const OfferId offer = ParseOfferId(fetcher->GetOfferIdInfo());
-    if (fetcher->AreAdIdsAllowed()) {
-      auto entry =
-          Entry<level_api::ProgressLogRequest>(value, levelType, *fetcher, deviceId, offer.id);
-      entry.vendorAdId = co_await fetcher->GetVendorIdAsync();
-      TarvoLogger::Log(
-          fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds=included offerId={}",
-                      offer.logValue));
-      co_await _progressLogRestApi->SubmitProgressWithHttpInfoAsync(entry);
+    ProgressPost post{.value = value,
+                      .levelType = levelType,
+                      .network = fetcher->GetNetworkInfo(),
+                      .campaign = fetcher->GetCampaignInfo(),
+                      .channel = fetcher->GetChannelInfo(),
+                      .deviceId = deviceId,
+                      .offerId = offer.id};
+    const bool adIdsAllowed = fetcher->AreAdIdsAllowed();
+    if (adIdsAllowed) {
+      post.vendorAdId = co_await fetcher->GetVendorIdAsync();
     } else {
-      const auto entry = Entry<level_api::ProgressLogWithoutAdIdsRequest>(
-          value, ToWithoutAdIds(levelType), *fetcher, deviceId, offer.id);
-      TarvoLogger::Log(
-          fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds=excluded offerId={}",
-                      offer.logValue));
-      co_await _progressLogRestApi->SubmitProgressWithoutAdIdsWithHttpInfoAsync(entry);
+      post.levelType = ToWithoutAdIds(levelType);
     }
+    TarvoLogger::Log(
+        fmt::format("[TarvoSdkCheck] Backend request: name=progress adIds={} offerId={}",
+                    adIdsAllowed ? "included" : "excluded", offer.logValue));
+    co_await SubmitProgressAsync(*_progressLogRestApi.operator->(), std::move(post));
   } catch (const ApiException& error) {
     Log::Error("[TarvoAPI] Exception {}", failure(error));
     Log::Error("[TarvoAPI] ProgressLogException : {0} - {1}", error.errorCode,

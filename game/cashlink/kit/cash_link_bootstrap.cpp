@@ -2,7 +2,10 @@
 
 #include "engine/base/log.h"
 #include "game/cashlink/engine/cash_link_runner.h"
+#include "game/cashlink/kit/cash_link_qa.h"
 #include "game/cashlink/kit/port_seams.h"
+#include "game/cashlink/ui/cash_link_entry_button.h"
+#include "game/cashlink/ui/cash_link_ui_host.h"
 
 namespace pondero {
 namespace {
@@ -106,13 +109,21 @@ void TemplateCashLinkBootstrap::Start() {
        kit.beforeOpen, nullptr);
 }
 
-std::shared_ptr<ICashLinkUIHost> TemplateCashLinkBootstrap::ResolveUiHost(const std::string& mode) {
+const std::vector<std::string>& TemplateCashLinkBootstrap::SupportedProviderIds() {
+  static const std::vector<std::string> providers{"coinvale", "freecash"};
+  return providers;
+}
+
+std::shared_ptr<ICashLinkUIHost> TemplateCashLinkBootstrap::ResolveUiHost(
+    const std::string& mode, std::shared_ptr<TemplateCashLinkUIHost> kitHost) {
   SeamWarnings::SetErrorSink(ReportSeamError);
   if (mode != "game") {
-    SeamWarnings::OnceError(
-        "UiMode",
-        "[CashLink] UiMode '" + mode + "' is not supported here (game): no cash-link popup opens");
-    return NoPopupUIHost::Instance();
+    if (mode != "kit")
+      SeamWarnings::OnceError("UiMode", "[CashLink] UiMode '" + mode +
+                                            "' is not supported (kit, game): the kit's UI is used");
+    if (!kitHost) kitHost = std::make_shared<TemplateCashLinkUIHost>();
+    kitHost->WarnIfPrefabsUnassigned(DeclaredProviders());
+    return kitHost;
   }
   try {
     if (auto host = PortSeams::UiHost.Value()) return host;
@@ -135,6 +146,7 @@ CashLinkDeps TemplateCashLinkBootstrap::BuildDeps(
           .ConfigJsonGetter = CurrentConfigJson,
           .GrantReward =
               [](int amount) {
+                TemplateCashLinkQa::RecordGrant(amount);
                 try {
                   PortSeams::RewardGrant.Value(amount);
                 } catch (const std::exception& error) {
@@ -154,7 +166,8 @@ void TemplateCashLinkBootstrap::Boot(std::vector<CashLinkProviderPtr> providers,
                                      std::shared_ptr<ICashLinkStorage> storage) {
   KitState& kit = Kit();
   kit.built = std::move(built);
-  kit.uiHost = host ? std::make_shared<OpenPopupTracker>(host) : nullptr;
+  kit.uiHost = TrackOpenPopups(host);
+  TemplateCashLinkUIHost::Current() = std::dynamic_pointer_cast<TemplateCashLinkUIHost>(host);
   SeamWarnings::SetErrorSink(ReportSeamError);
   kit.environment = std::make_shared<TemplateCashLinkEnvironment>();
   for (const BuiltProvider& entry : kit.built) {
@@ -209,6 +222,7 @@ bool TemplateCashLinkBootstrap::IsAnotherPopupActive() {
 }
 
 void TemplateCashLinkBootstrap::LogEvent(const std::string& name, const CashLinkEventPairs& pairs) {
+  TemplateCashLinkQa::Record(name, pairs);
   try {
     PortSeams::LogEvent.Value(name, pairs);
   } catch (const std::exception& error) {
@@ -288,8 +302,28 @@ std::string TemplateCashLinkBootstrap::BootLine(const std::vector<BuiltProvider>
                      ids.empty() ? "(none)" : ids, PortSeams::DeclaredUiMode());
 }
 
+std::shared_ptr<ICashLinkUIHost> TemplateCashLinkBootstrap::TrackOpenPopups(
+    std::shared_ptr<ICashLinkUIHost> host) {
+  // The kit's own popups keep their own list.
+  if (!host || std::dynamic_pointer_cast<TemplateCashLinkUIHost>(host) ||
+      std::dynamic_pointer_cast<OpenPopupTracker>(host))
+    return host;
+  return std::make_shared<OpenPopupTracker>(host);
+}
+
+bool TemplateCashLinkBootstrap::IsCashLinkPopupOpen() {
+  return CashLinkPopupBase::AnyOpen() || OpenPopupTracker::AnyOpen();
+}
+
+bool TemplateCashLinkBootstrap::IsEntryVisible() {
+  return CashLinkEntryButton::IsCurrentlyVisible();
+}
+
 void TemplateCashLinkBootstrap::ClearStaticState() {
   KitState& kit = Kit();
+  TemplateCashLinkUIHost::Current().reset();
+  CashLinkPopupBase::ClearStaticState();
+  CashLinkEntryButton::ClearStaticState();
   kit.environment.reset();
   kit.uiHost.reset();
   kit.built.clear();

@@ -7,6 +7,8 @@
 
 namespace pondero {
 
+class TemplateCashLinkUIHost;
+
 // The manager's environment, answered through the ports; a port that throws gives the closed
 // answer.
 class TemplateCashLinkEnvironment final : public ICashLinkEnvironment {
@@ -59,7 +61,8 @@ class NoPopupUIHost final : public ICashLinkUIHost {
 class TemplateCashLinkBootstrap {
  public:
   static constexpr const char* KitVersion = "4.1.0";
-  static const std::vector<std::string>& DeclaredProviders();  // freecash, then coinvale
+  static const std::vector<std::string>& DeclaredProviders();     // freecash, then coinvale
+  static const std::vector<std::string>& SupportedProviderIds();  // what the kit can build
 
   // Once per process, after the ports are filled.
   static void Start();
@@ -69,7 +72,10 @@ class TemplateCashLinkBootstrap {
   static CashLinkDeps BuildDeps(std::shared_ptr<TemplateCashLinkEnvironment> environment,
                                 std::shared_ptr<ICashLinkUIHost> host,
                                 std::function<void()> beforeOpen);
-  static std::shared_ptr<ICashLinkUIHost> ResolveUiHost(const std::string& mode);
+  // "game": the game's host through the "UI.Host" port; otherwise the kit's own popups.
+  static std::shared_ptr<ICashLinkUIHost> ResolveUiHost(
+      const std::string& mode, std::shared_ptr<TemplateCashLinkUIHost> kitHost = nullptr);
+  static std::shared_ptr<ICashLinkUIHost> TrackOpenPopups(std::shared_ptr<ICashLinkUIHost> host);
 
   static void RefreshAccountId(const std::string& source);
   static const std::string& AccountId();
@@ -87,7 +93,8 @@ class TemplateCashLinkBootstrap {
   static Task<bool> TryShowPopupAsync();
   static Task<bool> TryShowPopupAtLevelEndAsync(bool interstitialShown);
   static void MarkLevelStarted();
-  static bool IsCashLinkPopupOpen() { return OpenPopupTracker::AnyOpen(); }
+  static bool IsCashLinkPopupOpen();
+  static bool IsEntryVisible();
   static const std::vector<BuiltProvider>& Built();
   static bool InitialisedByTemplate();
   static std::string BootLine(const std::vector<BuiltProvider>& built);

@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "game/core/localization/font_localizer.h"
 
 namespace pondero {
 namespace {
@@ -81,10 +82,12 @@ PortSeam<std::function<void(int)>> RewardGrant{"REWARD.Grant", [](int amount) {
                                                }};
 PortSeam<std::function<void(const std::string&, const CashLinkEventPairs&)>> LogEvent{
     "LOG.Event", [](const std::string&, const CashLinkEventPairs&) {}};
-PortSeam<std::function<std::string(const std::string&, const std::vector<std::string>&)>>
+PortSeam<
+    std::function<void(const Ref<Object>&, const std::string&, const std::vector<std::string>&)>>
     L10nSetText{"L10N.SetText",
-                [](const std::string& key, const std::vector<std::string>&) { return key; }};
-PortSeam<std::function<bool()>> UiCanvas{"UI.Canvas", [] { return false; }};
+                [](const Ref<Object>& label, const std::string& key,
+                   const std::vector<std::string>&) { ShowTranslation(label, key); }};
+PortSeam<std::function<Ref<Object>()>> UiCanvas{"UI.Canvas", [] { return Ref<Object>(); }};
 PortSeam<std::function<void(bool)>> HomeSlotVisibility{"HOME.SlotVisibility", [](bool) {}};
 PortSeam<Callback> AppOpenSuppress{"APPOPEN.Suppress", WarnUnfilledAppOpen("APPOPEN.Suppress")};
 PortSeam<Callback> AppOpenRelease{"APPOPEN.Release", WarnUnfilledAppOpen("APPOPEN.Release")};

@@ -9,6 +9,8 @@
 #include "engine/async/task.h"
 #include "engine/base/date_time.h"
 #include "engine/base/guid.h"
+#include "engine/scene/object.h"
+#include "game/cashlink/attribution/claim_summary.h"
 #include "game/cashlink/engine/analytics_events.h"
 #include "game/libs/prelude.h"
 
@@ -62,21 +64,9 @@ class PortSeam final : public ISeamSlot {
   Fn Value;
 };
 
-struct ClaimSummaryRow {
-  bool redeemed = false;
-  std::optional<Guid> offerId;
-  bool offerCreated = false;
-};
-using ClaimSummaryRows = std::optional<std::vector<ClaimSummaryRow>>;
-
 struct IpVerdict {
   bool legitimate = false, completed = false;
   std::string type, error;
-};
-
-struct AttributionRead {
-  bool known = false;
-  std::string network, channel;
 };
 
 // The ports through which the cash link reaches the game: 32 of them, in a fixed order.
@@ -91,9 +81,11 @@ extern PortSeam<std::function<Task<std::string>()>> AdjDeviceId;
 extern PortSeam<std::function<int()>> LevelReached;
 extern PortSeam<std::function<void(int)>> RewardGrant;
 extern PortSeam<std::function<void(const std::string&, const CashLinkEventPairs&)>> LogEvent;
-extern PortSeam<std::function<std::string(const std::string&, const std::vector<std::string>&)>>
+// Writes the text of a key, with its arguments, into a label.
+extern PortSeam<
+    std::function<void(const Ref<Object>&, const std::string&, const std::vector<std::string>&)>>
     L10nSetText;
-extern PortSeam<std::function<bool()>> UiCanvas;
+extern PortSeam<std::function<Ref<Object>()>> UiCanvas;
 extern PortSeam<std::function<void(bool)>> HomeSlotVisibility;
 extern PortSeam<Callback> AppOpenSuppress;
 extern PortSeam<Callback> AppOpenRelease;

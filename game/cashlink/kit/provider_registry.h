@@ -23,6 +23,8 @@ struct ProviderRegistration {
   std::function<Task<std::string>()> QaRestore;
   std::function<void()> QaReset;
   std::function<std::string()> QaReadout;
+  std::function<void()> QaResetAttributionStore;
+  std::function<Task<>()> QaRunAttributionResolve;
 };
 
 struct BuiltProvider {

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "game/cashlink/attribution/coinvale_attribution.h"
 #include "game/cashlink/config/cash_link_config.h"
 #include "game/cashlink/engine/cash_link_manager.h"
-#include "game/cashlink/kit/acquisition_store.h"
 #include "game/cashlink/kit/cash_link_bootstrap.h"
 #include "game/cashlink/kit/third_party_consent.h"
 #include "game/cashlink/providers/coinvale_provider.h"
@@ -66,26 +66,87 @@ Task<bool> ReadPartnerOffer() {
   }
 }
 
-Task<CoinvaleProvider::Flags> ReadRedeemedFlags() {
-  if (!PortSeams::CvleClaimSummary.IsFilled()) {
-    try {
-      co_return co_await PortSeams::CvleRedeemedFlags.Value();
-    } catch (const std::exception& error) {
-      SeamWarnings::Once(PortSeams::CvleRedeemedFlags.Id(), error);
-      co_return std::nullopt;
-    }
-  }
-  ClaimSummaryRows rows;
+Task<ClaimSummaryRows> ReadClaimSummary() {
   try {
-    rows = co_await PortSeams::CvleClaimSummary.Value();
+    co_return co_await PortSeams::CvleClaimSummary.Value();
   } catch (const std::exception& error) {
     SeamWarnings::Once(PortSeams::CvleClaimSummary.Id(), error);
     throw;
   }
+}
+
+Task<CoinvaleProvider::Flags> ReadDeprecatedFlags() {
+  try {
+    co_return co_await PortSeams::CvleRedeemedFlags.Value();
+  } catch (const std::exception& error) {
+    SeamWarnings::Once(PortSeams::CvleRedeemedFlags.Id(), error);
+    co_return std::nullopt;
+  }
+}
+
+CoinvaleProvider::Flags FlagsOf(const ClaimSummaryRows& rows) {
+  if (!rows) return std::nullopt;
   std::vector<bool> flags;
-  for (const ClaimSummaryRow& row : rows.value_or(std::vector<ClaimSummaryRow>()))
-    flags.push_back(row.redeemed);
-  co_return flags;
+  for (const ClaimSummaryRow& row : *rows) flags.push_back(row.redeemed);
+  return flags;
+}
+
+Task<CoinvaleProvider::Flags> ReadRedeemedFlags() {
+  if (!PortSeams::CvleClaimSummary.IsFilled()) co_return co_await ReadDeprecatedFlags();
+  if (const auto core = CoinvaleAttribution::Core())
+    co_return FlagsOf(co_await core->ReadSummaryFreshAsync());
+  co_return FlagsOf(co_await ReadClaimSummary());
+}
+
+Task<CoinvaleProvider::Flags> ReadRedeemedFlagsCached() {
+  if (!PortSeams::CvleClaimSummary.IsFilled()) co_return co_await ReadDeprecatedFlags();
+  if (const auto core = CoinvaleAttribution::Core())
+    co_return co_await core->ReadRedeemedFlagsCachedAsync();
+  co_return co_await ReadRedeemedFlags();
+}
+
+// A coinvale link shown, or clicked lately enough that its confirmation may still come.
+bool HasLocalEvidence() {
+  const CashLinkProviderEvidence evidence = CashLinkManager::GetProviderEvidence("coinvale");
+  if (evidence.Linked) return true;
+  if (!evidence.Clicked) return false;
+  if (!evidence.LatestClickUtc) return true;
+  const DateTime now = CallPort(PortSeams::TimeUtcNow, DateTime::UtcNow());
+  return now - *evidence.LatestClickUtc <= CoinvaleProvider::DefaultAutoConfirmWindow;
+}
+
+void ComposeAttributionCore() {
+  std::shared_ptr<ICvleAcquisitionStore> store;
+  try {
+    store = PortSeams::CvleAcquisitionStore.Value();
+  } catch (const std::exception& error) {
+    SeamWarnings::Once(PortSeams::CvleAcquisitionStore.Id(), error);
+  }
+  const std::shared_ptr<ICashLinkStorage> storage = CashLinkManager::Storage();
+  if (!store) store = std::make_shared<KitCvleAcquisitionStore>(storage);
+  CvleAttributionCore::Inputs inputs{
+      .readSummary = ReadClaimSummary,
+      .adid = [] { return PortSeams::AdjDeviceId.Value(); },
+      .identityUsable = [] { return Wiring().identityUsable; },
+      .hasLocalEvidence = HasLocalEvidence,
+      .accountId = [] { return TemplateCashLinkBootstrap::AccountId(); },
+      .utcNow = [] { return CallPort(PortSeams::TimeUtcNow, DateTime::UtcNow()); },
+      .store = std::move(store),
+      .storage = storage,
+      .log = CoinvaleAttribution::LogLine};
+  if (PortSeams::CvleOfferIdByDevice.IsFilled())
+    inputs.offerIdByDevice = [](std::string deviceId) {
+      return PortSeams::CvleOfferIdByDevice.Value(std::move(deviceId));
+    };
+  if (PortSeams::AdjAttribution.IsFilled())
+    inputs.attribution = [] { return PortSeams::AdjAttribution.Value(); };
+  CoinvaleAttribution::Compose(CvleAttributionCore::Create(std::move(inputs)));
+}
+
+// A new account does its own invalidation; the same one still asks for the acquisition id.
+void CheckIdentity() {
+  if (const auto core = CoinvaleAttribution::Core(); core && !core->OnIdentityMaybeChanged())
+    core->RequestEnsure(false);
 }
 
 void Settle(const std::string& account) {
@@ -99,6 +160,7 @@ void OnSignedIn() {
   try {
     RefreshIdentity();
     CoinvaleWiring::AskRestoreAsync(false);
+    CheckIdentity();
   } catch (const std::exception& error) {
     Log::Exception(error);
   }
@@ -114,8 +176,15 @@ void CoinvaleWiring::Register() {
        .OnRemoteConfigReady = RemoteConfigReady,
        .SetLogSink = [](CashLinkLogSink sink) { Wiring().logEvent = sink; },
        .OnResume = TryRestoreIfRedeemed,
-       .QaReset = [] { Settle(""); },
-       .QaReadout = QaReadout});
+       .QaReset =
+           [] {
+             Wiring().lastRestoreOutcome.reset();
+             QaResetAttribution();
+             Settle("");
+           },
+       .QaReadout = QaReadout,
+       .QaResetAttributionStore = QaResetAttribution,
+       .QaRunAttributionResolve = QaRunAttributionResolve});
 }
 
 CashLinkProviderPtr CoinvaleWiring::Create(std::function<void()> beforeOpen) {
@@ -128,7 +197,7 @@ CashLinkProviderPtr CoinvaleWiring::Create(std::function<void()> beforeOpen) {
       .beforeExternalOpen = std::move(beforeOpen),
       .currentCampaignKey = [] { return CurrentExtra(CampaignKeyExtra); },
       .campaignKeyExtraKey = CampaignKeyExtra,
-      .getRedeemedFlagsCached = ReadRedeemedFlags,
+      .getRedeemedFlagsCached = ReadRedeemedFlagsCached,
       .offerAllowed = OfferAllowed,
       .offerHidden = OfferHidden,
       // Read at each use: the sign-in may land before the provider hears of it.
@@ -149,12 +218,20 @@ void CoinvaleWiring::Attach(CashLinkProviderPtr provider) {
   if (state.attached) return;
   state.attached = true;
   RefreshIdentity();
+  ComposeAttributionCore();
   state.subscriptions = std::make_unique<Owner>();
   Owner& owner = *state.subscriptions;
+  owner.On(CashLinkManager::OnLinkedStateChanged(), [](std::string provider) {
+    if (const auto core = CoinvaleAttribution::Core()) core->OnLinkedStateChanged(provider);
+  });
+  owner.On(CashLinkManager::OnLinkClicked(), [](std::string provider) {
+    if (const auto core = CoinvaleAttribution::Core()) core->OnLinkClicked(provider);
+  });
   owner.On(CashLinkManager::OnAccountChanged(),
            [](std::string, std::string, CashLinkAccountChangeSource) {
              try {
                RefreshIdentity();
+               CheckIdentity();
                AskRestoreAsync(false);
              } catch (const std::exception& error) {
                Log::Exception(error);
@@ -183,6 +260,7 @@ void CoinvaleWiring::Detach() {
   state.attached = false;
   ++state.session;
   state.subscriptions.reset();
+  CoinvaleAttribution::ClearStaticState();
   state.settledAccountId.clear();
   state.inFlightAccountId.clear();
   state.lastRestoreOutcome.reset();
@@ -222,15 +300,8 @@ bool CoinvaleWiring::OfferHidden() {
       CashLinkConfig::Parse(TemplateCashLinkBootstrap::CurrentConfigJson().value_or(""));
   const ProviderConfigSnapshot* block = config->GetProvider("coinvale");
   if (!block || !block->GetFlag(HideForAcquiredFlag, false)) return false;
-  std::shared_ptr<ICvleAcquisitionStore> store;
-  try {
-    store = PortSeams::CvleAcquisitionStore.Value();
-  } catch (const std::exception& error) {
-    SeamWarnings::Once(PortSeams::CvleAcquisitionStore.Id(), error);
-  }
-  if (!store) return false;
-  const auto [id, source] = store->Read();
-  return !id.empty() && (source == "label" || source == "server");
+  const std::string source = CoinvaleAttribution::AcquisitionSource();
+  return source == CvleAttributionCore::SourceLabel || source == CvleAttributionCore::SourceServer;
 }
 
 bool CoinvaleWiring::ShouldAskRestore(bool authenticated,
@@ -268,6 +339,17 @@ Task<std::optional<CashLinkRestoreOutcome>> CoinvaleWiring::AskRestoreAsync(bool
   co_return outcome;
 }
 
+void CoinvaleWiring::QaResetAttribution() {
+  if (const auto core = CoinvaleAttribution::Core()) core->ResetForQa();
+}
+
+Task<> CoinvaleWiring::QaRunAttributionResolve() {
+  const auto core = CoinvaleAttribution::Core();
+  if (!core) co_return;
+  co_await core->RequestEnsure(false);
+  co_await CoinvaleAttribution::GetProgressOfferIdAsync();
+}
+
 void CoinvaleWiring::EmitGateOnce(const std::string& result, const std::string& detail) {
   WiringState& state = Wiring();
   if (!state.gateEmitted.insert(result).second) return;
@@ -286,9 +368,15 @@ std::string CoinvaleWiring::QaReadout() {
       state.settledAccountId.empty() ? "none" : state.settledAccountId.substr(0, 8);
   std::string gates;
   for (const std::string& gate : state.gateEmitted) gates += (gates.empty() ? "" : ",") + gate;
-  return fmt::format("restore: settled={} last={}\ngate={}", settled,
-                     state.lastRestoreOutcome ? OutcomeName(*state.lastRestoreOutcome) : "none",
-                     gates.empty() ? "none" : gates);
+  const auto core = CoinvaleAttribution::Core();
+  const auto [entry, entrySource] =
+      core ? core->EntryForQa() : std::pair<std::optional<Guid>, std::string>{std::nullopt, "none"};
+  const std::string acquisition = CoinvaleAttribution::AcquisitionOfferId();
+  return fmt::format(
+      "restore: settled={} last={}\nattribution: entry={}({}) acquisition={}({}) gate={}", settled,
+      state.lastRestoreOutcome ? OutcomeName(*state.lastRestoreOutcome) : "none",
+      entry ? entry->ToString() : "none", entrySource, acquisition.empty() ? "none" : acquisition,
+      CoinvaleAttribution::AcquisitionSource(), gates.empty() ? "none" : gates);
 }
 
 }  // namespace pondero

@@ -30,6 +30,8 @@ class CoinvaleWiring {
   static bool Settles(CashLinkRestoreOutcome outcome);
   static void EmitGateOnce(const std::string& result, const std::string& detail);
   static std::string QaReadout();
+  static void QaResetAttribution();
+  static Task<> QaRunAttributionResolve();
   // For tests: the consent answer instead of the consent layer's.
   static inline std::function<bool()> ConsentProbeForTests;
 };

@@ -1,9 +1,12 @@
 #include "game/cashlink/ui/cash_link_popup.h"
 
 #include "engine/async/wait.h"
+#include "engine/base/global.h"
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "engine/text/markup.h"
 #include "game/cashlink/engine/cash_link_manager.h"
+#include "game/cashlink/kit/port_seams.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/ui/ui_manager.h"
 
@@ -50,17 +53,60 @@ REGISTER_COMPONENT(CoinvaleInfoPopup);
 REGISTER_COMPONENT(FreeCashLinkPopup);
 REGISTER_COMPONENT(FreeCashInfoPopup);
 
+namespace {
+
+// The popups open now, in the order they were shown.
+struct OpenPopups {
+  List<Ref<CashLinkPopupBase>> list;
+};
+
+List<Ref<CashLinkPopupBase>>& Open() { return Global<OpenPopups>().list; }
+
+// Also forgets those that are gone.
+void Forget(const CashLinkPopupBase* popup) {
+  std::erase_if(Open(), [popup](const Ref<CashLinkPopupBase>& open) {
+    return !open || (popup && open == popup);
+  });
+}
+
+}  // namespace
+
 void CashLinkPopupBase::OnCreate() {
   PopupBase::OnCreate();
-  if (ctaButton) On(ctaButton->onClick, [this] { Run([this] { return RaiseCtaAsync(); }); });
-  if (closeButton) On(closeButton->onClick, [this] { RequestClose(); });
-  if (continueButton) On(continueButton->onClick, [this] { RequestClose(); });
-  if (infoButton) On(infoButton->onClick, [this] { Run([this] { return ShowInfoPopupAsync(); }); });
+  const auto connect = [this](const OptionalRef<Button>& button, const char* field, auto handler) {
+    if (button) {
+      On(button->onClick, handler);
+    } else {
+      Log::Warning("[CashLink] {}: {} is not assigned.", TypeName(typeid(*this)), field);
+    }
+  };
+  if (Role() == CashLinkUIRole::LinkPopup) {
+    connect(ctaButton, "ctaButton", [this] { Run([this] { return RaiseCtaAsync(); }); });
+    connect(closeButton, "closeButton", [this] { RequestClose(); });
+    connect(infoButton, "infoButton", [this] { Run([this] { return ShowInfoPopupAsync(); }); });
+  } else {
+    connect(continueButton, "continueButton", [this] { RequestClose(); });
+  }
 }
 
 void CashLinkPopupBase::OnDestroy() {
+  Forget(this);
   if (_closed) _closed->TrySetResult();
   _linked.Cancel();
+}
+
+void CashLinkPopupBase::ClearStaticState() { Open().clear(); }
+
+bool CashLinkPopupBase::AnyOpen() {
+  Forget(nullptr);
+  return !Open().empty();
+}
+
+bool CashLinkPopupBase::CloseTopMost() {
+  if (!AnyOpen()) return false;
+  const Ref<CashLinkPopupBase> top = Open().back();
+  if (!top->_dismissLocked) top->Run([top] { return top->HideAsync(); });
+  return true;
 }
 
 void CashLinkPopupBase::Init(const CashLinkPopupContent& content) {
@@ -84,27 +130,46 @@ void CashLinkPopupBase::ApplyContent(const CashLinkPopupContent& content) {
     const CashLinkLine& line = table[i];
     switch (line.argument) {
       case None:
-        Localize(lines[i], line.key);
+        SetText(lines[i], line.key);
         break;
       case GameName:
-        Localize(lines[i], line.key, GameDisplayName);
+        SetText(lines[i], line.key, {EscapeMarkup(GameDisplayName())});
         break;
       case StyledName:
-        Localize(lines[i], line.key, StyledGameName(gameNameHighlight));
+        SetText(lines[i], line.key, {StyledGameName(gameNameHighlight)});
         break;
       case LinkReward:
-        Localize(lines[i], line.key, content.LinkReward);
+        SetText(lines[i], line.key, {std::to_string(content.LinkReward)});
         break;
       // Remote text: shown letter for letter.
       case CashReward:
-        Localize(lines[i], line.key, EscapeMarkup(content.CashReward));
+        SetText(lines[i], line.key, {EscapeMarkup(content.CashReward)});
         break;
     }
   }
 }
 
+void CashLinkPopupBase::SetText(const Ref<Object>& label, const std::string& key,
+                                const std::vector<std::string>& arguments) {
+  try {
+    PortSeams::L10nSetText.Value(label, key, arguments);
+  } catch (const std::exception& error) {
+    ShowTranslation(label, key);
+    SeamWarnings::Once(PortSeams::L10nSetText.Id(), error);
+  }
+}
+
+std::string CashLinkPopupBase::GameDisplayName() {
+  try {
+    return PortSeams::L10nGameName.Value();
+  } catch (const std::exception& error) {
+    SeamWarnings::Once(PortSeams::L10nGameName.Id(), error);
+    return "Pondero";  // the product's own name
+  }
+}
+
 std::string CashLinkPopupBase::StyledGameName(const std::string& hexColour) {
-  return "<nobr><b><color=#" + ToUpper(hexColour) + ">" + std::string(GameDisplayName) +
+  return "<nobr><b><color=#" + ToUpper(hexColour) + ">" + EscapeMarkup(GameDisplayName()) +
          "</color></b></nobr>";
 }
 
@@ -114,28 +179,82 @@ Task<> CashLinkPopupBase::Closed() const {
 }
 
 Task<> CashLinkPopupBase::ShowAsync() {
-  co_await SetActivationStateAsync(true);
+  if (_isAnimating || IsVisible()) co_return;
+  _isAnimating = true;
+  try {
+    co_await SetActivationStateAsync(true);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
+  _isAnimating = false;
   if (!IsAlive() || !IsVisible()) co_return;
+  // A link made while it came in closes it before its rows.
   if (std::exchange(_closePending, false)) {
     co_await HideAsync();
     co_return;
   }
-  if (_dismissLocked) co_await RevealRowsAsync();
+  co_await RevealRowsAsync();
+}
+
+float CashLinkPopupBase::ShowProgress(float elapsed, float duration) {
+  if (duration <= 0) return 1;
+  const float p = std::clamp(elapsed / duration, 0.f, 1.f);
+  return p * p * (3 - 2 * p);
+}
+
+OptionalRef<Rect> CashLinkPopupBase::Holder() const {
+  return popupHolder ? popupHolder : DisplayStateChangeAnimContainer;
+}
+
+// The panel comes down from slideOffsetY above its place as the popup fades in, on unscaled time,
+// since the popup pauses the game.
+Task<> CashLinkPopupBase::PlayDisplayAnimationAsync() {
+  const OptionalRef<Rect> panel = Holder();
+  if (!_restingPosition) _restingPosition = panel ? panel->AnchoredPosition() : Vec2();
+  const Vec2 start = *_restingPosition, from = start + Vec2(0, slideOffsetY);
+  const float duration = std::max(0.f, fadeInDuration);
+  for (float elapsed = 0;; elapsed += Time::UnscaledDelta()) {
+    const float p = ShowProgress(elapsed, duration);
+    GetCanvasGroup()->alpha = p;
+    if (panel) panel->SetAnchoredPosition(from + (start - from) * p);
+    if (p >= 1) co_return;
+    co_await NextFrame();
+    if (!IsAlive()) co_return;
+  }
+}
+
+Task<> CashLinkPopupBase::PlayHideAnimationAsync() {
+  const float duration = std::max(0.f, fadeOutDuration);
+  for (float elapsed = 0;; elapsed += Time::UnscaledDelta()) {
+    const float p = duration > 0 ? std::clamp(elapsed / duration, 0.f, 1.f) : 1;
+    GetCanvasGroup()->alpha = 1 - p;
+    if (p >= 1) co_return;
+    co_await NextFrame();
+    if (!IsAlive()) co_return;
+  }
 }
 
 Task<> CashLinkPopupBase::RevealRowsAsync() {
+  if (revealItems.empty()) co_return;
   for (size_t i = 0; i < revealItems.size(); ++i) {
     if (i > 0) co_await DelayRealtime(revealStepSeconds);
     if (!IsAlive() || !IsVisible()) co_return;
     revealItems[i]->alpha = 1;
   }
   co_await DelayRealtime(dismissGraceAfterRevealSeconds);
-  if (IsAlive() && IsVisible()) _dismissLocked = false;
+  if (IsAlive()) _dismissLocked = false;
 }
 
 Task<bool> CashLinkPopupBase::HideAsync() {
-  if (!IsVisible()) co_return false;
-  co_await SetActivationStateAsync(false);
+  if (_isAnimating || !IsVisible()) co_return false;
+  _isAnimating = true;
+  try {
+    co_await SetActivationStateAsync(false);
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+  }
+  _isAnimating = false;
+  if (_kitHost && IsAlive()) Destroy(GetObject());
   co_return true;
 }
 
@@ -144,16 +263,23 @@ Task<> CashLinkPopupBase::OnUIExitAsync() {
   if (_closed) _closed->TrySetResult();
 }
 
+void CashLinkPopupBase::OnVisibilityChanged(bool isVisible) {
+  Forget(this);
+  if (!isVisible) return;
+  RaiseAboveOpenPopups();
+  Open().push_back(Ref<CashLinkPopupBase>(this));
+}
+
 void CashLinkPopupBase::RequestClose() {
   if (!_dismissLocked) Run([this] { return HideAsync(); });
 }
 
 void CashLinkPopupBase::OnBackButtonSignalReceived() {
-  if (!_dismissLocked) PopupBase::OnBackButtonSignalReceived();
+  if (handleBackKeyItself) RequestClose();
 }
 
 void CashLinkPopupBase::CloseOrDefer() {
-  if (IsVisible() && !_closePending) {
+  if (IsVisible() && !_isAnimating) {
     Run([this] { return HideAsync(); });
   } else {
     _closePending = true;
@@ -162,6 +288,47 @@ void CashLinkPopupBase::CloseOrDefer() {
 
 void CashLinkPopupBase::SetTryAgainVisible(bool visible) {
   if (tryAgainText) tryAgainText->SetActive(visible);
+}
+
+void CashLinkPopupBase::SetSortingOrder(int order, std::string layerOverride) {
+  if (!GetCanvas()) return;
+  _sortingOrder = order;
+  _sortingLayerOverride = std::move(layerOverride);
+  _sortingSet = true;
+  ApplySorting();
+}
+
+std::optional<int> CashLinkPopupBase::SortingOrder() const {
+  return _sortingSet ? std::optional(_sortingOrder) : std::nullopt;
+}
+
+int CashLinkPopupBase::SortingOrderAbove(int hostOrder, const std::vector<int>& openOrders) {
+  int order = hostOrder;
+  for (const int open : openOrders) order = std::max(order, open + 1);
+  return order;
+}
+
+void CashLinkPopupBase::ApplySorting() {
+  const Ref<Canvas>& canvas = GetCanvas();
+  if (!_sortingSet || !canvas) return;
+  if (!_sortingLayerOverride.empty()) {
+    canvas->sortingLayer = SortingLayer(_sortingLayerOverride);
+  } else {
+    for (Ref<Object> above = GetObject()->Parent(); above; above = above->Parent()) {
+      if (const Ref<Canvas> outer = above->Get<Canvas>(); outer && outer->IsOutermost())
+        canvas->sortingLayer = outer->sortingLayer;
+    }
+  }
+  canvas->order = _sortingOrder;
+}
+
+void CashLinkPopupBase::RaiseAboveOpenPopups() {
+  if (!_sortingSet) return;
+  std::vector<int> orders;
+  for (const Ref<CashLinkPopupBase>& open : Open())
+    if (open && !(open == this) && open->SortingOrder()) orders.push_back(*open->SortingOrder());
+  _sortingOrder = SortingOrderAbove(_sortingOrder, orders);
+  ApplySorting();
 }
 
 void CashLinkPopupBase::ApplyReaction(const OpenLinkResult& result,
@@ -202,7 +369,14 @@ Task<> CashLinkPopupBase::ShowInfoPopupAsync() {
   const CashLinkPopupContent content = *_content;
   try {
     Ref<CashLinkPopupBase> info;
-    if (ProviderId() == kCoinvaleId) {
+    if (_kitHost) {
+      // Placed by the kit's host: the info popup comes from it too, and stacks above this one.
+      if (const CashLinkUIPtr ui =
+              co_await _kitHost->LoadAsync(CashLinkUIRole::InfoPopup, ProviderId())) {
+        ui->Init(content);
+        co_await ui->ShowAsync();
+      }
+    } else if (ProviderId() == kCoinvaleId) {
       info = co_await UIManager::GetUIAsync<CoinvaleInfoPopup>();
     } else {
       info = co_await UIManager::GetUIAsync<FreeCashInfoPopup>();

@@ -5,13 +5,13 @@
 #include "engine/base/strings.h"
 #include "engine/storage/settings.h"
 #include "game/libs/logging/tarvo_logger.h"
+#include "game/sdk/attribution/acquisition_offer_ids.h"
 #include "game/sdk/attribution/adjust_adapter.h"
 #include "game/sdk/consent/tarvo_consent_state.h"
 
 namespace pondero {
 namespace {
 
-constexpr std::string_view kOfferLabelPrefix = "cvle-";
 constexpr int kIdAttempts = 10;
 constexpr double kIdRetryDelay = 2;
 
@@ -72,9 +72,11 @@ void AdjustAdapter::CacheAttributionInfos(const Attribution& attribution) {
     Settings::SetString(AdjustPpKeyCampaign, attribution.campaign);
     Settings::SetString(AdjustPpKeyTrackerName, attribution.trackerName);
   }
-  if (!HasOfferIdInfo() && attribution.clickLabel.starts_with(kOfferLabelPrefix)) {
-    Settings::SetString(AdjustPpKeyOfferId,
-                        attribution.clickLabel.substr(kOfferLabelPrefix.size()));
+  // Only a label that names an offer: anything else would be sent on as if it did.
+  if (const std::optional<std::string> offerId =
+          AcquisitionOfferIds::TryParseCvleLabel(attribution.clickLabel);
+      !HasOfferIdInfo() && offerId) {
+    Settings::SetString(AdjustPpKeyOfferId, *offerId);
   }
   TarvoLogger::Log(fmt::format(
       "[TarvoSdkCheck] AdjustService --> LogAttribution() attribution is set.NetworkInfo: {}, "

@@ -16,18 +16,21 @@ using AttributionTest = SdkTest;
 TEST_F(AttributionTest, TheFirstAttributionIsKeptAndReportedOnce) {
   EXPECT_EQ(AdjustInfoFetcher().GetChannelInfo(), "TarvoUnknownTrackerName");
   const std::string longName(50, 'n');
-  Launch(R"({"attribution": {"network": "Big Ads Installs )" + longName +
-             R"(", "campaign": "spring", "clickLabel": "cvle-42"}})",
-         3);
+  Launch(
+      R"({"attribution": {"network": "Big Ads Installs )" + longName +
+          R"(", "campaign": "spring", "clickLabel": "cvle-0f8fad5b-d9cb-469f-a165-70867728950e"}})",
+      3);
   EXPECT_THAT(Events("c_adj_BigAds"), ElementsAre("c_adj_BigAds" + longName.substr(0, 28) + " {}"));
   EXPECT_THAT(Events("c_adjust_attribution"), ElementsAre(HasSubstr(AdjustAdapter::AdjustAdId())));
-  EXPECT_EQ(Mediation().parameters["offer_id"], "42");
+  EXPECT_EQ(Mediation().parameters["offer_id"], "0f8fad5b-d9cb-469f-a165-70867728950e");
   const std::string deviceId = AdjustAdapter::AdjustAdId();
 
   Relaunch();
-  Launch(R"({"attribution": {"campaign": "autumn", "clickLabel": "cvle-7"}})", 3);
+  Launch(
+      R"({"attribution": {"campaign": "autumn", "clickLabel": "cvle-6a1c2b3d-0000-4000-8000-000000000001"}})",
+      3);
   EXPECT_EQ(AdjustAdapter::CampaignInfo(), "spring");
-  EXPECT_EQ(AdjustAdapter::OfferIdInfo(), "42");
+  EXPECT_EQ(AdjustAdapter::OfferIdInfo(), "0f8fad5b-d9cb-469f-a165-70867728950e");
   EXPECT_EQ(AdjustAdapter::AdjustAdId(), deviceId);
   EXPECT_THAT(Events("c_adjust_attribution"), IsEmpty());
 }

@@ -143,7 +143,8 @@ constexpr auto kEventQuery = "SELECT value FROM documents WHERE kind = 'event'";
 
 TEST_F(SdkBackendTest, RevenueIsReportedOnlyForAPlayerWhoCameByAnOffer) {
   Remote("ad_revenue_event_config", R"({"admob": false})");
-  LaunchWithBackend(R"({"attribution": {"clickLabel": "cvle-42"}})");
+  LaunchWithBackend(
+      R"({"attribution": {"clickLabel": "cvle-0f8fad5b-d9cb-469f-a165-70867728950e"}})");
   AdAnalyticsCollector::OnLoadAttempt("max", "first-rewarded");
   const auto shownId = AdAnalyticsCollector::GetRequestId("max", "first-rewarded");
   AdAnalyticsCollector::FreezeImpressionRequestId("max", "first-rewarded");
@@ -163,7 +164,7 @@ TEST_F(SdkBackendTest, RevenueIsReportedOnlyForAPlayerWhoCameByAnOffer) {
   const Json first = Json::Parse(stored[0]), second = Json::Parse(stored[1]);
   EXPECT_EQ(first["index"].Text(), "ad-revenue-cvle");
   EXPECT_EQ(first["event"]["adType"].Text(), "rewarded");
-  EXPECT_EQ(first["event"]["offerId"].Text(), "42");
+  EXPECT_EQ(first["event"]["offerId"].Text(), "0f8fad5b-d9cb-469f-a165-70867728950e");
   EXPECT_EQ(first["event"]["requestId"].Text(), shownId);
   EXPECT_EQ(first["event"]["acquisition_network"].Text(), "Organic");
   EXPECT_FALSE(first["event"].Has("acquisition_campaign"));
