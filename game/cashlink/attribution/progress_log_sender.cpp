@@ -6,6 +6,7 @@
 #include "game/cashlink/attribution/coinvale_attribution.h"
 #include "game/libs/logging/tarvo_logger.h"
 #include "game/sdk/attribution/tarvo_adjust_service.h"
+#include "game/social/sync/fresh_token.h"
 
 namespace pondero {
 namespace {
@@ -59,6 +60,8 @@ Task<> ProgressLogSender::SendAsync(int level) {
     post.offerId = co_await ResolveEntryOfferIdAsync();
     if (adIdsAllowed) post.vendorAdId = vendorAdId;
     TarvoLogger::Log(BackendRequestLine(adIdsAllowed));
+    // The client takes the access token of the moment, which must not have run out.
+    co_await FreshAccessTokenAsync();
     co_await SubmitProgressAsync(ApiUtil::ProgressLogApi(), std::move(post));
   } catch (const backend::ApiException& error) {
     Log::Error("[TarvoAPI] ProgressLogException (value={}): {} - {}", level, error.errorCode,
