@@ -53,6 +53,19 @@ TEST(CashLinkQaTest, TheRingKeepsTheLastThirtyEventsAsLines) {
             (std::vector<std::string>{"freecash", "coinvale"}));
 }
 
+TEST(CashLinkQaTest, AGrantCountsAlsoWhenTheGameFailsToPayIt) {
+  TemplateCashLinkQa::ClearForTests();
+  PortSeams::RewardGrant.Fill([](int) { throw std::runtime_error("no wallet"); });
+  const CashLinkDeps deps = TemplateCashLinkBootstrap::BuildDeps(nullptr, nullptr, {});
+  deps.GrantReward(300);
+  deps.LogEvent("c_cash_reward", {{"provider", "coinvale"}});
+  EXPECT_EQ(TemplateCashLinkQa::GrantedTotal(), 300);
+  EXPECT_EQ(TemplateCashLinkQa::LastEvents(),
+            std::vector<std::string>{"c_cash_reward provider=coinvale"});
+  PortSeams::ResetAll();
+  TemplateCashLinkQa::ClearForTests();
+}
+
 // The popups of the game, as its UI manager or the kit's own host shows them.
 class CashLinkPopupTest : public ScreenTest {
  protected:
