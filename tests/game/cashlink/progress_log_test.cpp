@@ -50,7 +50,7 @@ class ProgressLogTest : public SdkTest {
     return posts;
   }
 
-  fs::path outside = DataRoot().parent_path() / "progress-backend";
+  const fs::path outside = DataRoot().string() + "-outside";
 };
 
 TEST_F(ProgressLogTest, AWonLevelIsPostedWithTheInstallsAttribution) {
@@ -64,8 +64,17 @@ TEST_F(ProgressLogTest, AWonLevelIsPostedWithTheInstallsAttribution) {
   EXPECT_EQ(AcquisitionOfferIds::Source(), "label");
   ProgressLogSender::SendLevelCompleteAsync(12);
   ProgressLogSender::SendLevelCompleteAsync(12);
-  StepUntil([&] { return Posts().size() == 2; }, 10);
-  const Json post = Posts().front();
+  std::vector<Json> posts;
+  for (int tries = 0; tries < 20 && posts.size() < 2; ++tries) {
+    Advance(0.5);
+    try {
+      posts = Posts();
+    } catch (const std::exception&) {
+      // The service is writing to its store just then.
+    }
+  }
+  ASSERT_EQ(posts.size(), 2u);
+  const Json& post = posts.front();
   EXPECT_EQ(post["level"].AsInt(), 12);
   EXPECT_EQ(post["levelType"].Text(), "TYPE_1");
   EXPECT_EQ(post["platform"].Text(), "ANDROID");
