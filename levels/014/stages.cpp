@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -64,10 +64,10 @@ class Level14StageBase : public Stage {
     StartRoutine(PlayBack());
   }
 
-  // Tapped while the tune is still being shown, a card only wobbles: it is not the player's turn.
+  // Tapped while the tune is still being shown, a card is refused: it is not the player's turn.
   void Wobble(int i) {
     if (_wobble.IsActive()) return;
-    _wobble = ShakeRotation(touchers[i], 0.3f, 8);
+    _wobble = Refuse(touchers[i]);
   }
 
   // The whole tune lights up once more, one after another, and stays lit.

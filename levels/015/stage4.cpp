@@ -24,8 +24,10 @@ class Level15Stage4 : public Stage {
   void Setup() override {
     OnEnter(_anvil, kBluePole, [this](auto pole) { Lay(pole, _bluePole, _blue); });
     OnEnter(_anvil, kRedPole, [this](auto pole) { Lay(pole, _redPole, _red); });
+    // Nothing to forge yet: the hammer wags until both poles lie on the anvil.
     OnEnter(_anvil, kHammer, [this](auto hammer) {
-      if (_red && _blue) Forge(hammer);
+      if (_red && _blue) return Forge(hammer);
+      Refuse(hammer);
     });
     OnEnter(_man2, kMagnet, [this] { Reveal(); });
     const List<Ref<TriggerEmitter>> men{_man1, _man2, _man3};

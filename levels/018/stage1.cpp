@@ -24,8 +24,10 @@ class Level18Stage1 : public Level18ClassroomStage {
     StartLesson();
     desk3TE->Deactivate();
     paperDragger->Deactivate();
+    // Nobody stands by him to be drawn yet: the pencil wags.
     OnEnter(paperTE, kPencil, [this] {
-      if (teacherIsPositioned) DrawTeacher();
+      if (teacherIsPositioned) return DrawTeacher();
+      Refuse(pencilDragger);
     });
     OnEnter(desk3TE, kPaper, [this] { ScareGirl(); });
     // Tapped, the loud girl only laughs the louder.

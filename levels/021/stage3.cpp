@@ -1,4 +1,5 @@
 #include "levels/021/railway_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -46,8 +47,11 @@ class Level21Stage3 : public Level21RailwayStage {
       _burningDynamite->Show();
       _isBurning = true;
     });
+    // Unlit, the dynamite only wags at the train.
     OnDraggedInto(_train, kDynamite, [this] {
-      if (_isBurning && IsPlaying()) BlowUpTrain();
+      if (!IsPlaying()) return;
+      if (_isBurning) return BlowUpTrain();
+      Refuse(_dynamiteDragger);
     });
     OnEnter(_deerTrigger, kDeer, [this](Ref<Collider> deer) { StartRoutine(LureBears(deer)); });
     for (int i = 0; i < _menTrigger.Count(); ++i) {

@@ -42,7 +42,11 @@ void Level23ContestStage::ShowResult(int playerInput, bool won, std::optional<Ve
 void Level23EyeStage::Setup() {
   Level23ContestStage::Setup();
   On(alienEyeToucher->onPress, [this] {
-    if (!thirdEye->IsActiveSelf()) return;
+    // Shut already, it needs no finger until a hand is picked and it opens.
+    if (!thirdEye->IsActiveSelf()) {
+      if (IsPlaying()) Refuse(alienEyeToucher);
+      return;
+    }
     Play(slideDownFastSFX);
     CloseEye(true);
   });

@@ -1,4 +1,5 @@
 #include "levels/029/zombie_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -9,6 +10,8 @@ class Level29Stage2 : public Level29MowerStage {
   Ref<TriggerEmitter> _mower, _mowerPos;
   FIELDS(Level29MowerStage, _mower, _mowerPos)
 
+  bool _isMowerParked = false;
+
   void Setup() override {
     Level29MowerStage::Setup();
     StartWalking(2);
@@ -18,6 +21,11 @@ class Level29Stage2 : public Level29MowerStage {
       ReplaceWith(token, mower);
       // The mower stands on its place now; the outline that marked it has done its job.
       _mowerPos->Get<Sprite>()->SetEnabled(false);
+      _isMowerParked = true;
+    });
+    // The parking place is still empty: the fuel wags.
+    OnDraggedInto(_mowerPos, kFuel, [this](auto fuel) {
+      if (!_isMowerParked) Refuse(fuel);
     });
     OnEnter(_mower, kFuel,
             [this, mower](auto fuel) { Mow(mower, mower->Get<BoxCollider>(), fuel); });

@@ -1,4 +1,5 @@
 #include "levels/033/duel_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -33,8 +34,9 @@ class Level33Stage1 : public Level33DuelStage {
       Play(birdChirpSFX);
       birdHasStone = true;
     });
+    // With nothing to drop, a tapped bird only wags on its way.
     On(bird->onClick, [this, bird] {
-      if (!birdHasStone) return;
+      if (!birdHasStone) return void(Refuse(bird));
       bird->Deactivate();
       DropStone();
     });

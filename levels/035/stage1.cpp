@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -31,8 +31,10 @@ class Level35Stage1 : public Stage {
     OnDraggedInto(birdTE, kLeaf, [this] {
       if (!leafCarriesTheBird) StartRoutine(BoardLeaf());
     });
+    // An empty leaf at the nest only wags: the chick is still down there.
     OnDraggedInto(nestTE, kLeaf, [this] {
-      if (leafCarriesTheBird) StartRoutine(HopIntoNest());
+      if (!leafCarriesTheBird) return void(Refuse(leafDragger));
+      StartRoutine(HopIntoNest());
     });
     On(birdBodyToucher->onPress, [this] { StartRoutine(Flap()); });
   }

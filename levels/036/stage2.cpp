@@ -1,4 +1,5 @@
 #include "levels/036/dinner_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -33,8 +34,10 @@ class Level36Stage2 : public Level36DinnerStage {
     On(plate->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (IsDraggedSpoon(other) && isSpoonFilled && !isForkFilled) FilledSpoonToPlate();
     });
+    // Before the pink is stirred there is nothing on the spare plate for the spoon: it wags.
     On(secondPlate->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (IsDraggedSpoon(other) && isMixed && !isSpoonFilled) FillSpoon();
+      if (!IsDraggedSpoon(other) || isSpoonFilled) return;
+      isMixed ? FillSpoon() : void(Refuse(spoonDragger));
     });
     OnSauceOverPlate([this](auto bottle, auto splash) {
       Squirt(bottle, splash, saucePourPosition, [this] { man->PlayAnimation("ZururAngry"); });

@@ -1,4 +1,5 @@
 #include "levels/036/dinner_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -25,8 +26,10 @@ class Level36Stage3 : public Level36DinnerStage {
         if (IsDragged(spoon) && !spoonsCombined) Combine(spoon, other);
       });
     }
-    OnEnter(pastaPiece, kSpoon, [this] {
-      if (spoonsCombined) CutPasta();
+    // One spoon alone cannot cut it, and wags.
+    OnEnter(pastaPiece, kSpoon, [this](auto spoon) {
+      if (spoonsCombined) return CutPasta();
+      if (IsDragged(spoon)) Refuse(spoon);
     });
     OnForkIn(plate, [this] {
       if (isForkFilled) return;

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -38,8 +38,10 @@ class Level37Stage2 : public Stage {
     });
     for (auto hair : hairTriggerEmitters) {
       On(hair->onTriggerEnter2D, [this](Ref<Collider> other) {
-        if (other->GetObject() == comb->GetObject() && isHeadphonesUp && !isCombUsed)
-          StartRoutine(CombWork());
+        if (other->GetObject() != comb->GetObject() || isCombUsed) return;
+        // Under the headphones the hair cannot be combed: the comb wags.
+        if (!isHeadphonesUp) return void(Refuse(comb));
+        StartRoutine(CombWork());
       });
     }
     for (int i = 0; i < earPlugs.Count(); ++i) {

@@ -58,8 +58,10 @@ class Level38Stage2 : public Stage {
       _isNonSpicy = IsMild();
       _soupInSpoon->color = _isNonSpicy ? _empty : _red;
     });
+    // An empty spoon gets the same shake of the head.
     OnDraggedInto(_pippaTrigger, kSpoon, [this] {
-      if (_isDipped) StartRoutine(Feed());
+      if (!_isDipped) return Refuse();
+      StartRoutine(Feed());
     });
   }
 

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -40,7 +40,8 @@ class Level38Stage3 : public Stage {
       if (other->HasTag(kCarpet)) _canHit = true;
     });
     OnEnter(_crack, kHammer, [this](auto hammer) {
-      if (!_canHit) return;
+      // The rug still lies over the crack: the hammer wags.
+      if (!_canHit) return void(Refuse(hammer));
       Play(stoneBreakHammerSFX);
       ReplaceWith(hammer, _animatedHammer);
       WaitAndDo(1, [this] { ReplaceWith(_crack, _hole); });
