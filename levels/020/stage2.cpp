@@ -81,8 +81,11 @@ class Level20Stage2 : public Stage {
   }
 
   void PutBottleDown() {
-    if (!babyBottleAreaCollider->OverlapPoint(bottleDragger->Position()))
+    // Put down anywhere but on the sand beside him, the bottle wags and goes back to the baby.
+    if (!babyBottleAreaCollider->OverlapPoint(bottleDragger->Position())) {
+      Refuse(bottleDragger);
       return bottleDragger->ResetPosition();
+    }
     SetOrder(bottleDragger, 1);
     LetBabyBeCarried(true);
   }

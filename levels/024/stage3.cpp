@@ -1,4 +1,5 @@
 #include "levels/024/workshop_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -13,6 +14,8 @@ class Level24Stage3 : public Level24WorkshopStage {
 
   void Setup() override {
     OnEnter(_car, kChainsaw, [this](auto saw) { Score(saw); });
+    // Blunted on the first cut, the saw only wags at the car: the hammer parts the halves.
+    OnDraggedInto(_car, kBluntChainsaw, [](auto saw) { Refuse(saw); });
     OnEnter(_car, kHammer, [this](auto hammer) {
       Play(bonkSFX);
       _isCut ? KnockApart(hammer) : HammerRuins(hammer, 1);

@@ -53,7 +53,9 @@ class Level39Stage1 : public Stage {
     });
     OnEnter(_pot, kHob, [this] {
       _isPotOnStove = true;
-      if (_isWaterFilled) StandPot(_potPos);
+      if (_isWaterFilled) return StandPot(_potPos);
+      // Water first, by the book: the empty pot wags and goes home.
+      if (_potDragger->IsDragging()) Refuse(_potDragger);
     });
     OnDraggedInto(_pot, kPasta, [this] { AddPasta(); });
     On(_pot->onTriggerExit2D, [this](Ref<Collider> other) {
