@@ -120,6 +120,11 @@ Vec2 Display::WindowSize() const {
   return Vec2(width, height);
 }
 
+void Display::ResizeWindow(Vec2 size) {
+  if (!HasWindow()) return;
+  SDL_SetWindowSize(_device->window.get(), static_cast<int>(size.x), static_cast<int>(size.y));
+}
+
 Vec2 Display::WindowPixels() const {
   int width = 0, height = 0;
   if (HasWindow()) SDL_GetRendererOutputSize(_device->gpu.get(), &width, &height);

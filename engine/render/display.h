@@ -31,6 +31,8 @@ class Display {
   bool HasLostWindow() const;
   bool IsMinimized() const;
   Vec2 WindowSize() const;
+  // As a player drags the window's edge; what it shows is letterboxed in the new size.
+  void ResizeWindow(Vec2 size);
   // More than the window's size on a high-DPI screen.
   Vec2 WindowPixels() const;
   // Shows the frame in the middle of the window.

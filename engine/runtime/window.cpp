@@ -84,6 +84,13 @@ void Open(const std::string& title, Vec2 size, bool vsync) {
 
 bool IsOpen() { return Global<Display>().HasWindow(); }
 
+void Resize(Vec2 size) {
+  Display& display = Global<Display>();
+  display.ResizeWindow(size);
+  Screen::SetWindowSize(display.HasWindow() ? display.WindowSize() : size);
+  Global<Shown>().isDamaged = true;
+}
+
 void SetIcon(const Picture& icon) {
   constexpr float kPixels = 64;
   const Vec2 size = icon.Size() * (kPixels / std::max(icon.Size().x, icon.Size().y));

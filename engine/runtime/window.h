@@ -16,6 +16,9 @@ namespace engine::Window {
 // A size of zero suits the desktop. Throws a GraphicsError when there is no way to show it.
 void Open(const std::string& title, Vec2 size = {}, bool vsync = true);
 bool IsOpen();
+// As a player drags its edge: the view letterboxes in the new size. Without a window it is the size
+// that input and WindowScreenshot go by.
+void Resize(Vec2 size);
 void SetIcon(const Picture& icon);
 
 // Shows the scenes, unless they look as they did the last time or the window is minimised. What has

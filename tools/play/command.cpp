@@ -30,7 +30,8 @@ bool IsPlaceholder(std::string_view token) {
 
 bool Fits(std::string_view token, const std::string& word) {
   if (!IsPlaceholder(token)) return std::ranges::count(SplitAt(token, '|'), word) > 0;
-  const bool whole = token == "N" || token == "ID" || token == "STAGE";
+  const bool whole =
+      token == "N" || token == "ID" || token == "STAGE" || token == "W" || token == "H";
   if (!whole && token != "S" && token != "FACTOR" && token != "X") return true;
   const auto number = ParseNumber(word);
   if (!number || std::abs(*number) > kLargestNumber) return false;

@@ -28,8 +28,8 @@ class Arguments {
 };
 
 // In a usage, a lower-case word stands for itself, `on|off` is a choice, a word in capitals is an
-// argument, [X] may be left out and [X...] takes the rest. S, FACTOR and X must be numbers; N, ID
-// and STAGE whole numbers.
+// argument, [X] may be left out and [X...] takes the rest. S, FACTOR and X must be numbers; N, ID,
+// STAGE, W and H whole numbers.
 struct Command {
   enum class Needs {
     Game,      // The game is booted first if it is not running.

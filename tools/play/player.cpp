@@ -6,6 +6,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
+#include "engine/runtime/window.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
@@ -127,6 +128,11 @@ int Player::FramesIn(double seconds) const {
 }
 
 void Player::SetFrameRate(int framesPerSecond) { _frameSeconds = 1.0 / framesPerSecond; }
+
+void Player::ResizeWindow(Vec2 size) {
+  _windowSize = size;
+  Window::Resize(size);
+}
 
 void Player::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/event.h"
 #include "tools/play/fault_log.h"
@@ -61,6 +62,9 @@ class Player : public Owner {
   int FramesIn(double seconds) const;
   // From now on each frame lasts 1 / `framesPerSecond` of game time.
   void SetFrameRate(int framesPerSecond);
+  // As a player drags the window's edge. From then on a screenshot shows the whole window.
+  void ResizeWindow(Vec2 size);
+  std::optional<Vec2> WindowSize() const { return _windowSize; }
   // The frames stepped in this launch.
   int64_t FrameCount() const { return _frameCount; }
   // Throws a Failure if the game logs an exception.
@@ -89,6 +93,7 @@ class Player : public Owner {
   bool _started = false;
   int64_t _frameCount = 0;
   double _frameSeconds = Time::kFrameStep;
+  std::optional<Vec2> _windowSize;
 };
 
 }  // namespace pondero::play

@@ -33,22 +33,7 @@ class TarvoZibboArenaTournamentClient final : public IZibboArenaTournamentClient
   TarvoZibboArenaTournamentClient(std::shared_ptr<TarvoZibboArenaLazyClient<Api>> api,
                                   std::shared_ptr<TarvoZibboArenaCallRunner> runner);
 
-  Task<ZibboArenaCallResult<ZibboArenaEventInfo>> GetEventInfoAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaEventWindow>> GetNextEventAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaTournamentSchedule>> GetTournamentScheduleAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> GetActivePlayerAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> JoinAsync(Guid tournament,
-                                                               CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> SubmitScoreAsync(
-      Guid player, int64_t score, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaMatchInfo>> GetMatchAsync(Guid match,
-                                                                CancellationToken token) override;
-  Task<ZibboArenaCallResult<List<ZibboArenaRankRow>>> GetRanksAsync(
-      Guid match, CancellationToken token) override;
+  ZIBBO_ARENA_TOURNAMENT_CALLS(, override)
 
  private:
   template <class TIn, class TOut, class Invoke, class Map>

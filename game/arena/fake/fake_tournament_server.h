@@ -35,22 +35,7 @@ class FakeZibboArenaTournamentServer final : public IZibboArenaTournamentClient 
                                  std::function<DateTime()> serverNow,
                                  std::function<Guid()> callingUserId);
 
-  Task<ZibboArenaCallResult<ZibboArenaEventInfo>> GetEventInfoAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaEventWindow>> GetNextEventAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaTournamentSchedule>> GetTournamentScheduleAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> GetActivePlayerAsync(
-      Guid tournament, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> JoinAsync(Guid tournament,
-                                                               CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> SubmitScoreAsync(
-      Guid player, int64_t score, CancellationToken token) override;
-  Task<ZibboArenaCallResult<ZibboArenaMatchInfo>> GetMatchAsync(Guid match,
-                                                                CancellationToken token) override;
-  Task<ZibboArenaCallResult<List<ZibboArenaRankRow>>> GetRanksAsync(
-      Guid match, CancellationToken token) override;
+  ZIBBO_ARENA_TOURNAMENT_CALLS(, override)
 
   void FailNext(FakeZibboArenaCall call, FakeZibboArenaFault fault);
   int CallCount(FakeZibboArenaCall call) const;

@@ -97,25 +97,30 @@ struct ZibboArenaPublicProfile {
 using ZibboArenaProfiles = std::map<Guid, ZibboArenaPublicProfile>;
 
 // The tournament service as the arena needs it. The signed-in user is the one whose token is used.
+// The calls of the tournament port, declared once for the port and for each class that serves it:
+// ZIBBO_ARENA_TOURNAMENT_CALLS(virtual, = 0) in the port, (, override) in a client.
+#define ZIBBO_ARENA_TOURNAMENT_CALLS(BEFORE, AFTER)                                           \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaEventInfo>> GetEventInfoAsync(                   \
+      Guid tournament, CancellationToken token) AFTER;                                        \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaEventWindow>> GetNextEventAsync(                 \
+      Guid tournament, CancellationToken token) AFTER;                                        \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaTournamentSchedule>> GetTournamentScheduleAsync( \
+      Guid tournament, CancellationToken token) AFTER;                                        \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> GetActivePlayerAsync(             \
+      Guid tournament, CancellationToken token) AFTER;                                        \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> JoinAsync(                        \
+      Guid tournament, CancellationToken token) AFTER;                                        \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> SubmitScoreAsync(                 \
+      Guid player, int64_t score, CancellationToken token) AFTER;                             \
+  BEFORE Task<ZibboArenaCallResult<ZibboArenaMatchInfo>> GetMatchAsync(                       \
+      Guid match, CancellationToken token) AFTER;                                             \
+  BEFORE Task<ZibboArenaCallResult<List<ZibboArenaRankRow>>> GetRanksAsync(                   \
+      Guid match, CancellationToken token) AFTER;
+
 class IZibboArenaTournamentClient {
  public:
   virtual ~IZibboArenaTournamentClient() = default;
-  virtual Task<ZibboArenaCallResult<ZibboArenaEventInfo>> GetEventInfoAsync(
-      Guid tournament, CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<ZibboArenaEventWindow>> GetNextEventAsync(
-      Guid tournament, CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<ZibboArenaTournamentSchedule>> GetTournamentScheduleAsync(
-      Guid tournament, CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> GetActivePlayerAsync(
-      Guid tournament, CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> JoinAsync(Guid tournament,
-                                                                       CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<ZibboArenaServerPlayer>> SubmitScoreAsync(
-      Guid player, int64_t score, CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<ZibboArenaMatchInfo>> GetMatchAsync(
-      Guid match, CancellationToken token) = 0;
-  virtual Task<ZibboArenaCallResult<List<ZibboArenaRankRow>>> GetRanksAsync(
-      Guid match, CancellationToken token) = 0;
+  ZIBBO_ARENA_TOURNAMENT_CALLS(virtual, = 0)
 };
 
 class IZibboArenaProfileDirectory {

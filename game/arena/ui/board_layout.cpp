@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/time.h"
+#include "engine/text/markup.h"
 #include "game/arena/ui/arena_popup.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/flow/stops/flow_stop.h"
@@ -39,7 +40,8 @@ void ZibboArenaBoardRowView::Render(const ZibboArenaBoardRowModel& row,
   nameText->GetObject()->SetActive(!row.ShowsOwnRowLabel);
   // A player's name is their own text, never markup.
   if (!row.ShowsOwnRowLabel)
-    ShowTranslation(nameText->GetObject(), row.UsesDefaultName ? defaultName : *row.DisplayName);
+    ShowTranslation(nameText->GetObject(),
+                    row.UsesDefaultName ? defaultName : EscapeMarkup(*row.DisplayName));
   scoreText->SetText(std::to_string(row.Score));
   selfRoot->SetActive(row.IsSelf);
   _rankRewards = row.RankRewards;

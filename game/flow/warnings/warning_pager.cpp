@@ -49,6 +49,14 @@ void WarningPager::OnDestroy() {
   if (_contentHost) _contentHost->ReleaseAll();
 }
 
+// With the content of its warning a page can be taller than the pager was made: the pager grows
+// with its panel, so that nothing of the page is cut off or lies behind what follows the pager.
+void WarningPager::LateUpdate() {
+  const Ref<Rect> own = Rect::Of(GetObject());
+  if (own && warningPanel && own->Height() != warningPanel->Height())
+    own->SetSize(Axis::Vertical, warningPanel->Height());
+}
+
 std::optional<FailFlowWarningDefinition> WarningPager::Resolve(
     const FailFlowWarningData& warning) const {
   auto registered = FailFlowWarningDefinitionRegistry::TryResolve(warning);

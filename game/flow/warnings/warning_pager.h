@@ -42,6 +42,7 @@ class WarningPager final : public UiActor {
 
   void OnDisable() override;
   void OnDestroy() override;
+  void LateUpdate() override;
 
  private:
   std::optional<FailFlowWarningDefinition> Resolve(const FailFlowWarningData& warning) const;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/bitmap.h"
 #include "engine/render/light.h"
+#include "engine/render/screen.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
@@ -70,6 +71,36 @@ TEST_F(WindowTest, EachChangeIsDrawnOnceAndThenLeftAlone) {
     make();
     EXPECT_TRUE(Window::Draw()) << change;
   }
+}
+
+// A window of another shape shows the whole view in its middle, between black bars, whether the
+// window is open or only sized.
+TEST_F(WindowTest, AWindowOfAnotherShapeLetterboxesTheView) {
+  Build("{Sprite: stock/red-apple, WorldText: Hello}");
+  const Bitmap view = Screenshot(540);
+  const auto expectLetterboxed = [&](Vec2 window, int left, int top) {
+    const Bitmap shot = WindowScreenshot(static_cast<int>(window.x));
+    ASSERT_EQ(shot.Width(), window.x);
+    ASSERT_EQ(shot.Height(), window.y);
+    for (int y = 0; y < shot.Height(); ++y) {
+      for (int x = 0; x < shot.Width(); ++x) {
+        const bool inView = x >= left && x < left + 540 && y >= top && y < top + 960;
+        const Color want = inView ? view.At(x - left, y - top) : Color::Black();
+        ASSERT_EQ(shot.At(x, y), want)
+            << "at " << x << "," << y << " of " << window.x << "x" << window.y;
+      }
+    }
+  };
+  Window::Resize({1000, 960});
+  expectLetterboxed({1000, 960}, 230, 0);
+  Window::Resize({540, 1200});
+  expectLetterboxed({540, 1200}, 0, 120);
+
+  setenv("SDL_VIDEODRIVER", "offscreen", true);
+  Window::Open("Test", {300, 320}, false);
+  Window::Resize({1000, 960});
+  EXPECT_EQ(Screen::WindowSize(), Vec2(1000, 960));
+  expectLetterboxed({1000, 960}, 230, 0);
 }
 
 TEST_F(WindowTest, APictureOnceShownGoesWithItsObject) {

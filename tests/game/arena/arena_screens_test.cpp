@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/base/paths.h"
+#include "engine/text/markup.h"
 #include "game/arena/runtime/arena_runtime.h"
 #include "game/arena/ui/claim_flow.h"
 #include "game/arena/ui/post_join_chain.h"
@@ -125,6 +126,17 @@ TEST_F(ArenaScreensTest, EachScreenOpensAndCloses) {
   // Nothing plays a score without the home icon; the intro without a record shows nothing.
   EXPECT_FALSE(Await(screens->ShowScoreAsync({"k", 5, 1, 5, 5}, Host::Home, {})).Opened);
   EXPECT_FALSE(Await(screens->ShowScoreAsync({"k", 5, 1, 5, 5}, Host::LevelEnd, {})).Opened);
+}
+
+// A name is shown letter for letter, whatever markup it looks like.
+TEST_F(ArenaScreensTest, ARowShowsANameAsTyped) {
+  const auto row =
+      Build("{Canvas: , /row: {use: content/arena/row}}")->GetInChildren<ZibboArenaBoardRowView>();
+  ZibboArenaBoardRowModel model;
+  model.Rank = 4;
+  model.DisplayName = "<b>Zed</b> <icon=content/ui/icons#bulb> & <size=90>co";
+  row->Render(model, "Player", false);
+  EXPECT_EQ(StripMarkup(row->nameText->Text()), *model.DisplayName);
 }
 
 TEST_F(ArenaScreensTest, AFailingScreenLogsAndOpensNothing) {

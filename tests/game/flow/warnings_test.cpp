@@ -115,6 +115,26 @@ TEST_F(WarningsTest, TheNextPageComesFromWhereTheReaderIsHeading) {
   ReadingDirection::Set(false);
 }
 
+// A warning's view can make its page taller than the pager was made: the pager grows to hold all of
+// the page, and is its own size again without the view.
+TEST_F(WarningsTest, ThePagerGrowsWithItsPage) {
+  const auto pager =
+      Build("Canvas:\n/pager: {use: content/flow/warnings}")->GetInChildren<WarningPager>();
+  pager->Begin({FailFlowWarningData(Type::Mistakes, {{"mistake_count", "5"}})}, {},
+               {".title", "No definition for"});
+  const Ref<Rect> own = Rect::Of(pager->GetObject());
+  Step(2);
+  EXPECT_EQ(own->Height(), 540);
+  const Ref<Rect> view = Rect::Create("ladder", pager->warningContentRoot, {760, 200});
+  Step(2);
+  EXPECT_GT(own->Height(), 700);
+  EXPECT_GE(view->WorldBox().min.y, own->WorldBox().min.y);
+  EXPECT_LE(pager->warningImage->GetObject()->Get<Rect>()->WorldBox().max.y, own->WorldBox().max.y);
+  view->GetObject()->SetActive(false);
+  Step(2);
+  EXPECT_EQ(own->Height(), 540);
+}
+
 TEST_F(WarningsTest, ALateViewIsKeptButNotShownOverANewerPageNorKeptAfterRelease) {
   const auto loader = std::make_shared<SlowLoader>();
   FailFlowWarningContentHost host(CreateScene("root"), loader);

@@ -27,6 +27,15 @@ void SetFrameRate(Player& player, const Arguments& arguments) {
   player.SetFrameRate(framesPerSecond);
 }
 
+// The view letterboxes in it, as in a window whose edge the player has dragged.
+void ResizeWindow(Player& player, const Arguments& arguments) {
+  constexpr int kSmallest = 180, kLargest = 2160;
+  const int width = arguments.Integer(0), height = arguments.Integer(1);
+  if (std::min(width, height) < kSmallest || std::max(width, height) > kLargest)
+    throw Failure(fmt::format("a window is from {} to {} wide and high", kSmallest, kLargest));
+  player.ResizeWindow(Vec2(width, height));
+}
+
 void LoadOwnScene(Player& player, const Arguments& arguments) {
   player.StayUnbooted();
   const std::filesystem::path file = arguments[0];
@@ -43,6 +52,7 @@ const CommandTable kProcess{
     {"clock S", [](Player&, const Arguments& arguments) { Time::ShiftUtc(arguments.Number(0)); },
      Nothing},
     {"frame rate N", SetFrameRate, Repeating},
+    {"window W H", ResizeWindow, Repeating},
     {"focus on|off",
      [](Player& player, const Arguments& arguments) { player.SetFocus(arguments[0] == "on"); }},
     {"expect no errors", ExpectNoErrors},

@@ -100,11 +100,14 @@ void Tree(Player&, const Arguments& arguments) {
   PrintTree(target.Find(), 0);
 }
 
-void TakeScreenshot(Player&, const Arguments& arguments) {
-  const int width = arguments.Integer(1, kScreenshotWidth);
+// Once the window has been given a size, the whole of it, at that size unless told.
+void TakeScreenshot(Player& player, const Arguments& arguments) {
+  const std::optional<Vec2> window = player.WindowSize();
+  const int width = arguments.Integer(1, window ? RoundToInt(window->x) : kScreenshotWidth);
   if (width < 1 || width > kWidestScreenshot)
     throw Failure(fmt::format("the width must be from 1 to {}", kWidestScreenshot));
-  Screenshot(width).SavePng(std::filesystem::absolute(arguments[0]));
+  const std::filesystem::path file = std::filesystem::absolute(arguments[0]);
+  (window ? WindowScreenshot(width) : Screenshot(width)).SavePng(file);
 }
 
 const CommandTable kSight{
