@@ -5,7 +5,10 @@
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
+#include "game/backend/api_util.h"
 #include "game/backend/rest/addresses.h"
+#include "game/backend/services/game/wallet.h"
+#include "game/social/cloud/progress_snapshot.h"
 #include "platform/local/local_browser.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/services/backend/offer_wall.h"
@@ -93,6 +96,19 @@ void CompleteOffer(Player& player, const Arguments&) {
   player.Step();
 }
 
+// As another device of the signed-in player would upload it: a newer game's save, or a broken one.
+void PutCloudSave(Player& player, const Arguments& arguments) {
+  const std::optional<Json> parsed = Json::TryParse(arguments[0]);
+  const Json body = Json::Object(
+      {{ProgressSnapshot::WalletKey, parsed ? *parsed : Json(std::string(arguments[0]))}});
+  try {
+    ApiUtil::WalletApi().UpdateData(body);
+  } catch (const std::exception& error) {
+    throw Failure(fmt::format("the cloud save could not be stored: {}", error.what()));
+  }
+  player.Step();
+}
+
 const CommandTable kServices{
     {"remote KEY TEXT",
      [](Player&, const Arguments& arguments) {
@@ -110,6 +126,7 @@ const CommandTable kServices{
      },
      Command::Needs::Repeating},
     {"offer complete", CompleteOffer},
+    {"cloud save TEXT", PutCloudSave},
     {"expect event NAME [PARAM=VALUE...]", ExpectEvent},
     {"expect events N NAME [PARAM=VALUE...]", ExpectEventCount},
 };
