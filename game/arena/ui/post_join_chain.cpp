@@ -2,11 +2,17 @@
 
 #include "engine/async/wait.h"
 #include "engine/base/log.h"
+#include "engine/scene/application.h"
 
 namespace pondero::ZibboArenaPostJoinChain {
 
 namespace {
 constexpr auto kOwner = "ZibboArenaPostJoinChain";
+
+// A game that is closing takes its popups down: the next one is not opened on what is let go.
+bool MayGoOn(const std::function<bool()>& canContinue) {
+  return !engine::Application::IsQuitRequested() && canContinue();
+}
 constexpr auto kPopup = "a popup";
 constexpr auto kBoard = "the board";
 }  // namespace
@@ -54,14 +60,14 @@ Task<> ContinueAsync(Task<> firstClosed, List<Opener> popups, Opener openBoardAs
     co_await firstClosed;
     bool stopped = false;
     for (const Opener& popup : popups) {
-      if (!canContinue()) {
+      if (!MayGoOn(canContinue)) {
         stopped = true;
         break;
       }
       const ZibboArenaScreenHandle handle = co_await OpenAsync(popup, kPopup);
       co_await handle.Closed;
     }
-    if (!stopped && openBoardAsync && canContinue()) {
+    if (!stopped && openBoardAsync && MayGoOn(canContinue)) {
       const ZibboArenaScreenHandle board = co_await OpenAsync(openBoardAsync, kBoard);
       if (board.Opened) boardClosed = board.Closed;
     }

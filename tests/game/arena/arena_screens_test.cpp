@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/base/paths.h"
+#include "engine/scene/application.h"
 #include "engine/text/markup.h"
 #include "game/arena/runtime/arena_runtime.h"
 #include "game/arena/ui/claim_flow.h"
@@ -216,8 +217,20 @@ TEST_F(ArenaUiFlowTest, TheChainAfterAJoinShowsOneScreenAtATimeUnderOneHold) {
   EXPECT_TRUE(stopped.Closed.IsDone());
   EXPECT_EQ(released, holds);
 
-  // The first popup failing ends it; nothing at all shows nothing.
+  // A game that is closing opens nothing more.
   go = true;
+  closes = std::vector<TaskSource<>>(3);
+  log.clear();
+  Handle closing = Await(ZibboArenaPostJoinChain::RunAsync(
+      {opener(0), opener(1)}, opener(2), [&] { return go; }, hold));
+  engine::Application::RequestQuit();
+  closes[0].TrySetResult();
+  Step(3);
+  EXPECT_EQ(log, "open0 ");
+  EXPECT_TRUE(closing.Closed.IsDone());
+  EXPECT_EQ(released, holds);
+
+  // The first popup failing ends it; nothing at all shows nothing.
   EXPECT_FALSE(Await(ZibboArenaPostJoinChain::RunAsync(
                          {opener(0, false), opener(1)}, opener(2), [&] { return go; }, hold))
                    .Opened);
