@@ -1,4 +1,5 @@
 #include "levels/002/sleeper_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -18,6 +19,7 @@ class Level2Stage3 : public Level2SleeperStage {
   void Setup() override {
     StartSleeping({});
     OnDraggedInto(feetTE, kGoodThing, [this] { Tickle(); });
+    RefuseWhenDroppedInVain(*this, featherDragger);
     On(featherToucher->onPress, [this] {
       featherToucher->Deactivate();
       Move(featherToucher, featherAppearRef, 0.35f).OnComplete([this] {

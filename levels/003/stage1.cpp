@@ -1,4 +1,5 @@
 #include "levels/003/nursery_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -19,6 +20,9 @@ class Level3Stage1 : public Level3NurseryStage {
   bool _isPacifierReleased = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {babbyBottleDragger, bearToyDragger, pacifierDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(babyCrySFX);
     OnDraggedInto(babbyTE, kToy, [this](auto toy) {
       Play(swishSFX);

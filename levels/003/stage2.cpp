@@ -1,4 +1,5 @@
 #include "levels/003/nursery_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -24,6 +25,9 @@ class Level3Stage2 : public Level3NurseryStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {bearToyDragger, pencilDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(babyCrySFX);
     OnDraggedInto(babbyTE, kToy, [this](auto toy) { Reject(toy); });
     OnDraggedInto(babbyTE, kBear, [this](auto bear) {

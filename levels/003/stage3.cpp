@@ -1,4 +1,5 @@
 #include "levels/003/nursery_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -23,6 +24,9 @@ class Level3Stage3 : public Level3NurseryStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {bearHeadDragger, bearBodyDragger, pencilDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(babyCrySFX);
     for (const auto tag : {kToy, kHead}) {
       OnDraggedInto(babbyTE, tag, [this](auto thing) {

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -27,6 +28,8 @@ class Level4Stage1 : public Stage {
   void Prepare() override { character->PlayAnimation("MotherDanger"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, blanketDragger);
     _shiverSound = Play(shiverWomanColdSFX);
     OnDraggedInto(wood, kBlanket, [this] { StartRoutine(RubDry()); });
     On(wood->onTriggerEnter2D, [this](Ref<Collider> other) {

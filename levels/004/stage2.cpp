@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -23,6 +24,8 @@ class Level4Stage2 : public Stage {
   void Prepare() override { character->PlayAnimation("MotherDanger"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, stone);
     _shiverSound = Play(shiverWomanColdSFX);
     OnDraggedInto(mother, kSmoke, [this] {
       Play(womanCoughSFX);

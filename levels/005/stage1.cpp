@@ -1,4 +1,5 @@
 #include "levels/005/hair_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -30,6 +31,9 @@ class Level5Stage1 : public Level5HairStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {hatDragger, brushDragger, chainsawDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     OnDraggedInto(manTriggerEmitter, kHat, [this] { StartRoutine(HandleHat()); });
     OnDraggedInto(manTriggerEmitter, kBrush, [this] { HandleBrush(); });
     OnEnter(manTriggerEmitter, kLeafHair, [this] { HandleLeaf(); });

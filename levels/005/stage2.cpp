@@ -1,4 +1,5 @@
 #include "levels/005/hair_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -28,6 +29,9 @@ class Level5Stage2 : public Level5HairStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {hatDragger, scissorsDragger, wormDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(happyWomanLaughSFX);
     OnDraggedInto(manTriggerEmitter, kScissors, [this] { HandleScissorsToMan(); });
     OnDraggedInto(womanTriggerEmitter, kScissors, [this] { HandleScissorsToWoman(); });

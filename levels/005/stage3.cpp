@@ -1,4 +1,5 @@
 #include "levels/005/hair_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -25,6 +26,9 @@ class Level5Stage3 : public Level5HairStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {scissorsDragger, harrowDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(birdChirpSFX);
     OnDraggedInto(manTriggerEmitter, kScissors, [this] { HandleScissorsToMan(); });
     OnDraggedInto(manTriggerEmitter, kHarrow, [this] { HandleHarrow(); });

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -25,6 +26,9 @@ class Level6Stage1 : public Stage {
   bool _isMachineEmpty = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, dirtyClothDragger);
+    for (const auto& thing : clothOnGroundDraggers) RefuseWhenDroppedInVain(*this, thing);
     On(machineToucher->onPress, [this] {
       Play(washerOpenSFX);
       SetOpen(true);

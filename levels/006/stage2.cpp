@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -35,6 +36,8 @@ class Level6Stage2 : public Stage {
     });
     OnDraggedInto(machineTriggerEmitter, kBlue, [this] { Fill(bluePowderDragger); });
     OnDraggedInto(machineTriggerEmitter, kYellow, [this] { Fill(yellowPowderDragger); });
+    for (const auto& bottle : {bluePowderDragger, yellowPowderDragger})
+      RefuseWhenDroppedInVain(*this, bottle);
     On(machineToucher->onPress, [this] {
       if (!_isSoaped) return JudderDoor();
       Play(washerDoorCloseSFX);

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -36,6 +37,8 @@ class Level6Stage3 : public Stage {
     OnEnter(hamsterWheelTriggerEmitter, kHamster, [this] { StartRunning(); });
     On(leverToucher->onPress, [this] { PullLever(); });
     On(hamsterToucher->onPress, [this] { Fidget(); });
+    RefuseWhenDroppedInVain(*this, cableSocketDragger);
+    RefuseWhenDroppedInVain(*this, hamsterDragger);
 
     ReplaceWith(leverOn, leverOff);
     runningHamster->Hide();

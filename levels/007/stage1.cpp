@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -31,6 +32,9 @@ class Level7Stage1 : public Stage {
   void Prepare() override { dogCharacter->PlayAnimation("DogIdle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {branchDragger, hammerDragger, shovelDragger, sprayDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     // The crown rustles, and the branch that is only leaning on it swings loose.
     On(oldTreeToucher->onClick, [this] {
       if (_rustle.IsActive()) return;

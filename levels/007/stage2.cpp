@@ -21,6 +21,12 @@ class Level7Stage2 : public Stage {
   bool applePlaced = false, appleCut = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger})
+      RefuseWhenDroppedInVain(*this, thing);
+
+    for (const auto& thing : apples) RefuseWhenDroppedInVain(*this, thing);
     OnDraggedInto(floorTE, kApple, [this](auto apple) { PlaceTheApple(apple); });
     OnDraggedInto(floorTE, kBluntTool, [this](auto tool) {
       if (applePlaced) StartRoutine(ToolHit(tool));

@@ -29,6 +29,10 @@ class Level7Stage3 : public Stage {
   int placedCloudCounter = 0;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {cloud1Dragger, cloud2Dragger, sunDragger, sprayDragger, shovelDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     OnDraggedInto(screenStopperTE, kScreen, [this] { PlaceTheScreen(); });
     OnDraggedInto(sunTE, kCloud, [this](auto cloud) { PlaceTheCloud(cloud); });
     OnDraggedInto(treeTE, kSun, [this] { StartRoutine(MakeFruits()); });

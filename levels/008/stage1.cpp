@@ -1,4 +1,5 @@
 #include "levels/008/bomb_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -20,6 +21,9 @@ class Level8Stage1 : public Level8BombStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {bottleDragger, pliersDragger, counterTextDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     StartRoutine(Tick());
     On(bookSwiper->onPress, [this] { TurnPage(); });
     OnEnter(bombsTE, kBottle, [this] { PourWater(); });

@@ -1,4 +1,5 @@
 #include "levels/008/bomb_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -13,8 +14,13 @@ class Level8Stage2 : public Level8BombStage {
   FIELDS(Level8BombStage, pliersDragger, cableCutOrders, pliersStartRef, wireCutSFX)
 
   int cutCableCounter = 0;
+  bool hasCut = false;
 
   void Setup() override {
+    // Let go where they cut nothing, the pliers wag on their way home; after a cut they only go
+    // back for the next wire.
+    On(pliersDragger->onDragStarted, [this] { hasCut = false; });
+    RefuseWhenDroppedInVain(*this, pliersDragger, [this] { return !hasCut; });
     StartRoutine(CountDown());
     On(bookSwiper->onPress, [this] { TurnPage(); });
     for (const auto& wire : cableTES)
@@ -22,6 +28,7 @@ class Level8Stage2 : public Level8BombStage {
   }
 
   Routine Cut(Ref<TriggerEmitter> wire) {
+    hasCut = true;
     wire->Deactivate();
     Play(wireCutSFX);
     ShowCut(wire);

@@ -1,4 +1,5 @@
 #include "levels/008/bomb_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -25,6 +26,9 @@ class Level8Stage3 : public Level8BombStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {bottleDragger, wrenchDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     StartRoutine(CountDown());
     On(bookSwiper->onPress, [this] { TurnPage(); });
     OnDraggedInto(bottleTE, kWrench, [this] { StartRoutine(OpenCap()); });

@@ -1,5 +1,6 @@
 #include "game/level/tools/pincher.h"
 #include "levels/009/flying_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -30,6 +31,8 @@ class Level9Stage3 : public Level9FlyingStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _sunDragger);
     OnEnter(_sun, kDynamite, [this](auto dynamite) { StartRoutine(BringOnTheNight(dynamite)); });
     OnEnter(_sun, kBird, [this] {
       _isBirdAwake = true;

@@ -27,6 +27,8 @@ class Level10Stage3 : public Stage {
   void Prepare() override { _man->PlayAnimation("ManStandingFreaksOut"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _plung);
     Play(maleProtestOhAngrySFX);
     OnEnter(_seat, kPlunger, [this](auto plunger) {
       _seat->Deactivate();

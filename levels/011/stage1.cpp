@@ -27,6 +27,8 @@ class Level11Stage1 : public Level11ExplosiveStage {
   int _wipes = 0;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, hammerDragger);
     StartVacuumSound();
     curtainPieceDragger->Deactivate();
     knifeDragger->Deactivate();
@@ -34,6 +36,8 @@ class Level11Stage1 : public Level11ExplosiveStage {
     OnEnter(robotTE, kSpill, [this] { LiquidDirtTouch(); });
     OnDraggedInto(robotTE, kHammer, [this] { HammerHit(); });
     OnDraggedInto(curtainTE, kBlade, [this] { CutCurtain(); });
+    RefuseWhenDroppedInVain(*this, knifeDragger);
+    RefuseWhenDroppedInVain(*this, curtainPieceDragger);
     OnEnter(curtainPieceTE, kSpill, [this](auto spill) {
       if (curtainPieceDragger->IsDragging()) StartRoutine(CleanDirt(spill));
     });

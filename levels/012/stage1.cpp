@@ -30,6 +30,10 @@ class Level12Stage1 : public Stage {
   void Prepare() override { dogAnimator->PlayAnimation("DogExcited"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {scissorDragger, dogFoodDragger, dogBowlDragger, chocolateDragger, boneDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(dogBarkPuppyHappySFX);
     dogBowlDragger->Deactivate();
     dogBowlTE->Deactivate();

@@ -20,6 +20,9 @@ class Level12Stage2 : public Stage {
   bool chairIsPlaced = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {chairDragger, boneDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(dogBarkPuppyHappySFX);
     On(dogToucher->onClick, [this] { DogJump(); });
     OnEnter(chairTargetTE, kChair, [this] { PlaceChair(); });

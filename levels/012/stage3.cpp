@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -31,6 +32,9 @@ class Level12Stage3 : public Stage {
   void Prepare() override { manAnimator->PlayAnimation("ManIdle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {ballDragger, dogDragger, mouseDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     dog3Animator->PlayAnimation("Dog3Idle");
     // With nothing in his hand, the man only wonders what he is to play with.
     On(manToucher->onClick, [this] {

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -26,6 +27,9 @@ class Level13Stage2 : public Stage {
   void Prepare() override { womanCharacter->PlayAnimation("WomanSweating"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {bottleDragger, towelDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(womanTiredExhaleSFX);
     bottleSnapper->Deactivate();
     for (auto drop : waterDropTriggerEmitters) {

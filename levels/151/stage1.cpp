@@ -1,4 +1,5 @@
 #include "levels/151/feeding_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -8,6 +9,10 @@ class Level151Stage1 : public Level151FeedingStage {
   FIELDS(Level151FeedingStage, _bigCookieDragger)
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {_bigCookieDragger, _smallCookieDragger1, _smallCookieDragger2, _smallCookieDragger3})
+      RefuseWhenDroppedInVain(*this, thing);
     WaitForCookie(_bigCookieDragger);
     RestartHintOnDrag({_bigCookieDragger});
   }

@@ -1,4 +1,5 @@
 #include "levels/151/feeding_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -14,6 +15,11 @@ class Level151Stage2 : public Level151FeedingStage {
   bool _isMerged = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {_halfBackDragger, _halfFrontDragger, _mergedCookieDragger, _smallCookieDragger1,
+          _smallCookieDragger2, _smallCookieDragger3})
+      RefuseWhenDroppedInVain(*this, thing);
     TrackOverlap(_halfBackTrigger->onTriggerEnter2D, true);
     TrackOverlap(_halfBackTrigger->onTriggerExit2D, false);
     for (auto half : {_halfBackDragger, _halfFrontDragger}) {

@@ -10,6 +10,7 @@ void Level152KettleStage::Prepare() {
 
 void Level152KettleStage::Setup() {
   OnTouches(_scissorsTrigger, kCable, [this] { return ScissorsCoroutine(); });
+  RefuseWhenDroppedInVain(*this, _scissorsDragger);
   RestartHintOnDrag({_scissorsDragger});
   RestartHint();
 }
@@ -34,6 +35,7 @@ Routine Level152KettleStage::ScissorsCoroutine() {
 void Level152BombStage::Setup() {
   Level152KettleStage::Setup();
   OnTouches(_bombTrigger, kKettle, [this] { return BombCoroutine(); });
+  RefuseWhenDroppedInVain(*this, _bombDragger);
   RestartHintOnDrag({_bombDragger});
   // The broken button only springs about on its coil when pressed.
   On(_buttonToucher->onPress, [this] {

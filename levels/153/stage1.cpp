@@ -1,4 +1,5 @@
 #include "levels/153/fridge_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,6 +11,8 @@ class Level153Stage1 : public Level153FridgeStage {
 
   void Setup() override {
     Level153FridgeStage::Setup();
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _watermelonDropper->GetDragger());
     On(_fridgeToucher->onPress, [this] { RestartHint(); });
     On(_fridgeToucher->onClick, [this] { RestartHint(); });
     RestartHintOnDrag({_watermelonDropper->GetDragger()});

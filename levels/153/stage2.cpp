@@ -1,5 +1,6 @@
 #include "game/level/tools/pincher.h"
 #include "levels/153/fridge_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -20,6 +21,8 @@ class Level153Stage2 : public Level153FridgeStage {
 
   void Setup() override {
     Level153FridgeStage::Setup();
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _watermelonDropper->GetDragger());
     for (auto tool : LockedTools()) tool->Deactivate();
     On(_watermelonPincher->onPressed, [this] { RestartHint(); });
     On(_watermelonPincher->onPinch, [this](float pinch) { OnWatermelonPinched(pinch); });

@@ -1,4 +1,5 @@
 #include "levels/153/fridge_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -20,6 +21,8 @@ class Level153Stage3 : public Level153FridgeStage {
 
   void Setup() override {
     Level153FridgeStage::Setup();
+    for (const auto& thing : _watermelonDroppers)
+      RefuseWhenDroppedInVain(*this, thing->GetDragger());
     On(_moreToucher->onClick, [this] { OnMoreTapped(); });
     for (auto watermelon : _watermelonDroppers)
       OnWatermelonDropped(watermelon, [=, this] { return PlaceWatermelonSequence(watermelon); });

@@ -27,6 +27,10 @@ class Level154Stage1 : public Level154GlassStage {
   void Prepare() override { _batteryInitialPosition = _batteryIndicatorDragger->Position(); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {_batteryIndicatorDragger, _scissorsDragger, _waterGlassDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     _phoneShakeTween = Shake(_phone, 1, 0.05f).SetLoops(kForever);
     On(_batteryIndicatorDragger->onDrag, [this] { OnBatteryIndicatorDrag(); });
     OnTouches(_waterGlassTrigger, kPhone, [this] { return Drench(); });

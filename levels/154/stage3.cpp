@@ -21,7 +21,11 @@ class Level154Stage3 : public Level154GlassStage {
   bool _canPierced = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {_canDragger, _waterGlassDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     OnTouches(_nailTriggerEmitter, kCan, [this] { return Pierce(); });
+    RefuseWhenDroppedInVain(*this, _nailDragger);
     OnTouches(_canTriggerEmitter, kFlower, [this] { return _canPierced ? Water() : TipInVain(); });
     OnTouches(_waterGlassTriggerEmitter, kFlower, [this] { return Flood(); });
     RestartHintOnDrag({_nailDragger, _canDragger, _waterGlassDragger});

@@ -1,4 +1,5 @@
 #include "engine/render/sorting.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/hinted_stage.h"
 
 namespace pondero {
@@ -23,6 +24,9 @@ class Level155Stage3 : public HintedStage {
   HintStep _currentHintStep = HintStep::PointToRightCabinet;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {_kitchenGloveDragger, _armHandDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     On(_closetLeftToucher->onClick,
        [this] { Open(_closetLeftToucher, _closetLeftClosed, _closetLeftOpen); });
     On(_closetRightToucher->onClick, [this] {

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -24,6 +25,9 @@ class Level156Stage1 : public Stage {
   int _dustRemaining = 0;
 
   void Setup() override {
+    // Let go where nothing takes it, the spray wags on its way home. The cloth wipes as it
+    // passes, and goes home when let go.
+    RefuseWhenDroppedInVain(*this, _sprayDragger);
     _dustRemaining = static_cast<int>(_dustRenderers.size() + _dirtStains.size());
     OnEnter(_sprayTriggerEmitter, kTable, [this] {
       if (_sprayDragger->IsDragging()) StartRoutine(SpraySequence());

@@ -1,4 +1,5 @@
 #include "game/core/animation/attention_wiggle.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -23,6 +24,9 @@ class Level156Stage2 : public Stage {
   Vec3 _knifeOriginalLocalPos, _knifeOriginalLocalRot;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {_smallRockDragger, _candleDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     OnDraggedInto(_largeRockTrigger, kSmallRock, [this](auto rock) { StartRoutine(Strike(rock)); });
     OnDraggedInto(_sparksTrigger, kCandle, [this] { StartRoutine(LightCandle()); });
     OnDraggedInto(_cakeTrigger, kKnife, [this] { SmashCake(); });

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -16,11 +17,14 @@ class Level156Stage3 : public Stage {
 
   List<CatData> _cats;
   Ref<Toucher> _specialCatToucher;
+  // Her answer to a tap while she sits: why she need not fly yet.
+  Ref<Object> _notYet;
   bool _specialCatFlies = false;
+  RoutineHandle _sayingNotYet;
   float _fallThresholdX = 1.05f;
   float _groundLevelY = -4.5f;
   Sound birdWingFlapFlutterFlySFX, catMeowSFX, angryCatSFX;
-  FIELDS(Stage, _cats, _specialCatToucher, _fallThresholdX, _groundLevelY,
+  FIELDS(Stage, _cats, _specialCatToucher, _notYet, _fallThresholdX, _groundLevelY,
          birdWingFlapFlutterFlySFX, catMeowSFX, angryCatSFX)
 
   void Setup() override {
@@ -32,6 +36,7 @@ class Level156Stage3 : public Stage {
       }
       Play(catMeowSFX);
       ShakeRotation(_specialCatToucher, 0.3f, 6);
+      SayNotYet();
     });
     for (CatData& cat : _cats) {
       On(cat.assignedShelf->onDrag, [this, &cat] { OnShelfDragged(cat); });
@@ -44,6 +49,14 @@ class Level156Stage3 : public Stage {
     }
   }
 
+  void SayNotYet() {
+    _sayingNotYet.Stop();
+    KillTweens(_notYet);
+    _notYet->SetScale({1, 1, 1});
+    GrowIn(_notYet, 0.25f);
+    _sayingNotYet = WaitAndDo(1.8f, [this] { _notYet->Hide(); });
+  }
+
   void OnShelfDragged(CatData& cat) {
     const float gap = std::abs(cat.catAnimator->Position().x - cat.assignedShelf->Position().x);
     if (cat.hasFallen || gap < _fallThresholdX) return;
@@ -52,6 +65,7 @@ class Level156Stage3 : public Stage {
   }
 
   void Fly(Ref<Character> cat) {
+    _notYet->Hide();
     Play(birdWingFlapFlutterFlySFX);
     cat->PlayAnimation("CatFlying");
     _specialCatFlies = true;

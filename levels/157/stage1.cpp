@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -43,6 +44,8 @@ class Level157Stage1 : public Stage {
   }
 
   void Setup() override {
+    RefuseWhenDroppedInVain(*this, _portraitDragger);
+    for (const auto& shard : _shardDraggers) RefuseWhenDroppedInVain(*this, shard);
     On(_paintingZone->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnPaintingZoneEnter(other); });
     On(_trashZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnTrashZoneEnter(other); });

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -19,6 +20,8 @@ class Level158Stage1 : public Stage {
   void Prepare() override { _penguinAnim->PlayAnimation("PenguinIdle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {_iceBerg, _sunDragger}) RefuseWhenDroppedInVain(*this, thing);
     OnDraggedInto(_sun, kIceberg, [this] { PutOutTheSun(); });
     OnEnter(_sun, kFloe, [this] {
       if (IsPlaying() && _sunDragger->IsDragging()) MeltTheIce();

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/hinted_stage.h"
 
 namespace pondero {
@@ -14,6 +15,10 @@ class Level159Stage1 : public HintedStage {
   void Prepare() override { _girlAnimator->PlayAnimation("GirlIdle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing :
+         {_smileTextDragger, _gamepadDragger, _cubeDragger, _iceCreamDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     On(_girlHeadTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (!IsDragged(other)) return;
       CancelHint();

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/hinted_stage.h"
 
 namespace pondero {
@@ -23,6 +24,8 @@ class Level159Stage2 : public HintedStage {
   void Prepare() override { _womanAnimator->PlayAnimation("WomanIdle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _umbrellaDragger);
     OnDraggedInto(_womanTrigger, kUmbrella, [this] { OpenUmbrella(); });
     for (const auto& cloud : _cloudTouchers) On(cloud->onClick, [this] { OnCloudClicked(); });
     RestartHintOnDrag({_screenDragger});

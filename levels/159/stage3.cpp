@@ -1,5 +1,6 @@
 #include "game/core/pause/game_pause.h"
 #include "game/desktop/device/device_motion.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/hinted_stage.h"
 
 namespace pondero {
@@ -27,6 +28,8 @@ class Level159Stage3 : public HintedStage {
   void Prepare() override { _womanAnimator->PlayAnimation("Woman2Idle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _stoolDragger);
     OnDraggedInto(_womanBodyTrigger, kStool, [this] { StartRoutine(StoolMistakeSequence()); });
     RestartHint();
   }

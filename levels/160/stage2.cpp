@@ -34,6 +34,9 @@ class Level160Stage2 : public HintedStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {_woolDragger, _needleDragger, _sweaterDragger, _fireDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     for (const auto& thing : {_woolDragger, _needleDragger, _sweaterDragger, _fireDragger}) {
       On(thing->onDragStarted, [this] { RestartHint(); });
       On(thing->onDragEnded, [this] { RestartHint(); });

@@ -23,6 +23,22 @@ Tween Refuse(const Ref<Object>& thing) {
                                        {.vibrato = 15, .randomness = 0});
 }
 
+void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
+                             std::function<bool()> when) {
+  constexpr float kAtHome = 0.05f;
+  stage.On(dragger->onDragEnded, [&stage, dragger, when] {
+    // Whatever the drop set off runs within this frame; what it left is judged at its end.
+    stage.WaitAndDoEndOfFrame([&stage, dragger, when] {
+      if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
+      if (dragger->IsDragging() || !dragger->autoResetPositionOnRelease) return;
+      const Vec3 at = dragger->autoResetSpace == Dragger::Space::Local ? dragger->LocalPosition()
+                                                                       : dragger->Position();
+      if (Distance(at.XY(), dragger->InitialPosition().XY()) < kAtHome || (when && !when())) return;
+      Refuse(dragger);
+    });
+  });
+}
+
 void StirWhenPressed(const Stage& stage, const Ref<Toucher>& toucher, Sound sound,
                      std::function<Tween()> motion, std::function<bool()> when) {
   stage.On(toucher->onPress, [sound, motion, when, stirring = std::make_shared<Tween>()] {

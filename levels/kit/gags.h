@@ -17,6 +17,12 @@ Routine Snip(Ref<Dragger> scissors, Ref<Object> scissorsOpen);
 // wag turns the thing and leaves its place alone, so a slide home may go on beneath it.
 Tween Refuse(const Ref<Object>& thing);
 
+// Answers a drop that nothing took: let go where nothing happens, the thing wags as it slides home,
+// while `when` holds. A drop that something took has, by the end of its frame, decided the stage,
+// hidden the thing, switched its dragging off or kept it where it lies, and is let be.
+void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
+                             std::function<bool()> when = {});
+
 // An answer for a thing that the player will try and that has nothing else to do: pressed while
 // `when` holds, it plays the sound and the motion, a little stir in place. A press while the motion
 // still plays is let be, or it would stir the thing about where it had moved to.
