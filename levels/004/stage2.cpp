@@ -26,6 +26,7 @@ class Level4Stage2 : public Stage {
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
     RefuseWhenDroppedInVain(*this, stone);
+    for (const auto& thing : smokes) RefuseWhenDroppedInVain(*this, thing);
     _shiverSound = Play(shiverWomanColdSFX);
     OnDraggedInto(mother, kSmoke, [this] {
       Play(womanCoughSFX);

@@ -22,6 +22,9 @@ class Level9Stage1 : public Level9FlyingStage {
   void Prepare() override { _boyAnim->PlayAnimation("ManIdle"); }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _springDragger);
+    for (const auto& thing : _balloonDraggers) RefuseWhenDroppedInVain(*this, thing);
     ListenForBalloon(kRed, _redBl);
     ListenForBalloon(kPurple, _purpleBl);
     ListenForBalloon(kPink, _pinkBl);

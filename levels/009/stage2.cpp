@@ -28,6 +28,9 @@ class Level9Stage2 : public Level9FlyingStage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    RefuseWhenDroppedInVain(*this, _springDragger);
+    for (const auto& thing : _weightsOnGround) RefuseWhenDroppedInVain(*this, thing);
     for (int i = 0; i < _weights.Count(); ++i)
       OnEnter(_bird, kWeights.at(i), [this, i] { TakeWeight(i); });
     OnEnter(_bird, kDoughnut, [this](auto doughnut) {

@@ -32,7 +32,8 @@ class Level9Stage3 : public Level9FlyingStage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    RefuseWhenDroppedInVain(*this, _sunDragger);
+    for (const Ref<Dragger>& thing : {_sunDragger, _springDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     OnEnter(_sun, kDynamite, [this](auto dynamite) { StartRoutine(BringOnTheNight(dynamite)); });
     OnEnter(_sun, kBird, [this] {
       _isBirdAwake = true;
