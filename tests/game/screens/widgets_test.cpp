@@ -87,6 +87,18 @@ TEST_F(WidgetsTest, AFeaturesSideEntryJoinsItsColumnWhenTheHomeScreenIsMade) {
   EXPECT_EQ(home->GetObject()->Find("leftEntries")->ChildCount(), 0);
 }
 
+// A named player who has not signed in sees both buttons: the name beneath the face stays clear
+// of the save-progress button under it.
+TEST_F(WidgetsTest, TheProfileNameIsClearOfTheButtonBelowIt) {
+  const auto home = StartWith<HomeLayout>("home");
+  const Ref<Object> name = home->GetObject()->Find("profileName");
+  name->SetActive(true);
+  RebuildLayout(home->GetObject());
+  const Box nameBox = Rect::Of(name)->WorldBox();
+  const Box buttonBox = Rect::Of(home->GetObject()->Find("saveProgressButton"))->WorldBox();
+  EXPECT_GT(nameBox.min.y, buttonBox.max.y);
+}
+
 TEST_F(WidgetsTest, ThePathAdvancesFromTheWonLevelUnlessItIsCleared) {
   const auto home = StartWith<HomeLayout>("home");
   LevelManager::GetLevelSupplier().RestoreReachedLevelIndex(1);
