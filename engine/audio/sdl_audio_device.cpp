@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <alsa/asoundlib.h>
 
+#include <map>
 #include <set>
 
 #include "engine/async/worker.h"

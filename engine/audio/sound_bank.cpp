@@ -1,5 +1,8 @@
 #include "engine/audio/sound_bank.h"
 
+#include <fmt/format.h>
+
+#include <array>
 #include <fstream>
 
 #include "engine/base/data_node.h"

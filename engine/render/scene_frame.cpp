@@ -1,6 +1,7 @@
 #include "engine/render/scene_frame.h"
 
 #include <deque>
+#include <map>
 
 #include "engine/base/checks.h"
 #include "engine/base/global.h"

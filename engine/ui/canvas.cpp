@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <map>
 #include <ranges>
 
 #include "engine/base/checks.h"

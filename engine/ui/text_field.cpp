@@ -1,5 +1,7 @@
 #include "engine/ui/text_field.h"
 
+#include <ranges>
+
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/ui/image.h"

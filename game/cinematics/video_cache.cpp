@@ -1,5 +1,7 @@
 #include "game/cinematics/video_cache.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/base/encoding.h"
 #include "engine/base/error.h"

@@ -1,5 +1,6 @@
 #include "game/cashlink/kit/provider_registry.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/base/error.h"

@@ -1,5 +1,6 @@
 #include "game/extras/crosspromo/cross_promo_list.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>

@@ -1,5 +1,7 @@
 #include "game/quest/service/opponent_simulation.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdlib>
 #include <numeric>

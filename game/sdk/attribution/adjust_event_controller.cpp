@@ -1,5 +1,7 @@
 #include "game/sdk/attribution/adjust_event_controller.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"

@@ -1,5 +1,6 @@
 #include "game/sdk/consent/gpp_us_privacy.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 

@@ -1,5 +1,7 @@
 #include "game/sdk/consent/tarvo_consent_state.h"
 
+#include <algorithm>
+
 #include "engine/async/task_source.h"
 #include "engine/base/seam.h"
 #include "engine/base/strings.h"

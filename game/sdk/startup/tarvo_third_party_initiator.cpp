@@ -1,5 +1,7 @@
 #include "game/sdk/startup/tarvo_third_party_initiator.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/base/error.h"
 #include "engine/base/global.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 #include "game/social/cloud/progress_json.h"
 #include "game/social/signin/social_login_log.h"

@@ -1,5 +1,7 @@
 #include "platform/local/ads/local_insights_sdk.h"
 
+#include <algorithm>
+
 #include "engine/async/after.h"
 #include "engine/base/seam.h"
 #include "platform/ads/mediation_sdk.h"

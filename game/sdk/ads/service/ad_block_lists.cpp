@@ -1,5 +1,7 @@
 #include "game/sdk/ads/service/ad_block_lists.h"
 
+#include <algorithm>
+
 #include "engine/base/strings.h"
 
 namespace pondero {
