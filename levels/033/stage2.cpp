@@ -1,4 +1,5 @@
 #include "levels/033/duel_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -10,15 +11,15 @@ class Level33Stage2 : public Level33DuelStage {
   Ref<TriggerEmitter> blackCowboyTrigger, whiteCowboyTrigger;
   Ref<Swiper> cowboySwiper;
   Ref<Character> blackCowboy;
-  Ref<Toucher> blackCowboyToucher;
+  Ref<Toucher> blackCowboyToucher, cactusToucher;
   Ref<Object> bulletBackArmStartRef, bulletFrontArmStartRef, bulletBackArmEndRef,
       bulletFrontArmEndRef, bulletCactusRef, cactusPieceStartRef;
   Sound huhMaleSurprisedSFX, yowMaleAngryYellSFX;
   FIELDS(Level33DuelStage, bulletBackArm, bulletFrontArm, cactus, cactusBroken, cloudSnapper,
          cloudDragger, cactusPiece, blackCowboyTrigger, whiteCowboyTrigger, cowboySwiper,
-         blackCowboy, blackCowboyToucher, bulletBackArmStartRef, bulletFrontArmStartRef,
-         bulletBackArmEndRef, bulletFrontArmEndRef, bulletCactusRef, cactusPieceStartRef,
-         huhMaleSurprisedSFX, yowMaleAngryYellSFX)
+         blackCowboy, blackCowboyToucher, cactusToucher, bulletBackArmStartRef,
+         bulletFrontArmStartRef, bulletBackArmEndRef, bulletFrontArmEndRef, bulletCactusRef,
+         cactusPieceStartRef, huhMaleSurprisedSFX, yowMaleAngryYellSFX)
   Vec3 _cloudStartPosition;
 
   void Prepare() override {
@@ -30,6 +31,9 @@ class Level33Stage2 : public Level33DuelStage {
     _cloudStartPosition = cloudDragger->Position();
     On(cloudSnapper->onSnapped, [this] { ShootCactus(); });
     LaughWhenPoked(blackCowboyToucher, blackCowboy);
+    On(cactusToucher->onPress, [this] {
+      if (IsPlaying()) Refuse(cactus);
+    });
     DuckOnSwipe(cowboySwiper, [this] { Fire(3); });
     OnEnteredBy(whiteCowboyTrigger, cactusPiece, [this] {
       if (!cactusPiece->IsDragging()) return;

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -11,14 +11,14 @@ class Level35Stage5 : public Stage {
   Ref<Object> eagle, rabbitRef, bird2TreeRef, heartRef, eagleStartRef, eagleAttackRef1,
       eagleAttackRef2;
   Ref<TriggerEmitter> bushTE, birdTE;
-  Ref<Toucher> birdToucher, coneToucher, bird2Toucher;
+  Ref<Toucher> birdToucher, coneToucher, bird2Toucher, rabbitToucher;
   Ref<Dragger> coneDragger, rabbitDragger, bushDragger;
   Sound popSFX, bunnyCartoonGibberishSFX, eagleHawkScreechCallSFX, boyCryFunnySFX;
   Sound kazooTootFunnySFX, birdChirpSFX;
   FIELDS(Stage, manAnimator, bird1Animator, bird2Animator, birdCreamCone, birdBigSound,
          birdSmallSound, heart, cone, iceCreamDropRefContainer, eagle, rabbitRef, bird2TreeRef,
          heartRef, eagleStartRef, eagleAttackRef1, eagleAttackRef2, bushTE, birdTE, birdToucher,
-         coneToucher, bird2Toucher, coneDragger, rabbitDragger, bushDragger, popSFX,
+         coneToucher, bird2Toucher, rabbitToucher, coneDragger, rabbitDragger, bushDragger, popSFX,
          bunnyCartoonGibberishSFX, eagleHawkScreechCallSFX, boyCryFunnySFX, kazooTootFunnySFX,
          birdChirpSFX)
 
@@ -33,6 +33,9 @@ class Level35Stage5 : public Stage {
     On(bird2Toucher->onPress, [this] {
       if (!IsPlaying() || _stir.IsActive()) return;
       _stir = ShakeRotation(bird2Animator, 0.4f, 6, {.vibrato = 10});
+    });
+    On(rabbitToucher->onPress, [this] {
+      if (IsPlaying() && !rabbitDragger->IsActive()) Refuse(rabbitDragger);
     });
     OnEnter(birdTE, kRabbit, [this] { StartRoutine(LureEagle()); });
     OnEnter(birdTE, kCone, [this] {

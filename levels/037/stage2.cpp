@@ -2,7 +2,7 @@
 
 namespace pondero {
 
-// Under the headphones is hair, and under the hair are earplugs.
+// Under the headphones is hair, and under the hair are earplugs: one shows its end through it.
 class Level37Stage2 : public Stage {
   // He fills the stage above the desk: the tick and the cross go on its front, off his face.
   static constexpr Vec2 kOnTheDesk{1.2f, -2.5f};
@@ -13,14 +13,16 @@ class Level37Stage2 : public Stage {
   List<Ref<Object>> hairsDown, hairsUp, earPlugs;
   Ref<Toucher> laptopToucher, headphonesToucher;
   Ref<Swiper> headphonesSwiper;
-  Ref<Object> explosion;
+  Ref<Object> explosion, plugTip;
   Ref<Dragger> comb;
   Sound slideUpSFX, bombExplosionSFX, hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX;
   FIELDS(Stage, man, hairTriggerEmitters, earPlugTouchers, earPlugSwipers, hairsDown, hairsUp,
-         earPlugs, laptopToucher, headphonesToucher, headphonesSwiper, explosion, comb, slideUpSFX,
-         bombExplosionSFX, hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX)
+         earPlugs, laptopToucher, headphonesToucher, headphonesSwiper, explosion, plugTip, comb,
+         slideUpSFX, bombExplosionSFX, hairCombSFX, earPlugPopSFX, slideDownFastSFX, happySFX)
 
   bool isHeadphonesUp = false, isCombUsed = false;
+  // The plugs' touchers stay on, so that a plug still under the hair answers a tap.
+  std::vector<bool> plugIsLoose;
   int removedEarPlugCount = 0;
   Tween _wiggle;
 
@@ -44,16 +46,23 @@ class Level37Stage2 : public Stage {
         StartRoutine(CombWork());
       });
     }
+    plugIsLoose.assign(earPlugs.Count(), false);
     for (int i = 0; i < earPlugs.Count(); ++i) {
-      const auto remove = [this, i] { StartRoutine(RemoveEarPlug(i)); };
-      On(earPlugTouchers[i]->onClick, remove);
+      const auto remove = [this, i] {
+        if (plugIsLoose[i]) StartRoutine(RemoveEarPlug(i));
+      };
+      // Still under the hair, the plug is out of reach: the lock over it wags.
+      On(earPlugTouchers[i]->onClick, [this, i, remove] {
+        if (!isCombUsed && isHeadphonesUp && IsPlaying()) Refuse(hairsDown[i]);
+        remove();
+      });
       On(earPlugSwipers[i]->swipeOptions[0].onSwiped, remove);
       SetPlugLoose(i, false);
     }
   }
 
   void SetPlugLoose(int i, bool loose) {
-    loose ? earPlugTouchers[i]->Activate() : earPlugTouchers[i]->Deactivate();
+    plugIsLoose[i] = loose;
     loose ? earPlugSwipers[i]->Activate() : earPlugSwipers[i]->Deactivate();
   }
 
@@ -68,6 +77,7 @@ class Level37Stage2 : public Stage {
     man->PlayAnimation("ManAngryHeadphonesUp");
     isHeadphonesUp = true;
     SetHeadphonesMovable(false);
+    plugTip->Show();
   }
 
   void LowerHeadphones() {
