@@ -82,11 +82,7 @@ class Level88Stage1 : public Stage {
 
   void SetMonkeyGiggleAnimation(const MonkeyPlace& place, const Monkey& monkey) {
     monkey.monkeyAnimatorController->PlayAnimation(Pose(place.desiredState).giggle);
-    WaitAndDo(kGiggleSeconds, [this, &place, &monkey] {
-      // A monkey that has moved on, or the fake one found out, keeps the pose it has now.
-      if (_isOver || monkey.monkeyTransform->Parent() != place.holdingMonkeyTransformParent) return;
-      SetMonkeyIdleAnimation(place, monkey);
-    });
+    WaitAndDo(kGiggleSeconds, [this, &place, &monkey] { SetMonkeyIdleAnimation(place, monkey); });
   }
 
   void OnMonkeyTapped(const Monkey& monkey) {

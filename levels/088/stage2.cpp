@@ -21,7 +21,8 @@ class Level88Stage2 : public Stage {
 
   void Setup() override {
     On(giraffeStretcher->onStretch, [this](Vec2 size) { OnNeckStretched(size); });
-    OnEnter(carTE, kGiraffe, [this] { OnGiraffeAtCar(); });
+    // Only the giraffe in the player's hand gets in: not one that slides home past the van.
+    OnDraggedInto(carTE, kGiraffe, [this] { OnGiraffeAtCar(); });
     // Let go short of the car, the giraffe wags on its way back.
     RefuseWhenDroppedInVain(*this, giraffeDragger);
   }

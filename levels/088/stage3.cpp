@@ -40,7 +40,7 @@ class Level88Stage3 : public Stage {
   void OnElephantAt(const Ref<TriggerEmitter>& point, std::function<bool()> suits,
                     std::function<void()> action) {
     OnDraggedInto(point, kElephant, [this, suits = std::move(suits), action = std::move(action)] {
-      if (!elephantDragger->IsDragging() || !suits()) return;
+      if (!suits()) return;
       elephantDragger->Deactivate();
       action();
     });
