@@ -1,28 +1,17 @@
 #include <map>
+#include <string>
 
-#include "engine/base/paths.h"
-#include "engine/scene/scene.h"
-#include "game/core/ui/ui_host.h"
-#include "game/level/stage/level_stage_base.h"
-#include "tests/support/gestures.h"
+#include "tests/support/stage_test.h"
 
 namespace pondero {
 namespace {
 
 // The tree of level 88, whose monkeys trade branches: each branch must end with one monkey.
-class MonkeyTreeTest : public GestureTest {
+class MonkeyTreeTest : public StageTest {
  protected:
   void SetUp() override {
-    GestureTest::SetUp();
-    PonderoUIHost::Register({});
-    Build("/ui: {use: content/ui/manager}");
-    const auto level = LoadSceneHidden(AssetPath("levels/088/scene.yaml"));
-    stage = level->Find("Stage1")->Get<LevelStageBase>();
-    stage->SetParent(CreateScene("alone"));
-    stage->Show();
-    Advance(1);
-    stage->Activate();
-    Advance(1);
+    StageTest::SetUp();
+    stage = PlayStage("levels/088", "Stage1");
     for (const char* name : {"hangBranch", "crook", "tailBranch", "lowBranch"}) {
       const Ref<Object> branch = stage->GetObject()->Find(name);
       monkeys[name] = branch->Find("hold")->Child(0);

@@ -1,28 +1,16 @@
-#include "engine/base/paths.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/scene.h"
 #include "game/core/animation/character_animator_controller.h"
-#include "game/core/ui/ui_host.h"
-#include "game/level/stage/level_stage_base.h"
-#include "tests/support/gestures.h"
+#include "tests/support/stage_test.h"
 
 namespace pondero {
 namespace {
 
 // The rider of the bicycle that is too heavy, whose hair is one of the things that come off.
-class WigTest : public GestureTest {
+class WigTest : public StageTest {
  protected:
   void SetUp() override {
-    GestureTest::SetUp();
-    PonderoUIHost::Register({});
-    Build("/ui: {use: content/ui/manager}");
-    const auto level = LoadSceneHidden(AssetPath("levels/038/scene.yaml"));
-    stage = level->Find("Stage1")->Get<LevelStageBase>();
-    stage->SetParent(CreateScene("alone"));
-    stage->Show();
-    Advance(1);
-    stage->Activate();
-    Advance(1);
+    StageTest::SetUp();
+    stage = PlayStage("levels/038", "Stage1");
     rider = stage->GetObject()->Find("rider")->Get<CharacterAnimatorController>();
     face = rider->LocalToWorld().Bounds(rider->BoneBounds("face")).Center();
   }
