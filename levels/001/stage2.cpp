@@ -7,9 +7,9 @@ class Level1Stage2 : public Stage {
   List<Ref<Toucher>> normalTouchers, juiceTouchers;
   List<Ref<Object>> bittenApples;
   Ref<Character> character;
-  Ref<Object> characterHandMask;
+  Ref<Object> characterHandMask, peekingZurur;
   Sound slideUpSFX, eatSFX;
-  FIELDS(Stage, normalTouchers, juiceTouchers, bittenApples, character, characterHandMask,
+  FIELDS(Stage, normalTouchers, juiceTouchers, bittenApples, character, characterHandMask, peekingZurur,
          slideUpSFX, eatSFX)
 
   bool _isCharacterShown = false;
@@ -32,6 +32,10 @@ class Level1Stage2 : public Stage {
 
   void CallTheTaster() {
     if (std::exchange(_isCharacterShown, true)) return;
+    // The face at the window ducks away as he comes round to the door.
+    MoveBy(peekingZurur, {0, -1.2f}, 0.3f).SetEase(Ease::InQuad).OnComplete([this] {
+      peekingZurur->Hide();
+    });
     character->Show();
     MoveX(character, -5, 1).From().OnComplete([this] {
       characterHandMask->Show();
