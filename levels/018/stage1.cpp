@@ -8,12 +8,12 @@ class Level18Stage1 : public Level18ClassroomStage {
   static constexpr auto kPencil = "CustomTag1", kPaper = "CustomTag2";
 
   Ref<Dragger> paperDragger;
-  Ref<Object> pencilStartRef, drawing, paperRef, pencilDrawRef1, pencilDrawRef2;
+  Ref<Object> pencilStartRef, sketch, drawing, paperRef, pencilDrawRef1, pencilDrawRef2;
   Ref<TriggerEmitter> paperTE, desk3TE;
   Ref<Toucher> loudGirl;
   Sound littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX;
   bool teacherIsPositioned = false;
-  FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, drawing, paperRef, pencilDrawRef1,
+  FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, sketch, drawing, paperRef, pencilDrawRef1,
          pencilDrawRef2, paperTE, desk3TE, loudGirl, littleGirlMockLaughSFX, angryMaleQuiteSFX,
          boyLaughSFX, pencilScribbleDrawWriteSFX, teacherIsPositioned)
 
@@ -71,7 +71,7 @@ class Level18Stage1 : public Level18ClassroomStage {
     drawSequence.Wait(0.1f).Call([this] {
       boy1Animator->PlayAnimation("BoyIdle 0");
       Move(pencilDragger, pencilStartRef, 0.2f);
-      drawing->Show();
+      ReplaceWith(sketch, drawing);
       paperDragger->Activate();
       desk3TE->Activate();
     });
