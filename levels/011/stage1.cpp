@@ -13,14 +13,14 @@ class Level11Stage1 : public Level11ExplosiveStage {
   Ref<Object> knifeCutRef1, knifeCutRef2, knifeStartRef, curtainPieceRef, curtainPieceStartRef;
   Ref<Dragger> curtainPieceDragger, knifeDragger, hammerDragger;
   Ref<TriggerEmitter> curtainTE, curtainPieceTE;
-  Ref<Toucher> cabinetToucher, robotToucher;
+  Ref<Toucher> cabinetToucher, robotToucher, curtainToucher;
   Ref<Object> robotBody;
   Sound robotFailureMalfunctionSFX, knifeCutSFX, rubTickleClothPolishWipeSFX, metalHitPipeSFX;
   Sound robotBeepsSignalSFX;
   FIELDS(Level11ExplosiveStage, dirt1, dirt2, midPoint, hammerHitRef1, hammerHitRef2,
          hammerStartRef, knifeCutRef1, knifeCutRef2, knifeStartRef, curtainPieceRef,
          curtainPieceStartRef, curtainPieceDragger, knifeDragger, hammerDragger, curtainTE,
-         curtainPieceTE, cabinetToucher, robotToucher, robotBody, robotFailureMalfunctionSFX,
+         curtainPieceTE, cabinetToucher, robotToucher, curtainToucher, robotBody, robotFailureMalfunctionSFX,
          knifeCutSFX, rubTickleClothPolishWipeSFX, metalHitPipeSFX, robotBeepsSignalSFX)
 
   bool broken = false;
@@ -45,6 +45,8 @@ class Level11Stage1 : public Level11ExplosiveStage {
     StirWhenPressed(
         *this, robotToucher, robotBeepsSignalSFX,
         [this] { return ShakeRotation(robotBody, 0.3f, 10); }, [this] { return !broken; });
+    // Hung from its rod, the curtain will not come down by hand: a piece must be cut off.
+    On(curtainToucher->onClick, [this] { Refuse(curtainTE); });
     // A press, so that pulling at the knife that pokes out opens the cabinet as a tap does.
     On(cabinetToucher->onPress, [this] { OpenCabinet(); });
   }
