@@ -16,8 +16,9 @@ class Level80Stage3 : public Level80SeatingStage {
   Ref<Dragger> _hat;
   Ref<Object> _hat2;
   Ref<Character> _hatMan;
+  Ref<Toucher> fanToucher;
   Sound hatBlownSFX, hatWornSFX, womanSitSFX, manSitSFX, dogSitSFX, catSitSFX, fightSFX;
-  FIELDS(Stage, _chairs, _characters, _fan, _man1, _hat, _hat2, _hatMan, hatBlownSFX, hatWornSFX,
+  FIELDS(Stage, _chairs, _characters, _fan, _man1, _hat, _hat2, _hatMan, fanToucher, hatBlownSFX, hatWornSFX,
          womanSitSFX, manSitSFX, dogSitSFX, catSitSFX, fightSFX)
 
   bool _isWearing = false, _isAvailable = false;
@@ -32,6 +33,8 @@ class Level80Stage3 : public Level80SeatingStage {
     On(_man1->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject()->HasTag(kHat) && _hat->IsDragging()) PutTheHatOn();
     });
+    // Plugged into the wall, the fan only rocks where it stands: Grandpa must come to it.
+    On(fanToucher->onClick, [this] { Refuse(fanToucher); });
     // Still too hot, Grandpa will not sit anywhere: let go, he only shakes his head.
     const Ref<Dragger> grandpa = _man1->GetObject()->Get<Dragger>();
     On(grandpa->onDragEnded, [grandpa] {
