@@ -9,8 +9,8 @@ class Level1Stage2 : public Stage {
   Ref<Character> character;
   Ref<Object> characterHandMask, peekingZurur;
   Sound slideUpSFX, eatSFX;
-  FIELDS(Stage, normalTouchers, juiceTouchers, bittenApples, character, characterHandMask, peekingZurur,
-         slideUpSFX, eatSFX)
+  FIELDS(Stage, normalTouchers, juiceTouchers, bittenApples, character, characterHandMask,
+         peekingZurur, slideUpSFX, eatSFX)
 
   bool _isCharacterShown = false;
   int _eatCount = 0;

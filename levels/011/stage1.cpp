@@ -20,8 +20,9 @@ class Level11Stage1 : public Level11ExplosiveStage {
   FIELDS(Level11ExplosiveStage, dirt1, dirt2, midPoint, hammerHitRef1, hammerHitRef2,
          hammerStartRef, knifeCutRef1, knifeCutRef2, knifeStartRef, curtainPieceRef,
          curtainPieceStartRef, curtainPieceDragger, knifeDragger, hammerDragger, curtainTE,
-         curtainPieceTE, cabinetToucher, robotToucher, curtainToucher, robotBody, robotFailureMalfunctionSFX,
-         knifeCutSFX, rubTickleClothPolishWipeSFX, metalHitPipeSFX, robotBeepsSignalSFX)
+         curtainPieceTE, cabinetToucher, robotToucher, curtainToucher, robotBody,
+         robotFailureMalfunctionSFX, knifeCutSFX, rubTickleClothPolishWipeSFX, metalHitPipeSFX,
+         robotBeepsSignalSFX)
 
   bool broken = false;
   int _wipes = 0;

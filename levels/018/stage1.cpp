@@ -13,9 +13,9 @@ class Level18Stage1 : public Level18ClassroomStage {
   Ref<Toucher> loudGirl;
   Sound littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX;
   bool teacherIsPositioned = false;
-  FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, sketch, drawing, paperRef, pencilDrawRef1,
-         pencilDrawRef2, paperTE, desk3TE, loudGirl, littleGirlMockLaughSFX, angryMaleQuiteSFX,
-         boyLaughSFX, pencilScribbleDrawWriteSFX, teacherIsPositioned)
+  FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, sketch, drawing, paperRef,
+         pencilDrawRef1, pencilDrawRef2, paperTE, desk3TE, loudGirl, littleGirlMockLaughSFX,
+         angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX, teacherIsPositioned)
 
   void Prepare() override { SeatPupils("GirlLoud", "Girl2Idle", "BoyIdle 0"); }
 

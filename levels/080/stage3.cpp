@@ -18,8 +18,8 @@ class Level80Stage3 : public Level80SeatingStage {
   Ref<Character> _hatMan;
   Ref<Toucher> fanToucher;
   Sound hatBlownSFX, hatWornSFX, womanSitSFX, manSitSFX, dogSitSFX, catSitSFX, fightSFX;
-  FIELDS(Stage, _chairs, _characters, _fan, _man1, _hat, _hat2, _hatMan, fanToucher, hatBlownSFX, hatWornSFX,
-         womanSitSFX, manSitSFX, dogSitSFX, catSitSFX, fightSFX)
+  FIELDS(Stage, _chairs, _characters, _fan, _man1, _hat, _hat2, _hatMan, fanToucher, hatBlownSFX,
+         hatWornSFX, womanSitSFX, manSitSFX, dogSitSFX, catSitSFX, fightSFX)
 
   bool _isWearing = false, _isAvailable = false;
 
