@@ -82,13 +82,19 @@ class Level88Stage1 : public Stage {
 
   void SetMonkeyGiggleAnimation(const MonkeyPlace& place, const Monkey& monkey) {
     monkey.monkeyAnimatorController->PlayAnimation(Pose(place.desiredState).giggle);
-    WaitAndDo(kGiggleSeconds, [this, &place, &monkey] { SetMonkeyIdleAnimation(place, monkey); });
+    WaitAndDo(kGiggleSeconds, [this, &place, &monkey] {
+      // A monkey sent to another branch meanwhile, or the fake one found out, keeps its pose.
+      if (_isOver || monkey.monkeyTransform->Parent() != place.holdingMonkeyTransformParent) return;
+      SetMonkeyIdleAnimation(place, monkey);
+    });
   }
 
   void OnMonkeyTapped(const Monkey& monkey) {
     if (monkey.monkeyTransform->LocalPosition().Length() > 0.1f) return;  // dragged, or on its way
-    if (MonkeyPlace* place = PlaceOf(monkey.monkeyAnimatorController))
-      SetMonkeyGiggleAnimation(*place, monkey);
+    // The branch it hangs from: the record of who is where changes only as a trade ends.
+    const auto place = std::ranges::find(monkeyPlaces, monkey.monkeyTransform->Parent(),
+                                         &MonkeyPlace::holdingMonkeyTransformParent);
+    if (place != monkeyPlaces.end()) SetMonkeyGiggleAnimation(*place, monkey);
   }
 
   void OnPlaceEntered(MonkeyPlace& place, const Ref<Collider>& other) {

@@ -1,6 +1,7 @@
 #include <map>
 #include <string>
 
+#include "game/core/animation/character_animator_controller.h"
 #include "tests/support/stage_test.h"
 
 namespace pondero {
@@ -62,6 +63,31 @@ TEST_F(MonkeyTreeTest, ASecondTradeWaitsForTheFirst) {
   EXPECT_EQ(held.size(), 4u);
   EXPECT_EQ(BranchOf("hangBranch"), "lowBranch");
   EXPECT_EQ(BranchOf("crook"), "crook");
+}
+
+// A giggle goes back to the pose of the branch the monkey giggled on; sent to another branch
+// meanwhile, it keeps the pose of its new branch.
+TEST_F(MonkeyTreeTest, AGiggleEndsInThePoseOfTheMonkeysBranchNow) {
+  const auto sitter = monkeys.at("crook")->Get<CharacterAnimatorController>();
+  Tap(At(monkeys.at("crook")));
+  EXPECT_EQ(sitter->state, "MonkeyGiggles");
+  Drag(At(monkeys.at("hangBranch")), At(Branch("crook")), 4);
+  Advance(1);
+  EXPECT_EQ(BranchOf("crook"), "hangBranch");
+  EXPECT_EQ(sitter->state, "MonkeyIdle2");
+}
+
+// Tapped as it settles on the upside-down branch, the fake one giggles, and then falls all the
+// same.
+TEST_F(MonkeyTreeTest, AGiggleDoesNotStopTheFall) {
+  const Ref<Object> fake = monkeys.at("lowBranch");
+  Drag(At(fake), At(Branch("tailBranch")));
+  StepUntil([&] { return fake->LocalPosition().Length() < 0.1f; }, 1);
+  Tap(At(fake));
+  EXPECT_EQ(fake->Get<CharacterAnimatorController>()->state, "MonkeyGiggles3");
+  Advance(0.6f);
+  EXPECT_EQ(fake->Get<CharacterAnimatorController>()->state, "Monkey3Fall");
+  EXPECT_EQ(stage->CurrentState(), StageState::Completed);
 }
 
 }  // namespace
