@@ -24,6 +24,14 @@ void SetLabel(const OptionalRef<Label>& label, const LocalizedString& text) {
   if (label && !text.IsEmpty()) Localize(label->GetObject(), text);
 }
 
+// As the provider writes its name; none for a provider that is not linked or not known.
+std::string ProviderName(std::string_view linked) {
+  if (linked == "GOOGLE") return "Google";
+  if (linked == "APPLE") return "Apple";
+  if (linked == "FACEBOOK") return "Facebook";
+  return {};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(SocialLoginPopup);
@@ -96,6 +104,10 @@ void SocialLoginPopup::ApplyLinkedState() {
   label(googleLabel, "GOOGLE", googleLabelString);
   label(appleLabel, "APPLE", appleLabelString);
   label(facebookLabel, "FACEBOOK", facebookLabelString);
+  const std::string name = ProviderName(linked);
+  if (linkedNote) linkedNote->SetActive(!name.empty());
+  if (linkedText && !name.empty() && !linkedString.IsEmpty())
+    Localize(linkedText->GetObject(), linkedString, name);
 }
 
 void SocialLoginPopup::SignIn(SocialProvider provider) {
@@ -104,7 +116,9 @@ void SocialLoginPopup::SignIn(SocialProvider provider) {
   SocialLoginSignIn::SignIn(provider, [self](bool success, const std::string&) {
     if (!self) return;
     self->SetBusy(SocialLoginService::IsBusy());
-    if (success) self->ApplyLinkedState();
+    if (!success) return;
+    self->ApplyLinkedState();
+    if (self->linkedNote) self->PunchScale(self->linkedNote, 0.12f, 0.4f).SetUnscaled();
   });
 }
 

@@ -28,7 +28,8 @@ class SocialLoginPopupBase : public PopupBase {
 };
 
 // The sign-in card: a button a provider, each labelled "switch account" once it is the linked
-// one, and a busy overlay while a sign-in runs. Its file is content/social/sign_in.yaml.
+// one, a note that says which one is linked, and a busy overlay while a sign-in runs. Its file
+// is content/social/sign_in.yaml.
 class SocialLoginPopup final : public SocialLoginPopupBase {
  public:
   static constexpr int ProviderButtonCount = 3;
@@ -39,10 +40,15 @@ class SocialLoginPopup final : public SocialLoginPopupBase {
   OptionalRef<Label> titleText, subtitleText, googleLabel, appleLabel, facebookLabel;
   LocalizedString titleString, subtitleString, reminderTitleString, reminderSubtitleString,
       googleLabelString, appleLabelString, facebookLabelString, switchAccountString;
+  // Shown while an account is linked, with the provider's name: the word that a sign-in worked.
+  OptionalRef<Object> linkedNote;
+  OptionalRef<Label> linkedText;
+  LocalizedString linkedString;
   FIELDS(SocialLoginPopupBase, googleButton, appleButton, facebookButton, closeButton,
          loadingOverlay, panelRect, buttonsRect, titleText, subtitleText, googleLabel, appleLabel,
          facebookLabel, titleString, subtitleString, reminderTitleString, reminderSubtitleString,
-         googleLabelString, appleLabelString, facebookLabelString, switchAccountString)
+         googleLabelString, appleLabelString, facebookLabelString, switchAccountString, linkedNote,
+         linkedText, linkedString)
 
   static bool IsAvailable();
   static bool IsOpen();
