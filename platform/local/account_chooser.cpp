@@ -46,7 +46,7 @@ void AskForName(const std::string& provider, const Done& onDone) {
                          .text = StandInText("social.name_prompt"),
                          .picture = "content/stand_ins/art#account",
                          .footnote = StandInText("social.footnote"),
-                         .choices = {{"continue", StandInText("social.continue")},
+                         .choices = {{"continue", StandInText("social.continue"), "green", true},
                                      {"cancel", StandInText("social.cancel"), "red"}},
                          .field = StandInText("social.name_hint")});
   card->onClosed.Subscribe([provider, onDone, card](int choice) {

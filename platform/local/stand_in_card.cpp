@@ -1,6 +1,7 @@
 #include "platform/local/stand_in_card.h"
 
 #include "engine/base/global.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
@@ -68,6 +69,8 @@ void StandInCard::Fill() {
     field->Focus();
   }
   for (int index = 0; index < std::ssize(_content.choices); ++index) AddChoice(index);
+  RefreshChoices();
+  On(field->onValueChanged, [this](const std::string&) { RefreshChoices(); });
   On(backdrop->Get<Button>()->onClick, [this] {
     if (_content.closesOnAnyClick) Close(kDismissed);
   });
@@ -79,12 +82,21 @@ void StandInCard::Fill() {
 }
 
 void StandInCard::AddChoice(int index) {
-  const auto& [name, label, color] = _content.choices[index];
+  const auto& [name, label, color, needsField] = _content.choices[index];
   const Ref<Object> button = choice.Instantiate(choices);
   button->SetName(name);
   button->Get<Image>()->image = Picture::Load("content/ui/frames#button_" + color);
+  button->Get<Button>()->disabledImage = Picture::Load("content/ui/frames#button_grey");
   button->GetInChildren<Label>()->SetPlainText(label);
   On(button->Get<Button>()->onClick, [this, index] { Close(index); });
+  _buttons.push_back(button->Get<Button>());
+}
+
+void StandInCard::RefreshChoices() {
+  const bool typed = !Trim(FieldText()).empty();
+  for (size_t index = 0; index < _buttons.size(); ++index) {
+    if (_content.choices[index].needsField) _buttons[index]->interactable = typed;
+  }
 }
 
 std::string StandInCard::FieldText() const { return field->Text(); }
@@ -97,6 +109,9 @@ void StandInCard::Update() {
   if (IsTopCard(*this) && Input::ConsumeKey(Key::Escape) && _content.closesOnEscape) {
     return Close(kDismissed);
   }
+  // The line is all there is to type into: a press beside it, as on a choice not yet open, leaves
+  // the keyboard with it.
+  if (_content.field && !field->IsFocused()) field->Focus();
   if (!_content.seconds) return;
   if (_age >= *_content.seconds) return Close(kTimeUp);
   progress->fill = _age / *_content.seconds;

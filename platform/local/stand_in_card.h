@@ -6,6 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
@@ -24,6 +25,8 @@ class StandInCard : public engine::Component {
     std::string name;  // of the button's object
     std::string label;
     std::string color = "green";
+    // Greyed out, and not to be pressed, while nothing but blanks is typed into the field.
+    bool needsField = false;
   };
 
   struct Content {
@@ -63,10 +66,12 @@ class StandInCard : public engine::Component {
  private:
   void Fill();
   void AddChoice(int index);
+  void RefreshChoices();
   void Close(int result);
   void LeaveGuard();
 
   Content _content;
+  std::vector<engine::Ref<engine::Button>> _buttons;
   int64_t _openedInFrame = 0;
   float _age = 0;
 };

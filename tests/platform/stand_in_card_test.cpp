@@ -49,5 +49,31 @@ TEST_F(StandInCardTest, ACardClosedByAClickLeavesTheNextToTheGame) {
   EXPECT_EQ(_clicks, 1);
 }
 
+// A name to type: Continue waits for one, and blanks are none.
+TEST_F(StandInCardTest, AChoiceThatNeedsTheFieldWaitsUntilSomethingIsTyped) {
+  const Ref<StandInCard> card =
+      StandInCard::Open({.title = "Account",
+                         .choices = {{"continue", "Continue", "green", true}, {"cancel", "Cancel"}},
+                         .field = "Type a name"});
+  std::vector<int> results;
+  card->onClosed.Subscribe([&](int result) { results.push_back(result); });
+  Advance(0.5);
+  const Ref<Object> next = card->choices->Find("continue");
+  const auto press = [&] { Tap(At(next->Position())); };
+
+  EXPECT_FALSE(next->Get<Button>()->interactable);
+  EXPECT_TRUE(card->choices->Find("cancel")->Get<Button>()->interactable);
+  press();
+  Send(input::Text{"  "});
+  press();
+  EXPECT_TRUE(card);
+  EXPECT_TRUE(results.empty());
+
+  Send(input::Text{"Mina"});
+  EXPECT_TRUE(next->Get<Button>()->interactable);
+  press();
+  EXPECT_EQ(results, std::vector{0});
+}
+
 }  // namespace
 }  // namespace platform
