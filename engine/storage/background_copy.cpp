@@ -37,6 +37,7 @@ void BackgroundCopy::Refresh() {
 void BackgroundCopy::Serve() {
   std::unique_lock lock(_mutex);
   while (std::exchange(_isAsked, false)) {
+    if (whileCopying) whileCopying();
     // Read under the lock, as the file is whole only while nobody writes it.
     const std::optional<std::string> bytes = TryReadOwnFile(_source);
     lock.unlock();

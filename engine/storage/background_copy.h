@@ -4,6 +4,7 @@
 
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 
 namespace engine {
@@ -22,6 +23,10 @@ class BackgroundCopy {
 
   [[nodiscard]] std::unique_lock<std::mutex> Writing();
   void Refresh();  // A failure is logged.
+
+  // Called by the worker as each copy begins, with the lock held: tests stop a copy there, to
+  // fork in the middle of one.
+  static inline std::function<void()> whileCopying;
 
  private:
   void Serve();

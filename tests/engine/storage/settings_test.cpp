@@ -6,9 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <future>
+
 #include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
+#include "engine/storage/background_copy.h"
 #include "engine/storage/data_folder_lock.h"
 #include "engine/storage/database.h"
 #include "engine/storage/settings_file.h"
@@ -143,13 +146,23 @@ TEST_F(SettingsTest, AKillLeavesAllOfAFlushOrNone) {
   }
 }
 
-// The copy is made on a worker of the parent's, which a child does not have, and which may hold
-// the copy's lock as the fork comes.
+// The copy is made on a worker of the parent's, which a child does not have, and which holds the
+// copy's lock as the fork comes: the fork is made while that worker waits in the middle of a copy.
 TEST_F(SettingsTest, TheGoodCopyFollowsTheFlushesOfAChildForkedWhileItIsMade) {
-  Settings::SetString("bulk", std::string(4 << 20, 'x'));
-  ASSERT_TRUE(Settings::Flush());
-  EXPECT_TRUE(Succeeds(InChild([] {
-    alarm(20);  // Rather than wait for good.
+  std::promise<void> copying, resume;
+  std::shared_future<void> resumed = resume.get_future().share();
+  BackgroundCopy::whileCopying = [&] {
+    copying.set_value();
+    resumed.wait();
+  };
+  Settings::SetString("name", "Mina");
+  if (!Settings::Flush()) {
+    BackgroundCopy::whileCopying = nullptr;
+    FAIL() << "the parent's flush failed";
+  }
+  copying.get_future().wait();
+  const pid_t child = InChild([] {
+    BackgroundCopy::whileCopying = nullptr;
     Settings::SetInt("level", 9);
     if (!Settings::Flush()) return false;
     ResetGlobals();
@@ -157,9 +170,14 @@ TEST_F(SettingsTest, TheGoodCopyFollowsTheFlushesOfAChildForkedWhileItIsMade) {
                .Run("SELECT value FROM settings WHERE key = 'level'")
                .at(0)
                .Int(0) == 9;
-  })));
-  Reopen();
+  });
+  const bool childSucceeded = Succeeds(child);
+  resume.set_value();
+  Reopen();  // which waits for the parent's copy to end
+  BackgroundCopy::whileCopying = nullptr;
+  EXPECT_TRUE(childSucceeded);
   EXPECT_EQ(Settings::GetInt("level"), 9);
+  EXPECT_EQ(Settings::GetString("name"), "Mina");
 }
 
 TEST_F(SettingsTest, AFullDiskKeepsTheOldDataAndTheChangesWait) {
