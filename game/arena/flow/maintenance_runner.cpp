@@ -1,5 +1,7 @@
 #include "game/arena/flow/maintenance_runner.h"
 
+#include <cmath>
+
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/runtime/engine.h"
@@ -36,6 +38,12 @@ void ZibboArenaMaintenanceRunner::Request(const std::string& trigger, bool force
 void ZibboArenaMaintenanceRunner::OnResumed(double pausedSeconds) {
   _isActive = true;
   Request(Triggers::RESUME, pausedSeconds >= LongPauseSeconds);
+}
+
+void ZibboArenaMaintenanceRunner::OnDeviceClock(double deviceMinusStopwatchSeconds) {
+  const std::optional<double> last = std::exchange(_deviceClockOffset, deviceMinusStopwatchSeconds);
+  if (last && std::abs(deviceMinusStopwatchSeconds - *last) >= ClockJumpSeconds)
+    Request(Triggers::CLOCK_CHANGED, true);
 }
 
 void ZibboArenaMaintenanceRunner::Dispose() {
@@ -195,6 +203,9 @@ void ZibboArenaLifecycle::SubscribeToService() {
 
 void ZibboArenaLifecycle::Update() {
   ZibboArenaRuntime::EnsureCurrentUser();
+  const double deviceSeconds =
+      static_cast<double>(DateTime::UtcNow().Ticks()) / TimeSpan::kTicksPerSecond;
+  _runner->OnDeviceClock(deviceSeconds - Time::Real());
   _runner->Tick();
 }
 

@@ -21,6 +21,7 @@ inline constexpr auto SERVICE_REPLACED = "service_replaced";
 inline constexpr auto EVENT_WINDOW = "event_window";
 inline constexpr auto FINAL_RANKS = "final_ranks";
 inline constexpr auto HOME_ARRIVAL = "home_arrival";
+inline constexpr auto CLOCK_CHANGED = "clock_changed";
 inline constexpr auto DEBUG = "debug";
 }  // namespace ZibboArenaMaintenanceTriggers
 
@@ -33,6 +34,8 @@ class ZibboArenaMaintenanceRunner : public Owner {
   static constexpr double StaleEventInfoRecheck = 30;
   static constexpr double FinalRankCheckInterval = 2;
   static constexpr int FinalRankRequestLimit = 15;
+  // A device clock that moves this far against the stopwatch has been set, or the machine slept.
+  static constexpr double ClockJumpSeconds = 5;
 
   ZibboArenaMaintenanceRunner(std::function<std::shared_ptr<IZibboArenaMaintenanceTarget>()> target,
                               std::function<bool()> isReady,
@@ -46,6 +49,9 @@ class ZibboArenaMaintenanceRunner : public Owner {
   void Tick();
   void SetAppActive(bool active) { _isActive = active; }
   void OnResumed(double pausedSeconds);
+  // The device's clock less the stopwatch, in seconds, as often as it is read. When it jumps, the
+  // server is asked the time: the arena's clock, which runs on the stopwatch, follows its answer.
+  void OnDeviceClock(double deviceMinusStopwatchSeconds);
   void Dispose();
 
   Task<> CurrentPass = CompletedTask();
@@ -69,6 +75,7 @@ class ZibboArenaMaintenanceRunner : public Owner {
   bool _hasRequestedAuthReady = false;
   double _nextEventWindowCheck = 0, _nextFinalRankCheck = 0;
   int _finalRankRequests = 0;
+  std::optional<double> _deviceClockOffset;
   bool _isActive = true, _isRunning = false, _isDisposed = false;
 };
 

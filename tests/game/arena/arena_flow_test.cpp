@@ -152,6 +152,46 @@ TEST_F(ArenaRunnerTest, RequestsDuringAPassFoldIntoOneForcedPass) {
   EXPECT_EQ(runner.NextRetryAtSeconds, 30);
 }
 
+// The device's clock set on, or a machine that slept: the stopwatch has not moved with it, and
+// only the server knows how much time has passed.
+TEST_F(ArenaRunnerTest, AJumpOfTheDeviceClockAsksTheServerForTheTimeOnce) {
+  struct Target final : IZibboArenaMaintenanceTarget {
+    int forced = 0;
+    bool HasUnsent() override { return false; }
+    int ConsecutiveFailures() override { return 0; }
+    Task<> RefreshEventInfoAsync(bool force, CancellationToken) override {
+      forced += force;
+      return CompletedTask();
+    }
+    Task<> AdoptSilentlyAsync(CancellationToken) override { return CompletedTask(); }
+    void HealPendingRewards() override {}
+    Task<> RunSubmitPassAsync(CancellationToken) override { return CompletedTask(); }
+    Task<> LoadWinRankAsync(CancellationToken) override { return CompletedTask(); }
+    Task<> LoadAdoptedRankAsync(CancellationToken) override { return CompletedTask(); }
+    Task<> ResolveFinalRanksAsync(CancellationToken) override { return CompletedTask(); }
+  };
+  const auto target = std::make_shared<Target>();
+  ZibboArenaMaintenanceRunner runner([&] { return target; }, [] { return true; },
+                                     [] { return 0.0; });
+  runner.Tick();
+  Step();
+  ASSERT_EQ(runner.PassCount, 1);
+  for (const double offset : {1000.0, 1000.2, 1004.0, 1001.0}) {
+    runner.OnDeviceClock(offset);
+    runner.Tick();
+    Step();
+  }
+  EXPECT_EQ(runner.PassCount, 1);
+  for (const double offset : {4600.0, 4600.1, -100.0}) {
+    runner.OnDeviceClock(offset);
+    runner.Tick();
+    Step();
+  }
+  EXPECT_EQ(runner.PassCount, 3);
+  EXPECT_EQ(runner.LastTrigger, "clock_changed");
+  EXPECT_EQ(target->forced, 2);
+}
+
 TEST(ArenaDueRules, TheBoardOpensByItselfOnlyForABetterRankOrANewStep) {
   ZibboArenaSnapshot snapshot;
   snapshot.OpenRecord.emplace();
