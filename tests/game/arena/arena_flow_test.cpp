@@ -103,8 +103,21 @@ TEST_F(ArenaRunnerTest, AnAuthFailureRenewsOnceAndTheCallIsRepeated) {
   EXPECT_EQ(late.Detail, "Match: timeout");
 }
 
+// A maintenance pass's target that does nothing, but what a test watches.
+struct QuietTarget : IZibboArenaMaintenanceTarget {
+  bool HasUnsent() override { return false; }
+  int ConsecutiveFailures() override { return 0; }
+  Task<> RefreshEventInfoAsync(bool, CancellationToken) override { return CompletedTask(); }
+  Task<> AdoptSilentlyAsync(CancellationToken) override { return CompletedTask(); }
+  void HealPendingRewards() override {}
+  Task<> RunSubmitPassAsync(CancellationToken) override { return CompletedTask(); }
+  Task<> LoadWinRankAsync(CancellationToken) override { return CompletedTask(); }
+  Task<> LoadAdoptedRankAsync(CancellationToken) override { return CompletedTask(); }
+  Task<> ResolveFinalRanksAsync(CancellationToken) override { return CompletedTask(); }
+};
+
 TEST_F(ArenaRunnerTest, RequestsDuringAPassFoldIntoOneForcedPass) {
-  struct Target final : IZibboArenaMaintenanceTarget {
+  struct Target final : QuietTarget {
     bool unsent = false;
     int failures = 0, refreshes = 0, forced = 0;
     TaskSource<> hold;
@@ -118,11 +131,6 @@ TEST_F(ArenaRunnerTest, RequestsDuringAPassFoldIntoOneForcedPass) {
     Task<> AdoptSilentlyAsync(CancellationToken) override {
       throw InvalidOperationError("adopt broke");
     }
-    void HealPendingRewards() override {}
-    Task<> RunSubmitPassAsync(CancellationToken) override { return CompletedTask(); }
-    Task<> LoadWinRankAsync(CancellationToken) override { return CompletedTask(); }
-    Task<> LoadAdoptedRankAsync(CancellationToken) override { return CompletedTask(); }
-    Task<> ResolveFinalRanksAsync(CancellationToken) override { return CompletedTask(); }
   };
   const auto target = std::make_shared<Target>();
   double now = 0;
@@ -155,20 +163,12 @@ TEST_F(ArenaRunnerTest, RequestsDuringAPassFoldIntoOneForcedPass) {
 // The device's clock set on, or a machine that slept: the stopwatch has not moved with it, and
 // only the server knows how much time has passed.
 TEST_F(ArenaRunnerTest, AJumpOfTheDeviceClockAsksTheServerForTheTimeOnce) {
-  struct Target final : IZibboArenaMaintenanceTarget {
+  struct Target final : QuietTarget {
     int forced = 0;
-    bool HasUnsent() override { return false; }
-    int ConsecutiveFailures() override { return 0; }
     Task<> RefreshEventInfoAsync(bool force, CancellationToken) override {
       forced += force;
       return CompletedTask();
     }
-    Task<> AdoptSilentlyAsync(CancellationToken) override { return CompletedTask(); }
-    void HealPendingRewards() override {}
-    Task<> RunSubmitPassAsync(CancellationToken) override { return CompletedTask(); }
-    Task<> LoadWinRankAsync(CancellationToken) override { return CompletedTask(); }
-    Task<> LoadAdoptedRankAsync(CancellationToken) override { return CompletedTask(); }
-    Task<> ResolveFinalRanksAsync(CancellationToken) override { return CompletedTask(); }
   };
   const auto target = std::make_shared<Target>();
   ZibboArenaMaintenanceRunner runner([&] { return target; }, [] { return true; },
