@@ -37,6 +37,41 @@ float FitFontSize(Paragraph& paragraph, const TextStyle& style, Vec2 room) {
   return size;
 }
 
+// A no-break space, which keeps two words on one line.
+constexpr std::string_view kJoiner = "\u00a0";
+
+// The text with its last two words joined, where its last line would hold one word alone: the
+// lone word then takes the one before it along. Nothing when there is no such word, or when
+// markup or a line break follows the space before it.
+std::string LastLineOf(const Paragraph& paragraph) {
+  const int last = paragraph.LineCount() - 1;
+  std::string line;
+  for (size_t run = 0; run < paragraph.Runs().size(); ++run) {
+    for (const TextLayout::Character& character : paragraph.Characters(run)) {
+      if (character.line == last) line += character.text;
+    }
+  }
+  return line;
+}
+
+std::optional<std::string> WithoutWidow(const std::string& text, const Paragraph& paragraph) {
+  if (paragraph.LineCount() < 2) return std::nullopt;
+  const std::string line = LastLineOf(paragraph);
+  const std::string_view word = Trim(line);
+  if (word.empty() || word.find(' ') != std::string_view::npos ||
+      word.find(kJoiner) != std::string_view::npos) {
+    return std::nullopt;
+  }
+  const size_t end = text.find_last_not_of(' ');
+  const size_t space = end == std::string::npos ? end : text.rfind(' ', end);
+  if (space == std::string::npos || space == 0 ||
+      text.find_first_of("<\n", space) != std::string::npos)
+    return std::nullopt;
+  std::string joined = text;
+  joined.replace(space, 1, kJoiner);
+  return joined;
+}
+
 float AnchorOf(VerticalAlign align) {
   return align == VerticalAlign::Middle ? 0.5f : align == VerticalAlign::Top ? 1 : 0;
 }
@@ -77,7 +112,17 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, const Box& b
 TextLayout::Fitted& TextLayout::Fit() const {
   if (!_fitted) {
     auto paragraph = std::make_shared<Paragraph>(_text, _style);
-    const float fontSize = FitFontSize(*paragraph, _style, _box.Size());
+    float fontSize = FitFontSize(*paragraph, _style, _box.Size());
+    // Taken only if the two words fit on the last line, with no more lines and no smaller letters.
+    if (const auto joined = _style.wrap ? WithoutWidow(_text, *paragraph) : std::nullopt) {
+      auto rewrapped = std::make_shared<Paragraph>(*joined, _style);
+      const float size = FitFontSize(*rewrapped, _style, _box.Size());
+      if (size >= fontSize && rewrapped->LineCount() == paragraph->LineCount() &&
+          LastLineOf(*rewrapped).find(kJoiner) != std::string::npos) {
+        paragraph = std::move(rewrapped);
+        fontSize = size;
+      }
+    }
     _fitted = std::make_shared<Fitted>(
         Fitted{paragraph, fontSize, paragraph->Bounds(), paragraph->Anchor()});
   }

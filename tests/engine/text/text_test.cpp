@@ -39,6 +39,32 @@ TEST_F(TextTest, WrapsAndAligns) {
   EXPECT_NEAR(Distance(LayOut(text, corner, {5, 9}).Bounds().max, {5, 9}), 0, 1e-3);
 }
 
+std::string LastLine(const TextLayout& layout) {
+  std::string line;
+  for (const TextLayout::Character& character : layout.Characters()) {
+    if (character.line == layout.LineCount() - 1) line += character.text;
+  }
+  return line;
+}
+
+// A word alone on the last line takes the one before it along, if that costs no line and no
+// smaller letters; a space that markup follows is left as it is.
+TEST_F(TextTest, NoWordIsLeftAloneOnTheLastLine) {
+  const Vec2 six = TextLayout::Measure("one two three four five six", {});
+  const Vec2 room{six.x * 1.05f, 0};
+  const TextLayout joined = LayOut("one two three four five six seven", {}, room);
+  EXPECT_EQ(joined.LineCount(), 2);
+  EXPECT_EQ(LastLine(joined), "six\u00a0seven");
+  EXPECT_EQ(LastLine(LayOut("one two three four five six <b>seven</b>", {}, room)), "seven");
+  EXPECT_EQ(LastLine(LayOut("one two three four five six seven", {.wrap = false}, room)),
+            "one two three four five six seven");
+
+  const Vec2 narrow{TextLayout::Measure("seven", {}).x * 1.05f, 0};
+  const TextLayout apart = LayOut("six seven", {}, narrow);
+  EXPECT_EQ(apart.LineCount(), 2);
+  EXPECT_EQ(LastLine(apart), "seven");
+}
+
 TEST_F(TextTest, ShrinksRatherThanSplittingAWord) {
   const TextStyle style{.fontSize = 2, .minFontSize = 0.2f};
   const TextLayout word = LayOut("Extraordinary", style, {3, 9});

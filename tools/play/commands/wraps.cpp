@@ -31,7 +31,11 @@ void ExpectNoWidows(Player&, const Arguments& arguments) {
   for (const Ref<Label>& label : target.Find()->GetAllInChildren<Label>()) {
     if (!label->IsActiveAndEnabled() || !label->wrap) continue;
     const std::string line = LastLineOf(*label);
-    if (line.empty() || line.find(' ') != std::string::npos) continue;
+    // A no-break space joins two words as one.
+    if (line.empty() || line.find(' ') != std::string::npos ||
+        line.find("\u00a0") != std::string::npos) {
+      continue;
+    }
     throw Failure(fmt::format("{} ends with '{}' alone on its last line: '{}'",
                               label->GetObject()->Path(), line,
                               ReplaceAll(label->Text(), "\n", " ")));
