@@ -47,9 +47,11 @@ class Level87Stage3 : public Stage {
   }
 
   // A tap sends him off on his own; the end of a drag that was let go over him is no tap. He
-  // walks, so he is no longer dragged, and a second tap does not start him again.
+  // walks, so he is no longer dragged, and a second tap does not start him again. Whichever door
+  // he meets decides the stage, so nothing may open or force it while he is on his way.
   void WalkToTheDoor() {
     if (Distance(_knight->Position().XY(), _pressedAt.XY()) > 0.1f) return;
+    DisableInputs();
     _knightDragger->CancelDrag(false);
     _knightDragger->Deactivate();
     _knightToucher->Deactivate();
