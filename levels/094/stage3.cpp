@@ -14,9 +14,10 @@ class Level94Stage3 : public Stage {
   Ref<Object> _manHead, _moonLastPos, _treeFire;
   Ref<Dragger> _phone;
   Ref<TriggerEmitter> _tree, _owl;
+  Ref<Toucher> _owlToucher;
   Sound treeIgniteSFX, phoneSlideSFX, owlHootSFX, manHappySFX;
   FIELDS(Stage, _man, _moon, _phoneInPocket, _manHead, _moonLastPos, _treeFire, _phone, _tree, _owl,
-         treeIgniteSFX, phoneSlideSFX, owlHootSFX, manHappySFX)
+         _owlToucher, treeIgniteSFX, phoneSlideSFX, owlHootSFX, manHappySFX)
 
   void Prepare() override { _man->PlayAnimation(MAN_IDLE); }
 
@@ -26,6 +27,8 @@ class Level94Stage3 : public Stage {
     On(_phoneInPocket->onPress, [this] { TakePhoneOut(); });
     On(_owl->onTriggerEnter2D, [this](Ref<Collider> other) { OnOwl(other); });
     On(_phone->onDragStarted, [this] { LocalRotate(_phone, Vec3{0, 0, 25}, 0.3f); });
+    // The owl only blinks at a finger; it wants a picture taken.
+    On(_owlToucher->onPress, [this] { Refuse(_owlToucher->GetObject()); });
     for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include))
       RefuseWhenDroppedInVain(*this, dragger);
   }
