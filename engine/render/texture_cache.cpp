@@ -393,7 +393,8 @@ TextureCache::Texture TextureCache::StreamTexture(
   const Bitmap& pixels = stream->Pixels();
   if (entry.stream.lock() != stream || entry.width != pixels.Width() ||
       entry.height != pixels.Height()) {
-    entry = {stream, NewTexture(_gpu, SDL_TEXTUREACCESS_STREAMING, pixels.Width(), pixels.Height()),
+    // Static, as the frame is sent whole: a streaming texture keeps a copy of its pixels beside it.
+    entry = {stream, NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height()),
              stream->Serial() - 1, pixels.Width(), pixels.Height()};
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   }

@@ -67,7 +67,9 @@ void FfmpegDecoder::Open(const std::filesystem::path& file) {
   state.codec = avcodec_alloc_context3(decoder);
   if (!state.codec) throw VideoError("No memory for the video decoder");
   Check(avcodec_parameters_to_context(state.codec, stream->codecpar), "Bad video parameters");
-  state.codec->thread_count = 2;
+  // One thread: our clips decode in a few milliseconds a frame, and each thread of a frame-threaded
+  // decoder holds frames of its own, megabytes at the size of the window.
+  state.codec->thread_count = 1;
   Check(avcodec_open2(state.codec, decoder, nullptr), "Cannot start the video decoder");
   if (state.codec->width <= 0 || state.codec->height <= 0 || state.codec->width > kMaxSide ||
       state.codec->height > kMaxSide)

@@ -82,6 +82,17 @@ void VideoPlayer::Stop() {
   }
 }
 
+void VideoPlayer::Close() {
+  Stop();
+  {
+    const std::scoped_lock lock(_mutex);
+    _frames.clear();
+  }
+  _prepared = false;
+  _stream.reset();
+  _picture = {};
+}
+
 void VideoPlayer::Advance(double seconds) {
   if (!_playing) return;
   _time += seconds;

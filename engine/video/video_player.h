@@ -18,8 +18,9 @@ namespace engine {
 // it is given, so a driven clock plays the same frames every time.
 class VideoPlayer {
  public:
-  // Frames decoded ahead, at most.
-  static constexpr size_t kFramesAhead = 4;
+  // Frames decoded ahead, at most: each is a whole bitmap, 2 MiB at the size of the window, and
+  // two keep a clip of 24 frames a second fed through a hiccup of 80 ms.
+  static constexpr size_t kFramesAhead = 2;
   // How long the main thread waits at most for a frame that is late, as under a driven clock.
   static constexpr double kMostWaitSeconds = 0.25;
   // How long the last frame stays up: a clip that stops short, as a cut-off file does, ends there.
@@ -38,6 +39,8 @@ class VideoPlayer {
   void Play();
   bool IsPlaying() const { return _playing; }
   void Stop();
+  // Stops, and lets go of the frames and of the picture shown, whose texture then goes too.
+  void Close();
   // Moves the clip on by so many seconds while it plays.
   void Advance(double seconds);
 

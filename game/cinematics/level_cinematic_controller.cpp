@@ -206,9 +206,16 @@ void LevelCinematicController::SkipCurrentCinematic() {
   _skipCts->Cancel();
 }
 
+// The last frame and its texture go with the clip: megabytes, which nothing shows again.
 void LevelCinematicController::CleanupCinematicState() {
   _skipCts.reset();
   _preparedVideoPath.reset();
+  _videoPlayer.Close();
+  if (!_cinematicDisplay) return;
+  if (const Ref<Image> image = VideoImage(_cinematicDisplay)) {
+    image->GetObject()->Hide();
+    image->overrideImage = {};
+  }
 }
 
 void LevelCinematicController::SetCinematicDisplay(const Ref<Object>& display) {

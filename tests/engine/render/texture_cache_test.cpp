@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/assets/library_leaks.h"
+#include "engine/assets/pixel_stream.h"
 #include "engine/async/worker.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/painter.h"
@@ -383,6 +384,28 @@ TEST_F(TextureCacheTest, APictureThatStaysKeepsItsLastSizeOutsideTheBudget) {
   EXPECT_EQ(paper->rasterized, 2);
   Paint({{paper, kLarge}}, true);
   EXPECT_EQ(paper->rasterized, 2);
+}
+
+// A video's texture is sent whole each new frame, so it is static: a streaming one keeps a copy
+// of the pixels beside it, megabytes for a clip the size of the window.
+TEST_F(TextureCacheTest, AStreamIsDrawnFromAStaticTextureSentAgainForEachFrame) {
+  const IgnoreLeaks ofTheDriver;
+  const auto stream = std::make_shared<PixelStream>();
+  const auto frameOf = [](uint32_t color) {
+    Bitmap pixels(4, 2);
+    std::fill_n(pixels.Pixels(), 8, color);
+    return pixels;
+  };
+  for (const uint32_t color : {0xFF102030u, 0xFF302010u}) {
+    stream->Replace(frameOf(color));
+    const Raster raster{StreamPicture(stream, {1, 1}).Source(), kSmall};
+    SDL_Texture& texture = cache->Get(raster).texture;
+    int access = -1;
+    SDL_QueryTexture(&texture, nullptr, &access, nullptr, nullptr);
+    EXPECT_EQ(access, SDL_TEXTUREACCESS_STATIC);
+    EXPECT_EQ(Drawn(texture).Pixels()[0], color);
+    cache->EndFrame();
+  }
 }
 
 TEST_F(TextureCacheTest, WhileNothingIsDrawnWhatComesInKeepsTheBudgetButTheLastFrameStays) {
