@@ -9,6 +9,9 @@ extern "C" {
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
+
 namespace engine {
 namespace {
 
@@ -20,6 +23,18 @@ std::string Describe(int code) {
 
 void Check(int code, std::string_view what) {
   if (code < 0) throw VideoError(fmt::format("{}: {}", what, Describe(code)));
+}
+
+// The container that the file's name tells of, or none to have the library guess. Guessing runs
+// the probe of every container that the library knows, which brings megabytes of its code and of
+// the libraries behind it into memory, and reads a downloaded file as whatever it looks like.
+const AVInputFormat* ContainerOf(const std::filesystem::path& file) {
+  std::string extension = file.extension().string();
+  std::ranges::transform(extension, extension.begin(),
+                         [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  if (extension == ".mp4") return av_find_input_format("mp4");
+  if (extension == ".webm") return av_find_input_format("webm");
+  return nullptr;
 }
 
 }  // namespace
@@ -58,7 +73,8 @@ double FfmpegDecoder::Duration() const { return _state->duration; }
 
 void FfmpegDecoder::Open(const std::filesystem::path& file) {
   State& state = *_state;
-  Check(avformat_open_input(&state.format, file.c_str(), nullptr, nullptr), "Cannot open video");
+  Check(avformat_open_input(&state.format, file.c_str(), ContainerOf(file), nullptr),
+        "Cannot open video");
   Check(avformat_find_stream_info(state.format, nullptr), "Cannot read video");
   const AVCodec* decoder = nullptr;
   state.stream = av_find_best_stream(state.format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
