@@ -427,8 +427,6 @@ void TextureCache::KeepToBudget(int64_t keptFrom) {
     if (!isFirst && newest->second->second.lastUsed < entry->second.lastUsed)
       newest->second = entry;
   }
-  size_t stayingBytes = 0;
-  for (const auto& [source, entry] : staying) stayingBytes += entry->second.bytes;
   // Sorted once, rather than searched again for each one dropped: a frame may drop dozens.
   std::vector<Entries::iterator> old;
   for (auto entry = _entries.begin(); entry != _entries.end(); ++entry) {
@@ -436,8 +434,7 @@ void TextureCache::KeepToBudget(int64_t keptFrom) {
     if (!stays && entry->second.lastUsed < keptFrom) old.push_back(entry);
   }
   std::ranges::stable_sort(old, {}, [](const auto& entry) { return entry->second.lastUsed; });
-  for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget + stayingBytes; ++oldest)
-    Drop(*oldest);
+  for (auto oldest = old.begin(); oldest != old.end() && _bytes > _budget; ++oldest) Drop(*oldest);
 }
 
 void TextureCache::Drop(Entries::iterator entry) {

@@ -161,9 +161,10 @@ class TextureCache {
   // What is no longer under way, rasterised or not.
   void EndPending(const Key& key, const RasterRequest& request);
   // Over the budget, those drawn longest ago go first, but none drawn in or after that frame. A
-  // picture that stays keeps the size that it was drawn at last, outside the budget: one shown at
-  // every level, such as a screen's paper, would otherwise be made again at each, in a frame of
-  // its own.
+  // picture that stays keeps the size that it was drawn at last: one shown at every level, such
+  // as a screen's paper, would otherwise be made again at each, in a frame of its own. It counts
+  // in the budget all the same, so that the others make room for it: kept beside a full budget,
+  // the paper and the level end's hill held 4 MiB more for the whole game.
   void KeepToBudget(int64_t keptFrom);
   Texture StreamTexture(const Raster& raster, const std::shared_ptr<const PixelStream>& stream);
   void Drop(Entries::iterator entry);

@@ -364,23 +364,28 @@ TEST_F(TextureCacheTest, OverItsBudgetWhatWasDrawnLongestAgoGoesButNothingThisFr
   EXPECT_EQ(cache->Count(), 2);
 }
 
-TEST_F(TextureCacheTest, APictureThatStaysKeepsItsLastSizeOutsideTheBudget) {
+TEST_F(TextureCacheTest, APictureThatStaysKeepsItsLastSizeWithinTheBudget) {
   const auto paper = std::make_shared<Swatch>();
   paper->stays = true;
   Paint({{std::make_shared<Swatch>(), kSmall}});
   const size_t one = cache->Bytes();
-  cache.emplace(Gpu(), 2 * one);
+  cache.emplace(Gpu());
+  Paint({{std::make_shared<Swatch>(), kLarge}}, true);
+  const size_t large = cache->Bytes();
+  cache.emplace(Gpu(), large + 2 * one);
   Paint({{paper, kSmall}});
   Paint({{paper, kLarge}}, true);
 
-  // A level's worth of other pictures, each over the budget, lets go of all but the last two and
-  // the paper's older size; its last one is not made again when it is shown a second time.
+  // A level's worth of other pictures lets go of the paper's older size and makes room for its
+  // last one, which is not made again when it is shown a second time; the cache holds no more
+  // than its budget.
   std::vector<std::shared_ptr<Swatch>> others;
   for (int i = 0; i < 4; ++i) {
     others.push_back(std::make_shared<Swatch>());
     Paint({{others.back(), kSmall}});
   }
   EXPECT_EQ(cache->Count(), 3);
+  EXPECT_LE(cache->Bytes(), large + 2 * one);
   EXPECT_EQ(paper->rasterized, 2);
   Paint({{paper, kLarge}}, true);
   EXPECT_EQ(paper->rasterized, 2);
