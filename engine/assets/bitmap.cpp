@@ -7,9 +7,10 @@
 
 namespace engine {
 
-Bitmap::Bitmap(int width, int height) : _width(width), _height(height) {
-  if (width < 0 || height < 0) throw ArgumentError("A bitmap cannot have a negative size.");
-  _pixels.resize(static_cast<size_t>(width) * height);
+Bitmap::Bitmap(int width, int height, int slack) : _width(width), _height(height) {
+  if (width < 0 || height < 0 || slack < 0)
+    throw ArgumentError("A bitmap cannot have a negative size.");
+  _pixels.resize(static_cast<size_t>(width) * height + slack);
 }
 
 Color Bitmap::At(int x, int y) const {

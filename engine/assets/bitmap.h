@@ -12,7 +12,9 @@ namespace engine {
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height);
+  // `slack` more pixels lie past the last row, unseen: room for a converter that writes whole
+  // blocks of pixels and so runs past the end of a row whose width is not a multiple of them.
+  Bitmap(int width, int height, int slack = 0);
 
   int Width() const { return _width; }
   int Height() const { return _height; }

@@ -142,7 +142,9 @@ std::optional<VideoFrame> FfmpegDecoder::Next() {
   } else if (format != state.pixels) {
     throw VideoError("The video changes its pixels midway");
   }
-  VideoFrame out{Bitmap(decoded.width, decoded.height)};
+  // The converter writes the last row in blocks of up to 32 pixels, past its end.
+  constexpr int kConverterSlack = 32;
+  VideoFrame out{Bitmap(decoded.width, decoded.height, kConverterSlack)};
   uint8_t* rows[4] = {reinterpret_cast<uint8_t*>(out.pixels.Pixels()), nullptr, nullptr, nullptr};
   int pitches[4] = {out.pixels.Pitch(), 0, 0, 0};
   sws_scale(state.scaler, decoded.data, decoded.linesize, 0, decoded.height, rows, pitches);
