@@ -254,18 +254,9 @@ class Level91Stage2 : public Level91WizardStage {
     _blownUp = true;
     for (const auto& dragger : {starDragger, spiderDragger, rabbitDragger, frogDragger})
       dragger->Deactivate();
-    const Vec3 tip = wandTipToucher->Position();
-    const auto star = starDragger->GetObject();
-    RegisterTween(Sequence()
-                      .Append(Move(star, tip, 0.2f))
-                      .Call([this, star, tip] {
-                        star->Hide();
-                        Burst(explosionEffect, tip, 0.2f, 0.3f);
-                        merrowAnimator->PlayAnimation("WizardExplode");
-                        if (_isCharging) ResetCharge();
-                      })
-                      .Wait(0.3f)
-                      .Call([this] { Mistake(1, 1.5f); }));
+    BlowUpStar(starDragger, wandTipToucher->Position(), explosionEffect, [this] {
+      if (_isCharging) ResetCharge();
+    });
   }
 
   void StopMagicChargeSound() {

@@ -313,17 +313,7 @@ class Level91Stage3 : public Level91WizardStage {
   void HandleStarMistake() {
     DisableInputs();
     starDragger->CancelDrag(false);
-    const auto star = starDragger->GetObject();
-    const Vec3 tip = wandTipPosition->Position();
-    RegisterTween(Sequence()
-                      .Append(Move(star, tip, 0.2f))
-                      .Call([this, star, tip] {
-                        star->Hide();
-                        Burst(externalExplosionEffect, tip, 0.2f, 0.3f);
-                        merrowAnimator->PlayAnimation("WizardExplode");
-                      })
-                      .Wait(0.3f)
-                      .Call([this] { Mistake(1, 1.5f); }));
+    BlowUpStar(starDragger, wandTipPosition->Position(), externalExplosionEffect);
   }
 
   void OnDeactivate() override {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -16,6 +18,23 @@ class Level91WizardStage : public Stage {
   static Ref<Dragger> DraggedOf(const Ref<Collider>& other) {
     const auto dragger = other->GetInParent<Dragger>();
     return dragger && dragger->IsDragging() ? dragger : Ref<Dragger>();
+  }
+
+  // The star let go on the wand flies to its tip and goes off there, in the wizard's face: the
+  // first mistake. `then` runs as it goes off.
+  void BlowUpStar(const Ref<Dragger>& starDragger, Vec3 tip, const Ref<Object>& blast,
+                  std::function<void()> then = {}) {
+    const auto star = starDragger->GetObject();
+    RegisterTween(Sequence()
+                      .Append(Move(star, tip, 0.2f))
+                      .Call([this, star, tip, blast, then] {
+                        star->Hide();
+                        Burst(blast, tip, 0.2f, 0.3f);
+                        merrowAnimator->PlayAnimation("WizardExplode");
+                        if (then) then();
+                      })
+                      .Wait(0.3f)
+                      .Call([this] { Mistake(1, 1.5f); }));
   }
 
   // Shows the effect at the place, grown from nothing, and lets it shrink away after a moment.
