@@ -62,8 +62,8 @@ class Level92Stage1 : public Stage {
     for (int k = 0; k < kCount; k++) {
       const int value = targetOrder[k];
       if (value < 0 || value >= kCount)
-        return Log::Error("Level92Stage1: targetOrder[{}] = {} is invalid! Must be between 0 and 4.",
-                          k, value);
+        return Log::Error(
+            "Level92Stage1: targetOrder[{}] = {} is invalid! Must be between 0 and 4.", k, value);
       if (std::find(targetOrder.begin(), targetOrder.begin() + k, value) != targetOrder.begin() + k)
         return Log::Error("Level92Stage1: targetOrder contains duplicate index {}!", value);
     }
@@ -95,7 +95,8 @@ class Level92Stage1 : public Stage {
   void IncreaseCharacterSortingLayer(const Ref<Dragger>& character) {
     for (const auto& renderer : character->GetAllInChildren<Renderer>(Inactive::Include)) {
       // Picked up again before its last move ended, it is still lifted: lift it from its own order.
-      const int original = _originalSortingOrders.try_emplace(renderer, renderer->order).first->second;
+      const int original =
+          _originalSortingOrders.try_emplace(renderer, renderer->order).first->second;
       renderer->order = original + sortingIncreaseAmount;
     }
   }
@@ -156,6 +157,8 @@ class Level92Stage1 : public Stage {
       if (i == _draggedCharacterIndex || !_characterData[i]) continue;
       _characterData[i]->currentTween.Kill();
       _characterData[i]->currentTween = {};
+      // A child whose move home is cut short here would stay lifted: it is lowered now.
+      ResetCharacterSortingLayer(_characterData[i]->dragger);
       others.push_back(&*_characterData[i]);
     }
     std::ranges::stable_sort(others, {}, &CharacterData::currentSlotIndex);
@@ -205,9 +208,8 @@ class Level92Stage1 : public Stage {
   void CheckSuccessCondition() {
     List<int> row;
     for (int s = 0; s < SlotCount(); s++) {
-      const auto standing = std::ranges::find_if(_characterData, [s](const auto& data) {
-        return data && data->currentSlotIndex == s;
-      });
+      const auto standing = std::ranges::find_if(
+          _characterData, [s](const auto& data) { return data && data->currentSlotIndex == s; });
       if (standing == _characterData.end()) return;
       row.push_back(static_cast<int>(standing - _characterData.begin()));
     }
