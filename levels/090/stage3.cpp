@@ -1,0 +1,48 @@
+#include "levels/kit/gags.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Four buttons, and only the one that lies loose on the floor is right. Set into the empty
+// socket it lights the panel up, and pressed there it wins.
+class Level90Stage3 : public Stage {
+  static constexpr auto kLooseButton = "CustomTag1";
+  static constexpr int kRight = 3;
+
+  Ref<TriggerEmitter> _btnTrigger;
+  List<Ref<Toucher>> _btns;
+  Ref<Object> _btnPos;
+  Color _green, _red;
+  Sound correctClickSFX;
+  FIELDS(Stage, _btnTrigger, _btns, _btnPos, _green, _red, correctClickSFX)
+
+  void Setup() override {
+    OnDraggedInto(_btnTrigger, kLooseButton, [this](Ref<Collider> button) { IntoSocket(button); });
+    for (int i = 0; i < kRight; ++i) On(_btns[i]->onClick, [this, i] { WrongButton(i); });
+    On(_btns[kRight]->onClick, [this] { RightButton(); });
+    RefuseWhenDroppedInVain(*this, _btns[kRight]->Get<Dragger>());
+  }
+
+  void IntoSocket(const Ref<Collider>& button) {
+    _btnTrigger->Get<BoxCollider>()->SetEnabled(false);
+    button->Get<Dragger>()->Deactivate();
+    _btns[kRight]->Activate();
+    _btns[2]->Activate();
+    button->GetObject()->SetLocalPosition(_btnPos->LocalPosition());
+  }
+
+  void WrongButton(int i) {
+    _btns[i]->Get<Sprite>()->color = _red;
+    Mistake(1, 1.0f);
+  }
+
+  void RightButton() {
+    Play(correctClickSFX);
+    _btns[kRight]->Get<Sprite>()->color = _green;
+    Complete(1.0f);
+  }
+};
+
+REGISTER_COMPONENT(Level90Stage3);
+
+}  // namespace pondero
