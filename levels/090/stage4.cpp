@@ -55,20 +55,21 @@ class Level90Stage4 : public Stage {
       _sec = true;
       _spiderAnim->Show();
       Play(spiderEnterSFX);
-      RegisterRoutine(WaitAndDo(1.0f, [this] {
-        _spiderAnim->PlayAnimation("SpiderWalk");
-        _spiderMove = RegisterTween(LocalMove(_spiderAnim, _spiderTarget->LocalPosition(), 3.0f));
-      }));
+      RegisterRoutine(WaitAndDo(1.0f, [this] { LowerSpider(_spiderAnim); }));
     } else if (_timer >= 12 && !_third) {
       _third = true;
       _spiderAnim->Show();
       Play(carEnterSFX);
       RegisterRoutine(WaitAndDo(1.0f, [this] {
-        _spiderAnim2->PlayAnimation("SpiderWalk");
-        _spiderMove = RegisterTween(LocalMove(_spiderAnim2, _spiderTarget->LocalPosition(), 3.0f));
+        LowerSpider(_spiderAnim2);
         _moveTween = RegisterTween(LocalMoveX(_car, _moveTarget->LocalPosition().x, 5.0f));
       }));
     }
+  }
+
+  void LowerSpider(const Ref<Character>& spider) {
+    spider->PlayAnimation("SpiderWalk");
+    _spiderMove = RegisterTween(LocalMove(spider, _spiderTarget->LocalPosition(), 3.0f));
   }
 
   void OnMonkey(const Ref<Collider>& other) {
