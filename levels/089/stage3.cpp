@@ -31,7 +31,10 @@ class Level89Stage3 : public Stage {
          man2AnimatorController, man3AnimatorController, boyAnimatorController, man, man2, man3,
          boy, manArm, sandwich, breadTop, mouse, mouseJump, sandwichDragger, mouseDragger,
          sandwichToucher, sandwichTriggerEmitter, mouseTriggerEmitter, crowdDisappointedSFX,
-         cheeseRevealSFX, mouseSqueakSFX, bullScaredSFX, crowdCheerSFX)
+         cheeseRevealSFX, mouseSqueakSFX, bullScaredSFX, crowdCheerSFX, mouseTail)
+
+  // The tail that pokes out of the sandwich: the only sign, before it opens, of who is inside.
+  Ref<Object> mouseTail;
 
   bool _isSandwichPlaced = false, _isCheeseRevealed = false, _isMousePlaced = false,
        _isMistakeTriggered = false;
@@ -108,6 +111,7 @@ class Level89Stage3 : public Stage {
   Routine RevealCheeseCoroutine() {
     sandwichToucher->Deactivate();
     Play(cheeseRevealSFX);
+    if (mouseTail) mouseTail->Hide();
     LocalJump(breadTop, breadTop->Position() + Vec3{-1, 2, 0}, 2, 1, 0.5f).SetEase(Ease::OutQuad);
     Rotate(breadTop, Vec3{0, 0, -180}, 0.5f, Turn::Beyond360).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
