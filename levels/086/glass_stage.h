@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "levels/kit/stage.h"
+#include "levels/kit/hammer.h"
 
 namespace pondero {
 
@@ -23,10 +23,8 @@ class Level86GlassStage : public Stage {
 
   int _numberOfBrokenGlasses = 0;
 
-  // Only a swing counts: the hammer sliding home, or a stage that has already reported, breaks
-  // nothing.
   bool IsSwungInto(const Ref<Collider>& other, std::string_view tag) const {
-    return IsPlaying() && _hammerDragger->IsDragging() && other->HasTag(tag);
+    return IsSwung(*this, _hammerDragger) && other->HasTag(tag);
   }
 
   // The pane whose trigger area this is.

@@ -2,6 +2,7 @@
 
 #include "engine/assets/picture.h"
 #include "engine/base/paths.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "game/level/loading/scene_transition_manager.h"
 #include "tests/support/engine_test.h"
@@ -28,6 +29,20 @@ TEST_F(SceneTransitionTest, AnUnloadedLevelLeavesNoneOfItsArtBehind) {
 
   Await(SceneTransitionManager::LoadSceneAsync(level, true));
   EXPECT_TRUE(FindObject("ball")) << "the art is read again when the level comes back";
+}
+
+// Gravity is one for the whole world, and a stage may change it; the next level has its own.
+TEST_F(SceneTransitionTest, EachLevelBeginsWithTheWorldsOwnGravity) {
+  const std::filesystem::path folder = DataPath("level");
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "scene.yaml")
+      << "/ball: {Rigidbody: {type: Dynamic}, CircleCollider: 1}\n";
+  const SceneReference level{"test", folder};
+
+  Await(SceneTransitionManager::LoadSceneAsync(level, true));
+  Physics::SetGravity({0, 0});
+  Await(SceneTransitionManager::LoadSceneAsync(level, true));
+  EXPECT_EQ(Physics::Gravity(), Physics::kDefaultGravity);
 }
 
 }  // namespace
