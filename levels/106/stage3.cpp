@@ -1,0 +1,72 @@
+#include "levels/kit/gags.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Tessa's kick skims the grass under the goal, which stands up on the wall. Put together in the
+// ball's way, the trampoline bounces it up into the net; the ramp only sends it astray.
+class Level106Stage3 : public Stage {
+  static constexpr auto kDeflects = "CustomTag1", kIntoGoal = "CustomTag2", kMat = "CustomTag5";
+
+  Ref<Character> _tessaAnim;
+  Ref<Toucher> _tessaToucher;
+  Ref<TriggerEmitter> _ball, _placement;
+  Ref<Object> _target1, _target2, _target3, _trampoline;
+  Sound kickBallSFX, popSFX, boingSFX, goalSFX, celebrateSFX;
+  FIELDS(Stage, _tessaAnim, _tessaToucher, _ball, _placement, _target1, _target2, _target3,
+         _trampoline, kickBallSFX, popSFX, boingSFX, goalSFX, celebrateSFX)
+
+  Tween _ballTween;
+
+  void Prepare() override {}
+
+  void Setup() override {
+    On(_tessaToucher->onClick, [this] { Kick(); });
+    On(_ball->onTriggerEnter2D, [this](Ref<Collider> other) { OnBall(other); });
+    On(_placement->onTriggerEnter2D, [this](Ref<Collider> other) { OnPlacement(other); });
+    for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include))
+      RefuseWhenDroppedInVain(*this, dragger);
+  }
+
+  void Kick() {
+    _tessaAnim->PlayAnimation("TessaShoot");
+    Play(kickBallSFX);
+    WaitAndDo(0.25f, [this] {
+      if (IsPlaying()) _ballTween = MoveBall(_target1, [this] { Mistake(1, 0); });
+    });
+  }
+
+  Tween MoveBall(const Ref<Object>& target, std::function<void()> then) {
+    return LocalMove(_ball, target->LocalPosition(), 0.5f).OnComplete(std::move(then));
+  }
+
+  // A second kick leaves the first flight running beside it, so a bounce stops every move of the
+  // ball: else the older one would still arrive off target and report a miss over the goal.
+  void OnBall(const Ref<Collider>& other) {
+    if (other->HasTag(kDeflects)) {
+      Play(boingSFX);
+      KillTweens(_ball);
+      _ballTween = MoveBall(_target2, [this] { Mistake(1, 0); });
+    } else if (other->HasTag(kIntoGoal)) {
+      Play(boingSFX);
+      KillTweens(_ball);
+      _ballTween = MoveBall(_target3, [this] {
+        Play(goalSFX);
+        Play(celebrateSFX);
+        _tessaAnim->PlayAnimation("TessaHappy");
+      });
+      Complete(2.0f);
+    }
+  }
+
+  void OnPlacement(const Ref<Collider>& other) {
+    if (!other->HasTag(kMat)) return;
+    Play(popSFX);
+    ReplaceWith(other->GetObject(), _trampoline);
+    _placement->GetObject()->Hide();
+  }
+};
+
+REGISTER_COMPONENT(Level106Stage3);
+
+}  // namespace pondero
