@@ -1,0 +1,113 @@
+#include <cmath>
+
+#include "levels/kit/gags.h"
+#include "levels/kit/hammer.h"
+
+namespace pondero {
+
+// Granny's wall is a mess: a strip of wallpaper hangs loose and the pictures hang the wrong way
+// round. Tearing the strip off and turning each picture upright pleases her; the hammer only
+// smashes her stone bust.
+class Level109Stage1 : public Stage {
+  static constexpr auto GRANNY_IDLE_ANIM_STATE = "GrannyIdle";
+  static constexpr auto GRANNY_HAPPY_ANIM_STATE = "GrannyHappy";
+  static constexpr auto GRANNY_ANGRY_ANIM_STATE = "GrannyAngry";
+  static constexpr float kRightWithin = 0.1f;
+
+  Sound oldWomanAngrySFX, paperTearSFX, stoneBreakSFX, dragObjectSFX, oldWomanLaughSFX;
+  Ref<Character> granny;
+  Ref<Swiper> wallpaperSwiper;
+  List<Ref<Toucher>> framesTouchers;
+  Ref<Dragger> hammerDragger;
+  Ref<TriggerEmitter> bustTriggerEmitter;
+  Ref<Object> bust, brokenBustParent, brokenBustTargetParent, brokenBustSmoke, hammerTip;
+  Ref<Object> hammerTargetPosition;
+  List<float> framesCorrectZRotations;
+  float degreeToRotate = -90;
+  // Tapped, the loose strip only flutters: it goes with a swipe.
+  Ref<Toucher> wallpaperToucher;
+  FIELDS(Stage, oldWomanAngrySFX, paperTearSFX, stoneBreakSFX, dragObjectSFX, oldWomanLaughSFX,
+         granny, wallpaperSwiper, framesTouchers, hammerDragger, bustTriggerEmitter, bust,
+         brokenBustParent, brokenBustTargetParent, brokenBustSmoke, hammerTip, hammerTargetPosition,
+         framesCorrectZRotations, degreeToRotate, wallpaperToucher)
+
+  bool isRotatingFrames = false, isWallpaperFixed = false;
+
+  // Once round: -90 reads as 270, and 450 as 90.
+  static float Wrap(float angle) {
+    if (angle < 0) angle += 360;
+    if (angle >= 360) angle -= 360;
+    return angle;
+  }
+
+  void Prepare() override { granny->PlayAnimation(GRANNY_IDLE_ANIM_STATE); }
+
+  void Setup() override {
+    Play(oldWomanAngrySFX);
+    On(wallpaperSwiper->swipeOptions[0].onSwiped, [this] { OnWallpaperSwiped(); });
+    for (int i = 0; i < framesTouchers.Count(); ++i)
+      On(framesTouchers[i]->onClick, [this, i] { TurnFrame(i); });
+    On(bustTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->GetObject() == hammerTip && IsSwung(*this, hammerDragger)) BreakBust();
+    });
+    StirWhenPressed(*this, wallpaperToucher, paperTearSFX, [this] {
+      return ShakeRotation(wallpaperToucher, 0.4f, 6, {.vibrato = 12, .randomness = 0});
+    });
+    RefuseWhenDroppedInVain(*this, hammerDragger);
+  }
+
+  void TurnFrame(int i) {
+    if (isRotatingFrames) return;
+    isRotatingFrames = true;
+    const auto frame = framesTouchers[i]->GetObject();
+    const float angle = Wrap(frame->Angle() + degreeToRotate);
+    Rotate(frame, Vec3{0, 0, angle}, 0.5f).OnComplete([this] {
+      Play(dragObjectSFX);
+      isRotatingFrames = false;
+      CheckFrameRotations();
+    });
+  }
+
+  void OnWallpaperSwiped() {
+    wallpaperSwiper->Deactivate();
+    Play(paperTearSFX);
+    wallpaperSwiper->Hide();
+    isWallpaperFixed = true;
+    CheckFrameRotations();
+  }
+
+  void CheckFrameRotations() {
+    if (!isWallpaperFixed) return;
+    for (int i = 0; i < framesTouchers.Count(); ++i) {
+      const float correct = Wrap(framesCorrectZRotations[i]);
+      // Measured round the circle, so that a frame that reads 359.99 hangs as right as one at 0.
+      const float off = std::abs(std::remainder(framesTouchers[i]->Angle() - correct, 360.f));
+      if (off > kRightWithin) return;
+    }
+    Play(oldWomanLaughSFX);
+    granny->PlayAnimation(GRANNY_HAPPY_ANIM_STATE);
+    Complete(0);
+  }
+
+  void BreakBust() {
+    const auto smash = SmashWithHammer(*this, hammerDragger,
+                                       {.strikeAt = hammerTargetPosition->Position(),
+                                        .onBlow =
+                                            [this] {
+                                              Play(stoneBreakSFX);
+                                              Play(oldWomanAngrySFX);
+                                              brokenBustSmoke->Show();
+                                              bust->Hide();
+                                              brokenBustParent->Show();
+                                              granny->PlayAnimation(GRANNY_ANGRY_ANIM_STATE);
+                                            },
+                                        .pieces = brokenBustParent,
+                                        .places = brokenBustTargetParent,
+                                        .piecesTurn = true});
+    Mistake(0, smash.Duration() - 1);
+  }
+};
+
+REGISTER_COMPONENT(Level109Stage1);
+
+}  // namespace pondero
