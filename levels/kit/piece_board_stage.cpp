@@ -81,17 +81,12 @@ void PieceBoardStage::MoveKnight(Ref<Object> square) {
   const auto found = std::ranges::find(boardSquareTransformDict, square,
                                        &std::pair<Ref<Object>, BoardSquare>::first);
   if (found == boardSquareTransformDict.end()) return;
-  BoardSquare destination = found->second;
-  if (_rules.awayFromTap) {
-    const BoardSquare away = Current() - found->second;
-    if (std::abs(away.x) + std::abs(away.y) != 1) return;
-    destination = Current() + away;
-    if (!IsInsideBoard(destination) || !boardSquareVector2IntDict.contains(destination)) return;
-  }
+  const auto destination = DestinationOf(found->second);
+  if (!destination) return;
   Play(MoveSound());
-  currentSquare = Vec2(float(destination.x), float(destination.y));
+  currentSquare = Vec2(float(destination->x), float(destination->y));
   _moving = true;
-  Move(knight, SquareAt(destination)->Position(), kMoveSeconds).OnComplete([this] {
+  Move(knight, SquareAt(*destination)->Position(), kMoveSeconds).OnComplete([this] {
     _moving = false;
     StartRoutine(PositionTheKnight(true));
   });
@@ -102,15 +97,31 @@ Routine PieceBoardStage::PositionTheKnight(bool fromToucher) {
   CleanPossibleTargets();
   if (fromToucher) ++moveCounter;
   if (WinCheck()) co_return;
-  if (moveCounter >= allowedMoveAmount) {
+  possibleTargets = GetKnightMoves(Current());
+  // Pushed into a corner, the piece may have squares to tap but nowhere to go: that ends the
+  // stage as running out of moves does, or it could be neither won nor lost.
+  const bool stuck = std::ranges::none_of(
+      possibleTargets, [this](BoardSquare tapped) { return DestinationOf(tapped).has_value(); });
+  if (moveCounter >= allowedMoveAmount || stuck) {
+    possibleTargets.clear();
     co_await Delay(kOutOfMovesSeconds);
     CleanPossibleTargets();
     Shake(knight, 0.5f, 0.1f);
     Mistake(1, 0);
     co_return;
   }
-  possibleTargets = GetKnightMoves(Current());
   BlinkAndActivateThePossibleTargetTiles();
+}
+
+std::optional<BoardSquare> PieceBoardStage::DestinationOf(BoardSquare tapped) const {
+  BoardSquare destination = tapped;
+  if (_rules.awayFromTap) {
+    const BoardSquare away = Current() - tapped;
+    if (std::abs(away.x) + std::abs(away.y) != 1) return {};
+    destination = Current() + away;
+  }
+  if (!IsInsideBoard(destination) || !boardSquareVector2IntDict.contains(destination)) return {};
+  return destination;
 }
 
 bool PieceBoardStage::WinCheck() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "levels/kit/stage.h"
 
@@ -48,6 +49,8 @@ class PieceBoardStage : public Stage {
   bool IsInsideBoard(BoardSquare square) const;
   // The squares that the piece may go to from `from`, in the order of the steps.
   std::vector<BoardSquare> GetKnightMoves(BoardSquare from) const;
+  // Where a tap on that square sends the piece, if anywhere.
+  std::optional<BoardSquare> DestinationOf(BoardSquare tapped) const;
   // Coordinates from the squares' names; a name that is not two digits, or one taken already, is
   // left out with a warning.
   std::map<BoardSquare, Ref<Object>> BuildBoardDictionary(const Ref<Object>& boardParent);

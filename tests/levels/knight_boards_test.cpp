@@ -121,6 +121,16 @@ TEST_F(KnightBoardsTest, APushedPieceMovesAwayFromTheTap) {
   EXPECT_EQ(stage->Current(), (BoardSquare{0, 2}));
   EXPECT_EQ(stage->moveCounter, 1);
   EXPECT_EQ(stage->knight->Position(), stage->boardSquares->Find("02")->Position());
+  EXPECT_EQ(stage->CurrentState(), StageState::Active);
+
+  // Pushed into the corner, both its neighbours would push it off the board: with moves still
+  // left, that is the mistake of running out of them.
+  tap("03");
+  tap("02");
+  Advance(0.5);
+  EXPECT_EQ(stage->Current(), (BoardSquare{0, 0}));
+  EXPECT_EQ(stage->moveCounter, 3);
+  EXPECT_EQ(stage->CurrentState(), StageState::Mistake);
 }
 
 }  // namespace
