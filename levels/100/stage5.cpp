@@ -1,3 +1,4 @@
+#include "game/level/tools/shake_detector.h"
 #include "levels/kit/gags.h"
 #include "levels/kit/tap_pulse.h"
 
@@ -39,6 +40,12 @@ class Level100Stage5 : public Stage {
     On(glassToucher->GetObject()->GetAll<Toucher>().back()->onClick, [this] {
       if (!glassToucher->IsActive() && !_served) Refuse(glassToucher->GetObject());
     });
+    // Shaking the phone shakes no tray: the milk only wobbles, once a shake.
+    for (const auto& detector : GetObject()->GetAllInChildren<ShakeDetector>())
+      On(detector->onShake, [this] {
+        const auto glass = glassToucher->GetObject();
+        if (!glassToucher->IsActive() && !_served && !IsTweening(glass)) Refuse(glass);
+      });
   }
 
   void Update() override {

@@ -103,6 +103,12 @@ class Level101Stage1 : public Stage {
       On(BallDragger(n)->onDragEnded, [this, n] { OnSnowBallDragEnded(n); });
     On(shovelDragger->onDragEnded, [this] { OnShovelDragEnded(); });
     RefuseWhenDroppedInVain(*this, shovelDragger);
+    // A pile only wags at a tap: it is the balls that roll.
+    for (int m = 0; m < 3; ++m)
+      if (const auto toucher = Pile(m)->Get<Toucher>())
+        On(toucher->onClick, [this, m] {
+          if (!_pileTaken[m] && !_isMistakeTriggered) Refuse(Pile(m));
+        });
   }
 
   void OnSnowBallDragEnded(int n) {

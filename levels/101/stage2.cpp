@@ -84,7 +84,7 @@ class Level101Stage2 : public Stage {
     On(shovelDragger->onDragEnded, [this] { OnShovelDragEnded(); });
 
     // What slides home after a drop that nothing took wags as it goes; the branches still on the
-    // tree, and the rabbit, only wag at a tap.
+    // tree, the rabbit, the beaver and the snowman only wag at a tap.
     for (const auto& dragger : {axeDragger, appleDragger, shovelDragger})
       RefuseWhenDroppedInVain(*this, dragger);
     for (const auto& [branch, dragger] :
@@ -92,9 +92,10 @@ class Level101Stage2 : public Stage {
       On(branch->Get<Toucher>()->onPress, [this, branch, dragger] {
         if (!dragger->IsActive() && !_isMistakeTriggered) Refuse(branch);
       });
-    On(rabbit->Get<Toucher>()->onClick, [this] {
-      if (!_isMistakeTriggered) Refuse(rabbit);
-    });
+    for (const auto& thing : {rabbit, snowman, beaverTriggerEmitter->GetObject()})
+      On(thing->Get<Toucher>()->onClick, [this, thing] {
+        if (!_isMistakeTriggered) Refuse(thing);
+      });
   }
 
   void OnAxeDragEnded() {

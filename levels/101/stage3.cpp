@@ -50,13 +50,14 @@ class Level101Stage3 : public Stage {
     });
     On(campfireDragger->onDragEnded, [this] { OnCampfireDragEnded(); });
     On(shovelDragger->onDragEnded, [this] { OnShovelDragEnded(); });
-    // Still round his neck, the scarf only wags; so does the man at a tap.
+    // Still round his neck, the scarf only wags; so do the man and the snowman at a tap.
     On(scarf->Get<Toucher>()->onPress, [this] {
       if (!scarfDragger->IsActive() && !_scarfAttached && !_isMistakeTriggered) Refuse(scarf);
     });
-    On(person->Get<Toucher>()->onClick, [this] {
-      if (!_isMistakeTriggered) Refuse(person);
-    });
+    for (const auto& thing : {person, snowman})
+      On(thing->Get<Toucher>()->onClick, [this, thing] {
+        if (!_isMistakeTriggered) Refuse(thing);
+      });
     RefuseWhenDroppedInVain(*this, shovelDragger);
     Play(igniteFireSFX);
   }
