@@ -1,5 +1,6 @@
 #pragma once
 
+#include "levels/kit/over_flags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -17,19 +18,9 @@ class Level95LaptopStage : public Stage {
     Shake(effect, 0.5f, 0.2f, {.vibrato = 20, .randomness = 90, .fadeOut = true});
   }
 
-  // `over` is true while that very collider lies in the area, whatever else comes and goes.
+  // The kit's flag of what lies over an area, kept by this stage.
   void TrackOver(const Ref<TriggerEmitter>& area, const Ref<Collider>& collider, bool& over) {
-    On(area->onTriggerEnter2D, [collider, &over](Ref<Collider> other) {
-      if (other == collider) over = true;
-    });
-    On(area->onTriggerExit2D, [collider, &over](Ref<Collider> other) {
-      if (other == collider) over = false;
-    });
-  }
-
-  // The collider of a dragged thing: the one on the dragger's own object.
-  static Ref<Collider> ColliderOf(const Ref<Dragger>& dragger) {
-    return dragger->GetObject()->Get<Collider>();
+    pondero::TrackOver(*this, area, collider, over);
   }
 };
 
