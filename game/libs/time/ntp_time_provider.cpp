@@ -1,6 +1,7 @@
 #include "game/libs/time/ntp_time_provider.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/global.h"
 #include "engine/base/time.h"
@@ -12,29 +13,45 @@ namespace {
 
 using State = NtpTimeProvider::State;
 
+// The stopwatch does not run while the machine sleeps, so a device clock that moves this far
+// against it means a sleep (or a clock set by hand): the server is asked again.
+constexpr double kClockJumpSeconds = 5;
+
 struct Clock {
   std::string server;
   int port = Sntp::kPort;
   State state = State::NotSynchronized;
+  bool asking = false;
   DateTime synchronizedUtc;
   double synchronizedAtRealtime = 0;
-  CancellationSource retries;  // Cancelled by success, to end a retry loop that is waiting.
+  double deviceMinusStopwatch = 0;  // At the last answer, in seconds.
+  CancellationSource retries;       // Cancelled by success, to end a retry loop that is waiting.
   LatchedEvent<> onDateSynchronized;
 };
 
-Clock& Self() { return Global<Clock>(); }
+Clock& TheClock() { return Global<Clock>(); }
 
+double DeviceMinusStopwatch() {
+  return static_cast<double>(DateTime::UtcNow().Ticks()) / TimeSpan::kTicksPerSecond - Time::Real();
+}
+
+// Asks again on each return from a pause, and whenever the device's clock jumps.
 class ResumeWatcher : public Component {
  public:
   void OnPause(bool paused) override {
     if (!paused) NtpTimeProvider::SynchronizeOnceAsync();
   }
+  void Update() override {
+    if (!NtpTimeProvider::IsSynchronized() || TheClock().asking) return;
+    if (std::abs(DeviceMinusStopwatch() - TheClock().deviceMinusStopwatch) >= kClockJumpSeconds)
+      NtpTimeProvider::SynchronizeOnceAsync();
+  }
 };
 
 Task<std::optional<DateTime>> AskServerAsync(CancellationToken token) {
   return NtpTimeProvider::RequestNetworkTimeUtcAsync(
-      Self().server, Self().port, TimeSpan::FromSeconds(NtpTimeProvider::REQUEST_TIMEOUT_SECONDS),
-      std::move(token));
+      TheClock().server, TheClock().port,
+      TimeSpan::FromSeconds(NtpTimeProvider::REQUEST_TIMEOUT_SECONDS), std::move(token));
 }
 
 }  // namespace
@@ -42,33 +59,41 @@ Task<std::optional<DateTime>> AskServerAsync(CancellationToken token) {
 void NtpTimeProvider::Init(std::string server, int port) {
   if (ExistingPersistent<ResumeWatcher>()) return;
   Persistent<ResumeWatcher>("NtpTimeProvider");
-  Self().server = std::move(server);
-  Self().port = port;
-  ExecuteWithRetry(&SynchronizeOnceAsync, Self().retries.Token());
+  TheClock().server = std::move(server);
+  TheClock().port = port;
+  ExecuteWithRetry(&SynchronizeOnceAsync, TheClock().retries.Token());
 }
 
 DateTime NtpTimeProvider::UtcNow() {
   if (!IsSynchronized()) return DateTime::UtcNow();
-  return Self().synchronizedUtc.AddSeconds(Time::Real() - Self().synchronizedAtRealtime);
+  return TheClock().synchronizedUtc.AddSeconds(Time::Real() - TheClock().synchronizedAtRealtime);
 }
 
-State NtpTimeProvider::SynchronizationState() { return Self().state; }
-LatchedEvent<>& NtpTimeProvider::OnDateSynchronized() { return Self().onDateSynchronized; }
+State NtpTimeProvider::SynchronizationState() { return TheClock().state; }
+LatchedEvent<>& NtpTimeProvider::OnDateSynchronized() { return TheClock().onDateSynchronized; }
 
 Task<bool> NtpTimeProvider::SynchronizeOnceAsync() {
-  if (IsSynchronized()) co_return true;
-  if (Self().state == State::Synchronizing) co_return false;
-
-  Self().state = State::Synchronizing;
+  if (TheClock().asking) co_return false;
+  // Once synchronized the clock stays so: a later answer only brings it up to date, and until it
+  // comes the stopwatch carries on.
+  const bool refreshing = IsSynchronized();
+  if (!refreshing) TheClock().state = State::Synchronizing;
+  TheClock().asking = true;
   const std::optional<DateTime> time = co_await AskServerAsync({});
-  Self().state = time ? State::Synchronized : State::SynchronizationFailed;
-  if (!time) co_return false;
+  TheClock().asking = false;
+  if (!time) {
+    if (!refreshing) TheClock().state = State::SynchronizationFailed;
+    co_return refreshing;
+  }
 
-  Self().synchronizedUtc = *time;
-  Self().synchronizedAtRealtime = Time::Real();
-  Self().retries.Cancel();
+  TheClock().synchronizedUtc = *time;
+  TheClock().synchronizedAtRealtime = Time::Real();
+  TheClock().deviceMinusStopwatch = DeviceMinusStopwatch();
+  if (refreshing) co_return true;
+  TheClock().state = State::Synchronized;
+  TheClock().retries.Cancel();
   Log::Info("Time synchronized successfully. UTC: {}", UtcNow().Format("MM/dd/yyyy HH:mm:ss"));
-  Self().onDateSynchronized();
+  TheClock().onDateSynchronized();
   co_return true;
 }
 

@@ -23,7 +23,8 @@ class NtpTimeProvider {
   static constexpr int MAX_RETRY_DELAY = 30;
   static constexpr int REQUEST_TIMEOUT_SECONDS = 5;
 
-  // Starts asking, with growing waits, and asks again on each return from a pause until answered.
+  // Starts asking, with growing waits. Asks again on each return from a pause and whenever the
+  // device's clock jumps against the stopwatch (a sleep), so the time stays true.
   static void Init(std::string server, int port);
 
   static DateTime UtcNow();
