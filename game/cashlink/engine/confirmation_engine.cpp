@@ -143,13 +143,14 @@ Task<CheckOutcome> CashLinkConfirmationEngine::CheckOnceAsync(CashLinkProviderPt
     co_return CheckOutcome::Held;
   }
   const bool alreadyGranted = _store->IsRewardGranted(id, scope, account);
-  // Linked is written first; the payment and its mark then reach the disk in one flush, so that a
-  // kill between them can neither lose the reward nor pay it twice.
-  _store->SetLinked(id, scope, account);
+  // Both marks are written before the payment and nothing is flushed in between, so the link, the
+  // bulbs and their record reach the disk together (the wallet keeps its bulbs in the same store):
+  // a kill can neither lose the reward nor pay it twice.
+  _store->SetLinked(id, scope, account, false);
+  _store->SetRewardGranted(id, scope, account, false);
   const bool pays = grant && !alreadyGranted;
   const int reward = config ? config->LinkReward : 0;
   if (pays && reward >= 1 && _grantReward) _grantReward(reward);
-  _store->SetRewardGranted(id, scope, account, false);
   _store->Save();
   if (_logEvent) {
     _logEvent(pays ? CashLinkAnalyticsEvents::LinkSuccess : CashLinkAnalyticsEvents::LinkRestored,

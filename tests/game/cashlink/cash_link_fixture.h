@@ -97,7 +97,11 @@ class CashLinkTest : public EngineTest {
                       .UIHost = host,
                       .Storage = storage,
                       .ConfigJsonGetter = [this] { return std::optional(config); },
-                      .GrantReward = [this](int amount) { granted.push_back(amount); },
+                      .GrantReward =
+                          [this](int amount) {
+                            granted.push_back(amount);
+                            flushesBeforePay = storage->saves;
+                          },
                       .LogEvent =
                           [this](const std::string& name, const CashLinkEventPairs& pairs) {
                             events.push_back(name);
@@ -119,6 +123,7 @@ class CashLinkTest : public EngineTest {
   std::string account = "6f1c2a7e-0000-4000-8000-00000000a11c";
   bool hold = false;
   std::vector<int> granted;
+  int flushesBeforePay = -1;
   std::vector<std::string> events;
   std::vector<CashLinkEventPairs> eventPairs;
 };

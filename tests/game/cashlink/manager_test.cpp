@@ -64,6 +64,28 @@ TEST_F(CashLinkTest, AnOpenedLinkIsConfirmedAfterRetriesAndPaidOnce) {
   EXPECT_TRUE(Await(CashLinkManager::EvaluateEntryAsync()).LinkCandidates.empty());
 }
 
+// A kill after any flush must find the link either unmarked, or marked with its reward paid and
+// recorded: "linked" alone would stop every later check, and the reward would be lost for good.
+TEST_F(CashLinkTest, TheLinkMarkThePaymentAndItsRecordLandInOneFlush) {
+  Start();
+  provider->completed = true;
+  EXPECT_TRUE(Await(CashLinkManager::OpenLinkAsync("coinvale", "popup")).Opened);
+  Advance(16);
+  ASSERT_EQ(granted, std::vector<int>{300});
+  const auto has = [](const std::map<std::string, int>& keys, std::string_view field) {
+    return std::ranges::any_of(
+        keys, [&](const auto& key) { return key.first.ends_with(field) && key.second == 1; });
+  };
+  for (size_t flush = 0; flush < storage->flushed.size(); ++flush) {
+    const auto& keys = storage->flushed[flush];
+    if (!has(keys, ".linked")) continue;
+    EXPECT_TRUE(has(keys, ".rewardGranted")) << "flush " << flush;
+    EXPECT_GE(static_cast<int>(flush), flushesBeforePay)
+        << "flush " << flush << " came before the pay";
+  }
+  EXPECT_TRUE(has(storage->flushed.back(), ".linked"));
+}
+
 TEST_F(CashLinkTest, ASecondTapWhileOpeningIsBusyAndRefusalsAreReported) {
   Start();
   provider->openResult = OpenLinkResult::Failure("ip-not-legitimate");

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/cashlink/state/cash_link_storage.h"
 
@@ -29,11 +30,16 @@ class MemoryCashLinkStorage final : public ICashLinkStorage {
     strings.erase(key);
     ints.erase(key);
   }
-  void Save() override { ++saves; }
+  void Save() override {
+    ++saves;
+    flushed.push_back(ints);
+  }
 
   std::map<std::string, std::string> strings;
   std::map<std::string, int> ints;
   int saves = 0;
+  std::vector<std::map<std::string, int>>
+      flushed;  // What each save wrote, as a kill would find it.
 };
 
 }  // namespace pondero
