@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 
 #include "app/app.h"
@@ -27,6 +28,11 @@ A puzzle game of trick questions. Play with the mouse; Escape goes back.
   --version        show the version
 )";
 
+bool AskedForNoScreen() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && std::string_view(driver) == "offscreen";
+}
+
 // Returns only if it fails.
 void Relaunch(char** argv) {
   close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC);
@@ -42,8 +48,10 @@ void Run(const CommandLine& line, char** argv) {
 
   std::optional<App> app(std::in_place, line.launch);
   app->OpenWindow();
-  if (!Desktop::HasScreen())
-    PrintError(kProgram, "there is no display, so the game runs unseen; Ctrl-C ends it");
+  // Without a screen the game would play to nobody. Only a start that asks for the offscreen
+  // driver by name means it; scripted runs belong to pondero-play.
+  if (!Desktop::HasScreen() && !AskedForNoScreen())
+    throw UsageError("there is no display to open the window on; start the game from a desktop");
   app->Start();
   app->RunUntilQuit();
   if (!engine::Application::IsRelaunchRequested()) return;

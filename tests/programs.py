@@ -62,6 +62,14 @@ class ProgramTest(unittest.TestCase):
                 self.assertEqual(result.returncode, 2)
                 self.assertRegex(result.stderr, r"\Apondero: .+\n\Z")
 
+    def test_with_no_display_the_game_says_so_and_stops(self):
+        env = {key: value for key, value in self.env.items()
+               if key not in ("SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY")}
+        result = subprocess.run([BUILD / "pondero"], env=env, cwd=self.folder, text=True,
+                                capture_output=True, timeout=60)
+        self.assertEqual(result.returncode, 2, result.stderr)
+        self.assertIn("no display", result.stderr)
+
     def test_a_second_game_is_refused_and_sigterm_ends_the_first_cleanly(self):
         (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
         with subprocess.Popen([BUILD / "pondero", "--config", "log.json"], env=self.env,
