@@ -12,6 +12,9 @@ foreach(script IN LISTS scripts)
   endif()
   add_test(NAME ${script} COMMAND pondero-play ${options} ${script}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  # What a script shows is kept for a look, in a folder of its own, so no two runs meet.
+  string(REGEX REPLACE "\\.play$" "" shots ${script})
+  set_tests_properties(${script} PROPERTIES ENVIRONMENT PONDERO_SHOTS=${PROJECT_BINARY_DIR}/shots/${shots})
 endforeach()
 
 # The campaign again, with no network but loopback, watching where the game connects.

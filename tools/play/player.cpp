@@ -1,6 +1,7 @@
 #include "tools/play/player.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "app/app.h"
 #include "engine/base/strings.h"
@@ -151,6 +152,12 @@ bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {
     Step();
   }
   return true;
+}
+
+std::filesystem::path Player::ShotPath(const std::string& name) const {
+  const char* shots = std::getenv("PONDERO_SHOTS");
+  if (!shots || !*shots) return std::filesystem::absolute(name);
+  return std::filesystem::absolute(std::filesystem::path(shots) / name);
 }
 
 void Player::Note(std::string_view text) const {

@@ -76,6 +76,10 @@ class Player : public Owner {
   // The last few that the game logged in this launch.
   std::vector<std::string> RecentErrors() { return _faults.RecentErrors(); }
 
+  // Where a screenshot named by a relative path goes: under $PONDERO_SHOTS when it is set (each
+  // test has a folder of its own there), else in the working folder.
+  std::filesystem::path ShotPath(const std::string& name) const;
+
   // Tells the script's author something that is no failure.
   void Note(std::string_view text) const;
 

@@ -106,7 +106,8 @@ void TakeScreenshot(Player& player, const Arguments& arguments) {
   const int width = arguments.Integer(1, window ? RoundToInt(window->x) : kScreenshotWidth);
   if (width < 1 || width > kWidestScreenshot)
     throw Failure(fmt::format("the width must be from 1 to {}", kWidestScreenshot));
-  const std::filesystem::path file = std::filesystem::absolute(arguments[0]);
+  const std::filesystem::path file = player.ShotPath(arguments[0]);
+  std::filesystem::create_directories(file.parent_path());
   (window ? WindowScreenshot(width) : Screenshot(width)).SavePng(file);
 }
 
