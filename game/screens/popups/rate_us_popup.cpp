@@ -85,7 +85,8 @@ Task<> RateUsPopup::SubmitAsync() {
 Task<> RateUsPopup::ThankAsync() {
   submitButton->Hide();
   for (const Ref<Button>& star : stars) star->Hide();
-  LocalizeWith(note, "rate.thanks", {});
+  // With no star chosen there are no stars to thank for.
+  LocalizeWith(note, _userRate > 0 ? "rate.thanks" : "rate.thanks_no_stars", {});
   co_await DelayRealtime(kThanksSeconds);
 }
 
