@@ -1,3 +1,5 @@
+#include <ostream>
+
 #include "game/sdk/ads/my_ad_manager.h"
 #include "game/sdk/ads/service/tarvo_ad_service.h"
 #include "tests/game/sdk/sdk_test.h"
@@ -25,6 +27,9 @@ struct Source {
   std::string config;
   std::string interstitial, rewarded;
 };
+
+// Keeps the test's listed name short: by default the whole record is printed into it as bytes.
+void PrintTo(const Source& source, std::ostream* out) { *out << source.name; }
 
 class AdSourceTest : public AdMediationTest, public testing::WithParamInterface<Source> {};
 
