@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/base/strings.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 namespace {
@@ -82,7 +83,11 @@ void PieceBoardStage::MoveKnight(Ref<Object> square) {
                                        &std::pair<Ref<Object>, BoardSquare>::first);
   if (found == boardSquareTransformDict.end()) return;
   const auto destination = DestinationOf(found->second);
-  if (!destination) return;
+  if (!destination) {
+    // A blinking square that would push the piece off the board: it balks.
+    if (std::ranges::find(possibleTargets, found->second) != possibleTargets.end()) Refuse(knight);
+    return;
+  }
   Play(MoveSound());
   currentSquare = Vec2(float(destination->x), float(destination->y));
   _moving = true;
