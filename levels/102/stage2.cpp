@@ -18,13 +18,14 @@ class Level102Stage2 : public Level102DoorStage {
       topBrokenDoorTargetParent, bottomBrokenDoorTargetParent, topDoorSmoke, bottomDoorSmoke;
   Ref<Dragger> hammerDragger;
   Ref<TriggerEmitter> topDoorTrigger, bottomDoorTrigger;
+  Ref<Toucher> doorNotGlued;
   Sound slideDownSFX, fallCrashSFX, smearStickySFX, breakDoorSFX;
   FIELDS(Level102DoorStage, glueDragger, glueTip, glueMaskParent, glueEffect, doorLine,
          glueJumpTarget, glueJumpDelay, doorToucher, doorOpen, doorbellToucher,
          topDoorMistakeToucher, bottomDoorMistakeToucher, topDoorHalf, bottomDoorHalf,
          topBrokenDoorHalf, bottomBrokenDoorHalf, topBrokenDoorTargetParent,
          bottomBrokenDoorTargetParent, topDoorSmoke, bottomDoorSmoke, hammerDragger, topDoorTrigger,
-         bottomDoorTrigger, slideDownSFX, fallCrashSFX, smearStickySFX, breakDoorSFX)
+         bottomDoorTrigger, doorNotGlued, slideDownSFX, fallCrashSFX, smearStickySFX, breakDoorSFX)
 
   int glueMaskCount = 0, activatedGlueMaskCount = 0;
   bool _gluedThisRun = false;
@@ -41,6 +42,12 @@ class Level102Stage2 : public Level102DoorStage {
     On(doorbellToucher->onPress, [this] { RingTheBell(); });
     On(bottomDoorMistakeToucher->onPress, [this] { PushBottomHalf(); });
     On(topDoorMistakeToucher->onPress, [this] { PushTopHalf(); });
+    // Put back but not yet glued, the piece only wobbles when the door is pushed; the hammer let
+    // go anywhere but on the door wags on its way home.
+    On(doorNotGlued->onPress, [this] {
+      if (IsPlaying() && isDoorSnapped) Refuse(doorDragger);
+    });
+    RefuseWhenDroppedInVain(*this, hammerDragger);
     On(doorToucher->onPress, [this] {
       doorToucher->GetObject()->Hide();
       doorOpen->Show();
@@ -71,6 +78,7 @@ class Level102Stage2 : public Level102DoorStage {
           doorLine->Hide();
           Fade(glueEffect, 0, 2);
           doorbellToucher->Deactivate();
+          doorToucher->GetObject()->Show();
           doorToucher->Activate();
         }
       });
