@@ -92,13 +92,10 @@ struct Level86Pane {
     return sprites;
   }
   // From now on the pane counts as ready, though the hammer waits until it has faded in.
-  Routine FadeIntoSight(List<Ref<Sprite>> sprites) {
+  Routine FadeIntoSight() {
     _isOnItsWay = true;
     _glassRegular->Show();
-    TweensOf tweens(_glassRegular);
-    auto fade = tweens.Sequence();
-    for (const auto& sprite : sprites) fade.Join(tweens.Fade(sprite, 1, 0.25f));
-    co_await fade;
+    co_await TweensOf(_glassRegular).FadeAll(_glassRegular, 1, 0.25f);
   }
 
   bool _isGlassBroken = false, _isOnItsWay = false;

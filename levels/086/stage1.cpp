@@ -16,7 +16,8 @@ class Level86Stage1 : public Level86GlassStage {
     // The tin has begun to tip over it: paint is on its way.
     void AwaitPaint() { _isOnItsWay = true; }
     Routine PaintTheGlassCoroutine() {
-      co_await FadeIntoSight(SpritesOfIntact(true));
+      SpritesOfIntact(true);
+      co_await FadeIntoSight();
       _isVisible = true;
     }
   };

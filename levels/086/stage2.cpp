@@ -33,7 +33,7 @@ class Level86Stage2 : public Level86GlassStage {
       if (Snapper) Snapper->GetDragger()->Deactivate();
     }
     Routine ShowCoroutine() {
-      co_await FadeIntoSight(_regularGlassSpriteRenderers);
+      co_await FadeIntoSight();
       _isBreakable = true;
     }
   };

@@ -17,7 +17,7 @@ class Level86Stage3 : public Level86GlassStage {
     }
     // Lit twice before it shows, it starts over: the later fade wins.
     Routine MakeTheGlassVisibleCoroutine() {
-      co_await FadeIntoSight(_regularGlassSpriteRenderers);
+      co_await FadeIntoSight();
       _isVisible = true;
     }
   };

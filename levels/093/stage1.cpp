@@ -52,9 +52,7 @@ class Level93Stage1 : public Stage {
     dragger->Deactivate();
     dragger->CancelResetPositionAnimation();
     const auto item = dragger->GetObject();
-    auto fade = Sequence();
-    for (const auto& sprite : item->GetAllInChildren<Sprite>()) fade.Join(Fade(sprite, 0, 0.5f));
-    fade.OnComplete([item] { item->Hide(); });
+    FadeAll(item, 0, 0.5f).OnComplete([item] { item->Hide(); });
     return true;
   }
 
