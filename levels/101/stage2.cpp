@@ -40,6 +40,8 @@ class Level101Stage2 : public Stage {
   bool _treeBranch1OverBeaver = false, _treeBranch2OverBeaver = false;
   bool _arm1OverSnowman = false, _arm2OverSnowman = false;
   bool _appleOverRabbit = false, _carrotOverSnowman = false, _shovelOverSnowman = false;
+  // Tries that only wag: a branch put straight on the snowman, the carrot given to the rabbit.
+  bool _treeBranch1OverSnowman = false, _treeBranch2OverSnowman = false, _carrotOverRabbit = false;
 
   void Prepare() override {
     snowman->Show();
@@ -67,13 +69,20 @@ class Level101Stage2 : public Stage {
     TrackOver(*this, snowmanTriggerEmitter, ColliderOf(carrotDragger), _carrotOverSnowman);
     TrackOver(*this, snowmanTriggerEmitter, ColliderOf(shovelDragger), _shovelOverSnowman);
     TrackOver(*this, rabbitTriggerEmitter, ColliderOf(appleDragger), _appleOverRabbit);
+    TrackOver(*this, snowmanTriggerEmitter, ColliderOf(treeBranch1Dragger),
+              _treeBranch1OverSnowman);
+    TrackOver(*this, snowmanTriggerEmitter, ColliderOf(treeBranch2Dragger),
+              _treeBranch2OverSnowman);
+    TrackOver(*this, rabbitTriggerEmitter, ColliderOf(carrotDragger), _carrotOverRabbit);
 
     On(axeDragger->onDragEnded, [this] { OnAxeDragEnded(); });
     On(treeBranch1Dragger->onDragEnded, [this] {
-      OnBranchDragEnded(treeBranch1, treeBranch1Dragger, arm1, _treeBranch1OverBeaver);
+      OnBranchDragEnded(treeBranch1, treeBranch1Dragger, arm1, _treeBranch1OverBeaver,
+                        _treeBranch1OverSnowman);
     });
     On(treeBranch2Dragger->onDragEnded, [this] {
-      OnBranchDragEnded(treeBranch2, treeBranch2Dragger, arm2, _treeBranch2OverBeaver);
+      OnBranchDragEnded(treeBranch2, treeBranch2Dragger, arm2, _treeBranch2OverBeaver,
+                        _treeBranch2OverSnowman);
     });
     On(arm1Dragger->onDragEnded,
        [this] { OnArmDragEnded(arm1, arm1OnSnowman, _arm1OverSnowman, _arm1Attached); });
@@ -120,8 +129,12 @@ class Level101Stage2 : public Stage {
   }
 
   void OnBranchDragEnded(const Ref<Object>& branch, const Ref<Dragger>& dragger,
-                         const Ref<Object>& arm, bool& overBeaver) {
-    if (_isMistakeTriggered || !overBeaver) return;
+                         const Ref<Object>& arm, bool& overBeaver, bool overSnowman) {
+    if (_isMistakeTriggered) return;
+    if (!overBeaver) {
+      if (overSnowman) Refuse(branch);
+      return;
+    }
     StartRoutine(TransformBranchToArm(branch, dragger, arm));
     overBeaver = false;
   }
@@ -183,7 +196,11 @@ class Level101Stage2 : public Stage {
   }
 
   void OnCarrotDragEnded() {
-    if (_isMistakeTriggered || !_carrotOverSnowman) return;
+    if (_isMistakeTriggered) return;
+    if (!_carrotOverSnowman) {
+      if (_carrotOverRabbit) Refuse(carrot);
+      return;
+    }
     if (_rabbitHasApple) {
       AttachCarrotToSnowman();
     } else {
