@@ -31,6 +31,12 @@ class Level104Stage3 : public Stage {
   void Setup() override {
     On(_dolphinTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnDolphin(other); });
     On(_fishToucher->onClick, [this] { Puff(); });
+    // Dragged rather than tapped, the small fish only wags: it is no ball yet.
+    On(_fishToucher->onRelease, [this] {
+      WaitAndDoEndOfFrame([this, taps = _count] {
+        if (_count == taps) Refuse(_fishToucher->GetObject());
+      });
+    });
     for (const auto& toucher :
          {_instructor->GetObject()->Get<Toucher>(), _dolphin->GetObject()->Get<Toucher>()})
       if (toucher) On(toucher->onPress, [toucher] { Refuse(toucher->GetObject()); });

@@ -44,6 +44,9 @@ class Level105Stage1 : public Stage {
       number->Add<NumberObj>()->Init(number, dropper, Ref<Level105Stage1>(this));
       RefuseWhenDroppedInVain(*this, dropper->GetDragger());
     }
+    // The keys still on the phone only wag at a finger.
+    for (const auto& toucher : GetObject()->GetAllInChildren<Toucher>())
+      On(toucher->onPress, [toucher] { Refuse(toucher->GetObject()); });
   }
 
   void OnDropped(const Ref<Object>& number, const Ref<Dropper>& dropper,
