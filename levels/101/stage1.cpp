@@ -168,6 +168,9 @@ class Level101Stage1 : public Stage {
     } else if (draggedSize == 1 && targetSize == 2 && _bottomSnowBall &&
                target == _middleSnowBall) {
       PlaceTop(dragged);
+    } else {
+      // Not a stack: the ball only wags where it lies.
+      Refuse(dragged);
     }
   }
 
