@@ -53,24 +53,32 @@ Task<bool> WelcomeBackClaim::ClaimAsync(
   if (!closeAsync) throw ArgumentError("closeAsync");
   if (!readRecord) throw ArgumentError("readRecord");
   if (!readLevelNo) throw ArgumentError("readLevelNo");
-  RewardClaim claim{.flights = *_flights,
-                    .holdHome = _holdHome,
-                    .delayUnscaled = _delayUnscaledAsync,
-                    .flightOrder = FlightOrder(),
-                    .staggerSeconds = FLIGHT_STAGGER_SECONDS,
-                    .pay = [this, id = reward.RewardId] { return Pay(id); },
-                    .closeAsync = closeAsync,
-                    .sourceOf =
-                        [&sources](std::string_view kind) {
-                          const auto source = sources.find(std::string(kind));
-                          return source != sources.end() ? source->second
-                                                         : RewardFlightSource::ScreenCenter(false);
-                        }};
+  RewardClaim claim{
+      .flights = *_flights,
+      .holdHome = _holdHome,
+      .delayUnscaled = _delayUnscaledAsync,
+      .flightOrder = FlightOrder(),
+      .staggerSeconds = FLIGHT_STAGGER_SECONDS,
+      // Told as the grant is made: the game may close while the gift still flies.
+      .pay =
+          [&, id = reward.RewardId] {
+            std::optional<List<EventRewardItem>> paid = Pay(id);
+            if (paid) {
+              _sink->Send(WelcomeBackAnalytics::EVENT_NAME,
+                          WelcomeBackAnalytics::BuildFromRecord(WelcomeBackAnalytics::STATE_CLAIMED,
+                                                                readRecord(), readLevelNo()));
+            }
+            return paid;
+          },
+      .closeAsync = closeAsync,
+      .sourceOf =
+          [&sources](std::string_view kind) {
+            const auto source = sources.find(std::string(kind));
+            return source != sources.end() ? source->second
+                                           : RewardFlightSource::ScreenCenter(false);
+          }};
   if (!co_await claim.RunAsync(reward.Items)) co_return false;
   _rewards->Acknowledge(WelcomeBackService::EVENT_ID, reward.RewardId);
-  _sink->Send(WelcomeBackAnalytics::EVENT_NAME,
-              WelcomeBackAnalytics::BuildFromRecord(WelcomeBackAnalytics::STATE_CLAIMED,
-                                                    readRecord(), readLevelNo()));
   co_return true;
 }
 
