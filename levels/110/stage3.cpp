@@ -90,6 +90,8 @@ class Level110Stage3 : public Level110TrapThrowStage {
         !_phoneDragger->IsDragging())
       return;
     _mouseInfos[index].IsMouseFainted = true;
+    // The last mouse reached decides the stage: nothing else may report while they faint.
+    if (std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) DisableInputs();
     if (!_headphoneMusicLoopResult) _headphoneMusicLoopResult = Audio::Play(headphoneMusicLoopSFX);
     StartRoutine(Faint(index));
   }

@@ -156,6 +156,8 @@ class Level110Stage4 : public Stage {
   Routine FeedMouse(int cheese, int index) {
     auto& mouse = _mouseInfos[index];
     mouse.IsMouseFainted = true;
+    // The last mouse decides the stage: nothing else may report while it keels over.
+    if (std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) DisableInputs();
     _cheeseInfos[cheese].Dragger->Hide();
     mouse.Mouse1AnimatorController->Show();
     mouse.Mouse2AnimatorController->Hide();
