@@ -14,12 +14,14 @@ class Level106Stage1 : public Stage {
   Ref<TriggerEmitter> _zururTrigger, _boneTop;
   Ref<Object> _fish, _crab, _eel, _fishTarget, _crabTarget, _eelTarget, _crab2;
   Ref<Object> _animatedHammer, _eel2, _bone2, _bone3;
+  // What shows of the catch over the bucket's rim, gone with the last of it.
+  OptionalRef<Object> _bucketPeek;
   Sound bearSadSighSFX, hammerHitSFX, bowlingPinFallSFX, bearAngrySFX, boingSFX, electricZapSFX,
       eggCrackSFX, bearLaughSFX;
   FIELDS(Stage, _zurur, _bucket, _zururTrigger, _boneTop, _fish, _crab, _eel, _fishTarget,
          _crabTarget, _eelTarget, _crab2, _animatedHammer, _eel2, _bone2, _bone3, bearSadSighSFX,
          hammerHitSFX, bowlingPinFallSFX, bearAngrySFX, boingSFX, electricZapSFX, eggCrackSFX,
-         bearLaughSFX)
+         bearLaughSFX, _bucketPeek)
 
   int _count = 0;
 
@@ -54,6 +56,7 @@ class Level106Stage1 : public Stage {
       _bucket->Deactivate();
       ScaleTo(_eel, 0.3f, 0.5f);
       LocalJump(_eel, _eelTarget->LocalPosition(), 2, 1, 1);
+      if (_bucketPeek) _bucketPeek->Hide();
     }
     Play(boingSFX);
     ++_count;
