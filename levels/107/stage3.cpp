@@ -51,6 +51,9 @@ class Level107Stage3 : public Stage {
     for (const auto& edge : edges)
       On(edge->onTriggerEnter2D, [this, edge](Ref<Collider> other) { OnEdge(edge, other); });
     On(rope->swipeOptions[0].onSwiped, [this] { RopeSwiped(); });
+    // The locked door only rattles at a tap.
+    if (const auto door = doorClosed->Get<Toucher>())
+      On(door->onClick, [this] { Refuse(doorClosed); });
   }
 
   void BatMoveTop(const Ref<Swiper>& bat) { BatMove(bat, Vec2(0, 1)); }
