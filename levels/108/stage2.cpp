@@ -72,13 +72,16 @@ class Level108Stage2 : public Stage {
       rolfAnimator->PlayAnimation("RolfMummyAttack");
     }
     mummyAttacked = true;
-    Mistake(0, 1.5f);
+    // Every mummy that gets there reports; once one has, the stage refuses the rest, quietly.
+    if (IsPlaying()) Mistake(0, 1.5f);
   }
 
   void ShootAnArrow() {
     Play(crossbowSFX);
     crossBowToucher->Deactivate();
     Move(arrow, arrowTarget->Position(), 1).OnComplete([this] {
+      // A mummy may have got to Rolf while the arrow flew; that has decided the stage.
+      if (!IsPlaying()) return;
       if (killedMummyAmount >= 3)
         Complete(0.01f);
       else
