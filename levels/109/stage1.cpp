@@ -24,12 +24,13 @@ class Level109Stage1 : public Stage {
   Ref<Object> hammerTargetPosition;
   List<float> framesCorrectZRotations;
   float degreeToRotate = -90;
-  // Tapped, the loose strip only flutters: it goes with a swipe.
-  Ref<Toucher> wallpaperToucher;
+  // Tapped, the loose strip only flutters: it goes with a swipe. A tap on the bust or on Granny
+  // does nothing either.
+  Ref<Toucher> wallpaperToucher, bustToucher, grannyToucher;
   FIELDS(Stage, oldWomanAngrySFX, paperTearSFX, stoneBreakSFX, dragObjectSFX, oldWomanLaughSFX,
          granny, wallpaperSwiper, framesTouchers, hammerDragger, bustTriggerEmitter, bust,
          brokenBustParent, brokenBustTargetParent, brokenBustSmoke, hammerTip, hammerTargetPosition,
-         framesCorrectZRotations, degreeToRotate, wallpaperToucher)
+         framesCorrectZRotations, degreeToRotate, wallpaperToucher, bustToucher, grannyToucher)
 
   bool isRotatingFrames = false, isWallpaperFixed = false;
 
@@ -54,6 +55,9 @@ class Level109Stage1 : public Stage {
       return ShakeRotation(wallpaperToucher, 0.4f, 6, {.vibrato = 12, .randomness = 0});
     });
     RefuseWhenDroppedInVain(*this, hammerDragger);
+    On(bustToucher->onPress, [this] { Refuse(bustToucher); });
+    StirWhenPressed(*this, grannyToucher, oldWomanAngrySFX,
+                    [this] { return PunchScale(grannyToucher, 0.05f, 0.4f); });
   }
 
   void TurnFrame(int i) {

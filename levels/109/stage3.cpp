@@ -21,12 +21,13 @@ class Level109Stage3 : public Stage {
   Ref<Object> lampBed, wind;
   Ref<Sprite> dark;
   Ref<Object> bookThrowTarget;
-  // Pressed while the wind still blows, the lamp stays put.
-  Ref<Toucher> lampToucher;
+  // Pressed while the wind still blows, the lamp stays put. The big light is worked by its switch,
+  // and Granny only grumbles when tapped.
+  Ref<Toucher> lampToucher, ceilingLampToucher, grannyToucher;
   FIELDS(Stage, windGustSFX, leverSwitchSFX, oldWomanAngrySFX, popSFX, bookPageTurnSFX,
          monsterSnoringSFX, granny, windowSnapper, bookSnapper, lampDrawerDragger, bookDragger,
          lampBedTriggerEmitter, grannyTriggerEmitter, switchToucher, lampBed, wind, dark,
-         bookThrowTarget, lampToucher)
+         bookThrowTarget, lampToucher, ceilingLampToucher, grannyToucher)
 
   bool isLampSnapped = false;
 
@@ -51,6 +52,9 @@ class Level109Stage3 : public Stage {
     On(lampToucher->onPress, [this] {
       if (!lampDrawerDragger->IsActive() && !isLampSnapped) Refuse(lampToucher);
     });
+    On(ceilingLampToucher->onPress, [this] { Refuse(ceilingLampToucher); });
+    StirWhenPressed(*this, grannyToucher, oldWomanAngrySFX,
+                    [this] { return PunchScale(grannyToucher, 0.05f, 0.4f); });
     RefuseWhenDroppedInVain(*this, lampDrawerDragger);
     RefuseWhenDroppedInVain(*this, bookDragger);
     RefuseWhenDroppedInVain(*this, windowSnapper->GetDragger());

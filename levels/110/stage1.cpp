@@ -1,3 +1,4 @@
+#include "levels/110/squeak.h"
 #include "levels/110/trap_throw.h"
 
 namespace pondero {
@@ -31,11 +32,13 @@ class Level110Stage1 : public Level110TrapThrowStage {
   Ref<Object> _catContainer, _mouseTrapContainer;
   Ref<SortingGroup> _pippaHeadSortingGroup, _catSortingGroup;
   List<MouseInfo> _mouseInfos;
+  // Tapped, a mouse only squeaks.
+  List<Ref<Toucher>> _miceTouchers;
   FIELDS(Level110TrapThrowStage, mouseSqueakSFX, angryCatSFX, slideWhistleSFX, fluteSFX,
          _pippaAnimatorController, _catLyingAnimationController, _catStandingAnimationController,
          _drawerToucher, _fluteSnapper, _catSnapper, _mouseTrap1Snapper, _mouseTrap2Snapper,
          _drawerClosed, _drawerOpened, _catContainer, _mouseTrapContainer, _pippaHeadSortingGroup,
-         _catSortingGroup, _mouseInfos)
+         _catSortingGroup, _mouseInfos, _miceTouchers)
 
   void Prepare() override {
     _catStandingAnimationController->Hide();
@@ -52,6 +55,7 @@ class Level110Stage1 : public Level110TrapThrowStage {
 
   void Setup() override {
     Play(mouseSqueakSFX);
+    SqueakWhenPressed(*this, _miceTouchers, mouseSqueakSFX);
     On(_drawerToucher->onPress, [this] { OnDrawerTouch(); });
     On(_fluteSnapper->onSnapped, [this] { StartRoutine(OnFluteSnapped()); });
     On(_catSnapper->onSnapped, [this] { StartRoutine(OnCatSnapped()); });

@@ -2,7 +2,7 @@
 #include <numbers>
 #include <optional>
 
-#include "levels/kit/gags.h"
+#include "levels/110/squeak.h"
 
 namespace pondero {
 
@@ -40,9 +40,12 @@ class Level110Stage2 : public Stage {
   Ref<Object> _musicalNoteSpawnPointCenter, _musicalNoteSpawnPointDown, _musicalNoteSpawnPointUp;
   List<MouseInfo> _mouseInfos;
   List<MouseTrapInfo> _mouseTrapInfos;
+  // Tapped, a mouse only squeaks.
+  List<Ref<Toucher>> _miceTouchers;
   FIELDS(Stage, mouseSqueakSFX, fluteShortSFX, mouseSnapTrapSFX, swishSFX, _pippaAnimatorController,
          _pippaToucher, _musicalNoteSnapper, _musicalNote, _musicalNoteSpawnPointCenter,
-         _musicalNoteSpawnPointDown, _musicalNoteSpawnPointUp, _mouseInfos, _mouseTrapInfos)
+         _musicalNoteSpawnPointDown, _musicalNoteSpawnPointUp, _mouseInfos, _mouseTrapInfos,
+         _miceTouchers)
 
   FlutePlayOrientation _flutePlayOrientation = FlutePlayOrientation::Center;
   Vec3 _musicalNoteSpawnPosition, _mouseMoveDirection;
@@ -67,6 +70,7 @@ class Level110Stage2 : public Stage {
 
   void Setup() override {
     Play(mouseSqueakSFX);
+    SqueakWhenPressed(*this, _miceTouchers, mouseSqueakSFX);
     On(_pippaToucher->onPress, [this] { OnPippaTouched(); });
     On(_musicalNoteSnapper->onSnapped,
        [this](Ref<TriggerEmitter> point) { OnMusicalNoteSnapped(point); });

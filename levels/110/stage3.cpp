@@ -1,3 +1,4 @@
+#include "levels/110/squeak.h"
 #include "levels/110/trap_throw.h"
 
 namespace pondero {
@@ -29,9 +30,12 @@ class Level110Stage3 : public Level110TrapThrowStage {
   Ref<Object> _phoneBig, _line;
   Ref<Object> _mouseTrapContainer;
   List<MouseInfo> _mouseInfos;
+  // Tapped, a mouse only squeaks.
+  List<Ref<Toucher>> _miceTouchers;
   FIELDS(Level110TrapThrowStage, mouseSqueakSFX, slideWhistleSFX, beepSFX, headphoneMusicLoopSFX,
          bonkSFX, _pippaAnimatorController, _phoneToucher, _lineToucher, _phoneDragger,
-         _volumeBarSnapper, _mouseTrapSnapper, _phoneBig, _line, _mouseTrapContainer, _mouseInfos)
+         _volumeBarSnapper, _mouseTrapSnapper, _phoneBig, _line, _mouseTrapContainer, _mouseInfos,
+         _miceTouchers)
 
   bool _isBluetoothTurnedOn = false, _isVolumeMaxed = false;
   std::optional<SoundHandle> _headphoneMusicLoopResult;
@@ -47,6 +51,7 @@ class Level110Stage3 : public Level110TrapThrowStage {
 
   void Setup() override {
     Play(mouseSqueakSFX);
+    SqueakWhenPressed(*this, _miceTouchers, mouseSqueakSFX);
     _phoneDragger->Deactivate();
     On(_phoneToucher->onPress, [this] { StartRoutine(OnPhoneTouch()); });
     On(_lineToucher->onPress, [this] { OnLineTouch(); });

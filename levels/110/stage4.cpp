@@ -1,4 +1,4 @@
-#include "levels/kit/gags.h"
+#include "levels/110/squeak.h"
 
 namespace pondero {
 
@@ -47,11 +47,13 @@ class Level110Stage4 : public Stage {
   Ref<SortingGroup> _netSortingGroup, _pippaSortingGroup;
   List<CheeseInfo> _cheeseInfos;
   List<MouseInfo> _mouseInfos;
+  // Tapped, a mouse only squeaks.
+  List<Ref<Toucher>> _miceTouchers;
   FIELDS(Stage, mouseSqueakSFX, slideWhistleSFX, angryCatSFX, fallCrashSFX, cupboardOpenSFX,
          potionBrewSFX, bonkSFX, _pippaAnimatorController, _catAnimatorController, _cabinetToucher,
          _sauceDragger, _catDragger, _sauceTriggerEmitter, _catTriggerEmitter, _netSnapper,
          _cabinetOpen, _netContainer, _catJumpPoint, _netSortingGroup, _pippaSortingGroup,
-         _cheeseInfos, _mouseInfos)
+         _cheeseInfos, _mouseInfos, _miceTouchers)
 
   Tween _sauceRotationTween;
   Vec3 _hotSauceVisualInitialEulerRotation;
@@ -77,6 +79,7 @@ class Level110Stage4 : public Stage {
 
   void Setup() override {
     Play(mouseSqueakSFX);
+    SqueakWhenPressed(*this, _miceTouchers, mouseSqueakSFX);
     On(_cabinetToucher->onPress, [this] { OnCabinetTouch(); });
     On(_sauceDragger->onDragEnded, [this] { OnSauceDragEnded(); });
     On(_sauceTriggerEmitter->onTriggerEnter2D,

@@ -1,4 +1,4 @@
-#include "levels/kit/gags.h"
+#include "levels/110/squeak.h"
 
 namespace pondero {
 
@@ -35,11 +35,13 @@ class Level110Stage5 : public Stage {
   Ref<Object> _tray, _trayFoodContainer, _trayFallPoint;
   Ref<SortingGroup> _mouse1SortingGroup;
   List<FoodInfo> _foodInfos;
+  // Tapped, a mouse only squeaks.
+  List<Ref<Toucher>> _miceTouchers;
   FIELDS(Stage, mouseSqueakSFX, cupboardOpenSFX, swishSFX, cartoonPunchSFX, popSFX, cartoonShakeSFX,
          crashDebrisSFX, _pippaAnimatorController, _mouse1AnimatorController,
          _mouse2AnimatorController, _mouse3AnimatorController, _cabinetToucher, _pippaToucher,
          _cabinetOpen, _cabinetCollider2D, _tray, _trayFoodContainer, _trayFallPoint,
-         _mouse1SortingGroup, _foodInfos)
+         _mouse1SortingGroup, _foodInfos, _miceTouchers)
 
   int _snappedFoodCount = 0;
 
@@ -54,6 +56,7 @@ class Level110Stage5 : public Stage {
 
   void Setup() override {
     Play(mouseSqueakSFX);
+    SqueakWhenPressed(*this, _miceTouchers, mouseSqueakSFX);
     On(_cabinetToucher->onPress, [this] { OnCabinetTouch(); });
     On(_pippaToucher->onPress, [this] { StartRoutine(OnPippaTouch()); });
     for (int i = 0; i < _foodInfos.Count(); ++i) {
