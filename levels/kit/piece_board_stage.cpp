@@ -91,6 +91,8 @@ void PieceBoardStage::MoveKnight(Ref<Object> square) {
   Play(MoveSound());
   currentSquare = Vec2(float(destination->x), float(destination->y));
   _moving = true;
+  // Until it lands nothing else answers: the landing may decide the stage.
+  _moveInputs = DisableInputs();
   Move(knight, SquareAt(*destination)->Position(), kMoveSeconds).OnComplete([this] {
     _moving = false;
     StartRoutine(PositionTheKnight(true));
@@ -109,12 +111,14 @@ Routine PieceBoardStage::PositionTheKnight(bool fromToucher) {
       possibleTargets, [this](BoardSquare tapped) { return DestinationOf(tapped).has_value(); });
   if (moveCounter >= allowedMoveAmount || stuck) {
     possibleTargets.clear();
+    DisableInputs();  // the stage is lost; the report follows
     co_await Delay(kOutOfMovesSeconds);
     CleanPossibleTargets();
     Shake(knight, 0.5f, 0.1f);
     Mistake(1, 0);
     co_return;
   }
+  if (!_moveInputs.IsEmpty()) EnableInputs(std::exchange(_moveInputs, Guid{}));
   BlinkAndActivateThePossibleTargetTiles();
 }
 

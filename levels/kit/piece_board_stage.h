@@ -78,6 +78,7 @@ class PieceBoardStage : public Stage {
 
   Rules _rules;
   bool _moving = false;
+  Guid _moveInputs;
 };
 
 }  // namespace pondero

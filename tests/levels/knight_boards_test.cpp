@@ -103,6 +103,8 @@ TEST_F(KnightBoardsTest, APushedPieceMovesAwayFromTheTap) {
           x, y, x, y);
     }
   }
+  PonderoUIHost::Register({});  // a move holds the input overlay while it plays
+  Build("/ui: {use: content/ui/manager}");
   const auto stage = Build(fmt::format("PushedPieceStage: {{currentSquare: [0, 1], targetSquare: "
                                        "[3, 3], allowedMoveAmount: 5}}\n/knight:\n/target:\n"
                                        "/boardSquares:\n{}",
