@@ -16,12 +16,14 @@ class Level106Stage1 : public Stage {
   Ref<Object> _animatedHammer, _eel2, _bone2, _bone3;
   // What shows of the catch over the bucket's rim, gone with the last of it.
   OptionalRef<Object> _bucketPeek;
+  // A tap on him only brings another sigh.
+  Ref<Toucher> _zururToucher;
   Sound bearSadSighSFX, hammerHitSFX, bowlingPinFallSFX, bearAngrySFX, boingSFX, electricZapSFX,
       eggCrackSFX, bearLaughSFX;
   FIELDS(Stage, _zurur, _bucket, _zururTrigger, _boneTop, _fish, _crab, _eel, _fishTarget,
          _crabTarget, _eelTarget, _crab2, _animatedHammer, _eel2, _bone2, _bone3, bearSadSighSFX,
          hammerHitSFX, bowlingPinFallSFX, bearAngrySFX, boingSFX, electricZapSFX, eggCrackSFX,
-         bearLaughSFX, _bucketPeek)
+         bearLaughSFX, _bucketPeek, _zururToucher)
 
   int _count = 0;
 
@@ -35,6 +37,8 @@ class Level106Stage1 : public Stage {
     // What comes out of the bucket, and the hammer, wag when let go where nothing takes them.
     for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include))
       RefuseWhenDroppedInVain(*this, dragger);
+    StirWhenPressed(*this, _zururToucher, bearSadSighSFX,
+                    [this] { return PunchScale(_zururToucher, 0.05f, 0.4f); });
   }
 
   // The bucket waits while a catch is in the air, and is empty after the eel.

@@ -14,9 +14,11 @@ class Level106Stage3 : public Stage {
   Ref<Object> _target1, _target2, _target3, _trampoline;
   Sound kickBallSFX, popSFX, boingSFX, goalSFX, celebrateSFX;
   FIELDS(Stage, _tessaAnim, _tessaToucher, _ball, _placement, _target1, _target2, _target3,
-         _trampoline, kickBallSFX, popSFX, boingSFX, goalSFX, celebrateSFX)
+         _trampoline, kickBallSFX, popSFX, boingSFX, goalSFX, celebrateSFX, _ballToucher)
 
   Tween _ballTween;
+  // The ball goes only where Tessa kicks it.
+  Ref<Toucher> _ballToucher;
 
   void Prepare() override {}
 
@@ -26,6 +28,9 @@ class Level106Stage3 : public Stage {
     On(_placement->onTriggerEnter2D, [this](Ref<Collider> other) { OnPlacement(other); });
     for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include))
       RefuseWhenDroppedInVain(*this, dragger);
+    On(_ballToucher->onClick, [this] {
+      if (!IsTweening(_ball)) Refuse(_ball);
+    });
   }
 
   void Kick() {

@@ -15,8 +15,10 @@ class Level107Stage2 : public Stage {
   Ref<Object> candleTip;
   List<Ref<Object>> candleCorrectOrder;
   Ref<Object> ash, explosion, draculaStandUpPoint;
+  // A tap does not wake him: he only snores on.
+  Ref<Toucher> _draculaToucher;
   FIELDS(Stage, snoringSFX, explosionSFX, candleIgniteSFX, evilLaughSFX, dracula, candleEmitters,
-         candleTip, candleCorrectOrder, ash, explosion, draculaStandUpPoint)
+         candleTip, candleCorrectOrder, ash, explosion, draculaStandUpPoint, _draculaToucher)
 
   int currentCandleIndex = 0;
   bool _litThisDrag = false;
@@ -33,6 +35,8 @@ class Level107Stage2 : public Stage {
     const auto taper = candleTip->GetInParent<Dragger>();
     On(taper->onDragStarted, [this] { _litThisDrag = false; });
     RefuseWhenDroppedInVain(*this, taper, [this] { return !_litThisDrag; });
+    StirWhenPressed(*this, _draculaToucher, snoringSFX,
+                    [this] { return PunchScale(_draculaToucher, 0.04f, 0.4f); });
   }
 
   void OnCandleInteracted(const Ref<TriggerEmitter>& candleEmitter) {

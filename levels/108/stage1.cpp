@@ -15,10 +15,12 @@ class Level108Stage1 : public Stage {
   Ref<Dragger> hedgeHogDragger, balloonDragger, bucketDragger, hammerDragger;
   Ref<Object> hedgeHogTargetRef, spillWaterRef, waterStartRef, hammerStartRef, hammerHitRef1,
       hammerHitRef2;
+  // A tap does not wake him: he only snores on.
+  Ref<Toucher> _rolfToucher;
   FIELDS(Stage, snoringSFX, bonkSFX, waterSplashSFX, maleHeySFX, mouseSqueakSFX, balloonPopSFX,
          rolfAnimator, hedgeHogTargetTE, rolfTE, balloonTE, hedgeHogDragger, balloonDragger,
          bucketDragger, hammerDragger, hedgeHogTargetRef, spillWaterRef, waterStartRef,
-         hammerStartRef, hammerHitRef1, hammerHitRef2)
+         hammerStartRef, hammerHitRef1, hammerHitRef2, _rolfToucher)
 
   bool hedgeHogAndBalloonInteraction = false;
 
@@ -31,6 +33,8 @@ class Level108Stage1 : public Stage {
     On(rolfTE->onTriggerEnter2D, [this](Ref<Collider> other) { OnRolf(other); });
     for (const auto& dragger : {hedgeHogDragger, balloonDragger, bucketDragger, hammerDragger})
       RefuseWhenDroppedInVain(*this, dragger);
+    StirWhenPressed(*this, _rolfToucher, snoringSFX,
+                    [this] { return PunchScale(_rolfToucher, 0.04f, 0.4f); });
   }
 
   static bool IsOwnDragging(const Ref<Collider>& other) {
