@@ -1,0 +1,90 @@
+#include "levels/098/balloon_stage.h"
+
+namespace pondero {
+
+// The balloon drifts right and rises, and a fast plane flies left across its way. The moon's tip
+// pops it: it drops and shoots off three times as fast. Tapped three times the volcano erupts, and
+// from then on lifts the balloon when it is near.
+class Level98Stage3 : public Level98BalloonStage {
+  Ref<Object> plane;
+  Ref<Object> balloonStartPosition, balloonEndPosition, planeStartPosition;
+  Ref<Dragger> volcanoDragger;
+  Ref<TriggerEmitter> balloonTopTriggerEmitter, balloonBottomTriggerEmitter;
+  Ref<TriggerEmitter> planeTriggerEmitter, moonTriggerEmitter, volcanoTriggerEmitter,
+      groundTriggerEmitter;
+  Ref<Object> balloonPopEffect, lavaDropEffect;
+  float balloonVerticalSpeed = 0.8f;
+  float planeSpeed = 3;
+  float fallSpeed = 2;
+  float volcanoInfluenceDistance = 3, volcanoRiseSpeed = 2;
+  int requiredVolcanoClicks = 3;
+  bool isBalloonPopped = false, isVolcanoActive = false;
+  int volcanoClickCount = 0;
+  Sound volcanoExplosionSFX;
+  FIELDS(Level98BalloonStage, plane, balloonStartPosition, balloonEndPosition, planeStartPosition,
+         volcanoDragger, balloonTopTriggerEmitter, balloonBottomTriggerEmitter, planeTriggerEmitter,
+         moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
+         lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
+         volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
+         volcanoClickCount, volcanoExplosionSFX)
+
+  void Prepare() override {
+    balloon->SetPosition(balloonStartPosition->Position());
+    plane->SetPosition(planeStartPosition->Position());
+  }
+
+  void Setup() override {
+    StartWind();
+    On(balloonTopTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      const auto thing = other->GetObject();
+      if (thing == planeTriggerEmitter->GetObject()) {
+        Play(balloonCrashSFX);
+        isLevelEnded = true;
+        Rotate(balloon, Vec3{0, 0, 10}, 1).OnComplete([this] {
+          Rotate(balloon, Vec3{0, 0, -10}, 1);
+        });
+        Mistake(1, 0);
+      } else if (thing == moonTriggerEmitter->GetObject() && !isBalloonPopped) {
+        isBalloonPopped = true;
+        balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
+        balloonPopEffect->Show();
+      }
+    });
+    On(balloonBottomTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      const auto thing = other->GetObject();
+      if (thing == volcanoTriggerEmitter->GetObject() || thing == groundTriggerEmitter->GetObject())
+        Crash();
+    });
+    On(volcanoDragger->onDragEnded, [this] { OnVolcanoDragEnded(); });
+  }
+
+  // A tap leaves the volcano where it stood; a move makes where it is dropped its new place.
+  void OnVolcanoDragEnded() {
+    const Vec3 at = volcanoDragger->Position();
+    const Vec3 moved = at - volcanoDragger->InitialPosition();
+    if (moved.x * moved.x + moved.y * moved.y + moved.z * moved.z >= 1e-10f) {
+      volcanoDragger->UpdateAutoResetPosition();
+      return;
+    }
+    if (isVolcanoActive || ++volcanoClickCount < requiredVolcanoClicks) return;
+    Play(volcanoExplosionSFX);
+    isVolcanoActive = true;
+    lavaDropEffect->Show();
+  }
+
+  void Fly(float dt) override {
+    MoveBalloon(isBalloonPopped ? Vec3(3 * balloonHorizontalSpeed, -fallSpeed, 0) * dt
+                                : Vec3(balloonHorizontalSpeed, balloonVerticalSpeed, 0) * dt);
+    if (isVolcanoActive) {
+      if (const auto lava = Influence(true, volcanoDragger->GetObject(), volcanoInfluenceDistance))
+        MoveBalloon({0, volcanoRiseSpeed * *lava * dt, 0});
+    }
+    plane->SetPosition(plane->Position() - Vec3(planeSpeed * dt, 0, 0));
+    ClampHeight();
+    if (balloon->Position().x >= balloonEndPosition->Position().x) Succeed();
+  }
+};
+
+REGISTER_COMPONENT(Level98Stage3);
+
+}  // namespace pondero
