@@ -81,7 +81,7 @@ class Level109Stage1 : public Stage {
   }
 
   void CheckFrameRotations() {
-    if (!isWallpaperFixed) return;
+    if (!isWallpaperFixed || !IsPlaying()) return;
     for (int i = 0; i < framesTouchers.Count(); ++i) {
       const float correct = Wrap(framesCorrectZRotations[i]);
       // Measured round the circle, so that a frame that reads 359.99 hangs as right as one at 0.

@@ -169,7 +169,8 @@ class Level110Stage2 : public Stage {
       StopMouse(mouse);
       mouse.TriggerEmitter->SetPosition(trap->MouseSnapPoint->Position());
       mouse.MouseAnimatorController->PlayAnimation(MOUSE_TRAP_ANIM_STATE);
-      if (std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseReachedToMouseTrap)) Complete(1);
+      if (IsPlaying() && std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseReachedToMouseTrap))
+        Complete(1);
     } else if (other->HasTag(Tags::CUSTOM_TAG_2)) {
       StopMouse(mouse);
       LocalMoveBy(mouse.TriggerEmitter, _mouseMoveDirection * 2.f, 2);

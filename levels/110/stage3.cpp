@@ -110,7 +110,8 @@ class Level110Stage3 : public Level110TrapThrowStage {
     co_await Delay(
         mouse.Mouse1AnimatorController->PlayAnimationAndGetLength(MOUSE_EARPHONE_FALL_ANIM_STATE));
     _mouseInfos[index].IsMouseFainted = true;
-    if (!std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) co_return;
+    // Of several mice fainting together, the first to land reports.
+    if (!IsPlaying() || !std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) co_return;
     if (_headphoneMusicLoopResult) {
       _headphoneMusicLoopResult->Stop();
       _headphoneMusicLoopResult.reset();

@@ -167,7 +167,7 @@ class Level110Stage4 : public Stage {
     Play(bonkSFX);
     co_await Delay(
         mouse.Mouse1AnimatorController->PlayAnimationAndGetLength(MOUSE_FAIL_ANIM_STATE));
-    if (std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) Complete(0);
+    if (IsPlaying() && std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) Complete(0);
   }
 
   void OnNetSnapped(const Ref<TriggerEmitter>& point) {

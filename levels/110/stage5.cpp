@@ -92,7 +92,9 @@ class Level110Stage5 : public Stage {
     if (_snappedFoodCount == _foodInfos.Count()) StartRoutine(TrayFalls());
   }
 
+  // The last piece decides the stage: a tap on Pippa while the tray comes down no longer loses it.
   Routine TrayFalls() {
+    DisableInputs();
     co_await Delay(0.5f);
     Play(cartoonShakeSFX);
     co_await Shake(_tray, 0.5f, 0.1f, {.vibrato = 50, .randomness = 90});
