@@ -38,6 +38,10 @@ Database::Value ReadColumn(sqlite3_stmt* statement, int column) {
 // Past this many, the statements kept are let go: text made on the fly would otherwise pile up.
 constexpr size_t kMostStatements = 64;
 
+// Another process on the same file (a second device of one player on one backend folder) holds it
+// for a moment at a time; a writer waits so long for its turn rather than failing at once.
+constexpr int kBusyMilliseconds = 5000;
+
 // SQLite would make the file readable by everyone. Its journal takes the mode of the file.
 void CreatePrivately(const std::filesystem::path& file) {
   const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -53,6 +57,7 @@ Database::Database(const std::filesystem::path& file)
   const int status = sqlite3_open(file.c_str(), &connection);
   _connection.reset(connection);
   Check(status);
+  sqlite3_busy_timeout(connection, kBusyMilliseconds);
 }
 
 void Database::Finalizer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }

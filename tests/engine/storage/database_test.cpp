@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 #include "engine/base/paths.h"
 #include "tests/support/engine_test.h"
 
@@ -49,6 +53,27 @@ TEST_F(DatabaseTest, AStatementRunAgainTakesItsNewParametersAndHoldsNothingOpen)
   }
   EXPECT_THAT(Ints(db, "SELECT k FROM t ORDER BY k"), ElementsAre(9));
   EXPECT_THROW(db.Run("  "), DatabaseError);
+}
+
+// Two devices of one player share a backend's file: the second to write waits its turn rather than
+// failing with "database is locked".
+TEST_F(DatabaseTest, TwoConnectionsTakeTurnsAtWriting) {
+  Database first(DataPath("shared.db"));
+  first.RunScript("CREATE TABLE t (k INTEGER PRIMARY KEY)");
+  std::promise<void> holding;
+  std::thread writer([&] {
+    first.Transaction([&] {
+      first.Run("INSERT INTO t VALUES (1)");
+      holding.set_value();
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+  });
+  holding.get_future().wait();
+  Database second(DataPath("shared.db"));
+  EXPECT_NO_THROW(second.Transaction([&] { second.Run("INSERT INTO t VALUES (2)"); }));
+  EXPECT_NO_THROW(second.Run("INSERT INTO t VALUES (3)"));
+  writer.join();
+  EXPECT_THAT(Ints(second, "SELECT k FROM t ORDER BY k"), ElementsAre(1, 2, 3));
 }
 
 }  // namespace
