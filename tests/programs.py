@@ -70,6 +70,27 @@ class ProgramTest(unittest.TestCase):
         self.assertEqual(result.returncode, 2, result.stderr)
         self.assertIn("no display", result.stderr)
 
+    def test_a_folder_that_others_can_write_or_own_is_refused_with_status_2(self):
+        open_to_all, theirs = self.folder / "open", self.folder / "theirs"
+        open_to_all.mkdir(mode=0o777)
+        open_to_all.chmod(0o777)
+        cases = [("--data-dir", open_to_all), ("--backend-dir", open_to_all)]
+        if os.getuid() == 0:
+            theirs.mkdir(mode=0o700)
+            os.chown(theirs, 65534, 65534)
+            cases += [("--data-dir", theirs), ("--backend-dir", theirs)]
+        for option, folder in cases:
+            with self.subTest(option=option, folder=folder.name):
+                try:
+                    result = subprocess.run([BUILD / "pondero", option, folder], env=self.env,
+                                            cwd=self.folder, text=True, capture_output=True,
+                                            timeout=30)
+                except subprocess.TimeoutExpired:
+                    self.fail("the game started")
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertRegex(result.stderr, rf"\Apondero: .*{folder}.+\n\Z")
+                self.assertEqual(list(folder.iterdir()), [])
+
     def test_a_second_game_is_refused_and_sigterm_ends_the_first_cleanly(self):
         (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
         with subprocess.Popen([BUILD / "pondero", "--config", "log.json"], env=self.env,

@@ -4,10 +4,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <sstream>
 
 #include "engine/assets/svg_source.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/paths.h"
 
 namespace engine {
@@ -54,7 +55,7 @@ Picture Read(std::string_view name, const std::string& file) {
 
 Stock::Stock() {
   const std::string file = AssetPath("stock/data/openmoji.csv");
-  std::ifstream table(file);
+  std::istringstream table(ReadContentFile(file));
   std::string row;
   if (!std::getline(table, row)) throw ContentError(file, 1, "the stock pictures are missing");
   while (std::getline(table, row)) {

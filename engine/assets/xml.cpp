@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 #include <glib.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/base/c_handle.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 
 namespace engine {
 namespace {
@@ -86,11 +84,7 @@ std::string XmlNode::ToString() const {
 }
 
 XmlNode LoadXml(const std::string& file) {
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw ContentError(file, 1, "cannot read this file");
-  std::ostringstream buffer;
-  buffer << stream.rdbuf();
-  const std::string text = std::move(buffer).str();
+  const std::string text = ReadContentFile(file);
 
   OpenElements open(1);
   static constexpr GMarkupParser kParser{OnOpen, OnClose, OnText};

@@ -30,7 +30,9 @@ struct Descriptor {
   int id;
 };
 
-// Opened without waiting, as a pipe would make it wait, and only if it is a regular file.
+// Opened without waiting, as a pipe would make it wait, and only if it is a regular file. One of
+// the game's own (opened without following a link) must also be the player's: another user's file
+// in its place was planted there.
 Descriptor OpenRegular(const fs::path& path, int flags, std::string_view action, mode_t mode = 0) {
   Descriptor file(open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK, mode));
   if (file.id < 0) Fail(action, path);
@@ -38,6 +40,9 @@ Descriptor OpenRegular(const fs::path& path, int flags, std::string_view action,
   if (fstat(file.id, &status) != 0) Fail(action, path);
   if (!S_ISREG(status.st_mode)) {
     throw IoError(fmt::format("cannot {} {}: it is not a regular file", action, path.string()));
+  }
+  if ((flags & O_NOFOLLOW) && status.st_uid != geteuid()) {
+    throw IoError(fmt::format("cannot {} {}: another user owns it", action, path.string()));
   }
   // Reads and writes of a regular file wait as they always do.
   fcntl(file.id, F_SETFL, fcntl(file.id, F_GETFL) & ~O_NONBLOCK);
@@ -99,6 +104,14 @@ std::optional<std::string> TryReadOwnFile(const fs::path& path, size_t maxBytes)
   }
 }
 
+std::string ReadContentFile(const fs::path& path) {
+  try {
+    return ReadFile(path, kMaxContentBytes);
+  } catch (const IoError& error) {
+    throw ContentError(path.string(), 1, error.what());
+  }
+}
+
 std::string ReadFileStart(const fs::path& path, size_t count) {
   const Descriptor file = OpenRegular(path, O_RDONLY | O_NOFOLLOW, "read");
   std::string bytes(count, '\0');
@@ -111,17 +124,30 @@ std::string ReadFileStart(const fs::path& path, size_t count) {
 bool IsAbsentOrPlainFile(const fs::path& path) {
   struct stat status{};
   if (lstat(path.c_str(), &status) != 0) return errno == ENOENT;
-  return S_ISREG(status.st_mode);
+  return S_ISREG(status.st_mode) && status.st_uid == geteuid();
 }
 
-bool SetAsideIfStrange(const fs::path& path) {
-  if (IsAbsentOrPlainFile(path)) return false;
+void SetAside(const fs::path& path) {
   const fs::path aside = path.string() + ".damaged";
   std::error_code ignored;
   fs::remove_all(aside, ignored);
   fs::rename(path, aside, ignored);
   if (ignored) fs::remove_all(path, ignored);
+}
+
+bool SetAsideIfStrange(const fs::path& path) {
+  if (IsAbsentOrPlainFile(path)) return false;
+  SetAside(path);
   return true;
+}
+
+bool MakeOwnFolder(const fs::path& path) {
+  struct stat status{};
+  const bool strange =
+      lstat(path.c_str(), &status) == 0 && (!S_ISDIR(status.st_mode) || status.st_uid != geteuid());
+  if (strange) SetAside(path);
+  CreatePrivateFolder(path);
+  return strange;
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes, fs::perms mode) {

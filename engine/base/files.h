@@ -20,19 +20,29 @@ bool FileExists(const std::filesystem::path& path);
 std::string ReadFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadBytes);
 std::optional<std::string> TryReadFile(const std::filesystem::path& path,
                                        size_t maxBytes = kMaxReadBytes);  // Never throws.
-// The same for a file of the game's own, in the data folder: a link there is refused, as nobody
-// but the game should have put anything there.
+// The same for a file of the game's own, in the data folder: a link there, or a file that another
+// user owns, is refused, as nobody but the game should have put anything there.
 std::string ReadOwnFile(const std::filesystem::path& path, size_t maxBytes = kMaxReadBytes);
 std::optional<std::string> TryReadOwnFile(const std::filesystem::path& path,
                                           size_t maxBytes = kMaxReadBytes);
+// What a content file (a scene, a text, a picture sheet...) may hold at most.
+constexpr size_t kMaxContentBytes = 64 << 20;
+// A content file: only a regular file within that size, so that a pipe or a device put in its
+// place never stalls the game. Throws ContentError.
+std::string ReadContentFile(const std::filesystem::path& path);
 // The first bytes, up to `count`.
 std::string ReadFileStart(const std::filesystem::path& path, size_t count);
-// Absent, or a regular file that is no link: what the game may take as its own.
+// Absent, or a regular file of the player's that is no link: what the game may take as its own.
 bool IsAbsentOrPlainFile(const std::filesystem::path& path);
-// A file of the game's own that is something else, such as a link, a pipe or a folder, is moved
-// to `path.damaged` (in place of one there before), so that the game can make it anew. Gives
-// whether it was. Never throws.
+// Moves it to `path.damaged`, in place of whatever was there before. Never throws.
+void SetAside(const std::filesystem::path& path);
+// A file of the game's own that is something else, such as a link, a pipe, a folder or another
+// user's file, is set aside, so that the game can make it anew. Gives whether it was. Never throws.
 bool SetAsideIfStrange(const std::filesystem::path& path);
+// A folder of the game's own: whatever else stands in its place (a file, a pipe, a link even to a
+// folder, another user's folder) is set aside, and the folder is made, for the player alone, if
+// it is missing. Gives whether something was set aside. Throws IoError if it cannot be made.
+bool MakeOwnFolder(const std::filesystem::path& path);
 
 // Writes beside the file and renames, so that a kill or a full disk leaves the old content or the
 // new, never a mix. Makes the folder if it is missing.

@@ -4,13 +4,13 @@
 #include <yaml-cpp/mark.h>
 #include <yaml-cpp/parser.h>
 
-#include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
 
 #include "engine/base/data_node_value.h"
 #include "engine/base/error.h"
+#include "engine/base/files.h"
 #include "engine/base/paths.h"
 
 namespace engine {
@@ -131,10 +131,7 @@ class YamlReader final : public YAML::EventHandler {
 
 DataNode LoadYaml(const std::filesystem::path& file) {
   const std::filesystem::path path = AssetPath(file).lexically_normal();
-  std::ifstream input(path);
-  if (!input || std::filesystem::is_directory(path)) {
-    throw ContentError(path.string(), 1, "the file cannot be read");
-  }
+  std::istringstream input(ReadContentFile(path));
   return YamlReader(path.string()).Read(input);
 }
 

@@ -16,19 +16,20 @@ bool DataFolderLock::IsOwn(const std::filesystem::path& folder) {
   return FileExists(folder / kOwnMark);
 }
 
-namespace {
-
-// Others may write in it, as its group or as anyone.
-void RefuseOpenToOthers(const std::filesystem::path& folder) {
+void RefuseFolderOpenToOthers(const std::filesystem::path& folder) {
   struct stat status{};
   if (stat(folder.c_str(), &status) != 0) return;
   if (!S_ISDIR(status.st_mode)) {
     throw IoError(
         fmt::format("{} is not a folder; name a folder for the game's data", folder.string()));
   }
+  if (status.st_uid != geteuid()) {
+    throw IoError(fmt::format(
+        "another user owns {}, so its files cannot be trusted; name a folder of your own",
+        folder.string()));
+  }
   if ((status.st_mode & (S_IWGRP | S_IWOTH)) == 0) return;
-  if (status.st_uid == geteuid() && DataFolderLock::IsOwn(folder) &&
-      chmod(folder.c_str(), status.st_mode & 0700) == 0) {
+  if (DataFolderLock::IsOwn(folder) && chmod(folder.c_str(), status.st_mode & 0700) == 0) {
     Log::Warning("Others could write in {}, which is the game's own; it is yours alone now",
                  folder.string());
     return;
@@ -39,10 +40,8 @@ void RefuseOpenToOthers(const std::filesystem::path& folder) {
       folder.string()));
 }
 
-}  // namespace
-
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
-  RefuseOpenToOthers(folder);
+  RefuseFolderOpenToOthers(folder);
   try {
     CreatePrivateFolder(folder);
     std::error_code ignored;

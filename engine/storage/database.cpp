@@ -5,6 +5,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+
+#include "engine/base/files.h"
+
 namespace engine {
 namespace {
 
@@ -48,13 +52,34 @@ void CreatePrivately(const std::filesystem::path& file) {
   if (descriptor >= 0) close(descriptor);
 }
 
+// Only a regular file of the player's is opened, never through a link: a pipe would hang the open,
+// a folder or another user's file (planted where the game keeps its own) must not be taken as the
+// store. Such a file, and one the player cannot read, is damage, for the caller to set aside.
+void RefuseStrange(const std::filesystem::path& file) {
+  if (!IsAbsentOrPlainFile(file)) {
+    throw DatabaseError(fmt::format("{}: not a plain file of the player's own", file.string()),
+                        true);
+  }
+  const int descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (descriptor >= 0) {
+    close(descriptor);
+  } else if (errno == EACCES || errno == EPERM) {
+    throw DatabaseError(fmt::format("{}: cannot be read", file.string()), true);
+  }
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file)
     : _name(file.string()), _connection(nullptr, sqlite3_close) {
-  if (file != ":memory:") CreatePrivately(file);
+  if (file != ":memory:") {
+    RefuseStrange(file);
+    CreatePrivately(file);
+  }
   sqlite3* connection = nullptr;
-  const int status = sqlite3_open(file.c_str(), &connection);
+  const int status =
+      sqlite3_open_v2(file.c_str(), &connection,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
   _connection.reset(connection);
   Check(status);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);

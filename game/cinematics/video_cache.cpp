@@ -53,7 +53,11 @@ VideoCache::VideoCache(const VideoCacheConfig* config) {
   }
   _logPrefix = "[VideoCache(" + config->cacheFolderName + ")] ";
   _videoFolderPath = DataPath(fs::path(config->cacheFolderName) / "Videos");
-  CreatePrivateFolder(_videoFolderPath);
+  // A file, a pipe or a link in place of either folder is set aside, never written through.
+  for (const fs::path& folder : {_videoFolderPath.parent_path(), _videoFolderPath}) {
+    if (MakeOwnFolder(folder))
+      Log::Warning("{}{} was no folder of its own; begun again", _logPrefix, folder.string());
+  }
   CleanupTempFiles();
 }
 

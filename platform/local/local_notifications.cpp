@@ -56,12 +56,19 @@ void LocalNotifications::SetLaunchNotification(int id) { Global<LaunchState>().i
 
 void LocalNotifications::Load() {
   if (std::exchange(_isLoaded, true)) return;
-  // A plan of the game's own: never read through a link, and never an outsize one.
+  // A plan of the game's own: never read through a link, and never an outsize one. Anything else
+  // in its place (a folder, a pipe, junk) is set aside, so that the next plan can be kept.
+  if (SetAsideIfStrange(DataPath(kFile))) {
+    Log::Warning("{} was no file of the game's and has been set aside; no notification is planned.",
+                 kFile);
+    return;
+  }
   const std::optional<std::string> text = TryReadOwnFile(DataPath(kFile), 1 << 20);
   if (!text) return;
   const std::optional<StoredPlan> plan = TryParseJson<StoredPlan>(*text);
   if (!plan) {
-    Log::Warning("{} is unreadable; no notification is planned.", kFile);
+    Log::Warning("{} is unreadable and has been set aside; no notification is planned.", kFile);
+    SetAside(DataPath(kFile));
     return;
   }
   _isAllowed = plan->allowed;

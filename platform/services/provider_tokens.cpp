@@ -22,7 +22,8 @@ std::string Key() {
   static std::mutex mutex;
   const std::lock_guard lock(mutex);
   const std::filesystem::path file = StorePath("provider.key");
-  if (auto key = engine::TryReadFile(file); key && key->size() == 64) return *key;
+  // Never one that another user has put there, nor one read through a link.
+  if (auto key = engine::TryReadOwnFile(file, 64); key && key->size() == 64) return *key;
   const std::string key = engine::ToHex(engine::RandomBytes(32));
   engine::WriteFileAtomically(file, key);  // readable by the player alone
   return key;

@@ -1,7 +1,9 @@
 #include "platform/services/store_folder.h"
 
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/paths.h"
+#include "engine/storage/data_folder_lock.h"
 
 namespace platform::services {
 namespace {
@@ -13,18 +15,23 @@ struct Chosen {
 }  // namespace
 
 void SetStoreFolder(std::filesystem::path folder) {
+  engine::RefuseFolderOpenToOthers(folder);
   engine::Global<Chosen>().folder = std::move(folder);
 }
 
 std::filesystem::path StoreFolder() {
   const std::filesystem::path& chosen = engine::Global<Chosen>().folder;
-  std::filesystem::path folder = chosen.empty() ? engine::DataPath("services") : chosen;
-  if (!std::filesystem::is_directory(folder)) {
-    std::filesystem::create_directories(folder);
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
+  if (chosen.empty()) {
+    // Within the data folder, a link or a file in its place is the game's to set aside.
+    const std::filesystem::path folder = engine::DataPath("services");
+    engine::MakeOwnFolder(folder);
+    return folder;
   }
-  return folder;
+  if (!std::filesystem::is_directory(chosen)) {
+    engine::CreatePrivateFolder(chosen);
+    engine::AppendToFile(chosen / engine::DataFolderLock::kOwnMark, "");
+  }
+  return chosen;
 }
 
 std::filesystem::path StorePath(std::string_view file) { return StoreFolder() / file; }

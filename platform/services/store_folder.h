@@ -7,7 +7,8 @@
 // it alone, and several data folders may share one, as several devices share one backend.
 namespace platform::services {
 
-// `--backend-dir`. Unset, it is "services" in the data folder.
+// `--backend-dir`. Unset, it is "services" in the data folder. Throws IoError for a folder that is
+// not the player's alone, as the data folder's rule has it.
 void SetStoreFolder(std::filesystem::path folder);
 // Made on first use, readable by the player alone.
 std::filesystem::path StoreFolder();

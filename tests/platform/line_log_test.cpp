@@ -1,9 +1,11 @@
 #include "platform/local/line_log.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "tests/support/child_process.h"
 
 namespace platform {
 namespace {
@@ -52,6 +54,53 @@ TEST_F(LineLogTest, TurnsOverAtItsSizeAndOutlivesWhatDeletesItsFiles) {
   log.Erase();
   log.Append(Json::Object({{"n", 21}}));
   EXPECT_THAT(Kept(), testing::ElementsAre(21));
+}
+
+// What stands in the log's place and is not the game's log is set aside, and the log begun again,
+// so that no record is lost in it or written through it.
+TEST_F(LineLogTest, SetsAsideWhatIsNotItsLog) {
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"junk", [&] { engine::WriteFileAtomically(_file, std::string(5000, '\x9c') + "\n"); }},
+      {"a folder", [&] { fs::create_directories(_file / "inside"); }},
+      {"a pipe", [&] { mkfifo(_file.c_str(), 0600); }},
+      {"a link", [&] { fs::create_symlink(_root / "elsewhere", _file); }},
+  };
+  for (const auto& [name, plant] : cases) {
+    fs::remove_all(_root / "logs");
+    fs::create_directories(_root / "logs");
+    plant();
+    LineLog log(_file, 1 << 20);
+    log.Append(Json::Object({{"n", 1}}));
+    log.Append(Json::Object({{"n", 2}}));
+    EXPECT_THAT(Kept(), testing::ElementsAre(1, 2)) << name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(_file.string() + ".damaged"))) << name;
+  }
+  EXPECT_FALSE(fs::exists(_root / "elsewhere"));
+
+  // A log of the game's own, begun in an earlier run, is added to.
+  fs::remove(_file.string() + ".damaged");
+  LineLog again(_file, 1 << 20);
+  again.Append(Json::Object({{"n", 3}}));
+  EXPECT_THAT(Kept(), testing::ElementsAre(1, 2, 3));
+  EXPECT_FALSE(fs::exists(_file.string() + ".damaged"));
+}
+
+// A log whose mode shuts the player out would lose every record without a word.
+TEST_F(LineLogTest, SetsAsideALogThatCannotBeWritten) {
+  constexpr uid_t kNobody = 65534;
+  LineLog(_file, 1 << 20).Append(Json::Object({{"n", 1}}));
+  fs::permissions(_file, fs::perms::owner_read);
+  if (getuid() == 0) {
+    for (const fs::path& path : {_root, _root / "logs", _file}) {
+      ASSERT_EQ(chown(path.c_str(), kNobody, kNobody), 0);
+    }
+  }
+  EXPECT_TRUE(engine::Succeeds(engine::InChild([&] {
+    if (getuid() == 0 && setuid(kNobody) != 0) return false;
+    LineLog log(_file, 1 << 20);
+    log.Append(Json::Object({{"n", 2}}));
+    return Kept() == std::vector<int>{2} && fs::exists(_file.string() + ".damaged");
+  })));
 }
 
 }  // namespace

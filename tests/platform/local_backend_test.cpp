@@ -1,5 +1,8 @@
 #include "platform/services/backend/local_backend.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/base/encoding.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -163,10 +166,34 @@ TEST_F(LocalBackendTest, AccountsAreBoundedAndSaySoWhenFull) {
   EXPECT_FALSE(Register("first").id.empty()) << "a known device still gets in";
 }
 
+// Junk, a folder, a pipe, a link or another user's file in the store's place is set aside, and the
+// backend begins afresh rather than failing every call; nothing is written through the link.
 TEST_F(LocalBackendTest, DamagedDatabaseIsSetAside) {
-  WriteFileAtomically(DataPath("backend.db"), std::string(8192, 'x'));
-  EXPECT_FALSE(Register("a").id.empty());
-  EXPECT_TRUE(FileExists(DataPath("backend.db.damaged")));
+  namespace fs = std::filesystem;
+  const fs::path file = DataPath("backend.db");
+  std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"junk", [&] { WriteFileAtomically(file, std::string(8192, 'x')); }},
+      {"a folder", [&] { fs::create_directories(file / "inside"); }},
+      {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+      {"a link", [&] { fs::create_symlink(DataPath("elsewhere.db"), file); }},
+  };
+  if (getuid() == 0) {
+    cases.emplace_back("another user's", [&] {
+      Database(DataPath("theirs.db")).RunScript("CREATE TABLE signing_key(key TEXT)");
+      fs::rename(DataPath("theirs.db"), file);
+      ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+    });
+  }
+  for (const auto& [name, plant] : cases) {
+    Close();
+    fs::remove_all(file);
+    plant();
+    Reopen();
+    EXPECT_FALSE(Register("a").id.empty()) << name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(file.string() + ".damaged"))) << name;
+    EXPECT_TRUE(IsAbsentOrPlainFile(file)) << name;
+  }
+  EXPECT_FALSE(fs::exists(DataPath("elsewhere.db")));
 }
 
 }  // namespace

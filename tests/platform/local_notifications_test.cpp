@@ -1,5 +1,7 @@
 #include "platform/local/local_notifications.h"
 
+#include <sys/stat.h>
+
 #include "engine/base/app_config.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
@@ -75,9 +77,29 @@ TEST_F(LocalNotificationsTest, TheOpeningNotificationIsFoundByItsIdAndThePermiss
   EXPECT_TRUE(LocalNotifications().IsAllowed());
 }
 
+// Junk, a folder, a pipe or a link in the plan's place is set aside, and the next plan is kept.
 TEST_F(LocalNotificationsTest, ADamagedPlanIsSetAsideWithAWarning) {
-  WriteFileAtomically(DataPath(LocalNotifications::kFile), "{not json");
-  EXPECT_TRUE(LocalNotifications().Records().empty());
+  const std::filesystem::path file = DataPath(LocalNotifications::kFile);
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"junk", [&] { WriteFileAtomically(file, "{not json"); }},
+      {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }},
+      {"a pipe", [&] { mkfifo(file.c_str(), 0600); }},
+      {"a link", [&] { std::filesystem::create_symlink(DataPath("elsewhere.json"), file); }},
+  };
+  for (const auto& [name, plant] : cases) {
+    std::filesystem::remove_all(file);
+    plant();
+    {
+      LocalNotifications notifications;
+      EXPECT_TRUE(notifications.Records().empty()) << name;
+      notifications.Send(At(1, 1));
+    }
+    EXPECT_EQ(LocalNotifications().Records().size(), 1u) << name;
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::symlink_status(file.string() + ".damaged")))
+        << name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(DataPath("elsewhere.json")));
   EXPECT_TRUE(Logged("notifications.json is unreadable"));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
+#include "engine/base/files.h"
 #include "engine/base/guid.h"
 #include "engine/base/log.h"
 
@@ -42,7 +43,7 @@ Database Open(const std::filesystem::path& file) {
   } catch (const engine::DatabaseError& error) {
     if (!error.isDamage) throw;
     engine::Log::Warning("The local backend starts afresh: {}", error.what());
-    std::filesystem::rename(file, file.string() + ".damaged");
+    engine::SetAside(file);
     return OpenWithSchema(file);
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/services/tournament/tournament_store.h"
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace platform::tournament {
@@ -38,7 +39,7 @@ Database Open(const std::filesystem::path& file) {
   } catch (const engine::DatabaseError& error) {
     if (!error.isDamage) throw;
     engine::Log::Warning("The local tournament service starts afresh: {}", error.what());
-    std::filesystem::rename(file, file.string() + ".damaged");
+    engine::SetAside(file);
     return openWithSchema();
   }
 }

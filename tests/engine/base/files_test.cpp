@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/base/data_node.h"
+#include "tests/support/child_process.h"
+
 namespace engine {
 namespace {
 
@@ -60,6 +63,76 @@ TEST_F(FilesTest, WhatIsNoPlainFileIsSetAside) {
     EXPECT_FALSE(SetAsideIfStrange(path));
   }
   EXPECT_TRUE(fs::is_symlink(_root / "log.damaged"));
+}
+
+// Another user's file where the game keeps its own was planted there: it is neither read, nor
+// appended to, but set aside.
+TEST_F(FilesTest, AnotherUsersFileIsNotTheGames) {
+  if (getuid() != 0) GTEST_SKIP() << "only root can give a file away";
+  const fs::path theirs = _root / "provider.key";
+  WriteFileAtomically(theirs, "planted");
+  ASSERT_EQ(chown(theirs.c_str(), 65534, 65534), 0);
+  EXPECT_EQ(ReadFile(theirs), "planted");  // As content, anyone's file may be read.
+  EXPECT_THROW(ReadOwnFile(theirs), IoError);
+  EXPECT_THROW(AppendToFile(theirs, "more"), IoError);
+  EXPECT_FALSE(IsAbsentOrPlainFile(theirs));
+  EXPECT_TRUE(SetAsideIfStrange(theirs));
+  EXPECT_FALSE(fs::exists(theirs));
+}
+
+// A folder of the game's own that is something else is set aside and made afresh, and nothing is
+// written through a link, even one to a folder.
+TEST_F(FilesTest, WhatStandsInAFoldersPlaceIsSetAside) {
+  const fs::path elsewhere = _root / "elsewhere", folder = _root / "CrossPromo";
+  fs::create_directories(elsewhere);
+  std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"a file", [&] { WriteFileAtomically(folder, "x"); }},
+      {"a pipe", [&] { mkfifo(folder.c_str(), 0600); }},
+      {"a link to a folder", [&] { fs::create_symlink(elsewhere, folder); }},
+      {"a dangling link", [&] { fs::create_symlink(_root / "none", folder); }},
+  };
+  if (getuid() == 0) {
+    cases.emplace_back("another user's folder", [&] {
+      fs::create_directories(folder);
+      ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0);
+    });
+  }
+  for (const auto& [name, plant] : cases) {
+    fs::remove_all(folder);
+    plant();
+    EXPECT_TRUE(MakeOwnFolder(folder)) << name;
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder))) << name;
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << name;
+    EXPECT_TRUE(fs::exists(fs::symlink_status(folder.string() + ".damaged"))) << name;
+    MakeOwnFolder(folder / "Videos");
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere));
+
+  WriteFileAtomically(folder / "Videos" / "kept.mp4", "clip");
+  EXPECT_FALSE(MakeOwnFolder(folder));
+  EXPECT_EQ(ReadFile(folder / "Videos" / "kept.mp4"), "clip");
+}
+
+// A pipe or a device in place of a scene, a text or a picture sheet is refused at once rather than
+// stalling the game, as is a file too large to be content.
+TEST_F(FilesTest, ContentIsReadOnlyFromARegularFileWithinItsSize) {
+  const fs::path fifo = _root / "scene.yaml", zero = _root / "art.svg";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", zero);
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    alarm(10);  // A read that waits for a writer would never end.
+    for (const fs::path& path : {fifo, zero}) {
+      try {
+        LoadYaml(path);
+        return false;
+      } catch (const ContentError&) {
+      }
+    }
+    return true;
+  })));
+  WriteFileAtomically(_root / "ok.yaml", "a: 1\n");
+  EXPECT_EQ(ReadContentFile(_root / "ok.yaml"), "a: 1\n");
+  EXPECT_THROW(ReadContentFile(zero), ContentError);
 }
 
 }  // namespace

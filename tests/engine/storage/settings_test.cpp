@@ -267,18 +267,28 @@ TEST_F(SettingsTest, AFailedFlushIsTold) {
 }
 
 TEST_F(SettingsTest, AReadOnlyFolderIsStillRead) {
+  constexpr uid_t kNobody = 65534;
   Store(7);
+  // Root writes anywhere: the folder is handed to another user, as whom the child plays.
+  const auto handTo = [&](uid_t user) {
+    if (getuid() != 0) return;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(DataRoot())) {
+      ASSERT_EQ(lchown(entry.path().c_str(), user, user), 0);
+    }
+    ASSERT_EQ(chown(DataRoot().c_str(), user, user), 0);
+  };
+  handTo(kNobody);
   for (const fs::path& path : {_root, DataRoot(), DataPath("settings.db")}) {
     fs::permissions(path, fs::perms(0555));
   }
   EXPECT_TRUE(Succeeds(InChild([] {
-    constexpr uid_t kNobody = 65534;
     if (getuid() == 0 && setuid(kNobody) != 0) return false;
     const DataFolderLock lock(DataRoot());
     Settings::SetInt("level", Settings::GetInt("level") + 1);
     return !Settings::Flush() && Settings::GetInt("level") == 8;
   })));
   for (const fs::path& path : {_root, DataRoot()}) fs::permissions(path, fs::perms::owner_all);
+  handTo(0);
   EXPECT_EQ(Settings::GetInt("level"), 7);
 }
 
@@ -292,6 +302,15 @@ TEST_F(SettingsTest, AFolderThatOthersCanWriteToIsRefusedUnlessItIsTheGamesOwn) 
 
   WriteFileAtomically(_root / "a file", "");
   EXPECT_THROW(DataFolderLock{_root / "a file"}, IoError);
+
+  // Another user's folder is theirs to fill, even when it is shut to everyone else.
+  if (getuid() == 0) {
+    fs::permissions(DataRoot(), fs::perms::owner_all);
+    ASSERT_EQ(chown(DataRoot().c_str(), 65534, 65534), 0);
+    EXPECT_THROW(DataFolderLock{DataRoot()}, IoError);
+    EXPECT_THROW(RefuseFolderOpenToOthers(DataRoot()), IoError);
+    ASSERT_EQ(chown(DataRoot().c_str(), 0, 0), 0);
+  }
 }
 
 TEST_F(SettingsTest, OneGameToAFolder) {

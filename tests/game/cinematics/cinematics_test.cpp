@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "game/cinematics/cinematic_manifest.h"
@@ -84,6 +86,32 @@ TEST_F(VideoCacheTest, LeftoverTemporaryFilesGoAtStart) {
   const auto cache = Cache();
   EXPECT_FALSE(FileExists(cache->Folder() / "a.mp4.tmp"));
   EXPECT_TRUE(Logged("[VideoCache(Cinematics)] Cleaned up 1 temporary file(s)."));
+}
+
+// A file, a pipe or a link in place of the cache's folder would switch the clips off at every
+// start, or take them elsewhere: it is set aside, and the folder made afresh.
+TEST_F(VideoCacheTest, WhatStandsInTheFoldersPlaceIsSetAside) {
+  fs::create_directories(DataPath("elsewhere"));
+  const std::vector<std::pair<std::string, std::function<void()>>> cases = {
+      {"a file", [] { WriteFileAtomically(DataPath("Cinematics"), "x"); }},
+      {"a pipe", [] { mkfifo(DataPath("Cinematics").c_str(), 0600); }},
+      {"a link to a folder",
+       [] { fs::create_symlink(DataPath("elsewhere"), DataPath("Cinematics")); }},
+      {"a link in the folder",
+       [] {
+         fs::create_directories(DataPath("Cinematics"));
+         fs::create_symlink(DataPath("elsewhere"), DataPath("Cinematics/Videos"));
+       }},
+  };
+  for (const auto& [name, plant] : cases) {
+    fs::remove_all(DataPath("Cinematics"));
+    plant();
+    const auto cache = Cache();
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(cache->Folder()))) << name;
+    EXPECT_FALSE(fs::is_symlink(DataPath("Cinematics"))) << name;
+  }
+  EXPECT_TRUE(fs::is_empty(DataPath("elsewhere")));
+  EXPECT_TRUE(Logged("was no folder of its own"));
 }
 
 TEST_F(VideoCacheTest, DownloadsOnceForTwoCallersAndRefusesAnEmptyOrMissingFile) {
