@@ -31,6 +31,10 @@ class LevelScreens final : public ILevelScreens {
   Task<> ShowNoInternetAsync(std::string description) override {
     return NoInternetConnectionPopup::InitializeAndShowAsync(std::move(description));
   }
+  Task<> ShowLevelNotFetchedAsync(std::string description) override {
+    return NoInternetConnectionPopup::InitializeAndShowAsync(
+        std::move(description), {}, NoInternetPopupMode::Informational, "levelDownload.title");
+  }
   Task<> TryShowFailSystemInfo() override { return FailSystemInfoPopup::TryShow(); }
   Task<> TryShowPreNotification(int levelNo) override {
     return PreNotificationPopup::TryShow(levelNo);

@@ -15,6 +15,7 @@ namespace {
 
 constexpr TimeSpan kLevelLoadStallAfter = TimeSpan::FromSeconds(20);
 constexpr std::string_view internetErrorMessage = "levelDownload.failed";
+constexpr std::string_view damagedMessage = "levelDownload.damaged";
 
 bool StartResultOf(LevelLoadOutcome outcome) { return outcome != LevelLoadOutcome::Stayed; }
 
@@ -123,7 +124,13 @@ Task<bool> LevelManager::LoadLevelAsync(LevelLoadRun& run, int levelNo, int stag
   if (!co_await DownloadAsync(scene, overlay)) {
     Log::Error("Dependency download failed or stalled!");
     overlay.Release();
-    co_await Seam<ILevelScreens>().ShowNoInternetAsync(Localized(internetErrorMessage));
+    // The server was reached, and what it sent is of no use: no connection would mend that.
+    const auto download = AddressablesDependencyDownloadManager::GetDownloadInfo(scene);
+    if (download && download->IsDamaged()) {
+      co_await Seam<ILevelScreens>().ShowLevelNotFetchedAsync(Localized(damagedMessage));
+    } else {
+      co_await Seam<ILevelScreens>().ShowNoInternetAsync(Localized(internetErrorMessage));
+    }
     co_return false;
   }
 

@@ -48,6 +48,8 @@ class ILevelScreens {
   virtual Task<> ShowEndOfContentAsync() { return {}; }
   virtual Task<> ShowOutOfLivesAsync(OutOfLivesActions actions, std::string source) { return {}; }
   virtual Task<> ShowNoInternetAsync(std::string description) { return {}; }
+  // A level came damaged from its server: it could not be fetched, though the network is there.
+  virtual Task<> ShowLevelNotFetchedAsync(std::string description) { return {}; }
   // Each of these shows only when its own conditions hold.
   virtual Task<> TryShowFailSystemInfo() { return {}; }
   virtual Task<> TryShowPreNotification(int levelNo) { return {}; }

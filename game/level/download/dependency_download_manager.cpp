@@ -1,5 +1,8 @@
 #include "game/level/download/dependency_download_manager.h"
 
+#include <algorithm>
+#include <set>
+
 #include "engine/async/wait.h"
 #include "engine/base/global.h"
 #include "engine/base/math.h"
@@ -28,6 +31,7 @@ class DownloadInfo final : public Manager::IDownloadState {
 
   Manager::OperationResult Result() const override { return _result; }
   float Progress() const override { return _progress; }
+  bool IsDamaged() const override { return _isDamaged; }
 
   Task<> DownloadAsync();
   void MoveToFront() const;
@@ -40,6 +44,7 @@ class DownloadInfo final : public Manager::IDownloadState {
   Queue::Request _levelDownload;
   Manager::OperationResult _result = InProgress;
   float _progress = 0;
+  bool _isDamaged = false;
 };
 
 List<LevelBundle> MissingRemoteBundlesOf(const SceneReference& scene) {
@@ -54,6 +59,7 @@ struct Downloads {
   Queue queue{DOWNLOAD_MAX_REQUESTS, PREFETCH_MAX_REQUESTS, MissingRemoteBundlesOf,
               DownloadBundleAsync};
   std::map<LevelBundle, int64_t> runningBundleBytes;
+  std::set<LevelBundle> damaged;  // whose last download came whole but did not unpack
   int64_t receivedBytes = 0;
 };
 
@@ -72,8 +78,14 @@ Task<bool> DownloadBundleAsync(LevelBundle bundle) {
     Record(bundle, progress->receivedBytes);
   }
   Global<Downloads>().runningBundleBytes.erase(bundle);
+  Global<Downloads>().damaged.erase(bundle);
   try {
     co_await download;
+  } catch (const FormatError& error) {
+    Log::Warning("{0} --> {1} --> {2} came damaged: {3}", kName, "DownloadBundleAsync",
+                 bundle.FileName(), error.what());
+    Global<Downloads>().damaged.insert(bundle);
+    co_return false;
   } catch (const Error& error) {
     Log::Warning("{0} --> {1} --> Download of {2} failed: {3}", kName, "DownloadBundleAsync",
                  bundle.FileName(), error.what());
@@ -85,6 +97,7 @@ Task<bool> DownloadBundleAsync(LevelBundle bundle) {
 Task<> DownloadInfo::DownloadAsync() {
   _result = InProgress;
   _progress = 0;
+  _isDamaged = false;
   try {
     _result = co_await AttemptAsync();
   } catch (const std::exception& error) {
@@ -104,6 +117,9 @@ Task<Manager::OperationResult> DownloadInfo::AttemptAsync() {
     co_await NextFrame();
   }
   if (co_await completion) co_return Succeeded;
+  _isDamaged = std::ranges::any_of(bundles, [](const LevelBundle& bundle) {
+    return Global<Downloads>().damaged.contains(bundle);
+  });
   Log::Error(
       "{0} --> {1} --> The download of level {2} failed: one of its bundles failed to download.",
       kName, "DownloadAsync", _scene.RuntimeKey);

@@ -22,6 +22,8 @@ class AddressablesDependencyDownloadManager {
     virtual OperationResult Result() const = 0;
     // From 0 to 1; within one attempt it never falls.
     virtual float Progress() const = 0;
+    // Failed because what came was damaged, rather than for want of a connection.
+    virtual bool IsDamaged() const { return false; }
   };
   using DownloadState = std::shared_ptr<const IDownloadState>;
 

@@ -14,10 +14,12 @@ REGISTER_COMPONENT(NoInternetConnectionPopup);
 
 Task<> NoInternetConnectionPopup::InitializeAndShowAsync(std::string description,
                                                          std::function<void()> onButtonClick,
-                                                         NoInternetPopupMode mode) {
+                                                         NoInternetPopupMode mode,
+                                                         LocalizedString title) {
   const auto popup = co_await UIManager::GetUIAsync<NoInternetConnectionPopup>();
   popup->_onButtonClick = std::move(onButtonClick);
   popup->_mode = mode;
+  Localize(popup->titleText, title.IsEmpty() ? popup->defaultTitle : title);
   ShowTranslation(popup->descriptionText,
                   description.empty() ? popup->defaultDescription.Get() : description);
   Localize(popup->buttonText, mode == NoInternetPopupMode::Blocking ? popup->blockingButtonLabel

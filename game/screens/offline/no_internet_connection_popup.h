@@ -9,20 +9,21 @@ namespace pondero {
 
 enum class NoInternetPopupMode { Informational = 0, Blocking = 1 };
 
-// Says that the network is missing. When blocking, it cannot be dismissed. There is one popup, so
-// the last call decides its mode, its texts and its action.
+// Says that the network is missing, or, with a title of its own, that something else could not be
+// had. When blocking, it cannot be dismissed. There is one popup, so the last call decides its
+// mode, its texts and its action.
 class NoInternetConnectionPopup final : public PopupBase {
  public:
   Ref<BusyButton> gotItButton;
-  Ref<Label> descriptionText, buttonText;
-  LocalizedString defaultDescription, defaultButtonLabel, blockingButtonLabel;
-  FIELDS(PopupBase, gotItButton, descriptionText, buttonText, defaultDescription,
-         defaultButtonLabel, blockingButtonLabel)
+  Ref<Label> titleText, descriptionText, buttonText;
+  LocalizedString defaultTitle, defaultDescription, defaultButtonLabel, blockingButtonLabel;
+  FIELDS(PopupBase, gotItButton, titleText, descriptionText, buttonText, defaultTitle,
+         defaultDescription, defaultButtonLabel, blockingButtonLabel)
 
-  // An empty description is the default one.
+  // An empty description or title is the default one.
   static Task<> InitializeAndShowAsync(
       std::string description = {}, std::function<void()> onButtonClick = {},
-      NoInternetPopupMode mode = NoInternetPopupMode::Informational);
+      NoInternetPopupMode mode = NoInternetPopupMode::Informational, LocalizedString title = {});
   static Task<> HideAsync();
   static Ref<NoInternetConnectionPopup> ShownInstance();
   static bool IsBlockingPopupOnScreen();

@@ -122,10 +122,16 @@ TEST_F(LevelDownloadTest, AStalledWaitGivesUpButTheDownloadGoesOn) {
   EXPECT_EQ(Downloads::GetDownloadInfo(Scene())->Result(), Downloads::OperationResult::InProgress);
 }
 
+// A server that is not there is a missing connection; a bundle that came damaged is a level that
+// could not be fetched, which no connection would mend.
 TEST_F(LevelDownloadTest, AStartWhoseDownloadFailsSaysSoAndLeavesThePlayerWhereTheyWere) {
   struct Screens : ILevelScreens {
     Task<> ShowNoInternetAsync(std::string text) override {
-      told = std::move(text);
+      told = "offline: " + text;
+      return {};
+    }
+    Task<> ShowLevelNotFetchedAsync(std::string text) override {
+      told = "not fetched: " + text;
       return {};
     }
     std::string told;
@@ -135,13 +141,23 @@ TEST_F(LevelDownloadTest, AStartWhoseDownloadFailsSaysSoAndLeavesThePlayerWhereT
   PonderoUIHost::Register({});
   Build("/ui: {use: content/ui/manager}");
   Connect(bundle);
-  server.Reply(503);
-
-  EXPECT_FALSE(Await(LevelManager::StartLevelAsync(87, 1, Scene(), "main_77")));
-  EXPECT_THAT(screens->told, testing::HasSubstr("could not be downloaded"));
-  EXPECT_EQ(LevelManager::CurrentLevelNo(), 0);
-  Advance(1);
-  EXPECT_FALSE(FindComponent<TaskOverlayController>());
+  std::string tampered = bundle;
+  tampered[4] ^= 1;
+  for (const auto& [reply, told] :
+       {std::pair(std::string(), std::string("offline: This level could not be downloaded")),
+        std::pair(tampered, std::string("not fetched: This level could not be fetched"))}) {
+    if (reply.empty()) {
+      server.Reply(503);
+    } else {
+      server.Reply(200, reply);
+    }
+    screens->told.clear();
+    EXPECT_FALSE(Await(LevelManager::StartLevelAsync(87, 1, Scene(), "main_77")));
+    EXPECT_THAT(screens->told, testing::StartsWith(told));
+    EXPECT_EQ(LevelManager::CurrentLevelNo(), 0);
+    Advance(1);
+    EXPECT_FALSE(FindComponent<TaskOverlayController>());
+  }
 }
 
 TEST_F(LevelDownloadTest, NoNameInABundleLeadsOutOfItsFolder) {
