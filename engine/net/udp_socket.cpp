@@ -38,6 +38,11 @@ UdpSocket::UdpSocket(Role role, SocketAddress address)
     close(_descriptor);
     Fail(reason);
   }
+  // Room for a burst of requests, so that a flood of others' does not crowd out the one awaited.
+  if (role == Role::Server) {
+    const int bytes = 1 << 20;
+    setsockopt(_descriptor, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+  }
 }
 
 UdpSocket::~UdpSocket() { close(_descriptor); }
@@ -63,6 +68,36 @@ std::optional<UdpSocket::Datagram> UdpSocket::Receive(size_t maxBytes, int timeo
   if (count < 0) Fail(errno);
   datagram.bytes.resize(count);
   return datagram;
+}
+
+std::vector<UdpSocket::Datagram> UdpSocket::ReceiveMany(size_t maxBytes, size_t maxCount,
+                                                        int timeoutMs) const {
+  pollfd watched{.fd = _descriptor, .events = POLLIN};
+  if (poll(&watched, 1, timeoutMs) <= 0) return {};
+  std::vector<Datagram> datagrams(maxCount);
+  std::vector<iovec> buffers(maxCount);
+  std::vector<mmsghdr> headers(maxCount);
+  for (size_t i = 0; i < maxCount; ++i) {
+    datagrams[i].bytes.resize(maxBytes);
+    buffers[i] = {datagrams[i].bytes.data(), maxBytes};
+    headers[i].msg_hdr = {.msg_name = datagrams[i].sender.Raw(),
+                          .msg_namelen = datagrams[i].sender.size,
+                          .msg_iov = &buffers[i],
+                          .msg_iovlen = 1,
+                          .msg_control = nullptr,
+                          .msg_controllen = 0,
+                          .msg_flags = 0};
+  }
+  const int count =
+      recvmmsg(_descriptor, headers.data(), static_cast<unsigned>(maxCount), MSG_DONTWAIT, nullptr);
+  if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return {};
+  if (count < 0) Fail(errno);
+  datagrams.resize(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    datagrams[i].bytes.resize(headers[i].msg_len);
+    datagrams[i].sender.size = headers[i].msg_hdr.msg_namelen;
+  }
+  return datagrams;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/net/network_error.h"
 
@@ -39,6 +40,9 @@ class UdpSocket {
   void Send(std::string_view bytes, SocketAddress to) const;
   // Nothing if none arrives in time. A longer datagram is cut to maxBytes.
   std::optional<Datagram> Receive(size_t maxBytes, int timeoutMs) const;
+  // As many as are waiting, up to maxCount, in one call: for a server that must keep up with a
+  // flood. None if none arrives in time.
+  std::vector<Datagram> ReceiveMany(size_t maxBytes, size_t maxCount, int timeoutMs) const;
 
  private:
   int _descriptor;

@@ -2,11 +2,9 @@
 
 #include <mutex>
 
-#include "engine/base/encoding.h"
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
-#include "engine/net/http.h"
 #include "engine/runtime/desktop.h"
 #include "engine/runtime/window.h"
 #include "platform/services/loopback_server.h"
@@ -18,16 +16,6 @@ namespace {
 constexpr const char* kFile = "browser.txt";
 std::mutex g_mutex;
 
-std::string WithLocalKey(const std::string& url) {
-  for (const engine::HttpHeader& header : engine::Http::OriginHeadersFor(url)) {
-    if (engine::EqualsIgnoreCase(header.name, LoopbackServer::kKeyHeader)) {
-      return url + (engine::Contains(url, "?") ? "&" : "?") + LoopbackServer::kKeyQuery + "=" +
-             engine::PercentEncode(header.value);
-    }
-  }
-  return url;
-}
-
 }  // namespace
 
 bool LocalBrowser::Open(const std::string& url) {
@@ -38,12 +26,16 @@ bool LocalBrowser::Open(const std::string& url) {
     engine::WriteFileAtomically(engine::DataPath(kFile), url);
   }
   if (!engine::Window::IsOpen()) return true;  // a scripted run: the script visits the page
-  return engine::Desktop::OpenUrl(WithLocalKey(url));
+  return engine::Desktop::OpenUrl(BrowserAddress(url));
+}
+
+std::string LocalBrowser::BrowserAddress(const std::string& url) {
+  return LoopbackServer::OneTimeAddress(url).value_or(url);
 }
 
 std::optional<std::string> LocalBrowser::LastOpened() {
   const std::lock_guard lock(g_mutex);
-  return engine::TryReadFile(engine::DataPath(kFile));
+  return engine::TryReadOwnFile(engine::DataPath(kFile));
 }
 
 }  // namespace platform

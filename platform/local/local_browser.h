@@ -8,12 +8,15 @@
 namespace platform {
 
 // The system browser through SDL, which starts the desktop's opener with the address as its
-// argument and no shell. A page of a service inside the game gets the service's key in its
-// address, so that the browser may load it. The last address given is kept in the data folder,
-// also without a window, as a browser keeps its page when the game is gone.
+// argument and no shell. That argument can be read by every user, so a page of a service inside
+// the game is given as a one-time address, which opens that page alone, once, and says nothing of
+// the player. The last address asked for is kept in the data folder, also without a window, as a
+// browser keeps its page when the game is gone.
 class LocalBrowser final : public IBrowser {
  public:
   bool Open(const std::string& url) override;
+  // What the browser is given for that address.
+  static std::string BrowserAddress(const std::string& url);
   // The last address handed over, for the scripted player.
   static std::optional<std::string> LastOpened();
 };

@@ -23,6 +23,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "platform/services/loopback_parser.h"
+#include "platform/services/peer_user.h"
 
 namespace platform {
 
@@ -36,6 +37,22 @@ using Clock = std::chrono::steady_clock;
 constexpr size_t kWorkers = 4;
 constexpr size_t kKeyBytes = 24;
 constexpr size_t kReadChunk = 16 << 10;
+
+// A request that a ticket stands for.
+struct Ticketed {
+  std::string method, path;
+  std::map<std::string, std::string> query;
+};
+
+// This process's servers, for the browser's one-time addresses.
+struct Servers {
+  std::mutex mutex;
+  std::vector<LoopbackServer*> all;
+};
+Servers& LiveServers() {
+  static Servers servers;
+  return servers;
+}
 
 struct Connection {
   int fd = -1;
@@ -59,6 +76,8 @@ std::string Compose(const ServerReply& reply) {
 struct LoopbackServer::State {
   Handler handler;
   double requestSeconds = 0;
+  uid_t player = 0;
+  sockaddr_in local{};
   std::string key;
   int listener = -1, wake = -1;
   std::thread loop;
@@ -68,6 +87,8 @@ struct LoopbackServer::State {
   std::condition_variable work;
   std::deque<std::pair<Connection*, ServerRequest>> jobs;
   std::deque<std::pair<Connection*, std::string>> replies;
+  std::map<std::string, Ticketed> tickets;  // by token
+  std::deque<std::string> ticketOrder;      // oldest first
   bool ending = false;
 
   std::list<Connection> connections;  // Only the loop's thread touches these.
@@ -82,6 +103,8 @@ struct LoopbackServer::State {
     [[maybe_unused]] const ssize_t written = write(wake, &one, sizeof one);
   }
 
+  std::string Ticket(std::string_view method, std::string_view target);
+  bool Spend(ServerRequest& request);
   void Serve();
   void Work();
   void Accept();
@@ -132,11 +155,48 @@ void LoopbackServer::State::Serve() {
   }
 }
 
+std::string LoopbackServer::State::Ticket(std::string_view method, std::string_view target) {
+  RequestReader reader;
+  reader.Take(fmt::format("{} {} HTTP/1.1\r\n\r\n", method, target));
+  if (!reader.IsComplete() || reader.Refusal() || target.empty() || target[0] != '/') {
+    throw ArgumentError(fmt::format("'{}' is no path with a query", target));
+  }
+  ServerRequest parsed = reader.TakeRequest();
+  std::string token = ToBase64Url(RandomBytes(kKeyBytes));
+  const std::scoped_lock lock(mutex);
+  if (tickets.size() >= kMaxTickets) {
+    tickets.erase(ticketOrder.front());
+    ticketOrder.pop_front();
+  }
+  tickets[token] = {std::string(method), std::move(parsed.path), std::move(parsed.query)};
+  ticketOrder.push_back(token);
+  return kTicketPath + token;
+}
+
+// A ticket's request takes the place of the one that brought it, once.
+bool LoopbackServer::State::Spend(ServerRequest& request) {
+  if (!request.path.starts_with(kTicketPath)) return false;
+  const std::string token = request.path.substr(std::string_view(kTicketPath).size());
+  const std::scoped_lock lock(mutex);
+  const auto found = tickets.find(token);
+  if (found == tickets.end() || found->second.method != request.method) return false;
+  request.path = std::move(found->second.path);
+  request.query = std::move(found->second.query);
+  tickets.erase(found);
+  std::erase(ticketOrder, token);
+  return true;
+}
+
 void LoopbackServer::State::Accept() {
   while (true) {
-    const int fd = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    sockaddr_in peer{};
+    socklen_t length = sizeof peer;
+    const int fd = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &length,
+                           SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
-    if (connections.size() >= kMaxConnections) {
+    // Another user's connection never takes a place, however many of them come.
+    if (connections.size() >= kMaxConnections ||
+        !PeerUser::IsPlayer(PeerUser::Protocol::Tcp, peer, local, player)) {
       close(fd);
       continue;
     }
@@ -162,13 +222,16 @@ void LoopbackServer::State::Read(Connection& connection) {
   }
   ServerRequest request = connection.reader.TakeRequest();
   const auto given = request.headers.find(ToLower(kKeyHeader));
-  const auto inAddress = request.query.find(kKeyQuery);
   const bool byHeader = given != request.headers.end() && SecretsEqual(given->second, key);
-  const bool byAddress = inAddress != request.query.end() && SecretsEqual(inAddress->second, key);
-  if (!byHeader && !byAddress) {
-    return Answer(connection, {.status = 401, .body = {}, .contentType = "text/plain"});
-  }
   if (given != request.headers.end()) request.headers.erase(given);
+  if (!Spend(request) && !byHeader) {
+    return Answer(connection, {.status = 401,
+                               .body = "This address has been used, or was never given out.",
+                               .contentType = "text/plain"});
+  }
+  request.ticket = [this](std::string_view method, std::string_view target) {
+    return Ticket(method, target);
+  };
   // What asks whether the service is there at all.
   if (request.path == kHealthPath) {
     return Answer(connection, {.status = 204, .body = {}, .contentType = "text/plain"});
@@ -231,11 +294,12 @@ void LoopbackServer::State::Work() {
   }
 }
 
-LoopbackServer::LoopbackServer(Handler handler, double requestSeconds)
+LoopbackServer::LoopbackServer(Handler handler, double requestSeconds, std::optional<uid_t> player)
     : _state(std::make_unique<State>()) {
   State& state = *_state;
   state.handler = std::move(handler);
   state.requestSeconds = requestSeconds;
+  state.player = player.value_or(geteuid());
   state.key = ToBase64Url(RandomBytes(kKeyBytes));
   state.listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   state.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -249,8 +313,13 @@ LoopbackServer::LoopbackServer(Handler handler, double requestSeconds)
     if (state.wake >= 0) close(state.wake);
     throw IoError("No port of 127.0.0.1 is free for a local service.");
   }
+  state.local = address;
   _address = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
   Http::AddOriginHeader(_address, {kKeyHeader, state.key});
+  {
+    const std::scoped_lock lock(LiveServers().mutex);
+    LiveServers().all.push_back(this);
+  }
 
   state.loop = std::thread([&state] { state.Serve(); });
   for (size_t i = 0; i < kWorkers; ++i) state.workers.emplace_back([&state] { state.Work(); });
@@ -258,6 +327,10 @@ LoopbackServer::LoopbackServer(Handler handler, double requestSeconds)
 
 LoopbackServer::~LoopbackServer() {
   State& state = *_state;
+  {
+    const std::scoped_lock lock(LiveServers().mutex);
+    std::erase(LiveServers().all, this);
+  }
   Http::RemoveOriginHeaders(_address);
   {
     const std::scoped_lock lock(state.mutex);
@@ -272,6 +345,21 @@ LoopbackServer::~LoopbackServer() {
   }
   close(state.listener);
   close(state.wake);
+}
+
+std::string LoopbackServer::Ticket(std::string_view method, std::string_view target) {
+  return _state->Ticket(method, target);
+}
+
+std::optional<std::string> LoopbackServer::OneTimeAddress(std::string_view url) {
+  const std::scoped_lock lock(LiveServers().mutex);
+  for (LoopbackServer* server : LiveServers().all) {
+    const std::string& address = server->Address();
+    if (url.starts_with(address) && url.substr(address.size()).starts_with('/')) {
+      return address + server->Ticket("GET", url.substr(address.size()));
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace platform

@@ -1,5 +1,8 @@
 #include "platform/services/backend/local_backend.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,6 +41,28 @@ class LocalBackendTest : public EngineTest {
                        std::move(body)});
   }
 
+  // As a client that holds only what it is given: no key, no device key, unless in `headers`.
+  std::string Raw(const std::string& line, const std::string& headers = {},
+                  const std::string& body = {}) const {
+    const std::string& address = _backend->Address();
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{.sin_family = AF_INET,
+                   .sin_port = htons(static_cast<uint16_t>(port)),
+                   .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    EXPECT_EQ(connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string request =
+        fmt::format("{} HTTP/1.1\r\nHost: x\r\n{}Content-Length: {}\r\n\r\n{}", line, headers,
+                    body.size(), body);
+    send(fd, request.data(), request.size(), MSG_NOSIGNAL);
+    std::string all;
+    char bytes[4096];
+    for (ssize_t count; (count = recv(fd, bytes, sizeof bytes, 0)) > 0;) all.append(bytes, count);
+    close(fd);
+    return all;
+  }
+  std::string Key() const { return Http::OriginHeadersFor(_backend->Address()).at(0).value; }
+
   Player Register(const std::string& device) {
     const Json answer =
         Json::Parse(Send("POST /v1/users", "", Json::Object({{"deviceId", device}}).Dump()).body);
@@ -45,7 +70,7 @@ class LocalBackendTest : public EngineTest {
             answer["token"]["refresh_token"].AsString()};
   }
 
- private:
+ protected:
   std::optional<LocalBackend> _backend;
 };
 
@@ -58,6 +83,61 @@ TEST_F(LocalBackendTest, DeviceKeepsItsUserTokenAndWalletAcrossRestarts) {
             R"({"data":{"a":2,"b":{"x":0.10}}})");
   EXPECT_EQ(Send("GET /v1/wallet/b", player.access).body, R"({"x":0.10})");
   EXPECT_EQ(Send("GET /v1/wallet/c", player.access).status, 404);
+}
+
+// A device id is no secret. Another client that has the service's key, but not the device's, is
+// not handed that device's account.
+TEST_F(LocalBackendTest, AKnownDeviceIdOpensItsAccountOnlyToThatDevice) {
+  const Player player = Register("device-one");
+  EXPECT_EQ(Register("device-one").id, player.id);
+  const std::string body = Json::Object({{"deviceId", "device-one"}}).Dump();
+  const std::string keyed = "X-Local-Key: " + Key() + "\r\nX-GAME-ID: game \r\n";
+  for (const std::string& deviceKey : {std::string(), std::string("X-Device-Key: guess\r\n")}) {
+    const std::string answer = Raw("POST /v1/users", keyed + deviceKey, body);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 403 ")) << answer;
+    EXPECT_EQ(answer.find("access_token"), std::string::npos);
+  }
+  // The device's key outlives the run, as the account does.
+  Reopen();
+  EXPECT_EQ(Register("device-one").id, player.id);
+  EXPECT_EQ(ReadOwnFile(DataPath(LocalBackend::kDeviceKeyFile)).size(), 64u);
+
+  // An account made before devices had keys takes its device's key at its next registration.
+  Close();
+  Database(DataPath("backend.db")).Run("DELETE FROM documents WHERE kind = 'deviceKey'");
+  Reopen();
+  EXPECT_EQ(Register("device-one").id, player.id);
+  const std::string rekeyed = "X-Local-Key: " + Key() + "\r\nX-GAME-ID: game \r\n";
+  EXPECT_TRUE(Raw("POST /v1/users", rekeyed, body).starts_with("HTTP/1.1 403 "));
+}
+
+// The browser is given a one-time address for the claim page, and the page's button one of its
+// own: neither holds the service's key or the player's id, and each works once.
+TEST_F(LocalBackendTest, TheClaimPageHoldsNoKeyAndItsButtonWorksOnce) {
+  const std::string game = "1f2e3d4c-0000-4000-8000-000000000001";
+  const Json registered = Json::Parse(
+      Send("POST /v1/users", "", Json::Object({{"deviceId", "device-one"}}).Dump(), game).body);
+  const std::string user = registered["user"]["id"].AsString();
+  const std::string address = _backend->Address();
+  const std::optional<std::string> once = LoopbackServer::OneTimeAddress(
+      address + "/offer-claims/create/" + game + "?partnerUserId=" + user + "&deviceId=device-one");
+  ASSERT_TRUE(once);
+  const std::string page = Raw("GET " + once->substr(address.size()));
+  ASSERT_TRUE(page.starts_with("HTTP/1.1 200 ")) << page;
+  for (const std::string& secret :
+       {user, Key(), std::string("device-one"), std::string("localKey")}) {
+    EXPECT_EQ(once->find(secret), std::string::npos) << secret;
+    EXPECT_EQ(page.find(secret), std::string::npos) << secret;
+  }
+  const size_t start = page.find("action=\"") + 8;
+  const std::string action = page.substr(start, page.find('"', start) - start);
+  EXPECT_TRUE(action.starts_with(LoopbackServer::kTicketPath)) << action;
+  EXPECT_TRUE(Raw("GET " + once->substr(address.size())).starts_with("HTTP/1.1 401 "));
+  EXPECT_TRUE(Raw("POST " + action).starts_with("HTTP/1.1 200 "));
+  EXPECT_TRUE(Raw("POST " + action).starts_with("HTTP/1.1 401 "));
+  const Json summary = Json::Parse(
+      Send("GET /offer-claims/summary/by-app/" + game + "?partnerUserId=" + user, "").body);
+  EXPECT_TRUE(summary[size_t{0}]["redeemed"].AsBool()) << summary.Dump();
 }
 
 TEST_F(LocalBackendTest, OnlyItsOwnUnexpiredAccessTokensOpenIt) {

@@ -8,8 +8,10 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/encoding.h"
 #include "engine/net/http.h"
 #include "platform/services/loopback_parser.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
 namespace platform {
@@ -63,6 +65,85 @@ TEST(LoopbackServerTest, OnlyThisProcessHoldsTheKey) {
   RawPeer stranger(server.Address());
   stranger.Send("GET /a HTTP/1.1\r\nHost: x\r\nX-Local-Key: guess\r\n\r\n");
   EXPECT_TRUE(stranger.ReadAll().starts_with("HTTP/1.1 401 "));
+}
+
+// What the player's browser is given may be read by every user: it opens one request, once, and
+// the key opens nothing from an address.
+TEST(LoopbackServerTest, TheBrowserGetsATicketForOneRequestNotTheKey) {
+  LoopbackServer server(Echo);
+  const std::string key = Http::OriginHeadersFor(server.Address()).at(0).value;
+  const auto ask = [&](const std::string& line) {
+    RawPeer browser(server.Address());
+    browser.Send(line + " HTTP/1.1\r\nHost: x\r\n\r\n");
+    return browser.ReadAll();
+  };
+  EXPECT_TRUE(ask("GET /a?localKey=" + PercentEncode(key)).starts_with("HTTP/1.1 401 "));
+
+  const std::optional<std::string> once =
+      LoopbackServer::OneTimeAddress(server.Address() + "/page?user=player%201&device=phone");
+  ASSERT_TRUE(once);
+  const std::string path = once->substr(server.Address().size());
+  EXPECT_TRUE(path.starts_with(LoopbackServer::kTicketPath)) << path;
+  for (const char* secret : {"player", "phone", "page", key.c_str()}) {
+    EXPECT_EQ(path.find(secret), std::string::npos) << secret;
+  }
+  EXPECT_TRUE(ask("POST " + path).starts_with("HTTP/1.1 401 ")) << "a ticket is for its method";
+  EXPECT_TRUE(ask("GET " + path).ends_with("GET /page device=phone;user=player 1;"));
+  EXPECT_TRUE(ask("GET " + path).starts_with("HTTP/1.1 401 ")) << "and is spent at its first use";
+  EXPECT_TRUE(ask("GET /once/made-up").starts_with("HTTP/1.1 401 "));
+  EXPECT_FALSE(LoopbackServer::OneTimeAddress("http://example.org/page"));
+
+  // Only so many wait to be spent: the oldest goes first.
+  const std::string oldest = server.Ticket("GET", "/old");
+  for (size_t i = 0; i < LoopbackServer::kMaxTickets; ++i) server.Ticket("GET", "/new");
+  EXPECT_TRUE(ask("GET " + oldest).starts_with("HTTP/1.1 401 "));
+}
+
+// Another user's connections, idle or trickling, are closed at once and so never take the places
+// of the game's own requests.
+TEST(LoopbackServerTest, AnotherUsersConnectionsTakeNoPlace) {
+  const LoopbackServer server(Echo);
+  {
+    const LoopbackServer forAnother(Echo, LoopbackServer::kRequestSeconds, geteuid() + 1);
+    RawPeer stranger(forAnother.Address());
+    stranger.Send("GET /a HTTP/1.1\r\nHost: x\r\n\r\n");
+    EXPECT_EQ(stranger.ReadAll(), "");
+  }
+  if (getuid() != 0) GTEST_SKIP() << "only root can be another user";
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const int port = std::stoi(server.Address().substr(server.Address().rfind(':') + 1));
+  const pid_t stranger = InChild([&] {
+    if (setuid(65534) != 0) return false;
+    std::vector<int> held;
+    for (size_t i = 0; i < 2 * LoopbackServer::kMaxConnections; ++i) {
+      const int fd = socket(AF_INET, SOCK_STREAM, 0);
+      sockaddr_in to{.sin_family = AF_INET,
+                     .sin_port = htons(static_cast<uint16_t>(port)),
+                     .sin_addr = {htonl(INADDR_LOOPBACK)}};
+      if (connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) != 0) return false;
+      send(fd, "G", 1, MSG_NOSIGNAL);
+      held.push_back(fd);
+    }
+    [[maybe_unused]] const ssize_t told = write(ready[1], "!", 1);
+    // Each is closed by the server rather than answered.
+    bool allClosed = true;
+    for (const int fd : held) {
+      const timeval wait{.tv_sec = 5, .tv_usec = 0};
+      setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+      char byte = 0;
+      allClosed = allClosed && recv(fd, &byte, 1, 0) <= 0;
+    }
+    return allClosed;
+  });
+  char byte = 0;
+  ASSERT_EQ(read(ready[0], &byte, 1), 1);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(Http::Send({.url = server.Address() + "/mine"}).status, 200) << i;
+  }
+  EXPECT_TRUE(Succeeds(stranger));
+  close(ready[0]);
+  close(ready[1]);
 }
 
 TEST(LoopbackServerTest, SlowPeersHoldNoWorkerAndAreCutOffWholeNotPerRead) {

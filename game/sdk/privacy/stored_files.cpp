@@ -8,6 +8,7 @@
 #include "game/backend/auth/token_manager.h"
 #include "game/backend/auth/user_manager.h"
 #include "platform/local/local_notifications.h"
+#include "platform/services/backend/local_backend.h"
 
 namespace pondero {
 namespace {
@@ -34,6 +35,8 @@ constexpr const char* kNames[] = {
     "games_service.json",
     "Cinematics",
     "CrossPromo",
+    platform::services::LocalBackend::kDeviceKeyFile,
+    "browser.txt",
 };
 
 // Each has a .dat and a .bkp file.

@@ -1,5 +1,6 @@
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
+#include "engine/base/strings.h"
 #include "platform/services/backend/routes.h"
 #include "platform/services/provider_tokens.h"
 
@@ -50,13 +51,33 @@ ServerReply SignedIn(Store& store, const Account& account, const char* result) {
                              {"token", store.Tokens().IssuePair(account)}}));
 }
 
+// A device id is no secret: it travels in logs, addresses and attribution. A device proves that it
+// is itself by the key kept in its data folder, which comes with each of its requests. An account
+// made before devices had keys takes the first key that comes.
+void CheckDeviceKey(Store& store, const Account& account, const Login& login,
+                    const std::string& given) {
+  constexpr const char* kKind = "deviceKey";
+  const std::string hash = given.empty() ? "" : engine::ToHex(engine::Sha256(given));
+  if (const std::optional<Json> kept = store.Find(account, kKind, login.subject)) {
+    if (hash.empty() || !engine::SecretsEqual(hash, (*kept)["sha256"].Text()))
+      throw Refusal(403, "This device id belongs to another device.");
+  } else if (!hash.empty()) {
+    store.Put(account, kKind, login.subject, Json::Object({{"sha256", hash}}));
+  }
+}
+
 ServerReply Register(Call& call) {
   const Json device = call.Object();
   const Login login{call.Header("x-game-id"), "DEVICE", RequiredText(device, "deviceId")};
   if (login.game.empty()) throw Refusal(400, "X-GAME-ID is required.");
-  if (const auto user = FindUser(call.store, login))
+  const std::string key = call.Header(engine::ToLower(kDeviceKeyHeader));
+  if (const auto user = FindUser(call.store, login)) {
+    CheckDeviceKey(call.store, {*user, login.game}, login, key);
     return SignedIn(call.store, {*user, login.game}, "EXISTING");
-  return SignedIn(call.store, {CreateUser(call.store, login, device), login.game}, "CREATED");
+  }
+  const Account account{CreateUser(call.store, login, device), login.game};
+  CheckDeviceKey(call.store, account, login, key);
+  return SignedIn(call.store, account, "CREATED");
 }
 
 ServerReply Refresh(Call& call) {

@@ -3,8 +3,12 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/paths.h"
+#include "engine/net/http.h"
 #include "engine/storage/database.h"
 #include "platform/services/backend/routes.h"
 #include "platform/services/tournament/tournament_service.h"
@@ -57,6 +61,21 @@ std::optional<tournament::PublicFace> FaceOf(Store& store, const std::string& ga
       (*profile)["avatarIconIndex"].IsNumber() ? (*profile)["avatarIconIndex"].AsInt() : 0};
 }
 
+// Made once for the data folder, and never one that was planted there or read through a link.
+std::string DeviceKey() {
+  const std::filesystem::path file = engine::DataPath(LocalBackend::kDeviceKeyFile);
+  constexpr size_t kLength = 64;
+  if (auto key = engine::TryReadOwnFile(file, kLength); key && key->size() == kLength) return *key;
+  engine::SetAsideIfStrange(file);
+  std::string key = engine::ToHex(engine::RandomBytes(kLength / 2));
+  try {
+    engine::WriteFileAtomically(file, key);
+  } catch (const engine::IoError& error) {
+    engine::Log::Warning("This device's key lasts only this run: {}", error.what());
+  }
+  return key;
+}
+
 ServerReply ErrorReply(int status, const char* message) {
   return {status, Json::Object({{"status", status}, {"message", message}}).Dump()};
 }
@@ -66,7 +85,9 @@ ServerReply ErrorReply(int status, const char* message) {
 LocalBackend::LocalBackend(std::filesystem::path databaseFile, TokenLives lives)
     : _file(std::move(databaseFile)),
       _lives(lives),
-      _server([this](const ServerRequest& request) { return Serve(request); }) {}
+      _server([this](const ServerRequest& request) { return Serve(request); }) {
+  engine::Http::AddOriginHeader(_server.Address(), {kDeviceKeyHeader, DeviceKey()});
+}
 
 LocalBackend::~LocalBackend() = default;
 

@@ -21,8 +21,13 @@ namespace platform::services {
 // Stands in for every backend service that the game calls, over real HTTP on 127.0.0.1. The
 // database is opened by the first request, on the server's thread, so starting takes no time.
 // The tournament service keeps its own file, tournament.db, beside it.
+//
+// Each of this process's requests carries the device's key, kept in the data folder as
+// kDeviceKeyFile, so that registering a known device id hands its account only to that device.
 class LocalBackend {
  public:
+  static constexpr const char* kDeviceKeyFile = "device.key";
+
   explicit LocalBackend(std::filesystem::path databaseFile, TokenLives lives = {});
   ~LocalBackend();
 

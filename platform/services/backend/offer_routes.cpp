@@ -73,8 +73,11 @@ ServerReply ClaimPage(Call& call) {
   const std::string done = call.store.Find(account, "offerClaim", OfferWall::kOfferId)
                                ? "<p class=done>You have completed this offer.</p>"
                                : "";
-  return {.body = OfferWall::Page(game, account.user, call.Query(LoopbackServer::kKeyQuery), done),
-          .contentType = "text/html; charset=utf-8"};
+  // The button leads on by a ticket of its own: the page holds neither the key nor the player.
+  const std::string action = call.request.ticket(
+      "POST", fmt::format("/offer-claims/complete/{}?partnerUserId={}", engine::PercentEncode(game),
+                          engine::PercentEncode(account.user)));
+  return {.body = OfferWall::Page(action, done), .contentType = "text/html; charset=utf-8"};
 }
 
 // The page's one button: the offer is done, and the claim is redeemed.

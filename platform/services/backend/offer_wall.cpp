@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/encoding.h"
-
 namespace platform::services::OfferWall {
 namespace {
 
@@ -50,11 +48,7 @@ std::string Escaped(const std::string& text) {
 
 }  // namespace
 
-std::string Page(const std::string& game, const std::string& user, const std::string& localKey,
-                 const std::string& notice) {
-  const std::string action = fmt::format("/offer-claims/complete/{}?partnerUserId={}&localKey={}",
-                                         engine::PercentEncode(game), engine::PercentEncode(user),
-                                         engine::PercentEncode(localKey));
+std::string Page(const std::string& action, const std::string& notice) {
   return Html(fmt::format(
       "<div class=coin>&#x1FA99;</div><h1>Coinvale rewards</h1>"
       "<p>Finish one offer here to link your Pondero account.</p>"

@@ -8,8 +8,8 @@ namespace platform::services {
 namespace OfferWall {
 inline constexpr const char* kOfferId = "6b1f3c2e-5d4a-4e7b-9c8d-0a1b2c3d4e5f";
 
-std::string Page(const std::string& game, const std::string& user, const std::string& localKey,
-                 const std::string& notice);
+// `action` is where its button posts.
+std::string Page(const std::string& action, const std::string& notice);
 std::string DonePage();
 // "service ipcheck down": the IP check answers no request until it is up again.
 void SetIpCheckDown(bool down);

@@ -10,6 +10,9 @@
 
 namespace platform::services {
 
+// What a device proves itself by; see LocalBackend.
+inline constexpr const char* kDeviceKeyHeader = "X-Device-Key";
+
 // Ends a call with an error status. Whatever the call had stored is rolled back.
 class Refusal : public engine::Error {
  public:

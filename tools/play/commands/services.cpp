@@ -77,22 +77,33 @@ void ExpectEventCount(Player& player, const Arguments& arguments) {
                 arguments[1]);
 }
 
-// The button of the offer-wall page that the game last opened in the browser.
+// The button of the offer-wall page that the game last opened in the browser, pressed as the
+// player does there: the browser is given the page's one-time address, and the button posts where
+// the page says.
 void CompleteOffer(Player& player, const Arguments&) {
   const std::optional<std::string> page = platform::LocalBrowser::LastOpened();
   constexpr std::string_view kCreate = "/offer-claims/create/";
-  const size_t at = page ? page->find(kCreate) : std::string::npos;
-  if (at == std::string::npos) throw Failure("the game has opened no offer page");
+  if (!page || !Contains(*page, kCreate)) throw Failure("the game has opened no offer page");
+  const size_t at = page->find(kCreate);
   // The local services listen on new ports at each start; the page is the same.
-  const std::string url = backend::ServiceAddress(backend::kRewardService) +
-                          "/offer-claims/complete/" + page->substr(at + kCreate.size());
-  HttpResponse reply;
-  try {
-    reply = Http::Send({.method = "POST", .url = url});
-  } catch (const std::exception& error) {
-    throw Failure(fmt::format("the offer page did not answer: {}", error.what()));
-  }
-  if (!reply.IsSuccess()) throw Failure(fmt::format("the offer page answered {}", reply.status));
+  const std::string address = backend::ServiceAddress(backend::kRewardService);
+  const std::string opened = platform::LocalBrowser::BrowserAddress(address + page->substr(at));
+  const auto visit = [](const std::string& method, const std::string& url) {
+    HttpResponse reply;
+    try {
+      reply = Http::Send({.method = method, .url = url});
+    } catch (const std::exception& error) {
+      throw Failure(fmt::format("the offer page did not answer: {}", error.what()));
+    }
+    if (!reply.IsSuccess()) throw Failure(fmt::format("the offer page answered {}", reply.status));
+    return reply.body;
+  };
+  const std::string html = visit("GET", opened);
+  constexpr std::string_view kAction = "action=\"";
+  const size_t start = html.find(kAction);
+  if (start == std::string::npos) throw Failure("the offer page has no button");
+  const size_t end = html.find('"', start + kAction.size());
+  visit("POST", address + html.substr(start + kAction.size(), end - start - kAction.size()));
   player.Step();
 }
 
