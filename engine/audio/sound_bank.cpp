@@ -2,10 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <array>
-#include <fstream>
-
 #include "engine/base/data_node.h"
+#include "engine/base/files.h"
 #include "engine/base/paths.h"
 
 namespace engine {
@@ -18,8 +16,10 @@ constexpr size_t kDataSizeOffset = 40;
 
 AudioClip ReadClip(const DataNode& recipe) {
   AudioClip clip{AssetPath("sounds") / (recipe.AsString() + ".wav")};
-  std::array<char, kWavHeaderSize> header{};
-  std::ifstream(clip.file, std::ios::binary).read(header.data(), header.size());
+  // Never a pipe in a sound's place; a missing one is told below, as a sound never made.
+  std::string header =
+      FileExists(clip.file) ? ReadContentFileStart(clip.file, kWavHeaderSize) : std::string();
+  header.resize(kWavHeaderSize, '\0');
   const auto number = [&](size_t offset) {
     uint32_t value = 0;
     for (size_t byte = 4; byte-- > 0;) value = value << 8 | uint8_t(header[offset + byte]);

@@ -112,13 +112,29 @@ std::string ReadContentFile(const fs::path& path) {
   }
 }
 
-std::string ReadFileStart(const fs::path& path, size_t count) {
-  const Descriptor file = OpenRegular(path, O_RDONLY | O_NOFOLLOW, "read");
+namespace {
+
+std::string ReadStart(const fs::path& path, size_t count, int moreFlags) {
+  const Descriptor file = OpenRegular(path, O_RDONLY | moreFlags, "read");
   std::string bytes(count, '\0');
   const ssize_t read = TEMP_FAILURE_RETRY(::read(file.id, bytes.data(), count));
   if (read < 0) Fail("read", path);
   bytes.resize(static_cast<size_t>(read));
   return bytes;
+}
+
+}  // namespace
+
+std::string ReadFileStart(const fs::path& path, size_t count) {
+  return ReadStart(path, count, O_NOFOLLOW);
+}
+
+std::string ReadContentFileStart(const fs::path& path, size_t count) {
+  try {
+    return ReadStart(path, count, 0);
+  } catch (const IoError& error) {
+    throw ContentError(path.string(), 1, error.what());
+  }
 }
 
 bool IsAbsentOrPlainFile(const fs::path& path) {

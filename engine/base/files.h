@@ -30,6 +30,8 @@ constexpr size_t kMaxContentBytes = 64 << 20;
 // A content file: only a regular file within that size, so that a pipe or a device put in its
 // place never stalls the game. Throws ContentError.
 std::string ReadContentFile(const std::filesystem::path& path);
+// Its first bytes, up to `count`, as for a header.
+std::string ReadContentFileStart(const std::filesystem::path& path, size_t count);
 // The first bytes, up to `count`.
 std::string ReadFileStart(const std::filesystem::path& path, size_t count);
 // Absent, or a regular file of the player's that is no link: what the game may take as its own.

@@ -132,7 +132,9 @@ TEST_F(FilesTest, ContentIsReadOnlyFromARegularFileWithinItsSize) {
   })));
   WriteFileAtomically(_root / "ok.yaml", "a: 1\n");
   EXPECT_EQ(ReadContentFile(_root / "ok.yaml"), "a: 1\n");
+  EXPECT_EQ(ReadContentFileStart(_root / "ok.yaml", 2), "a:");
   EXPECT_THROW(ReadContentFile(zero), ContentError);
+  EXPECT_THROW(ReadContentFileStart(fifo, 44), ContentError);
 }
 
 }  // namespace
