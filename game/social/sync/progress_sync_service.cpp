@@ -1,6 +1,7 @@
 #include "game/social/sync/progress_sync_service.h"
 
 #include "engine/async/wait.h"
+#include "engine/base/error.h"
 #include "engine/base/global.h"
 #include "engine/base/time.h"
 #include "engine/scene/scene_events.h"
@@ -9,6 +10,7 @@
 #include "game/backend/rest/api_response.h"
 #include "game/backend/services/game/wallet.h"
 #include "game/backend/session/tarvo_api.h"
+#include "game/config/remote/firebase_remote_config_manager.h"
 #include "game/libs/tasks/persistent_component.h"
 #include "game/social/signin/bridge_guard.h"
 #include "game/social/signin/social_login_configs.h"
@@ -130,7 +132,13 @@ void ProgressSyncService::SetFutureSchemaLock(bool locked) {
 
 bool ProgressSyncService::IsLinked() { return SocialLoginService::IsLinked(); }
 
-bool ProgressSyncService::IsFeatureEnabled() { return SocialLoginConfigs::ConfigOrOff().Enabled; }
+// Unlike the other readers, the sync must not take "not yet known" for "off": a switch that cannot
+// be read throws, so the gate stays shut with an error and the progress is held until it can.
+bool ProgressSyncService::IsFeatureEnabled() {
+  if (!FirebaseRemoteConfigManager::IsSafeToRead())
+    throw engine::InvalidOperationError("remote values cannot be read yet");
+  return SocialLoginConfigs::Config().Enabled;
+}
 
 bool ProgressSyncService::CanUpload() {
   return !SyncPending() && !SocialLoginService::IsBusy() && IsLinked() &&

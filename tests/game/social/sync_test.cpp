@@ -4,6 +4,7 @@
 #include "game/backend/services/game/wallet.h"
 #include "game/social/signin/social_login_game_bridge.h"
 #include "game/social/signin/social_login_service.h"
+#include "game/social/sync/progress_sync_gate.h"
 #include "game/social/sync/progress_sync_service.h"
 #include "tests/game/config/remote_values.h"
 #include "tests/game/social/fake_progress_store.h"
@@ -13,6 +14,23 @@ namespace pondero {
 namespace {
 
 using Sync = ProgressSyncService;
+
+// Until remote values can be read the sync's switch is unknown, not off: a sync owed then holds
+// the progress back, and the gate says why.
+TEST_F(SocialTest, AnUnreadableSwitchHoldsTheProgressAndClosesTheGateWithAnError) {
+  EXPECT_FALSE(FirebaseRemoteConfigManager::IsSafeToRead());
+  EXPECT_THROW(Sync::IsFeatureEnabled(), Error);
+  EXPECT_TRUE(Sync::HoldsProgressFor(
+      false, [] { return true; }, Sync::IsFeatureEnabled, [] { return true; }));
+  const ProgressSyncGate gate =
+      ProgressSyncGate::Evaluate(Sync::IsFeatureEnabled, [] { return true; }, {});
+  EXPECT_FALSE(gate.IsOpen());
+  EXPECT_EQ(gate.Result, ProgressSyncGateResult::ConfigCheckFailed);
+
+  SetRemote("social_login_config_json", R"({"enabled": true})");
+  StepUntil(FirebaseRemoteConfigManager::IsSafeToRead);
+  EXPECT_TRUE(Sync::IsFeatureEnabled());
+}
 
 // A linked device on the local backend, whose progress is a fake store.
 class SyncTest : public SocialTest {
