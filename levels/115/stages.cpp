@@ -1,0 +1,87 @@
+#include "levels/kit/gags.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// Things to sort into a container, some of them right and some not, each stage its own question.
+// A thing let go on the container stays there for good: a wrong one is the mistake, and the last
+// of the right ones wins, whatever wrong ones are left outside. Where the container is shut a drop
+// is refused, and the thing slides back.
+class Level115Stage : public Stage {
+ public:
+  struct ShapeInfo {
+    Ref<pondero::Dropper> Dropper;
+    bool IsCorrectShape = false;
+    RECORD_FIELDS(Dropper, IsCorrectShape)
+
+    bool IsPlaced = false;
+  };
+
+ protected:
+  static constexpr float kSinkSeconds = 0.2f;
+
+  List<ShapeInfo> _shapeInfos;
+  Sound placedSFX;
+  // Above zero, a thing that goes in takes this order, to lie behind the container's front.
+  int placedOrder = 0;
+  // Where set, a thing that goes in sinks to this height, its top showing over the rim.
+  OptionalRef<Object> placedRim;
+  FIELDS(Stage, _shapeInfos, placedSFX, placedOrder, placedRim)
+
+  // Indices into _shapeInfos of the right ones.
+  std::vector<int> _correctShapeInfos;
+
+  void Prepare() override {
+    for (int i = 0; i < _shapeInfos.Count(); ++i)
+      if (_shapeInfos[i].IsCorrectShape) _correctShapeInfos.push_back(i);
+  }
+
+  void Setup() override {
+    for (int i = 0; i < _shapeInfos.Count(); ++i) {
+      const auto dropper = _shapeInfos[i].Dropper;
+      On(dropper->onDropped,
+         [this, i](List<Ref<Collider>> colliders) { OnAnyShapeDropped(i, colliders); });
+      RefuseWhenDroppedInVain(*this, dropper->GetDragger());
+    }
+  }
+
+  void OnAnyShapeDropped(int index, const List<Ref<Collider>>& colliders) {
+    bool inside = false;
+    for (const auto& collider : colliders) {
+      if (collider->HasTag(Tags::CUSTOM_TAG_2)) return;
+      if (collider->HasTag(Tags::CUSTOM_TAG_1)) inside = true;
+    }
+    if (!inside) return;
+    ShapeInfo& shape = _shapeInfos[index];
+    const auto dragger = shape.Dropper->GetDragger();
+    dragger->Deactivate();
+    dragger->CancelResetPositionAnimation(false);
+    shape.IsPlaced = true;
+    Play(placedSFX);
+    const auto thing = shape.Dropper->GetObject();
+    if (placedOrder > 0)
+      for (const auto& sprite : thing->GetAllInChildren<Sprite>()) sprite->order = placedOrder;
+    if (placedRim) MoveY(thing, placedRim->Position().y, kSinkSeconds);
+    if (!shape.IsCorrectShape) {
+      Mistake(0, 0.5f);
+      return;
+    }
+    const bool all =
+        std::ranges::all_of(_correctShapeInfos, [this](int i) { return _shapeInfos[i].IsPlaced; });
+    if (all) Complete(0.5f);
+  }
+};
+
+class Level115Stage1 : public Level115Stage {};
+class Level115Stage2 : public Level115Stage {};
+class Level115Stage3 : public Level115Stage {};
+class Level115Stage4 : public Level115Stage {};
+class Level115Stage5 : public Level115Stage {};
+
+REGISTER_COMPONENT(Level115Stage1);
+REGISTER_COMPONENT(Level115Stage2);
+REGISTER_COMPONENT(Level115Stage3);
+REGISTER_COMPONENT(Level115Stage4);
+REGISTER_COMPONENT(Level115Stage5);
+
+}  // namespace pondero
