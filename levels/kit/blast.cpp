@@ -1,0 +1,16 @@
+#include "levels/kit/blast.h"
+
+namespace pondero {
+
+TweenSequence BlowUp(Stage& stage, const Blast& blast) {
+  blast.flash->SetEnabled(true);
+  blast.flash->Show();
+  blast.holder->SetScale(Blast::kStartScale);
+  auto sequence =
+      stage.Sequence().Append(stage.ScaleTo(blast.holder, Blast::kPeakScale, Blast::kSwellSeconds));
+  if (blast.atPeak) sequence = sequence.Call(blast.atPeak);
+  return sequence.Append(stage.ScaleTo(blast.holder, 1, Blast::kSettleSeconds))
+      .Append(stage.Fade(blast.flash, 0, Blast::kFadeSeconds));
+}
+
+}  // namespace pondero

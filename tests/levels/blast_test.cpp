@@ -1,0 +1,49 @@
+#include "levels/kit/blast.h"
+
+#include "tests/game/level/tools/tool_test.h"
+
+namespace pondero {
+namespace {
+
+struct BlastStage : Stage {
+  void Prepare() override {}
+  void Setup() override {}
+};
+REGISTER_COMPONENT(BlastStage);
+
+class BlastTest : public ToolTest {
+ protected:
+  void SetUp() override {
+    Load(
+        R"({BlastStage: , /holder: {scale: 2, /flash: {Sprite: {image: content/art/shapes#circle, enabled: false}}}})");
+    stage = scene->Get<BlastStage>();
+    stage->Activate();
+  }
+
+  Ref<BlastStage> stage;
+};
+
+// The flash bursts from a third of its size past the whole, the wreck shows at the peak and not
+// before, and it settles at its size and fades out by the end.
+TEST_F(BlastTest, SwellsPastItsSizeSettlesAndFades) {
+  const auto flash = The<Sprite>("holder/flash");
+  bool wrecked = false;
+  const auto blast =
+      BlowUp(*stage, {.flash = flash, .holder = The("holder"), .atPeak = [&] { wrecked = true; }});
+  EXPECT_NEAR(blast.Duration(), Blast::kSeconds, 1e-3f);
+  EXPECT_TRUE(flash->IsEnabled());
+  EXPECT_NEAR(The("holder")->Scale().x, 0.3f, 1e-3f);
+  Advance(0.08);
+  EXPECT_FALSE(wrecked);
+  Advance(0.04);
+  EXPECT_TRUE(wrecked);
+  EXPECT_NEAR(The("holder")->Scale().x, 1.1f, 0.05f);
+  Advance(0.25);
+  EXPECT_NEAR(The("holder")->Scale().x, 1, 1e-3f);
+  EXPECT_GT(flash->color.a, 0.9f);
+  Advance(1);
+  EXPECT_NEAR(flash->color.a, 0, 1e-3f);
+}
+
+}  // namespace
+}  // namespace pondero
