@@ -86,7 +86,9 @@ class Level97Stage1 : public Stage {
     pin.SortingGroup->order = level97::GetAdjustedSortingOrder(pin.Dragger->Position());
   }
 
+  // One roll a try: tapped again, the ball would set off anew and the pins be judged twice.
   void OnBowlingBallTouch() {
+    _bowlingBallToucher->Deactivate();
     Play(ballMoveSFX);
     _bowlingBallTriggerEmitter->Activate();
     _bowlingBallRigidbody2D->velocity = {0, 2};

@@ -8,7 +8,8 @@ namespace pondero {
 
 // A balloon that flies from left to right by itself, under a looping wind, and is steered only by
 // what the player holds near it. Each stage moves it every frame with its own speeds and helpers,
-// and every crash is mistake 1.
+// and every crash is mistake 1. Once the stage is decided, a balloon still rocking or drifting
+// into something crashes no more.
 class Level98BalloonStage : public Stage {
  protected:
   Ref<Object> balloon;

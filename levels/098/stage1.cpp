@@ -20,13 +20,14 @@ class Level98Stage1 : public Level98BalloonStage {
   void Setup() override {
     StartWind();
     On(balloonTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (isLevelEnded) return;
       if (other->GetObject() != treeTriggerEmitter->GetObject()) return;
       MoveBy(balloon, {0.25f, -0.25f, 0}, 0.5f);
       Rotate(balloon, Vec3{0, 0, -15}, 0.5f);
       Crash();
     });
     On(groundTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() == balloon) Crash();
+      if (!isLevelEnded && other->GetObject() == balloon) Crash();
     });
   }
 

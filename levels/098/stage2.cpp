@@ -27,6 +27,7 @@ class Level98Stage2 : public Level98BalloonStage {
   void Setup() override {
     StartWind();
     On(balloonTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (isLevelEnded) return;
       const auto thing = other->GetObject();
       if (thing == planeTriggerEmitter->GetObject()) {
         Rotate(balloon, Vec3{0, 0, 15}, 0.5f);
@@ -38,7 +39,7 @@ class Level98Stage2 : public Level98BalloonStage {
       }
     });
     On(groundTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() == balloon) Crash();
+      if (!isLevelEnded && other->GetObject() == balloon) Crash();
     });
   }
 

@@ -36,6 +36,7 @@ class Level98Stage3 : public Level98BalloonStage {
   void Setup() override {
     StartWind();
     On(balloonTopTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (isLevelEnded) return;
       const auto thing = other->GetObject();
       if (thing == planeTriggerEmitter->GetObject()) {
         Play(balloonCrashSFX);
@@ -51,6 +52,7 @@ class Level98Stage3 : public Level98BalloonStage {
       }
     });
     On(balloonBottomTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (isLevelEnded) return;
       const auto thing = other->GetObject();
       if (thing == volcanoTriggerEmitter->GetObject() || thing == groundTriggerEmitter->GetObject())
         Crash();
