@@ -1,7 +1,6 @@
 #include "game/libs/time/ntp_time_provider.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/base/global.h"
 #include "engine/base/time.h"
@@ -13,8 +12,9 @@ namespace {
 
 using State = NtpTimeProvider::State;
 
-// The stopwatch does not run while the machine sleeps, so a device clock that moves this far
-// against it means a sleep (or a clock set by hand): the server is asked again.
+// The stopwatch does not run while the machine sleeps, so a device clock that moves this far ahead
+// of it means a sleep (or a clock set forward by hand): the server is asked again. A clock set back
+// cannot be a sleep, and is ignored as before.
 constexpr double kClockJumpSeconds = 5;
 
 struct Clock {
@@ -43,7 +43,7 @@ class ResumeWatcher : public Component {
   }
   void Update() override {
     if (!NtpTimeProvider::IsSynchronized() || TheClock().asking) return;
-    if (std::abs(DeviceMinusStopwatch() - TheClock().deviceMinusStopwatch) >= kClockJumpSeconds)
+    if (DeviceMinusStopwatch() - TheClock().deviceMinusStopwatch >= kClockJumpSeconds)
       NtpTimeProvider::SynchronizeOnceAsync();
   }
 };

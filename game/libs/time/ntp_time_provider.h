@@ -24,7 +24,7 @@ class NtpTimeProvider {
   static constexpr int REQUEST_TIMEOUT_SECONDS = 5;
 
   // Starts asking, with growing waits. Asks again on each return from a pause and whenever the
-  // device's clock jumps against the stopwatch (a sleep), so the time stays true.
+  // device's clock jumps ahead of the stopwatch (a sleep), so the time stays true.
   static void Init(std::string server, int port);
 
   static DateTime UtcNow();

@@ -48,6 +48,18 @@ TEST_F(NetworkTimeTest, OnceAnsweredItIgnoresTheDeviceClock) {
   EXPECT_NEAR((NtpTimeProvider::UtcNow() - start).TotalSeconds(), 10, 0.1);
 }
 
+// The stopwatch stands still while the machine sleeps, and the device's clock jumps ahead.
+TEST_F(NetworkTimeTest, AClockThatJumpsAheadAsAfterASleepIsAskedAgain) {
+  const DateTime start = DateTime::UtcNow();
+  StartNetworkTime();
+  Step();
+  ASSERT_TRUE(NtpTimeProvider::IsSynchronized());
+
+  Time::ShiftUtc(86'400);
+  Step(2);
+  EXPECT_NEAR((NtpTimeProvider::UtcNow() - start).TotalSeconds(), 86'400, 1);
+}
+
 TEST_F(NetworkTimeTest, AReturnFromPauseAsksAgainAndEndsTheRetries) {
   constexpr double kFiftyYears = 50 * 365 * 86'400.0;
   Time::ShiftUtc(-kFiftyYears);  // The local server now tells a time that cannot be right.
