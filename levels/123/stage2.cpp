@@ -1,0 +1,111 @@
+#include "levels/kit/gags.h"
+#include "levels/kit/stage.h"
+
+namespace pondero {
+
+// The girl wants five books in her arms: three are in the bag, two in the shut closet. With five
+// she struggles, and a man walks over to carry most of them; a banana peel on his way floors
+// everyone, so it must be dragged aside first.
+class Level123Stage2 : public Stage {
+  static constexpr int kBagBooks = 3;
+  static constexpr int kClosetBooks = 2;
+  static constexpr int kPileBooks = 5;
+
+  Sound doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX;
+  Ref<Character> _man1, _man2, _man3, _girl;
+  List<Ref<Object>> _booksInBag, _booksInCloset, _booksInHand;
+  Ref<Toucher> _bag, _closetClosed, _closetOpen;
+  Ref<Dragger> _bananaDragger;
+  Ref<TriggerEmitter> _banana, _girlTrigger;
+  List<Ref<Object>> _bagTarget, _closetTarget;
+  Ref<Object> _walkTarget;
+  List<Ref<Sprite>> _booksSprite, _boyBooks;
+  FIELDS(Stage, doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX, _man1, _man2,
+         _man3, _girl, _booksInBag, _booksInCloset, _booksInHand, _bag, _closetClosed, _closetOpen,
+         _bananaDragger, _banana, _girlTrigger, _bagTarget, _closetTarget, _walkTarget,
+         _booksSprite, _boyBooks)
+
+  int _bagIndex = 0, _closetIndex = 0, _inHandIndex = 0;
+  Tween _boyTween;
+
+  void Setup() override {
+    On(_bag->onClick, [this] {
+      ThrowOut(_booksInBag, _bagTarget, _bagIndex);
+      if (_bagIndex >= kBagBooks) _bag->Deactivate();
+    });
+    On(_closetClosed->onClick, [this] {
+      ReplaceWith(_closetClosed->GetObject(), _closetOpen->GetObject());
+      Play(doorSFX);
+    });
+    On(_closetOpen->onClick, [this] {
+      ThrowOut(_booksInCloset, _closetTarget, _closetIndex);
+      if (_closetIndex >= kClosetBooks) _closetOpen->Deactivate();
+    });
+    On(_banana->onTriggerEnter2D, [this](Ref<Collider> other) { OnBanana(other); });
+    On(_girlTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnGirl(other); });
+    RefuseWhenDroppedInVain(*this, _bananaDragger);
+  }
+
+  void ThrowOut(const List<Ref<Object>>& books, const List<Ref<Object>>& targets, int& index) {
+    if (index < static_cast<int>(books.size()) && index < static_cast<int>(targets.size())) {
+      const auto& book = books[index];
+      ScaleTo(book, 0.5f, 1);
+      LocalJump(book, targets[index]->LocalPosition(), 1, 1, 1);
+    }
+    ++index;
+    Play(swishSFX);
+  }
+
+  void OnGirl(const Ref<Collider>& other) {
+    const auto book = other->GetObject();
+    if (!other->HasTag(Tags::CUSTOM_TAG_1) || !IsDragged(book)) return;
+    if (_inHandIndex >= kPileBooks || _inHandIndex >= static_cast<int>(_booksSprite.size()) ||
+        _inHandIndex >= static_cast<int>(_booksInHand.size()))
+      return;
+    if (const auto sprite = book->Get<Sprite>()) _booksSprite[_inHandIndex]->image = sprite->image;
+    ReplaceWith(book, _booksInHand[_inHandIndex]);
+    ++_inHandIndex;
+    Play(popSFX);
+    if (_inHandIndex < kPileBooks) return;
+    _girl->PlayAnimation("GirlStage2FullBook");
+    _man1->PlayAnimation("Man01Stage2LookBack");
+    _man2->PlayAnimation("Man02StageShocked01");
+    Play(struggleSFX);
+    DelayedCall(1, [this] { Walk(); });
+  }
+
+  void Walk() {
+    _man1->SetLocalAngles(Vec3{});
+    _man1->PlayAnimation("Man01Stage2Walk");
+    Play(surpriseSFX);
+    _boyTween =
+        LocalMoveX(_man1, _walkTarget->LocalPosition().x, 1).OnComplete([this] { Arrive(); });
+  }
+
+  void Arrive() {
+    ReplaceWith(_man1->GetObject(), _man3->GetObject());
+    _girl->PlayAnimation("GirlStage2Happy");
+    _man3->PlayAnimation("Man01Stage2HoldBook");
+    Play(saxSFX);
+    // She keeps the bottom book; he carries the four above it.
+    for (size_t i = 1; i < _booksInHand.size() && i < kPileBooks; ++i) _booksInHand[i]->Hide();
+    for (size_t i = 0; i < 4; ++i)
+      if (i < _boyBooks.size() && i + 1 < _booksSprite.size())
+        _boyBooks[i]->image = _booksSprite[i + 1]->image;
+    Complete(1);
+  }
+
+  void OnBanana(const Ref<Collider>& other) {
+    if (!other->HasTag(Tags::CUSTOM_TAG_3) || _bananaDragger->IsDragging()) return;
+    _boyTween.Kill();
+    _man2->PlayAnimation("Man02StageShocked02");
+    _girl->PlayAnimation("GirlStage2Fall");
+    _man1->PlayAnimation("Man01Stage2Fall");
+    Play(fallSFX);
+    Mistake(1, 2);
+  }
+};
+
+REGISTER_COMPONENT(Level123Stage2);
+
+}  // namespace pondero
