@@ -60,6 +60,9 @@ void WireScreens() {
   screens.push_back(
       ScreenEntry::Of<SaveFailedPopup>(UIControllerId::SaveFailedPopup, "save_failed"));
   SaveFailedPopup::WatchSettings();
+  screens.push_back(ScreenEntry::Of<CloudSaveUnusablePopup>(UIControllerId::CloudSaveUnusablePopup,
+                                                            "cloud_save_unusable"));
+  CloudSaveUnusablePopup::TellIfOwedAsync();
   screens.push_back(ScreenEntry::Of<PreNotificationPopup>(UIControllerId::PreNotificationPopup,
                                                           "pre_notification"));
   screens.push_back(ScreenEntry::Of<RateUsPopup>(UIControllerId::RateUsPopup, "rate_us"));

@@ -31,6 +31,7 @@ enum class UIControllerId : int32_t {
   RateUsPopup = 10300,
   UnlockWarningPopup = 10600,
   SaveFailedPopup = 10650,
+  CloudSaveUnusablePopup = 10660,
   FailSystemInfoPopup = 10900,
   FailFlowPopup = 11000,
   OutOfLivesPopup = 11100,

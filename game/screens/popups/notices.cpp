@@ -17,6 +17,7 @@ REGISTER_COMPONENT(EconomyUpdateNoticePopup);
 REGISTER_COMPONENT(FailSystemInfoPopup);
 REGISTER_COMPONENT(UnlockWarningPopup);
 REGISTER_COMPONENT(SaveFailedPopup);
+REGISTER_COMPONENT(CloudSaveUnusablePopup);
 
 Task<bool> EconomyUpdateNoticePopup::TryShow() {
   PlayerPrefsEconomyMigrationStore store;
@@ -83,6 +84,28 @@ void SaveFailedPopup::WatchSettings() {
 }
 
 void SaveFailedPopup::OnCreate() {
+  PopupBase::OnCreate();
+  On(closeButton->onClick, [this] { SetActivationStateAsync(false); });
+}
+
+void CloudSaveUnusablePopup::Owe() {
+  Settings::SetInt(OwedKey, 1);
+  Settings::Flush();
+  TellIfOwedAsync();
+}
+
+Task<> CloudSaveUnusablePopup::TellIfOwedAsync() {
+  struct Telling {
+    bool now = false;
+  };
+  if (Settings::GetInt(OwedKey) != 1 || std::exchange(Global<Telling>().now, true)) co_return;
+  while (!UIManager::HasInstance()) co_await NextFrame();
+  co_await ShowPopupAsync<CloudSaveUnusablePopup>();
+  Settings::SetInt(OwedKey, 0);
+  Global<Telling>().now = false;
+}
+
+void CloudSaveUnusablePopup::OnCreate() {
   PopupBase::OnCreate();
   On(closeButton->onClick, [this] { SetActivationStateAsync(false); });
 }

@@ -61,6 +61,23 @@ class SaveFailedPopup final : public PopupBase {
   void OnCreate() override;
 };
 
+// Tells the player, once, that the cloud save could not be used on this device: its copy is kept
+// aside on the device and this device's progress is saved in its place.
+class CloudSaveUnusablePopup final : public PopupBase {
+ public:
+  static constexpr const char* OwedKey = "social_login_cloud_unusable_notice";
+
+  Ref<Button> closeButton;
+  FIELDS(PopupBase, closeButton)
+
+  // Marks the notice owed, and shows it as soon as there are screens.
+  static void Owe();
+  // Shows an owed notice once there are screens; called at the start too, for one owed at a kill.
+  static Task<> TellIfOwedAsync();
+
+  void OnCreate() override;
+};
+
 // Says why something is still locked.
 class UnlockWarningPopup final : public PopupBase {
  public:

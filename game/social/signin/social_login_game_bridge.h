@@ -44,6 +44,8 @@ class SocialLoginGameBridge {
   static std::function<void()>& MainSceneReloader();
   static bool IsLoginPanelOpen();
   static void ReopenLoginPanel();
+  // Tells the player, once, that the account's cloud save could not be used here.
+  static void TellCloudSaveUnusable();
 };
 
 // Set from the moment a restore decides to reload until the new game scene has booted.

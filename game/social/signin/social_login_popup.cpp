@@ -7,6 +7,7 @@
 #include "game/core/localization/font_localizer.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/screens/home/home_layout.h"
+#include "game/screens/popups/notices.h"
 #include "game/social/signin/bridge_guard.h"
 #include "game/social/signin/social_login_configs.h"
 #include "game/social/signin/social_login_game_bridge.h"
@@ -179,6 +180,8 @@ void SocialLoginGameBridge::ReopenLoginPanel() {
   Global<OpenState>();  // the reopening outlives the scene that asked for it
   PersistentScene()->Run([]() -> Task<> { co_await SocialLoginPopup::ReopenLoginPanelAsync(); });
 }
+
+void SocialLoginGameBridge::TellCloudSaveUnusable() { CloudSaveUnusablePopup::Owe(); }
 
 void ProgressSyncService::OnSceneLoadedReopenPanel() {
   if (!std::exchange(SocialLoginService::ReopenPanelAfterRestore(), false)) return;

@@ -21,6 +21,8 @@ class ProgressSyncService final : public Component {
   static constexpr const char* SyncPendingPrefsKey = "social_login_sync_pending";
   static constexpr const char* PendingUploadPrefsKey = "social_login_upload_pending";
   static constexpr const char* FutureSchemaLockPrefsKey = "social_login_future_schema_lock";
+  // The last cloud save of this account that the device could not take, as it was stored.
+  static constexpr const char* RefusedCloudPrefsKey = "social_login_refused_cloud";
   static constexpr int Uncached = -1;
   static constexpr const char* RestoredEventName = "c_progress_restored";
   static constexpr const char* UploadFailedEventName = "c_progress_upload_failed";
@@ -33,6 +35,7 @@ class ProgressSyncService final : public Component {
   struct CloudLoad {
     std::optional<ProgressSnapshot> snapshot;
     bool unreadable = false;
+    std::string text;  // as stored
   };
 
   // Makes the one instance, once a run.
@@ -93,6 +96,8 @@ class ProgressSyncService final : public Component {
   // Whether the sync ran its action to the end.
   Task<bool> RunSignInSyncAsync(bool wasLinked, bool sameUser);
   static void SetUploadPending(bool pending);
+  // Keeps a same-account save that the device refused, and tells the player once.
+  static void SetAsideRefusedCloud(const CloudLoad& load);
 
   bool _dirty = false;
   bool _suppressDirty = false;

@@ -34,8 +34,8 @@ Task<ProgressSyncService::CloudLoad> ProgressSyncService::LoadCloudSnapshotAsync
         fmt::format("[ProgressSync] Cloud snapshot parse failed: {}", error.what()));
     co_return CloudLoad{std::nullopt, true};
   }
-  if (accepted) co_return CloudLoad{std::move(accepted), false};
-  co_return CloudLoad{std::nullopt, !FutureSchemaLocked()};
+  if (accepted) co_return CloudLoad{std::move(accepted), false, *text};
+  co_return CloudLoad{std::nullopt, !FutureSchemaLocked(), *text};
 }
 
 std::optional<ProgressSnapshot> ProgressSyncService::Sanitize(
@@ -133,8 +133,13 @@ Task<bool> ProgressSyncService::RunSignInSyncAsync(bool wasLinked, bool sameUser
   const bool cloudHasData = load.snapshot && !load.snapshot->LooksLikeFreshInstall();
   if (sameUser) {
     if (SameUserCloudWins(cloudHasData, load.snapshot ? &*load.snapshot : nullptr, local)) {
-      co_return co_await RestoreFromCloudAsync(*load.snapshot, local.reachedLevel,
-                                               "same_user_cloud_ahead");
+      if (co_await RestoreFromCloudAsync(*load.snapshot, local.reachedLevel,
+                                         "same_user_cloud_ahead"))
+        co_return true;
+      // A store that is not ready may take it at a later try; a save it refuses for what it
+      // holds would be refused at every try, and hold the uploads and the gifts for ever.
+      if (!ProgressStores::Current().IsReady()) co_return false;
+      SetAsideRefusedCloud(load);
     }
     co_await UploadLocalCoreAsync("sign-in");
     co_return true;
@@ -189,6 +194,16 @@ Task<bool> ProgressSyncService::RestoreFromCloudAsync(ProgressSnapshot cloud, in
       "[ProgressSync] Cloud progress restored: {}. Reloading MainScene.", cloud.Summary()));
   SocialLoginGameBridge::ReloadMainScene();
   co_return true;
+}
+
+void ProgressSyncService::SetAsideRefusedCloud(const CloudLoad& load) {
+  Settings::SetString(RefusedCloudPrefsKey, load.text);
+  Settings::Flush();
+  SocialLoginLog::Warning(fmt::format(
+      "[ProgressSync] This device cannot use the cloud save ({}); kept it aside as {} and "
+      "uploading this device's progress in its place.",
+      load.snapshot ? load.snapshot->Summary() : "none", RefusedCloudPrefsKey));
+  BridgeGuard::Run("TellCloudSaveUnusable", SocialLoginGameBridge::TellCloudSaveUnusable);
 }
 
 void ProgressSyncService::TryRetryPendingSync() {

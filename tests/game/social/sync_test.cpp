@@ -2,6 +2,7 @@
 #include "engine/storage/settings.h"
 #include "game/backend/auth/authentication.h"
 #include "game/backend/services/game/wallet.h"
+#include "game/screens/popups/notices.h"
 #include "game/social/signin/social_login_game_bridge.h"
 #include "game/social/signin/social_login_service.h"
 #include "game/social/sync/progress_sync_gate.h"
@@ -100,19 +101,19 @@ TEST_F(SyncTest, TheSameAccountKeepsTheFurtherProgress) {
   EXPECT_EQ(Sync::PendingSyncState(), 0);
 }
 
-// A document the device will not take must not count as restored: the sync stays owed, and no
-// upload later replaces the cloud's save with the device's.
-TEST_F(SyncTest, ARefusedRestoreLeavesTheSyncOwed) {
+// A document the device will not take for what it holds is not restored, and would be refused at
+// every try: it is kept aside, the player is told once, and the sync ends with the device's upload.
+TEST_F(SyncTest, ARefusedDocumentIsKeptAsideAndTheSyncEnds) {
   StoreInCloud(R"({"reachedLevel": 20000, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
   Await(sync->SyncAfterSignInAsync(true, true));
   EXPECT_EQ(reloads, 0);
   EXPECT_FALSE(Logged("[ProgressSync] Cloud progress restored"));
-  EXPECT_EQ(Sync::PendingSyncState(), 1);
-  EXPECT_TRUE(Sync::HoldsProgress());
-  SocialLoginGameBridge::NotifyProgressChanged();
-  Advance(6);
-  EXPECT_EQ(Uploads(), 0);
-  EXPECT_EQ(Cloud()["reachedLevel"].AsInt(), 20000);
+  EXPECT_EQ(Sync::PendingSyncState(), 0);
+  EXPECT_FALSE(Sync::HoldsProgress());
+  EXPECT_NE(Settings::GetString(Sync::RefusedCloudPrefsKey).find("20000"), std::string::npos);
+  EXPECT_EQ(Settings::GetInt(CloudSaveUnusablePopup::OwedKey), 1);
+  EXPECT_EQ(Uploads(), 1);
+  EXPECT_EQ(Cloud()["reachedLevel"].AsInt(), store->reached);
   ClearLog();
 }
 
