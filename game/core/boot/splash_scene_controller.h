@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/async/cancellation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweening.h"
 #include "game/core/boot/scenes.h"
@@ -25,10 +26,11 @@ class SplashSceneController : public UiActor {
 
  private:
   Task<> RunAsync();
-  Task<> PrepareAsync();
-  Task<> LoadGameSceneAsync();
+  // Both end with CancelledError once the splash is destroyed.
+  Task<> PrepareAsync(CancellationToken gone);
+  Task<> LoadGameSceneAsync(CancellationToken gone);
   void UpdateProgress(float progress);
-  static Task<> WaitForSecondsRealtimeAsync(double seconds);
+  static Task<> WaitForSecondsRealtimeAsync(double seconds, CancellationToken gone);
 
   Ref<Rect> _progressBarRectTransform;
   Ref<Image> _progressBarImage;
