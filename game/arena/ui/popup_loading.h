@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/type_name.h"
+#include "engine/scene/application.h"
 #include "game/arena/ui/popups.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/libs/prelude.h"
@@ -97,24 +98,30 @@ Task<ZibboArenaScreenHandle> ZibboArenaScreenOpener::OpenAsync(
     CancellationToken token) {
   constexpr auto owner = "ZibboArenaScreenOpener";
   const std::string name = TypeName<T>();
-  if (token.IsCancelled()) co_return ZibboArenaScreenHandle::NotOpened;
+  // A game that is closing opens nothing more, and what it lets go of may fail to open quietly.
+  const auto stopped = [&] {
+    return token.IsCancelled() || engine::Application::IsQuitRequested();
+  };
+  if (stopped()) co_return ZibboArenaScreenHandle::NotOpened;
   Ref<T> screen;
   try {
     screen = co_await load();
   } catch (const std::exception& error) {
-    Log::Error("{0}: loading {1} failed: {2}", owner, name, error.what());
+    if (!engine::Application::IsQuitRequested())
+      Log::Error("{0}: loading {1} failed: {2}", owner, name, error.what());
     co_return ZibboArenaScreenHandle::NotOpened;
   }
+  if (stopped()) co_return ZibboArenaScreenHandle::NotOpened;
   if (!screen) {
     Log::Error("ZibboArenaScreenOpener: {} could not be loaded.", name);
     co_return ZibboArenaScreenHandle::NotOpened;
   }
-  if (token.IsCancelled()) co_return ZibboArenaScreenHandle::NotOpened;
   std::optional<Task<>> closed;
   try {
     closed = co_await open(screen);
   } catch (const std::exception& error) {
-    Log::Error("{0}: opening {1} failed: {2}", owner, name, error.what());
+    if (!engine::Application::IsQuitRequested())
+      Log::Error("{0}: opening {1} failed: {2}", owner, name, error.what());
     co_return ZibboArenaScreenHandle::NotOpened;
   }
   co_return ZibboArenaScreenHandle(closed);

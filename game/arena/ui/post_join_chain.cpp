@@ -22,7 +22,9 @@ Task<ZibboArenaScreenHandle> OpenAsync(const Opener& opener, std::string_view la
     if (!opener) co_return ZibboArenaScreenHandle::NotOpened;
     co_return co_await opener();
   } catch (const std::exception& error) {
-    Log::Error("{0}: opening {1} failed: {2}", kOwner, label, error.what());
+    // What a closing game lets go of fails to open; that is no fault of the screen.
+    if (!engine::Application::IsQuitRequested())
+      Log::Error("{0}: opening {1} failed: {2}", kOwner, label, error.what());
   }
   co_return ZibboArenaScreenHandle::NotOpened;
 }
@@ -31,14 +33,15 @@ Task<> FollowBoardAsync(Task<> boardClosed) {
   try {
     co_await boardClosed;
   } catch (const std::exception& error) {
-    Log::Error("{0}: the board failed: {1}", kOwner, error.what());
+    if (!engine::Application::IsQuitRequested())
+      Log::Error("{0}: the board failed: {1}", kOwner, error.what());
   }
 }
 
 Task<ZibboArenaScreenHandle> RunAsync(List<Opener> popups, Opener openBoardAsync,
                                       std::function<bool()> canContinue,
                                       std::function<Disposable()> holdHome) {
-  if (!canContinue()) co_return ZibboArenaScreenHandle::NotOpened;
+  if (!MayGoOn(canContinue)) co_return ZibboArenaScreenHandle::NotOpened;
   if (popups.empty()) {
     if (!openBoardAsync) co_return ZibboArenaScreenHandle::NotOpened;
     co_return co_await OpenBoardHeldAsync(openBoardAsync, holdHome);

@@ -229,6 +229,18 @@ TEST_F(ArenaUiFlowTest, TheChainAfterAJoinShowsOneScreenAtATimeUnderOneHold) {
   EXPECT_EQ(log, "open0 ");
   EXPECT_TRUE(closing.Closed.IsDone());
   EXPECT_EQ(released, holds);
+  // Nor does it begin one, and a screen that it lets go of fails to open without a word.
+  log.clear();
+  EXPECT_FALSE(Await(ZibboArenaPostJoinChain::RunAsync(
+                         {opener(0), opener(1)}, opener(2), [&] { return go; }, hold))
+                   .Opened);
+  EXPECT_EQ(log, "");
+  const auto failing = []() -> Task<Handle> {
+    throw InvalidOperationError("An empty reference to a Image was used");
+    co_return Handle::NotOpened;
+  };
+  EXPECT_FALSE(Await(ZibboArenaPostJoinChain::OpenAsync(failing, "a popup")).Opened);
+  EXPECT_FALSE(Logged("failed"));
 
   // The first popup failing ends it; nothing at all shows nothing.
   EXPECT_FALSE(Await(ZibboArenaPostJoinChain::RunAsync(
