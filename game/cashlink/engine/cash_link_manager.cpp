@@ -22,6 +22,12 @@ ManagerState& State() {
   return *Slot();
 }
 
+void WarnSubscriberOnce(std::string_view eventName, const std::string& handler,
+                        const std::exception& error) {
+  if (!State().warnedSubscribers.emplace(std::string(eventName), handler).second) return;
+  Log::Warning("[CashLink] {0} subscriber {1} threw: {2}", eventName, handler, error.what());
+}
+
 bool IsAccountMode() { return State().deps && State().deps->AccountIdGetter != nullptr; }
 
 ICashLinkEnvironment& Environment() { return *State().deps->Environment; }
@@ -236,16 +242,16 @@ void CashLinkManager::ClearStaticState() {
   Slot() = std::move(fresh);
 }
 
-IsolatedEvent<>& CashLinkManager::OnEligibilityMaybeChanged() { return State().eligibility; }
-IsolatedEvent<std::string>& CashLinkManager::OnLinkedStateChanged() {
+CashLinkEvent<>& CashLinkManager::OnEligibilityMaybeChanged() { return State().eligibility; }
+CashLinkEvent<std::string>& CashLinkManager::OnLinkedStateChanged() {
   return State().linkedStateChanged;
 }
-IsolatedEvent<std::string>& CashLinkManager::OnLinkClicked() { return State().linkClicked; }
-IsolatedEvent<std::string, std::string, CashLinkAccountChangeSource>&
+CashLinkEvent<std::string>& CashLinkManager::OnLinkClicked() { return State().linkClicked; }
+CashLinkEvent<std::string, std::string, CashLinkAccountChangeSource>&
 CashLinkManager::OnAccountChanged() {
   return State().accountChanged;
 }
-IsolatedEvent<std::string, std::string, CashLinkRestoreOutcome>&
+CashLinkEvent<std::string, std::string, CashLinkRestoreOutcome>&
 CashLinkManager::OnRestoreSettled() {
   return State().restoreSettled;
 }

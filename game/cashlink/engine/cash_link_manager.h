@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/cashlink/engine/cash_link_event.h"
 #include "game/cashlink/engine/cash_link_host.h"
 #include "game/cashlink/engine/cash_link_provider.h"
 #include "game/cashlink/engine/confirmation_engine.h"
@@ -73,11 +74,11 @@ class CashLinkManager {
   static void NotifyVendorUnlinked(const std::string& providerId);
   static void ResetProviderStateForQa(const std::string& providerId);
 
-  static IsolatedEvent<>& OnEligibilityMaybeChanged();
-  static IsolatedEvent<std::string>& OnLinkedStateChanged();
-  static IsolatedEvent<std::string>& OnLinkClicked();
-  static IsolatedEvent<std::string, std::string, CashLinkAccountChangeSource>& OnAccountChanged();
-  static IsolatedEvent<std::string, std::string, CashLinkRestoreOutcome>& OnRestoreSettled();
+  static CashLinkEvent<>& OnEligibilityMaybeChanged();
+  static CashLinkEvent<std::string>& OnLinkedStateChanged();
+  static CashLinkEvent<std::string>& OnLinkClicked();
+  static CashLinkEvent<std::string, std::string, CashLinkAccountChangeSource>& OnAccountChanged();
+  static CashLinkEvent<std::string, std::string, CashLinkRestoreOutcome>& OnRestoreSettled();
 };
 
 }  // namespace pondero

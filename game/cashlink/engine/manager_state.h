@@ -30,10 +30,14 @@ struct ManagerState : Owner {
   TimeSpan uiStepTimeout = TimeSpan::FromMinutes(2);
   bool initialized = false;
   std::shared_ptr<ICashLinkStorage> storage;
-  IsolatedEvent<> eligibility;
-  IsolatedEvent<std::string> linkedStateChanged, linkClicked;
-  IsolatedEvent<std::string, std::string, CashLinkAccountChangeSource> accountChanged;
-  IsolatedEvent<std::string, std::string, CashLinkRestoreOutcome> restoreSettled;
+  CashLinkEvent<> eligibility{"OnEligibilityMaybeChanged"};
+  CashLinkEvent<std::string> linkedStateChanged{"OnLinkedStateChanged"},
+      linkClicked{"OnLinkClicked"};
+  CashLinkEvent<std::string, std::string, CashLinkAccountChangeSource> accountChanged{
+      "OnAccountChanged"};
+  CashLinkEvent<std::string, std::string, CashLinkRestoreOutcome> restoreSettled{
+      "OnRestoreSettled"};
+  std::set<std::pair<std::string, std::string>> warnedSubscribers;  // event, handler
 };
 
 ManagerState& State();

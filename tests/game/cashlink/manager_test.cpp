@@ -152,3 +152,35 @@ TEST_F(CashLinkTest, AnOldCoinvaleStyleClickIsSweptOnlyWithinItsWindow) {
 
 }  // namespace
 }  // namespace pondero
+
+namespace pondero {
+namespace {
+
+// Registers the handlers as a screen of the game would, from a member function.
+struct ClickListeners final : Owner {
+  int heard = 0;
+  void Listen() {
+    On(CashLinkManager::OnLinkClicked(),
+       [](std::string) -> void { throw InvalidOperationError("no wallet"); });
+    On(CashLinkManager::OnLinkClicked(), [this] { ++heard; });
+  }
+};
+
+using CashLinkEventTest = EngineTest;
+
+// A handler that throws is reported once, as a warning that names the event and the handler,
+// and the others still hear every raise.
+TEST_F(CashLinkEventTest, AFailingSubscriberIsReportedOnceAndTheOthersStillHear) {
+  CashLinkManager::ClearStaticState();
+  ClickListeners listeners;
+  listeners.Listen();
+  CashLinkManager::OnLinkClicked()("coinvale");
+  CashLinkManager::OnLinkClicked()("freecash");
+  EXPECT_EQ(listeners.heard, 2);
+  EXPECT_EQ(LogCount("[CashLink] OnLinkClicked subscriber ClickListeners.Listen threw: no wallet"),
+            1);
+  CashLinkManager::ClearStaticState();
+}
+
+}  // namespace
+}  // namespace pondero
