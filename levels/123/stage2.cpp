@@ -20,10 +20,11 @@ class Level123Stage2 : public Stage {
   List<Ref<Object>> _bagTarget, _closetTarget;
   Ref<Object> _walkTarget;
   List<Ref<Sprite>> _booksSprite, _boyBooks;
+  List<Ref<Dragger>> bookDraggers;
   FIELDS(Stage, doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX, _man1, _man2,
          _man3, _girl, _booksInBag, _booksInCloset, _booksInHand, _bag, _closetClosed, _closetOpen,
          _bananaDragger, _banana, _girlTrigger, _bagTarget, _closetTarget, _walkTarget,
-         _booksSprite, _boyBooks)
+         _booksSprite, _boyBooks, bookDraggers)
 
   int _bagIndex = 0, _closetIndex = 0, _inHandIndex = 0;
   Tween _boyTween;
@@ -43,7 +44,7 @@ class Level123Stage2 : public Stage {
     });
     On(_banana->onTriggerEnter2D, [this](Ref<Collider> other) { OnBanana(other); });
     On(_girlTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnGirl(other); });
-    RefuseWhenDroppedInVain(*this, _bananaDragger);
+    for (const auto& dragger : bookDraggers) RefuseWhenDroppedInVain(*this, dragger);
   }
 
   void ThrowOut(const List<Ref<Object>>& books, const List<Ref<Object>>& targets, int& index) {

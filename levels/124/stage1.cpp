@@ -43,8 +43,10 @@ class Level124Stage1 : public Stage {
         if (_hoveredTargets[i] == other->GetObject()) _hoveredTargets[i] = {};
       });
     }
-    for (size_t i = 0; i < _taskDraggers.size(); ++i)
+    for (size_t i = 0; i < _taskDraggers.size(); ++i) {
       On(_taskDraggers[i]->onDragEnded, [this, i] { OnDropped(i); });
+      RefuseWhenDroppedInVain(*this, _taskDraggers[i]);
+    }
   }
 
   void OnDropped(size_t i) {

@@ -13,8 +13,10 @@ class Level124Stage3 : public Stage {
   List<Ref<Sprite>> _bucketSprites;
   Ref<TriggerEmitter> _drumSpot, _babyTrigger, _manTrigger;
   Ref<Object> _stickTarget, _stick, _stickInHand;
+  List<Ref<Dragger>> looseDraggers;
   FIELDS(Stage, babyHappySFX, whistleSFX, babyScreamSFX, popSFX, drumSFX, happyManSFX, _baby, _man,
-         _bucketSprites, _drumSpot, _babyTrigger, _manTrigger, _stickTarget, _stick, _stickInHand)
+         _bucketSprites, _drumSpot, _babyTrigger, _manTrigger, _stickTarget, _stick, _stickInHand,
+         looseDraggers)
 
   int _count = 0;
   bool _holdingStick = false, _holdingBear = false;
@@ -31,6 +33,7 @@ class Level124Stage3 : public Stage {
       _holdingStick = true;
       CheckWin();
     });
+    for (const auto& dragger : looseDraggers) RefuseWhenDroppedInVain(*this, dragger);
   }
 
   void OnBaby(const Ref<Collider>& other) {
