@@ -99,7 +99,8 @@ Task<> CloudSaveUnusablePopup::TellIfOwedAsync() {
     bool now = false;
   };
   if (Settings::GetInt(OwedKey) != 1 || std::exchange(Global<Telling>().now, true)) co_return;
-  while (!UIManager::HasInstance()) co_await NextFrame();
+  // Shown on its own, not beneath the sign-in card that is still up when the merge ends.
+  while (!UIManager::HasInstance() || UIManager::ActivePopup()) co_await NextFrame();
   co_await ShowPopupAsync<CloudSaveUnusablePopup>();
   Settings::SetInt(OwedKey, 0);
   Global<Telling>().now = false;
