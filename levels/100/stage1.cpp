@@ -10,8 +10,8 @@ class Level100Stage1 : public Stage {
 
   void Setup() override {
     Play(stageStartSFX);
-    ListenTapTheTagged(*this, animalTouchers, {.onTap = [this](const Ref<Toucher>& animal) {
-      if (animal->HasTag(Tags::CUSTOM_TAG_1)) Play(dogBarkSFX);
+    ListenTapTheTagged(*this, animalTouchers, {.onTap = [this](const Ref<Toucher>& animalToucher) {
+      if (animalToucher->HasTag(Tags::CUSTOM_TAG_1)) Play(dogBarkSFX);
     }});
   }
 };

@@ -185,6 +185,11 @@ class Level101Stage2 : public Stage {
 
   void OnAppleDragEnded() {
     if (_isMistakeTriggered || !_appleOverRabbit || _rabbitHasApple) return;
+    GiveAppleToRabbit();
+    _appleOverRabbit = false;
+  }
+
+  void GiveAppleToRabbit() {
     _rabbitHasApple = true;
     appleDragger->Deactivate();
     Play(suckPopSFX);
@@ -192,7 +197,6 @@ class Level101Stage2 : public Stage {
     apple->Hide();
     rabbitEyes->Show();
     if (rabbitWish) rabbitWish->Hide();
-    _appleOverRabbit = false;
   }
 
   void OnCarrotDragEnded() {
@@ -240,12 +244,16 @@ class Level101Stage2 : public Stage {
   void OnShovelDragEnded() {
     if (_isMistakeTriggered || !_shovelOverSnowman) return;
     _isMistakeTriggered = true;
+    BreakSnowman();
+    _shovelOverSnowman = false;
+  }
+
+  void BreakSnowman() {
     DisableInputs();
     shovelDragger->Deactivate();
     Shake(snowman, 0.3f, 0.2f, {.vibrato = 20, .randomness = 90, .fadeOut = true});
     ScaleTo(snowman, 0, 0.3f).SetEase(Ease::InBack);
     Mistake(1, 1.5f);
-    _shovelOverSnowman = false;
   }
 
   bool CheckLevelComplete() {

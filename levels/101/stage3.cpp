@@ -71,9 +71,9 @@ class Level101Stage3 : public Stage {
     } else if (other == ColliderOf(scarfDragger)) {
       if (!_scarfAttached) AttachScarfToSnowman();
     } else if (other == ColliderOf(eye1Dragger)) {
-      if (!_eye1Attached) AttachEyeToSnowman(eye1, eye1Dragger, _eye1Attached, {-1.85f, 0.05f, 0});
+      if (!_eye1Attached) AttachEye1ToSnowman();
     } else if (other == ColliderOf(eye2Dragger)) {
-      if (!_eye2Attached) AttachEyeToSnowman(eye2, eye2Dragger, _eye2Attached, {-1.65f, 0.08f, 0});
+      if (!_eye2Attached) AttachEye2ToSnowman();
     }
   }
 
@@ -112,12 +112,16 @@ class Level101Stage3 : public Stage {
   void OnShovelDragEnded() {
     if (_isMistakeTriggered || !_shovelOverSnowman) return;
     _isMistakeTriggered = true;
+    BreakSnowman();
+    _shovelOverSnowman = false;
+  }
+
+  void BreakSnowman() {
     DisableInputs();
     shovelDragger->Deactivate();
     Play(shovelHitSFX);
     ShrinkSnowman();
     Mistake(1, 1);
-    _shovelOverSnowman = false;
   }
 
   void ShrinkSnowman() {
@@ -136,6 +140,13 @@ class Level101Stage3 : public Stage {
       scarf->Hide();
     });
     if (_eye1Attached && _eye2Attached) Complete(1);
+  }
+
+  void AttachEye1ToSnowman() {
+    AttachEyeToSnowman(eye1, eye1Dragger, _eye1Attached, {-1.85f, 0.05f, 0});
+  }
+  void AttachEye2ToSnowman() {
+    AttachEyeToSnowman(eye2, eye2Dragger, _eye2Attached, {-1.65f, 0.08f, 0});
   }
 
   void AttachEyeToSnowman(const Ref<Object>& eye, const Ref<Dragger>& dragger, bool& attached,
