@@ -43,8 +43,8 @@ class Level103Stage1 : public Stage {
   }
 
   void Setup() override {
-    On(_hammerSnapper->onSnapped, [this] { StartRoutine(HammerSnappedCoroutine()); });
-    On(_cloudSnapper->onSnapped, [this] { StartRoutine(CloudSnappedCoroutine()); });
+    On(_hammerSnapper->onSnapped, [this] { OnHammerSnapped(); });
+    On(_cloudSnapper->onSnapped, [this] { OnCloudSnapped(); });
     On(_dropOfSweatDragger1->onDragEnded, [this] { OnDropOfSweat1DragEnd(); });
     On(_dropOfSweatDragger2->onDragEnded, [this] { OnDropOfSweat2DragEnd(); });
     // Let go away from where they go, the hammer and the cloud wag on their way home.
@@ -57,6 +57,9 @@ class Level103Stage1 : public Stage {
   }
 
   // A drop let go anywhere else stays where it is, to be dragged again.
+  void OnHammerSnapped() { StartRoutine(HammerSnappedCoroutine()); }
+  void OnCloudSnapped() { StartRoutine(CloudSnappedCoroutine()); }
+
   void OnDropOfSweat1DragEnd() {
     if (!LiesIn(_dropOfSweatDragger1, _firstPuddleCollider)) return;
     _dropOfSweatDragger1->GetObject()->Hide();

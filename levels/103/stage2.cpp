@@ -35,8 +35,7 @@ class Level103Stage2 : public Stage {
 
   void Setup() override {
     On(_barrelToucher->onClick, [this] { OnBarrelTouched(); });
-    On(_womanToucher->onClick,
-       [this] { _womanTouchedCoroutine = StartRoutine(WomanTouchedCoroutine()); });
+    On(_womanToucher->onClick, [this] { OnWomanTouched(); });
     On(_barrelTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnBarrelTriggerEnter2D(other); });
     _manInitialLocalPosition = _manTransform->LocalPosition();
@@ -45,6 +44,8 @@ class Level103Stage2 : public Stage {
                                     .SetDelay(1)
                                     .OnComplete([this] { OnManReachedToWoman(); });
   }
+
+  void OnWomanTouched() { _womanTouchedCoroutine = StartRoutine(WomanTouchedCoroutine()); }
 
   void OnBarrelTouched() {
     _barrelToucher->Deactivate();

@@ -39,11 +39,13 @@ class Level103Stage3 : public Stage {
 
   void Setup() override {
     On(_gloveSnapper->onSnapped, [this] { OnGloveSnapped(); });
-    On(_cloudLeftSnapper->onSnapped, [this] { StartRoutine(AnyCloudSnapped()); });
-    On(_cloudRightSnapper->onSnapped, [this] { StartRoutine(AnyCloudSnapped()); });
+    On(_cloudLeftSnapper->onSnapped, [this] { OnAnyCloudSnapped(); });
+    On(_cloudRightSnapper->onSnapped, [this] { OnAnyCloudSnapped(); });
     for (const auto& snapper : {_gloveSnapper, _cloudLeftSnapper, _cloudRightSnapper})
       RefuseWhenDroppedInVain(*this, snapper->GetDragger());
   }
+
+  void OnAnyCloudSnapped() { StartRoutine(AnyCloudSnapped()); }
 
   void OnGloveSnapped() {
     _gloveSnapper->GetObject()->Hide();
