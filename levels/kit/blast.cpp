@@ -9,8 +9,9 @@ TweenSequence BlowUp(Stage& stage, const Blast& blast) {
   auto sequence =
       stage.Sequence().Append(stage.ScaleTo(blast.holder, Blast::kPeakScale, Blast::kSwellSeconds));
   if (blast.atPeak) sequence = sequence.Call(blast.atPeak);
-  return sequence.Append(stage.ScaleTo(blast.holder, 1, Blast::kSettleSeconds))
-      .Append(stage.Fade(blast.flash, 0, Blast::kFadeSeconds));
+  sequence = sequence.Append(stage.ScaleTo(blast.holder, 1, Blast::kSettleSeconds));
+  if (blast.atSettled) sequence = sequence.Call(blast.atSettled);
+  return sequence.Append(stage.Fade(blast.flash, 0, Blast::kFadeSeconds));
 }
 
 }  // namespace pondero

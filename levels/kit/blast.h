@@ -17,11 +17,13 @@ struct Blast {
   Ref<Object> holder;
   // Runs at the peak, when the flash hides the most: the place to swap the thing for its wreck.
   std::function<void()> atPeak;
+  // Runs once it has settled at its size, as the fade begins.
+  std::function<void()> atSettled;
 };
 
 // Shows the flash, puts its holder at kStartScale at once, swells it to kPeakScale, runs `atPeak`,
-// settles it to 1 and fades the flash out. The stage owns the sequence, so a restart ends it; a
-// stage reports at its end, Blast::kSeconds later.
+// settles it to 1, runs `atSettled` and fades the flash out. The stage owns the sequence, so a
+// restart ends it; a stage reports at its end, Blast::kSeconds later.
 TweenSequence BlowUp(Stage& stage, const Blast& blast);
 
 }  // namespace pondero

@@ -24,12 +24,14 @@ class BlastTest : public ToolTest {
 };
 
 // The flash bursts from a third of its size past the whole, the wreck shows at the peak and not
-// before, and it settles at its size and fades out by the end.
+// before, and it settles at its size, says so as the fade begins, and fades out by the end.
 TEST_F(BlastTest, SwellsPastItsSizeSettlesAndFades) {
   const auto flash = The<Sprite>("holder/flash");
-  bool wrecked = false;
-  const auto blast =
-      BlowUp(*stage, {.flash = flash, .holder = The("holder"), .atPeak = [&] { wrecked = true; }});
+  bool wrecked = false, settled = false;
+  const auto blast = BlowUp(*stage, {.flash = flash,
+                                     .holder = The("holder"),
+                                     .atPeak = [&] { wrecked = true; },
+                                     .atSettled = [&] { settled = true; }});
   EXPECT_NEAR(blast.Duration(), Blast::kSeconds, 1e-3f);
   EXPECT_TRUE(flash->IsEnabled());
   EXPECT_NEAR(The("holder")->Scale().x, 0.3f, 1e-3f);
@@ -38,7 +40,10 @@ TEST_F(BlastTest, SwellsPastItsSizeSettlesAndFades) {
   Advance(0.04);
   EXPECT_TRUE(wrecked);
   EXPECT_NEAR(The("holder")->Scale().x, 1.1f, 0.05f);
-  Advance(0.25);
+  Advance(0.2);
+  EXPECT_FALSE(settled);
+  Advance(0.05);
+  EXPECT_TRUE(settled);
   EXPECT_NEAR(The("holder")->Scale().x, 1, 1e-3f);
   EXPECT_GT(flash->color.a, 0.9f);
   Advance(1);
