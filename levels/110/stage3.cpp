@@ -55,7 +55,7 @@ class Level110Stage3 : public Level110TrapThrowStage {
     _phoneDragger->Deactivate();
     On(_phoneToucher->onPress, [this] { StartRoutine(OnPhoneTouch()); });
     On(_lineToucher->onPress, [this] { OnLineTouch(); });
-    On(_volumeBarSnapper->onSnapped, [this] { _isVolumeMaxed = true; });
+    On(_volumeBarSnapper->onSnapped, [this] { OnVolumeBarSnap(); });
     On(_mouseTrapSnapper->onSnapped, [this](Ref<TriggerEmitter> point) {
       for (const auto& mouse : _mouseInfos) {
         if (mouse.TriggerEmitter != point) continue;
@@ -71,6 +71,8 @@ class Level110Stage3 : public Level110TrapThrowStage {
     RefuseWhenDroppedInVain(*this, _mouseTrapSnapper->GetDragger());
     RefuseWhenDroppedInVain(*this, _volumeBarSnapper->GetDragger());
   }
+
+  void OnVolumeBarSnap() { _isVolumeMaxed = true; }
 
   Routine OnPhoneTouch() {
     _phoneToucher->Deactivate();
