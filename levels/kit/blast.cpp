@@ -5,7 +5,7 @@ namespace pondero {
 TweenSequence BlowUp(Stage& stage, const Blast& blast) {
   blast.flash->SetEnabled(true);
   blast.flash->Show();
-  blast.holder->SetScale(Blast::kStartScale);
+  if (blast.startScale) blast.holder->SetScale(*blast.startScale);
   auto sequence =
       stage.Sequence().Append(stage.ScaleTo(blast.holder, Blast::kPeakScale, Blast::kSwellSeconds));
   if (blast.atPeak) sequence = sequence.Call(blast.atPeak);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "levels/kit/stage.h"
 
@@ -19,11 +20,14 @@ struct Blast {
   std::function<void()> atPeak;
   // Runs once it has settled at its size, as the fade begins.
   std::function<void()> atSettled;
+  // Where the burst begins; none swells the holder from the scale it has, as a flash that is
+  // already as large as the thing does.
+  std::optional<float> startScale = kStartScale;
 };
 
-// Shows the flash, puts its holder at kStartScale at once, swells it to kPeakScale, runs `atPeak`,
-// settles it to 1, runs `atSettled` and fades the flash out. The stage owns the sequence, so a
-// restart ends it; a stage reports at its end, Blast::kSeconds later.
+// Shows the flash, puts its holder at its start scale at once, swells it to kPeakScale, runs
+// `atPeak`, settles it to 1, runs `atSettled` and fades the flash out. The stage owns the sequence,
+// so a restart ends it; a stage reports at its end, Blast::kSeconds later.
 TweenSequence BlowUp(Stage& stage, const Blast& blast);
 
 }  // namespace pondero

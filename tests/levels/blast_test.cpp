@@ -50,5 +50,22 @@ TEST_F(BlastTest, SwellsPastItsSizeSettlesAndFades) {
   EXPECT_NEAR(flash->color.a, 0, 1e-3f);
 }
 
+// Without a start scale the holder swells from the scale it has, the same way and as long.
+TEST_F(BlastTest, WithoutAStartScaleSwellsFromItsOwnScale) {
+  const auto flash = The<Sprite>("holder/flash");
+  const auto blast =
+      BlowUp(*stage, {.flash = flash, .holder = The("holder"), .startScale = std::nullopt});
+  EXPECT_NEAR(blast.Duration(), Blast::kSeconds, 1e-3f);
+  EXPECT_NEAR(The("holder")->Scale().x, 2, 1e-3f);
+  Advance(0.05);
+  EXPECT_LT(The("holder")->Scale().x, 2);
+  EXPECT_GT(The("holder")->Scale().x, 1.1f);
+  Advance(0.07);
+  EXPECT_NEAR(The("holder")->Scale().x, 1.1f, 0.05f);
+  Advance(1.3);
+  EXPECT_NEAR(The("holder")->Scale().x, 1, 1e-3f);
+  EXPECT_NEAR(flash->color.a, 0, 1e-3f);
+}
+
 }  // namespace
 }  // namespace pondero
