@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/text/world_text.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -24,10 +25,11 @@ class Level121Stage1 : public Stage {
   Ref<WorldText> _fishFoodEatenStatusDisplayText;
   List<Ref<Snapper>> _group3FishFoodSnappers;
   List<Picture> _electrocutionSprites;
+  List<Ref<Toucher>> refusers;  // the worms of the run, which a player may try to drag: they wag
   FIELDS(Stage, electricitySFX, bonkSFX, chompSFX, _fishAnimatorController, _fishSwiper,
          _fishFoodTriggerEmitter, _obstacleTriggerEmitter, _scrollableGroupRigidbody2D,
          _electrocutionEffectSpriteRenderer, _fishFoodEatenStatusDisplayText,
-         _group3FishFoodSnappers, _electrocutionSprites)
+         _group3FishFoodSnappers, _electrocutionSprites, refusers)
 
   int _fishLaneIndex = 0;
   std::array<float, 3> _fishLaneVerticalPositions = {1.2f, 0, -1.2f};
@@ -47,10 +49,14 @@ class Level121Stage1 : public Stage {
        [this](Ref<Collider> other) { OnFishFoodTriggerEnter2D(other); });
     On(_obstacleTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { StartRoutine(OnObstacleTriggerEnter2DCoroutine(other)); });
-    for (const auto& snapper : _group3FishFoodSnappers)
+    for (const auto& snapper : _group3FishFoodSnappers) {
       On(snapper->onSnapped, [this, snapper](Ref<TriggerEmitter> target) {
         OnAnyGroup3FishFoodSnapped(snapper, target);
       });
+      RefuseWhenDroppedInVain(*this, snapper->GetDragger());
+    }
+    for (const auto& toucher : refusers)
+      On(toucher->onPress, [toucher] { Refuse(toucher->GetObject()); });
     _scrollableGroupRigidbody2D->velocity = {-1, 0};
     _electrocutionEffectSpriteRenderer->SetEnabled(false);
   }
@@ -106,6 +112,9 @@ class Level121Stage1 : public Stage {
   }
 
   Routine OnObstacleTriggerEnter2DCoroutine(Ref<Collider> other) {
+    // Once the fish has hit something the stage is decided: the shock's shake carries it in and
+    // out of the jellyfish, and each touch would sound, shake and report again.
+    if (!IsPlaying()) co_return;
     if (other->HasTag("CustomTag2") || other->HasTag("CustomTag3")) {
       DisableInputs();
       _scrollableGroupRigidbody2D->velocity = {};

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/libs/tasks/coroutine_manager.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -18,8 +19,9 @@ class Level121Stage2 : public Stage {
   Ref<TriggerEmitter> _iceCreamTriggerEmitter;
   Ref<Dragger> _cloudDragger;
   Ref<TriggerEmitter> _cloudShadowTriggerEmitter;
+  List<Ref<Toucher>> refusers;  // the scenery a player may try: it wags
   FIELDS(Stage, meltSFX, crySFX, happySFX, _koboAnimationController, _koboRigidbody2D,
-         _iceCreamTriggerEmitter, _cloudDragger, _cloudShadowTriggerEmitter)
+         _iceCreamTriggerEmitter, _cloudDragger, _cloudShadowTriggerEmitter, refusers)
 
   RoutineHandle _koboSpeedUpCoroutine;
 
@@ -32,6 +34,8 @@ class Level121Stage2 : public Stage {
        [this](Ref<Collider> other) { OnCloudShadowTriggerExit2D(other); });
     _koboRigidbody2D->velocity = {0.2f, 0};
     _koboSpeedUpCoroutine = StartRoutine(KoboSpeedUpCoroutine());
+    for (const auto& toucher : refusers)
+      On(toucher->onPress, [toucher] { Refuse(toucher->GetObject()); });
   }
 
   Routine KoboSpeedUpCoroutine() {
