@@ -207,6 +207,9 @@ class Level116Stage2 : public Stage {
     Play(stoneBreakSFX);
     castle->Get<Sprite>()->SetEnabled(false);
     castle->Child(1)->Show();
+    // Its flag, and the count on it, stood on a tower that is gone.
+    for (const auto* part : {"flag", "count"})
+      if (const auto found = castle->Find(part)) found->Hide();
     if (success)
       Complete(1);
     else
