@@ -53,11 +53,14 @@ class Level117Stage2 : public Stage {
     lift(_stickSnapper, &_stickInitialParent);
     lift(_salivaSnapper, &_salivaInitialParent);
     lift(_dirtyFabricSnapper, &_dirtyFabricInitialParent);
-    On(_stickSnapper->onSnapped,
-       [this](Ref<TriggerEmitter> target) { StartRoutine(StickSnappedCoroutine(target)); });
+    On(_stickSnapper->onSnapped, [this](Ref<TriggerEmitter> target) { OnStickSnapped(target); });
     On(_salivaSnapper->onSnapped, [this] { OnSalivaSnapped(); });
-    On(_dirtyFabricSnapper->onSnapped, [this] { StartRoutine(DirtyFabricSnappedCoroutine()); });
+    On(_dirtyFabricSnapper->onSnapped, [this] { OnDirtyFabricSnapped(); });
     _salivaSnapper->Deactivate();
+  }
+
+  void OnStickSnapped(const Ref<TriggerEmitter>& target) {
+    StartRoutine(StickSnappedCoroutine(target));
   }
 
   Routine StickSnappedCoroutine(Ref<TriggerEmitter> target) {
@@ -88,6 +91,8 @@ class Level117Stage2 : public Stage {
     _salivaEffectSpriteRenderer->order = kSplashOrder;
     _isSalivaSnapped = true;
   }
+
+  void OnDirtyFabricSnapped() { StartRoutine(DirtyFabricSnappedCoroutine()); }
 
   Routine DirtyFabricSnappedCoroutine() {
     DisableInputs();

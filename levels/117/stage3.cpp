@@ -50,7 +50,7 @@ class Level117Stage3 : public Stage {
   void Setup() override {
     _boilSound = Play(soupBoilLoopSFX);
     for (int i = 0; i < std::ssize(_itemInfos); ++i)
-      On(_itemInfos[i].Snapper->onSnapped, [this, i] { StartRoutine(AnyItemSnappedCoroutine(i)); });
+      On(_itemInfos[i].Snapper->onSnapped, [this, i] { OnAnyItemSnapped(i); });
   }
 
   void OnDeactivate() override {
@@ -79,6 +79,8 @@ class Level117Stage3 : public Stage {
     sprite->mask = MaskInteraction::Inside;
     Fade(sprite, 0, 0.5f).OnComplete([copy] { Destroy(copy); });
   }
+
+  void OnAnyItemSnapped(int index) { StartRoutine(AnyItemSnappedCoroutine(index)); }
 
   Routine AnyItemSnappedCoroutine(int index) {
     auto& item = _itemInfos[index];

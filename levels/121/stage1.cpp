@@ -48,7 +48,7 @@ class Level121Stage1 : public Stage {
     On(_fishFoodTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnFishFoodTriggerEnter2D(other); });
     On(_obstacleTriggerEmitter->onTriggerEnter2D,
-       [this](Ref<Collider> other) { StartRoutine(OnObstacleTriggerEnter2DCoroutine(other)); });
+       [this](Ref<Collider> other) { OnObstacleTriggerEnter2D(other); });
     for (const auto& snapper : _group3FishFoodSnappers) {
       On(snapper->onSnapped, [this, snapper](Ref<TriggerEmitter> target) {
         OnAnyGroup3FishFoodSnapped(snapper, target);
@@ -109,6 +109,10 @@ class Level121Stage1 : public Stage {
     } else {
       _canFishSwitchLane = true;
     }
+  }
+
+  void OnObstacleTriggerEnter2D(const Ref<Collider>& other) {
+    StartRoutine(OnObstacleTriggerEnter2DCoroutine(other));
   }
 
   Routine OnObstacleTriggerEnter2DCoroutine(Ref<Collider> other) {

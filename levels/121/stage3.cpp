@@ -28,10 +28,11 @@ class Level121Stage3 : public Stage {
   void Setup() override {
     for (const auto& info : _numberInfos) {
       if (!_shapeHashset.insert(info.CorrectShapeToucher).second) continue;
-      On(info.CorrectShapeToucher->onPress,
-         [this, info] { StartRoutine(AnyShapeTouchedCoroutine(info)); });
+      On(info.CorrectShapeToucher->onPress, [this, info] { OnAnyShapeTouched(info); });
     }
   }
+
+  void OnAnyShapeTouched(const NumberInfo& info) { StartRoutine(AnyShapeTouchedCoroutine(info)); }
 
   Routine AnyShapeTouchedCoroutine(NumberInfo info) {
     const Guid callerId = DisableInputs();

@@ -37,7 +37,7 @@ class Level122Stage1 : public Stage {
   }
 
   void Setup() override {
-    On(_manSnapper->onSnapped, [this] { StartRoutine(ManSnappedCoroutine()); });
+    On(_manSnapper->onSnapped, [this] { OnManSnapped(); });
     On(_bushSnapper->onSnapped, [this] { OnBushSnapped(); });
     On(_manStandPointTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnManStandTriggerEnter2D(other); });
@@ -55,6 +55,8 @@ class Level122Stage1 : public Stage {
     _isBushSnapped = true;
     Play(leavesSFX);
   }
+
+  void OnManSnapped() { StartRoutine(ManSnappedCoroutine()); }
 
   Routine ManSnappedCoroutine() {
     DisableInputs();

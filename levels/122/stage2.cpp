@@ -46,8 +46,8 @@ class Level122Stage2 : public Stage {
   void Setup() override {
     On(_snakeMouthOpenProximityTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnSnakeMouthOpenProximityTriggerEnter2D(other); });
-    On(_bombSnapper->onSnapped, [this] { StartRoutine(BombSnappedCoroutine()); });
-    On(_dogSnapper->onSnapped, [this] { StartRoutine(DogSnappedCoroutine()); });
+    On(_bombSnapper->onSnapped, [this] { OnBombSnapped(); });
+    On(_dogSnapper->onSnapped, [this] { OnDogSnapped(); });
     RefuseWhenDroppedInVain(*this, _bombSnapper->GetDragger());
     // Let go once it gapes, the dog has done its part and goes back without a fuss.
     RefuseWhenDroppedInVain(*this, _dogSnapper->GetDragger(), [this] { return !_isMouthOpened; });
@@ -63,6 +63,8 @@ class Level122Stage2 : public Stage {
     Play(springSFX);
     _isMouthOpened = true;
   }
+
+  void OnBombSnapped() { StartRoutine(BombSnappedCoroutine()); }
 
   Routine BombSnappedCoroutine() {
     DisableInputs();
@@ -107,6 +109,8 @@ class Level122Stage2 : public Stage {
                             .holder = _explosionEffectTransform,
                             .atSettled = std::move(settled)});
   }
+
+  void OnDogSnapped() { StartRoutine(DogSnappedCoroutine()); }
 
   Routine DogSnappedCoroutine() {
     DisableInputs();

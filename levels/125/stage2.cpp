@@ -75,8 +75,8 @@ class Level125Stage2 : public Stage {
     const auto axe = _axeSnapper->GetDragger();
     On(axe->onDragStarted, [this] { OnAxeDragStarted(); });
     On(axe->onPositionReset, [this] { OnAxePositionReset(); });
-    On(_axeSnapper->onSnapped, [this] { StartRoutine(AxeSnappedCoroutine()); });
-    On(_cloudSnapper->onSnapped, [this] { StartRoutine(CloudSnappedCoroutine()); });
+    On(_axeSnapper->onSnapped, [this] { OnAxeSnapped(); });
+    On(_cloudSnapper->onSnapped, [this] { OnCloudSnapped(); });
     _cloudSnapper->GetDragger()->Deactivate();
     On(cloudToucher->onPress, [this] {
       if (!_cloudSnapper->GetDragger()->IsActive()) Refuse(cloudToucher->GetObject());
@@ -106,6 +106,8 @@ class Level125Stage2 : public Stage {
       if (!wood.IsSnapped) return;
     _cloudSnapper->GetDragger()->Activate();
   }
+
+  void OnAxeSnapped() { StartRoutine(AxeSnappedCoroutine()); }
 
   Routine AxeSnappedCoroutine() {
     co_await RotateBy(_axeVisualTransform, 45, 0.4f).SetEase(Ease::OutQuad);
@@ -150,6 +152,8 @@ class Level125Stage2 : public Stage {
     axe->Activate();
     axe->ResetPosition(true, true);
   }
+
+  void OnCloudSnapped() { StartRoutine(CloudSnappedCoroutine()); }
 
   Routine CloudSnappedCoroutine() {
     DisableInputs();

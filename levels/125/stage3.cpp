@@ -54,11 +54,14 @@ class Level125Stage3 : public Stage {
   void Setup() override {
     On(_pinLeftToucher->onPress, [this] { OnPinLeftTouched(); });
     On(_pinRightToucher->onPress, [this] { OnPinRightTouched(); });
-    On(_knifeSnapper->onSnapped, [this] { StartRoutine(KnifeOrScissorsSnapped(_knifeSnapper)); });
-    On(_scissorsSnapper->onSnapped,
-       [this] { StartRoutine(KnifeOrScissorsSnapped(_scissorsSnapper)); });
+    On(_knifeSnapper->onSnapped, [this] { OnKnifeOrScissorsSnapped(_knifeSnapper); });
+    On(_scissorsSnapper->onSnapped, [this] { OnKnifeOrScissorsSnapped(_scissorsSnapper); });
     RefuseWhenDroppedInVain(*this, _knifeSnapper->GetDragger());
     RefuseWhenDroppedInVain(*this, _scissorsSnapper->GetDragger());
+  }
+
+  void OnKnifeOrScissorsSnapped(const Ref<Snapper>& snapper) {
+    StartRoutine(KnifeOrScissorsSnappedCoroutine(snapper));
   }
 
   void OnPinLeftTouched() {
@@ -82,10 +85,10 @@ class Level125Stage3 : public Stage {
   void HandleIfCorrectPinCombinationIsReached() {
     if (_leftPinIndex >= _leftPinInfos.Count() || _rightPinIndex >= _rightPinInfos.Count()) return;
     if (_leftPinInfos[_leftPinIndex].IsCorrectPin && _rightPinInfos[_rightPinIndex].IsCorrectPin)
-      StartRoutine(CorrectPinCombinationIsReached());
+      StartRoutine(CorrectPinCombinationIsReachedCoroutine());
   }
 
-  Routine CorrectPinCombinationIsReached() {
+  Routine CorrectPinCombinationIsReachedCoroutine() {
     DisableInputs();
     co_await Delay(0.5f);
     co_await Shake(Book(), 0.5f, 0.05f, {.vibrato = 50, .randomness = 90, .fadeOut = true});
@@ -99,7 +102,7 @@ class Level125Stage3 : public Stage {
     Complete(1);
   }
 
-  Routine KnifeOrScissorsSnapped(Ref<Snapper> tool) {
+  Routine KnifeOrScissorsSnappedCoroutine(Ref<Snapper> tool) {
     DisableInputs();
     tool->GetDragger()->ResetPosition(true, true);
     Play(paperTearSFX);

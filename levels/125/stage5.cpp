@@ -120,7 +120,7 @@ class Level125Stage5 : public Stage {
          [this, i](List<Ref<Collider>> colliders) { OnAnyPartDropped(i, colliders); });
       RefuseWhenDroppedInVain(*this, _partInfos[i].Dropper->GetDragger());
     }
-    On(_carToucher->onPress, [this] { StartRoutine(CarTouchedCoroutine()); });
+    On(_carToucher->onPress, [this] { OnCarTouched(); });
     On(_pickaxeDropper->onDropped,
        [this](List<Ref<Collider>> colliders) { OnPickaxeDropped(colliders); });
     RefuseWhenDroppedInVain(*this, _pickaxeDropper->GetDragger());
@@ -196,6 +196,8 @@ class Level125Stage5 : public Stage {
       LocalRotate(car, std::atan2(way.y, way.x) * 180 / std::numbers::pi_v<float>, 0.15f);
     return LocalMove(car, to, 0.5f);
   }
+
+  void OnCarTouched() { StartRoutine(CarTouchedCoroutine()); }
 
   Routine CarTouchedCoroutine() {
     DisableInputs();
