@@ -10,6 +10,7 @@ class Level123Stage2 : public Stage {
   static constexpr int kBagBooks = 3;
   static constexpr int kClosetBooks = 2;
   static constexpr int kPileBooks = 5;
+  static constexpr float kSitDrop = 0.75f;
 
   Sound doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX;
   Ref<Character> _man1, _man2, _man3, _girl;
@@ -101,6 +102,8 @@ class Level123Stage2 : public Stage {
     _boyTween.Kill();
     _man2->PlayAnimation("Man02StageShocked02");
     _girl->PlayAnimation("GirlStage2Fall");
+    // What she holds comes down with her as she sits.
+    for (const auto& book : _booksInHand) MoveBy(book, Vec3{0, -kSitDrop, 0}, 0.3f);
     _man1->PlayAnimation("Man01Stage2Fall");
     Play(fallSFX);
     Mistake(1, 2);
