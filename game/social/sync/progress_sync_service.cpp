@@ -50,6 +50,7 @@ void ProgressSyncService::OnCreate() {
   On(SocialLoginGameBridge::ProgressChanged(), [this] { MarkDirty(); });
   On(SceneLoaded(), [] { OnSceneLoadedReopenPanel(); });
   if (IsLinked() && Settings::GetInt(PendingUploadPrefsKey) == 1) _dirty = true;
+  _cloudCheckDue = IsLinked();
 }
 
 void ProgressSyncService::OnDestroy() {
@@ -71,7 +72,13 @@ void ProgressSyncService::SetUploadPending(bool pending) {
 void ProgressSyncService::Update() {
   if (_syncInProgress) return;
   if (SyncPending()) return TryRetryPendingSync();
-  if (!_dirty || _uploading) return;
+  if (_uploading) return;
+  if (_cloudCheckDue && Time::Unscaled() >= _cloudCheckAt && CanUpload() &&
+      SocialLoginGameBridge::IsProgressStoreReady()) {
+    CatchUpWithCloudAsync();
+    return;
+  }
+  if (!_dirty) return;
   // An upload owed from the last run waits for the game scene rather than being dropped.
   if (Time::Unscaled() >= _uploadDueAt && CanUpload() &&
       SocialLoginGameBridge::IsProgressStoreReady())
@@ -79,13 +86,15 @@ void ProgressSyncService::Update() {
 }
 
 void ProgressSyncService::OnPause(bool paused) {
+  // Back from elsewhere, another device may have played meanwhile.
+  if (!paused) _cloudCheckDue = IsLinked();
   if (paused && _dirty && !_uploading && !_syncInProgress && CanUpload())
     UploadLocalAsync("app pause");
 }
 
 bool ProgressSyncService::HoldsProgress() {
   const Ref<ProgressSyncService> instance = Instance();
-  if (instance && instance->_syncInProgress) return true;
+  if (instance && (instance->_syncInProgress || instance->_checkingCloud)) return true;
   return HoldsProgressFor(false, SyncPending, IsFeatureEnabled, IsLinked);
 }
 
@@ -161,10 +170,10 @@ Task<> ProgressSyncService::UploadLocalAsync(std::string reason) {
         fmt::format("[ProgressSync] {}; skipping upload ({}).", *blocker, reason));
     co_return;
   }
-  co_await UploadLocalCoreAsync(std::move(reason));
+  co_await UploadLocalCoreAsync(std::move(reason), true);
 }
 
-Task<> ProgressSyncService::UploadLocalCoreAsync(std::string reason) {
+Task<> ProgressSyncService::UploadLocalCoreAsync(std::string reason, bool checkCloud) {
   if (_uploading) co_return;
   if (FutureSchemaLocked()) {
     SocialLoginLog::Warning(
@@ -178,7 +187,12 @@ Task<> ProgressSyncService::UploadLocalCoreAsync(std::string reason) {
   if (!gate.IsOpen()) co_return LogClosedGate(gate, "skipping upload (" + reason + ")");
   _uploading = true;
   try {
+    // A change made from here on, while the cloud is read too, stays owed.
     const int changeAtCapture = _changeCount;
+    if (checkCloud && !UploadGoesOn(co_await CompareWithCloudAsync(reason))) {
+      _uploading = false;
+      co_return;
+    }
     co_await UploadSnapshotAsync(ProgressSnapshot::CaptureLocal(), reason, changeAtCapture);
   } catch (const std::exception& error) {
     _dirty = true;
@@ -198,6 +212,7 @@ Task<> ProgressSyncService::UploadSnapshotAsync(ProgressSnapshot snapshot, std::
   co_await ApiUtil::WalletApi().UpdateDataAsync(body);
   // A change made while this was in flight is still owed.
   if (_changeCount == changeAtCapture) SetUploadPending(false);
+  NoteCloudSeen(snapshot.savedAtUtc);
   SocialLoginLog::Log(fmt::format("[ProgressSync] Uploaded ({}): {}", reason, snapshot.Summary()));
 }
 

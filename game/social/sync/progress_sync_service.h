@@ -23,6 +23,9 @@ class ProgressSyncService final : public Component {
   static constexpr const char* FutureSchemaLockPrefsKey = "social_login_future_schema_lock";
   // The last cloud save of this account that the device could not take, as it was stored.
   static constexpr const char* RefusedCloudPrefsKey = "social_login_refused_cloud";
+  // The save time of the cloud save that this device last uploaded or took: the one its next
+  // upload may go on top of. A save of another time was made by another device since.
+  static constexpr const char* CloudSeenPrefsKey = "social_login_cloud_seen";
   static constexpr int Uncached = -1;
   static constexpr const char* RestoredEventName = "c_progress_restored";
   static constexpr const char* UploadFailedEventName = "c_progress_upload_failed";
@@ -63,7 +66,8 @@ class ProgressSyncService final : public Component {
   static bool CanUpload();
 
   Task<> UploadLocalAsync(std::string reason);
-  Task<> UploadLocalCoreAsync(std::string reason);
+  // With checkCloud, the upload first reads the cloud, and gives way to a newer save there.
+  Task<> UploadLocalCoreAsync(std::string reason, bool checkCloud = false);
   static std::optional<std::string> ExternalUploadBlocker(bool syncRunning, bool syncPending,
                                                           bool signInBusy);
   static void SendSyncEvent(std::string_view eventName, EventParameters parameters = {});
@@ -74,8 +78,14 @@ class ProgressSyncService final : public Component {
   static Task<CloudLoad> LoadCloudSnapshotAsync();
   // False, with nothing sent and no reload, when the device refused the document.
   Task<bool> RestoreFromCloudAsync(ProgressSnapshot cloud, int reachedBefore, std::string source);
+  // With cloudUnseen, the cloud holds a save that this device has not seen, so it is the newer one:
+  // it wins at the same level too.
   static bool SameUserCloudWins(bool cloudHasData, const ProgressSnapshot* cloud,
-                                const ProgressSnapshot& local);
+                                const ProgressSnapshot& local, bool cloudUnseen = false);
+  static bool IsCloudSeen(const ProgressSnapshot& cloud);
+  // "same_user_cloud_newer" for a save that wins at the same level, else "same_user_cloud_ahead".
+  static const char* SameUserRestoreSource(const ProgressSnapshot& cloud,
+                                           const ProgressSnapshot& local);
   static AccountSwitchOutcome AccountSwitchOutcomeFor(bool cloudHasData, bool localLooksFresh);
   static std::optional<ProgressSnapshot> Sanitize(std::optional<ProgressSnapshot> snapshot);
   void TryRetryPendingSync();
@@ -96,6 +106,21 @@ class ProgressSyncService final : public Component {
   // Whether the sync ran its action to the end.
   Task<bool> RunSignInSyncAsync(bool wasLinked, bool sameUser);
   static void SetUploadPending(bool pending);
+  // How the device's progress stands to the cloud's save, read just now.
+  enum class CloudTurn {
+    Seen,         // nothing there, nothing readable, or the save this device last saw
+    DeviceAhead,  // another device's save, behind this one: upload over it
+    Taken,        // another device's newer save, now the device's progress
+    Wait,         // nothing may be written now: a newer schema, or a store not ready
+  };
+  static bool UploadGoesOn(CloudTurn turn) {
+    return turn == CloudTurn::Seen || turn == CloudTurn::DeviceAhead;
+  }
+  static void NoteCloudSeen(const std::optional<std::string>& savedAtUtc);
+  // Throws when the cloud cannot be read, so that nothing is written blind.
+  Task<CloudTurn> CompareWithCloudAsync(std::string reason);
+  // At the start and on coming back: takes a newer save of another device before the player plays.
+  Task<> CatchUpWithCloudAsync();
   // Keeps a same-account save that the device refused, and tells the player once.
   static void SetAsideRefusedCloud(const CloudLoad& load);
 
@@ -103,6 +128,9 @@ class ProgressSyncService final : public Component {
   bool _suppressDirty = false;
   bool _uploading = false;
   bool _syncInProgress = false;
+  bool _checkingCloud = false;  // the cloud is being read to see whether another device saved
+  bool _cloudCheckDue = false;
+  double _cloudCheckAt = 0;
   bool _pendingRetryAttempted = false;
   double _uploadDueAt = 0;
   int _changeCount = 0;  // counts changes, to tell one made while an upload was in flight

@@ -63,9 +63,17 @@ std::optional<ProgressSnapshot> ProgressSyncService::Sanitize(
 }
 
 bool ProgressSyncService::SameUserCloudWins(bool cloudHasData, const ProgressSnapshot* cloud,
-                                            const ProgressSnapshot& local) {
+                                            const ProgressSnapshot& local, bool cloudUnseen) {
   return cloudHasData && cloud &&
-         (local.reachedLevel < cloud->reachedLevel || local.LooksLikeFreshInstall());
+         (local.reachedLevel < cloud->reachedLevel || local.LooksLikeFreshInstall() ||
+          (cloudUnseen && local.reachedLevel == cloud->reachedLevel));
+}
+
+const char* ProgressSyncService::SameUserRestoreSource(const ProgressSnapshot& cloud,
+                                                       const ProgressSnapshot& local) {
+  return cloud.reachedLevel == local.reachedLevel && !local.LooksLikeFreshInstall()
+             ? "same_user_cloud_newer"
+             : "same_user_cloud_ahead";
 }
 
 ProgressSyncService::AccountSwitchOutcome ProgressSyncService::AccountSwitchOutcomeFor(
@@ -132,9 +140,11 @@ Task<bool> ProgressSyncService::RunSignInSyncAsync(bool wasLinked, bool sameUser
                   load.snapshot ? load.snapshot->Summary() : "none"));
   const bool cloudHasData = load.snapshot && !load.snapshot->LooksLikeFreshInstall();
   if (sameUser) {
-    if (SameUserCloudWins(cloudHasData, load.snapshot ? &*load.snapshot : nullptr, local)) {
+    const bool cloudUnseen = load.snapshot && !IsCloudSeen(*load.snapshot);
+    if (SameUserCloudWins(cloudHasData, load.snapshot ? &*load.snapshot : nullptr, local,
+                          cloudUnseen)) {
       if (co_await RestoreFromCloudAsync(*load.snapshot, local.reachedLevel,
-                                         "same_user_cloud_ahead"))
+                                         SameUserRestoreSource(*load.snapshot, local)))
         co_return true;
       // A store that is not ready may take it at a later try; a save it refuses for what it
       // holds would be refused at every try, and hold the uploads and the gifts for ever.
@@ -183,6 +193,7 @@ Task<bool> ProgressSyncService::RestoreFromCloudAsync(ProgressSnapshot cloud, in
   if (!applied) co_return false;
   _dirty = false;
   SetUploadPending(false);
+  NoteCloudSeen(cloud.savedAtUtc);
   SocialLoginService::ReopenPanelAfterRestore() =
       BridgeGuard::Get<bool>("IsLoginPanelOpen", SocialLoginGameBridge::IsLoginPanelOpen, false);
   co_await BridgeGuard::RunAsync("PrepareRestoreReloadAsync",

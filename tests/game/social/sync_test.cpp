@@ -86,19 +86,60 @@ TEST_F(SyncTest, AChangeDuringAnUploadStaysOwed) {
   EXPECT_TRUE(sync->IsDirty());
 }
 
+// The further progress wins, and at the same level the newer save: the device's own while the cloud
+// holds the save it last saw, another device's once that has saved since.
 TEST_F(SyncTest, TheSameAccountKeepsTheFurtherProgress) {
   store->reached = 12;
-  StoreInCloud(R"({"reachedLevel": 12, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
+  StoreInCloud(R"({"reachedLevel": 11, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
   Await(sync->SyncAfterSignInAsync(true, true));
   EXPECT_TRUE(Logged("[ProgressSync] Uploaded (sign-in)"));
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_EQ(Uploads(), 2);
   EXPECT_EQ(reloads, 0);
+
+  StoreInCloud(R"({"reachedLevel": 12, "coinCount": 1700,
+                   "savedAtUtc": "2025-01-02T00:00:00.0000000Z"})");
+  Await(sync->SyncAfterSignInAsync(true, true));
+  EXPECT_EQ(store->bulbs, 1700);
+  EXPECT_EQ(reloads, 1);
 
   store->reached = 1;
   StoreInCloud(R"({"reachedLevel": 3, "savedAtUtc": "2025-01-01T00:00:00.0000000Z"})");
   Await(sync->SyncAfterSignInAsync(true, true));
   EXPECT_EQ(store->reached, 3);
-  EXPECT_EQ(reloads, 1);
+  EXPECT_EQ(reloads, 2);
   EXPECT_EQ(Sync::PendingSyncState(), 0);
+}
+
+// Between sign-ins too, an upload goes only on top of the save the device last saw: it gives way
+// to another device's newer save at the same level or one gone further, and goes over one behind.
+TEST_F(SyncTest, AnUploadGivesWayToAnotherDevicesNewerSave) {
+  store->reached = 12;
+  SocialLoginGameBridge::NotifyProgressChanged();
+  Advance(5.5);
+  ASSERT_EQ(Uploads(), 1);
+
+  struct Case {
+    const char* cloud;
+    int reloadsAfter, bulbsAfter, cloudReachedAfter;
+  };
+  const Case cases[] = {
+      {R"({"reachedLevel": 12, "coinCount": 1700, "savedAtUtc": "2025-06-02T13:00:00Z"})", 1, 1700,
+       12},
+      {R"({"reachedLevel": 14, "coinCount": 900, "savedAtUtc": "2025-06-02T14:00:00Z"})", 2, 900,
+       14},
+      {R"({"reachedLevel": 5, "coinCount": 100, "savedAtUtc": "2025-06-02T15:00:00Z"})", 2, 900,
+       14},
+  };
+  for (const Case& c : cases) {
+    StoreInCloud(c.cloud);
+    SocialLoginGameBridge::NotifyProgressChanged();
+    Advance(5.5);
+    EXPECT_EQ(reloads, c.reloadsAfter) << c.cloud;
+    EXPECT_EQ(store->bulbs, c.bulbsAfter) << c.cloud;
+    EXPECT_EQ(Cloud()["reachedLevel"].AsInt(), c.cloudReachedAfter) << c.cloud;
+  }
+  EXPECT_FALSE(sync->IsDirty());
 }
 
 // A document the device will not take for what it holds is not restored, and would be refused at
