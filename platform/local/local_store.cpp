@@ -12,6 +12,7 @@
 #include "engine/base/paths.h"
 #include "platform/local/stand_in_card.h"
 #include "platform/local/stand_in_texts.h"
+#include "platform/services/store_folder.h"
 
 namespace platform {
 namespace {
@@ -24,15 +25,28 @@ struct StoreSettings {
   JSON_FIELDS(available)
 };
 
-std::filesystem::path OwnedFile() { return DataPath("store_owned.json"); }
+constexpr const char* kOwnedName = "store_owned.json";
+
+// The store account's purchases live with the services, which every device of the player shares,
+// so that a second device restores them. A device from before kept them in its own folder.
+std::filesystem::path OwnedFile() { return services::StorePath(kOwnedName); }
+std::filesystem::path DeviceOwnedFile() { return DataPath(kOwnedName); }
 
 // Far more than every product there is, owned.
 constexpr size_t kMaxOwnedBytes = 1 << 20;
 
-List<std::string> ReadOwned() {
-  SetAsideIfStrange(OwnedFile());
-  const std::string text = TryReadOwnFile(OwnedFile(), kMaxOwnedBytes).value_or("");
+List<std::string> ReadOwnedFile(const std::filesystem::path& file) {
+  SetAsideIfStrange(file);
+  const std::string text = TryReadOwnFile(file, kMaxOwnedBytes).value_or("");
   return TryParseJson<List<std::string>>(text).value_or(List<std::string>{});
+}
+
+List<std::string> ReadOwned() {
+  List<std::string> owned = ReadOwnedFile(OwnedFile());
+  for (std::string& id : ReadOwnedFile(DeviceOwnedFile())) {
+    if (!owned.Contains(id)) owned.push_back(std::move(id));
+  }
+  return owned;
 }
 
 void AddOwned(const std::string& id) {

@@ -8,7 +8,8 @@
 namespace platform {
 
 // Stands in for the store: prices from content/store/prices.yaml, and a card that asks before it
-// "sells". What is owned is kept apart from the game's settings, as a store account would keep it.
+// "sells". What is owned is kept apart from the game's settings, as a store account would keep it:
+// with the local services, so that every device on them restores it.
 class LocalStore final : public IStore, public engine::Owner {
  public:
   engine::Task<StoreFront> ConnectAsync(std::vector<StoreListing> listings) override;
