@@ -1,8 +1,12 @@
 #include "platform/local/local_rewards_link_sdk.h"
 
 #include "engine/base/app_config.h"
+#include "engine/base/files.h"
+#include "engine/base/json_fields.h"
+#include "engine/base/list.h"
 #include "platform/local/stand_in_card.h"
 #include "platform/local/stand_in_texts.h"
+#include "platform/services/store_folder.h"
 
 namespace platform {
 namespace {
@@ -16,12 +20,39 @@ struct RewardsLinkSettings {
 
 const RewardsLinkSettings& Settings() { return engine::Config<RewardsLinkSettings>(); }
 
+// The partner keeps a link for the player, on its side, as the local services keep it here: every
+// device of the player sees it, and it outlives the run.
+std::filesystem::path LinksFile() { return services::StorePath("rewards_links.json"); }
+
+// Far more players than one computer holds.
+constexpr size_t kMaxLinks = 64;
+constexpr size_t kMaxLinksBytes = 64 << 10;
+
+engine::List<std::string> ReadLinks() {
+  engine::SetAsideIfStrange(LinksFile());
+  const std::string text = engine::TryReadOwnFile(LinksFile(), kMaxLinksBytes).value_or("");
+  return engine::TryParseJson<engine::List<std::string>>(text).value_or(
+      engine::List<std::string>{});
+}
+
+void AddLink(const std::string& player) {
+  engine::List<std::string> links = ReadLinks();
+  if (links.Contains(player)) return;
+  links.push_back(player);
+  if (links.size() > kMaxLinks) links.erase(links.begin(), links.end() - kMaxLinks);
+  engine::WriteFileAtomically(LinksFile(), engine::ToJsonText(links));
+}
+
 }  // namespace
 
 std::string LocalRewardsLinkSdk::IntegrationKey() { return Settings().integrationKey; }
 
 void LocalRewardsLinkSdk::Initialize(const RewardsLinkConfig& config) {
   if (config.attributionDeviceId.empty()) return;
+  // The player is the account once the game names one, and until then the device.
+  _player = config.accountId && !config.accountId->empty() ? "account:" + *config.accountId
+                                                           : "device:" + config.attributionDeviceId;
+  _linked = ReadLinks().Contains(_player);
   const std::string& answer = Settings().status;
   RewardsLinkStatus status = RewardsLinkStatus::Eligible;
   if (answer == "notAvailable") status = RewardsLinkStatus::NotAvailable;
@@ -58,6 +89,7 @@ void LocalRewardsLinkSdk::StartLinking(const std::string&) {
                     linked ? RewardsLinkResult::Completed : RewardsLinkResult::Cancelled);
     if (!linked) return;
     _linked = true;
+    if (!_player.empty()) AddLink(_player);
     SetStatus(RewardsLinkStatus::Linked);
   });
 }
