@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <numbers>
 
 #include "engine/base/error.h"
 #include "engine/render/quad_layout.h"
@@ -9,7 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr size_t kPlanesPerClip = 4;
+// A clip's rounded corner is cut by this many edges, which keeps within half a pixel of the arc
+// for a stage's card in the largest window.
+constexpr int kCornerEdges = 8;
 // Light is worked out at the corners of cells of about this size, in world units.
 constexpr float kLightCell = 0.15f;
 constexpr int kMostLightCells = 64;
@@ -26,19 +29,66 @@ int LightCells(float worldLength) {
 
 Vec2 AxisLengths(const Affine& map) { return {map.x.XY().Length(), map.y.XY().Length()}; }
 
+// A map of the plane.
+struct Map2 {
+  Vec2 x{1, 0}, y{0, 1}, origin;
+
+  static Map2 Of(const Affine& map) { return {map.x.XY(), map.y.XY(), map.origin.XY()}; }
+  Vec2 Direction(Vec2 v) const { return x * v.x + y * v.y; }
+  Vec2 Point(Vec2 p) const { return Direction(p) + origin; }
+  friend Map2 operator*(const Map2& a, const Map2& b) {
+    return {a.Direction(b.x), a.Direction(b.y), a.Point(b.origin)};
+  }
+};
+
+// A box with rounded corners, about its centre, for telling quickly what lies wholly inside it or
+// wholly beside it, which its planes then need not cut.
+struct RoundedBox {
+  Map2 toLocal;
+  Vec2 half;
+  float radius;
+  // Of the polygon that stands for each corner's arc.
+  float apothem;
+
+  bool Holds(Vec2 point) const {
+    const Vec2 local = toLocal.Point(point);
+    const Vec2 away{std::abs(local.x), std::abs(local.y)};
+    if (away.x > half.x || away.y > half.y) return false;
+    const Vec2 inner = half - Vec2(radius, radius);
+    return away.x <= inner.x || away.y <= inner.y || (away - inner).Length() <= apothem;
+  }
+  bool Holds(const Box& box) const {
+    return Holds(box.min) && Holds(box.max) && Holds({box.min.x, box.max.y}) &&
+           Holds({box.max.x, box.min.y});
+  }
+  bool Misses(const Box& box) const {
+    const Vec2 corners[] = {toLocal.Point(box.min), toLocal.Point(box.max),
+                            toLocal.Point({box.min.x, box.max.y}),
+                            toLocal.Point({box.max.x, box.min.y})};
+    const auto allBeyond = [&](auto beyond) { return std::ranges::all_of(corners, beyond); };
+    return allBeyond([&](Vec2 p) { return p.x > half.x; }) ||
+           allBeyond([&](Vec2 p) { return p.x < -half.x; }) ||
+           allBeyond([&](Vec2 p) { return p.y > half.y; }) ||
+           allBeyond([&](Vec2 p) { return p.y < -half.y; });
+  }
+};
+
 // Makes the triangles of a frame, in the order in which a draw list was given its quads.
 class Triangles {
  public:
   Triangles(Vec2 pixels, const Affine& worldToScreen, Color background, Frame reused);
 
   void Add(const Quad& quad, float rasterScale);
-  void PushClip(const Box& box, const Affine& transform);
+  void PushClip(const Box& box, const Affine& transform, float cornerRadius);
   void PopClip();
   void SetLighting(const std::optional<Lighting>& lighting) { _lighting = lighting; }
   void BeginMasked() { _role = Frame::Role::Masked; }
   void BeginMasks(bool keepInside);
   void EndMasks() { _role = Frame::Role::Plain; }
-  void ClearClips() { _clips.clear(); }
+  void ClearClips() {
+    _clips.clear();
+    _shapes.clear();
+  }
   Frame Finish() && { return std::move(_frame); }
 
  private:
@@ -47,12 +97,23 @@ class Triangles {
     Vec2 normal;
     float offset;
   };
+  // The planes of one clip, and for a rounded one the quick test.
+  struct ClipShape {
+    size_t planes;
+    std::optional<RoundedBox> rounded;
+  };
+  // The planes of a clip in a quad's space, up to `end` of its cuts.
+  struct CutGroup {
+    size_t end;
+    std::optional<RoundedBox> rounded;
+  };
   // A quad on its way in.
   struct Job {
     const Quad& quad;
     Affine toPixels;
     Raster raster;
     std::vector<HalfPlane>& cuts;  // In the quad's space.
+    std::vector<CutGroup>& groups;
   };
   // A part of a quad over which the texture is stretched evenly.
   struct Patch {
@@ -70,10 +131,12 @@ class Triangles {
   Affine _worldToPixels;
   Frame::Role _role = Frame::Role::Plain;
   std::optional<Lighting> _lighting;
-  std::vector<HalfPlane> _clips;  // In the world, four to a box.
+  std::vector<HalfPlane> _clips;  // In the world.
+  std::vector<ClipShape> _shapes;
   // Kept from quad to quad, so that their memory is reused.
-  std::vector<Vec2> _polygon, _cutPolygon;
+  std::vector<Vec2> _polygon, _cutPolygon, _outline;
   std::vector<HalfPlane> _cuts;
+  std::vector<CutGroup> _groups;
   std::vector<Strip> _rows, _columns;
 };
 
@@ -89,21 +152,48 @@ Triangles::Triangles(Vec2 pixels, const Affine& worldToScreen, Color background,
   _worldToPixels = screenToPixels * worldToScreen;
 }
 
-void Triangles::PushClip(const Box& box, const Affine& transform) {
-  const Vec2 corners[] = {transform.Point(box.min), transform.Point({box.max.x, box.min.y}),
-                          transform.Point(box.max), transform.Point({box.min.x, box.max.y})};
-  const float winding = box.IsEmpty() ? 0 : Cross(transform.x, transform.y);
-  for (size_t i = 0; i < kPlanesPerClip; ++i) {
-    const Vec2 edge = corners[(i + 1) % kPlanesPerClip] - corners[i];
+void Triangles::PushClip(const Box& box, const Affine& transform, float cornerRadius) {
+  const Map2 toWorld = Map2::Of(transform);
+  const float winding = box.IsEmpty() ? 0 : Cross(toWorld.x, toWorld.y);
+  const Vec2 half = box.Size() / 2;
+  const float radius = winding == 0 ? 0 : std::min({cornerRadius, half.x, half.y});
+  // The outline, counter-clockwise in the box's space.
+  _outline.clear();
+  if (radius <= 0) {
+    _outline = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
+  } else {
+    const Vec2 inner = half - Vec2(radius, radius);
+    const Vec2 signs[] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    for (int corner = 0; corner < 4; ++corner) {
+      for (int step = 0; step <= kCornerEdges; ++step) {
+        const float angle = 90.f * (static_cast<float>(step) / kCornerEdges + corner - 1);
+        _outline.push_back(box.Center() + inner * signs[corner] +
+                           Vec2(1, 0).Rotated(angle) * radius);
+      }
+    }
+  }
+  for (Vec2& point : _outline) point = toWorld.Point(point);
+  const size_t count = _outline.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Vec2 edge = _outline[(i + 1) % count] - _outline[i];
     const Vec2 inward = Vec2(-edge.y, edge.x) * (winding < 0 ? -1 : 1);
     _clips.push_back(winding == 0 ? HalfPlane{{}, -1}
-                                  : HalfPlane{inward, -Dot(inward, corners[i])});
+                                  : HalfPlane{inward, -Dot(inward, _outline[i])});
   }
+  ClipShape& shape = _shapes.emplace_back(ClipShape{count, std::nullopt});
+  if (radius <= 0) return;
+  // From the world into the box's space, about its centre.
+  const Map2 inverse{
+      Vec2(toWorld.y.y, -toWorld.x.y) / winding, Vec2(-toWorld.y.x, toWorld.x.x) / winding, {}};
+  const Map2 toLocal{inverse.x, inverse.y, -inverse.Direction(toWorld.origin) - box.Center()};
+  shape.rounded = RoundedBox{toLocal, half, radius,
+                             radius * std::cos(std::numbers::pi_v<float> / 4 / kCornerEdges)};
 }
 
 void Triangles::PopClip() {
-  if (_clips.empty()) throw InvalidOperationError("PopClip without PushClip.");
-  _clips.resize(_clips.size() - kPlanesPerClip);
+  if (_shapes.empty()) throw InvalidOperationError("PopClip without PushClip.");
+  _clips.resize(_clips.size() - _shapes.back().planes);
+  _shapes.pop_back();
 }
 
 void Triangles::BeginMasks(bool keepInside) {
@@ -117,16 +207,33 @@ void Triangles::BeginMasks(bool keepInside) {
 void Triangles::Add(const Quad& quad, float rasterScale) {
   if (quad.color.a <= 0 || quad.rect.IsEmpty() || (quad.visible && quad.visible->IsEmpty())) return;
   _cuts.clear();
-  Job job{quad, _worldToPixels * quad.transform, {}, _cuts};
+  _groups.clear();
+  Job job{quad, _worldToPixels * quad.transform, {}, _cuts, _groups};
   const float area = Cross(job.toPixels.x, job.toPixels.y) * quad.rect.Width() * quad.rect.Height();
   if (!std::isnormal(area) || !job.toPixels.Bounds(quad.rect).Overlaps({{}, _frame.size})) return;
   job.raster = ChooseRaster(quad, AxisLengths(job.toPixels) * rasterScale);
 
   const Affine& toWorld = quad.transform;
-  for (const auto& [normal, offset] : _clips) {
-    job.cuts.push_back(
-        {{Dot(normal, toWorld.x), Dot(normal, toWorld.y)}, offset + Dot(normal, toWorld.origin)});
+  auto plane = _clips.begin();
+  for (const ClipShape& shape : _shapes) {
+    std::optional<RoundedBox> rounded = shape.rounded;
+    if (rounded) {
+      rounded->toLocal = rounded->toLocal * Map2::Of(toWorld);
+      if (rounded->Misses(quad.rect)) return;
+    }
+    for (const auto end = plane + static_cast<ptrdiff_t>(shape.planes); plane != end; ++plane) {
+      const auto& [normal, offset] = *plane;
+      job.cuts.push_back(
+          {{Dot(normal, toWorld.x), Dot(normal, toWorld.y)}, offset + Dot(normal, toWorld.origin)});
+    }
+    // What lies wholly inside a rounded clip need not be cut by its many planes.
+    if (rounded && rounded->Holds(quad.rect)) {
+      job.cuts.resize(job.groups.empty() ? 0 : job.groups.back().end);
+      continue;
+    }
+    job.groups.push_back({job.cuts.size(), rounded});
   }
+  const size_t clipCuts = job.cuts.size();
   if (!quad.radial || quad.radial->amount >= 1) return AddPatches(job);
 
   // Two half-planes make a wedge of up to half a turn.
@@ -139,7 +246,7 @@ void Triangles::Add(const Quad& quad, float rasterScale) {
       job.cuts.push_back({normal, -Dot(normal, quad.rect.Center())});
     }
     AddPatches(job);
-    job.cuts.resize(_clips.size());
+    job.cuts.resize(clipCuts);
   }
 }
 
@@ -174,7 +281,14 @@ void Triangles::AddPatch(const Job& job, const Patch& patch) {
 
 void Triangles::AddCell(const Job& job, const Patch& patch, const Box& cell) {
   _polygon = {cell.min, {cell.max.x, cell.min.y}, cell.max, {cell.min.x, cell.max.y}};
-  for (const HalfPlane& plane : job.cuts) CutPolygon(plane);
+  size_t from = 0;
+  for (const auto& [end, rounded] : job.groups) {
+    if (!rounded || !rounded->Holds(cell)) {
+      for (size_t i = from; i < end; ++i) CutPolygon(job.cuts[i]);
+    }
+    from = end;
+  }
+  for (size_t i = from; i < job.cuts.size(); ++i) CutPolygon(job.cuts[i]);
   if (_polygon.size() < 3) return;
   for (int layer = 0; layer < kMostLightLayers; ++layer) {
     if (!AddPolygon(job, patch, layer)) break;
@@ -247,9 +361,9 @@ void DrawList::Add(const Quad& quad, float rasterScale) {
   _quads.push_back({quad, rasterScale});
 }
 
-void DrawList::PushClip(const Box& box, const Affine& transform) {
+void DrawList::PushClip(const Box& box, const Affine& transform, float cornerRadius) {
   _steps.push_back(Step::PushClip);
-  _clips.push_back({box, transform});
+  _clips.push_back({box, transform, cornerRadius});
   ++_openClips;
 }
 
@@ -303,7 +417,7 @@ Frame DrawList::Build(Frame reused) const {
         ++quad;
         break;
       case Step::PushClip:
-        triangles.PushClip(clip->box, clip->transform);
+        triangles.PushClip(clip->box, clip->transform, clip->cornerRadius);
         ++clip;
         break;
       case Step::PopClip:

@@ -24,8 +24,9 @@ class DrawList {
   // particles are, takes one raster, and so one batch, rather than one for each step of size.
   void Add(const Quad& quad, float rasterScale = 1);
 
-  // Until the matching PopClip, only what lies in this box is drawn. Clips nest.
-  void PushClip(const Box& box, const Affine& transform);
+  // Until the matching PopClip, only what lies in this box, its corners rounded by `cornerRadius`,
+  // is drawn. Clips nest.
+  void PushClip(const Box& box, const Affine& transform, float cornerRadius = 0);
   void PopClip();
 
   // For whoever walks the scene.
@@ -64,6 +65,7 @@ class DrawList {
   struct Clip {
     Box box;
     Affine transform;
+    float cornerRadius;
 
     bool operator==(const Clip&) const = default;
   };

@@ -8,6 +8,7 @@
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/rounded_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/world.h"
@@ -17,17 +18,24 @@ namespace {
 
 struct Group;
 
+// A clip around a renderer, and those around it.
+struct Clips {
+  const RoundedClip* clip;
+  const Clips* outer;
+};
+
 // A renderer, or a sorting group. These live only while a frame is built.
 struct Item {
   const Sorted* sorted;
   const Object* object;
   Group* contents = nullptr;
+  const Clips* clips = nullptr;
 };
 
 struct Group {
   const Group* outer = nullptr;
   std::vector<Item> items;
-  std::vector<const SpriteMask*> masks;
+  std::vector<std::pair<const SpriteMask*, const Clips*>> masks;
 };
 
 // The shown objects of the scenes, parents first, each with its switched-on renderers, lights and
@@ -36,6 +44,7 @@ struct Group {
 struct Node {
   const Object* object;
   const SortingGroup* group;
+  const RoundedClip* clip;
   std::vector<const Renderer*> renderers;
   std::vector<const Light2D*> lights;
   size_t end;
@@ -47,8 +56,13 @@ void AddNodes(const Object& object, std::vector<Node>& nodes) {
   if (!object.IsActiveSelf()) return;
   const size_t index = nodes.size();
   const Ref<SortingGroup> sorting = object.Get<SortingGroup>();
-  Node& node = nodes.emplace_back(
-      Node{&object, sorting && sorting->IsEnabled() ? sorting.Peek() : nullptr, {}, {}, 0});
+  const Ref<RoundedClip> clip = object.Get<RoundedClip>();
+  Node& node = nodes.emplace_back(Node{&object,
+                                       sorting && sorting->IsEnabled() ? sorting.Peek() : nullptr,
+                                       clip && clip->IsEnabled() ? clip.Peek() : nullptr,
+                                       {},
+                                       {},
+                                       0});
   ForEachComponent<const Renderer>(object, [&](const Renderer& renderer) {
     if (renderer.IsEnabled()) node.renderers.push_back(&renderer);
   });
@@ -95,19 +109,24 @@ class FrameBuilder {
 
  private:
   void Collect(const std::vector<Node>& nodes, Group& world) {
-    // The groups that the nodes before have opened, and the index past each.
+    // The groups and clips that the nodes before have opened, and the index past each.
     std::vector<std::pair<size_t, Group*>> open;
+    std::vector<std::pair<size_t, const Clips*>> clipped;
     for (size_t at = 0; at < nodes.size(); ++at) {
       while (!open.empty() && open.back().first <= at) open.pop_back();
+      while (!clipped.empty() && clipped.back().first <= at) clipped.pop_back();
       const Node& node = nodes[at];
       Group& outer = open.empty() ? world : *open.back().second;
       Group& group = node.group ? GroupFor(*node.group, *node.object, outer) : outer;
       if (node.group) open.emplace_back(node.end, &group);
+      const Clips* outerClips = clipped.empty() ? nullptr : clipped.back().second;
+      if (node.clip) clipped.emplace_back(node.end, &_clips.emplace_back(node.clip, outerClips));
+      const Clips* clips = clipped.empty() ? nullptr : clipped.back().second;
       for (const Renderer* renderer : node.renderers) {
         if (const auto* mask = ComponentCast<const SpriteMask>(*renderer)) {
-          group.masks.push_back(mask);
+          group.masks.emplace_back(mask, clips);
         } else if (!renderer->forcedOff) {
-          group.items.push_back({renderer, node.object});
+          group.items.push_back({renderer, node.object, nullptr, clips});
         }
       }
       for (const Light2D* light : node.lights) AddLight(*light, *node.object);
@@ -157,7 +176,7 @@ class FrameBuilder {
       if (renderer.mask != _runMask) _list.BeginMasked();
       _runMask = renderer.mask;
       _runGroup = &group;
-      Submit(renderer, renderer.unlit ? std::nullopt : LightingOf(*item.object));
+      Submit(renderer, renderer.unlit ? std::nullopt : LightingOf(*item.object), item.clips);
     }
   }
 
@@ -166,19 +185,23 @@ class FrameBuilder {
     if (_runMask == MaskInteraction::None) return;
     _list.BeginMasks(std::exchange(_runMask, MaskInteraction::None) == MaskInteraction::Inside);
     for (const Group* group = _runGroup; group; group = group->outer) {
-      for (const SpriteMask* mask : group->masks) Submit(*mask, std::nullopt);
+      for (const auto& [mask, clips] : group->masks) Submit(*mask, std::nullopt, clips);
     }
     _list.EndMasks();
   }
 
-  void Submit(const Renderer& renderer, std::optional<Lighting> lighting) {
+  void Submit(const Renderer& renderer, std::optional<Lighting> lighting, const Clips* clips) {
     _list.SetLighting(std::move(lighting));
+    for (; clips; clips = clips->outer) {
+      _list.PushClip(clips->clip->LocalBox(), clips->clip->LocalToWorld(), clips->clip->radius);
+    }
     Guarded([&] { renderer.Draw(_list); });
     _list.ClearClips();
   }
 
   DrawList& _list;
   std::deque<Group> _groups;
+  std::deque<Clips> _clips;
   std::map<const Object*, Color> _ambient;  // By the root of what it lights.
   std::vector<Lighting::Lamp> _lamps;
   MaskInteraction _runMask = MaskInteraction::None;

@@ -1,7 +1,9 @@
 #include "game/level/stage/level_stage_base.h"
 
+#include "engine/render/rounded_clip.h"
 #include "engine/render/sorting.h"
 #include "game/level/level_manager.h"
+#include "game/level/stage/card.h"
 #include "game/level/stage/global_light_manager.h"
 #include "game/level/tools/tool.h"
 
@@ -70,6 +72,11 @@ void LevelStageBase::Initialize(int stageNo, const Ref<GlobalLight2DBuiltInManag
   light->HandleStageGlobalLight2DInjection(this, stageNo);
   // A stage sorts as one thing, so that its page can fall in front of the next stage.
   GetOrAdd<SortingGroup>()->sortingLayer = fmt::format("Stage{}", stageNo);
+  // Scenery that runs to the card's edge ends at it, and the clip goes where the stage goes.
+  const Ref<RoundedClip> clip = GetOrAdd<RoundedClip>();
+  clip->size = StageCard::kBox.Size();
+  clip->offset = StageCard::kBox.Center();
+  clip->radius = StageCard::kRadius;
 }
 
 void LevelStageBase::Show() {

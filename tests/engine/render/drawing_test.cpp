@@ -1,6 +1,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/rounded_clip.h"
 #include "engine/render/scene_frame.h"
 #include "engine/render/screenshot.h"
 #include "engine/render/sprite.h"
@@ -185,6 +186,42 @@ TEST_F(DrawingTest, ClipsNestAndCombineWithRadialFills) {
     EXPECT_THAT(ColorAt(point), Looks(Color::Black()));
   }
   EXPECT_THAT(ColorAt({0, 4}), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, RoundedClipsCutWhatIsBeneathAndMoveWithTheirObject) {
+  const Ref<Object> scene = Scene(R"(
+    /card:
+      at: [0.5, 0]
+      RoundedClip: {size: [2, 4], radius: 0.8}
+      /red: {Sprite: {SQUARE, RED, size: 6}}
+      /window:
+        at: [0, -1]
+        RoundedClip: {size: [1, 1], radius: 0.5}
+        /blue: {Sprite: {SQUARE, BLUE, size: 6}}
+      /small: {at: [0, 1], Sprite: {SQUARE, GREEN, size: 0.4}}
+    /beside: {at: [2.2, -3], Sprite: {SQUARE, GREEN, size: 0.6}})");
+  // The straight edges, the rounded corners, and what lies wholly inside.
+  for (const Vec2 point : {Vec2(0.5, 0), Vec2(1.4, 0), Vec2(1.2, 1.6), Vec2(-0.2, -1.5)}) {
+    EXPECT_THAT(ColorAt(point), Looks(kRed)) << point.x << ' ' << point.y;
+  }
+  for (const Vec2 point : {Vec2(1.7, 0), Vec2(1.45, 1.95), Vec2(-0.45, -1.95), Vec2(0.5, 2.2)}) {
+    EXPECT_THAT(ColorAt(point), Looks(Color::Black())) << point.x << ' ' << point.y;
+  }
+  EXPECT_THAT(ColorAt({0.5, 1}), Looks(kGreen));
+  // A clip within a clip: a circle, and nothing of it beyond the outer one.
+  EXPECT_THAT(ColorAt({0.5, -1}), Looks(kBlue));
+  EXPECT_THAT(ColorAt({0.9, -1.4}), Looks(kRed));
+  EXPECT_THAT(ColorAt({2.2, -3}), Looks(kGreen)) << "what is not beneath it is not cut";
+
+  scene->Find("card")->SetAngles({0, 0, 90});
+  EXPECT_THAT(ColorAt({2.3, 0}), Looks(kRed));
+  EXPECT_THAT(ColorAt({0.5, 1.3}), Looks(Color::Black()));
+  EXPECT_THAT(ColorAt({2.6, 0}), Looks(Color::Black()));
+  EXPECT_THAT(ColorAt({1.5, 0}), Looks(kBlue)) << "the inner clip turns with it";
+  scene->Find("card")->Get<RoundedClip>()->SetEnabled(false);
+  EXPECT_THAT(ColorAt({0.5, 1.3}), Looks(kRed));
+  EXPECT_THAT(ColorAt({2.6, 0}), Looks(kRed));
+  EXPECT_THAT(ColorAt({1.05, 0.45}), Looks(kRed)) << "the inner clip still cuts";
 }
 
 TEST_F(DrawingTest, TheCameraMovesTurnsAndZooms) {

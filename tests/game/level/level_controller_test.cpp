@@ -7,6 +7,7 @@
 #include "engine/base/paths.h"
 #include "engine/input/input.h"
 #include "engine/render/light.h"
+#include "engine/render/rounded_clip.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -182,6 +183,22 @@ TEST_F(LevelControllerTest, AMistakeRebuildsTheStageUnlessItAsksToGoOn) {
   EXPECT_EQ(Stage()->Position(), Vec3());
   EXPECT_EQ(Stage()->prepared, 1);
   EXPECT_EQ(LevelManager::TryGetSavedZibboTokenCount(), 2);
+}
+
+TEST_F(LevelControllerTest, EveryStageIsDrawnClippedToItsCardTheRebuiltOneToo) {
+  Start(1);
+  const auto expectCard = [] {
+    const Ref<RoundedClip> clip = Stage()->Get<RoundedClip>();
+    ASSERT_TRUE(clip);
+    EXPECT_TRUE(clip->Holds({0, 2.55f}) && clip->Holds({-2.65f, -0.4f}) &&
+                clip->Holds({2.5, -3.2}));
+    EXPECT_FALSE(clip->Holds({0, 2.65f}) || clip->Holds({2.68f, 2.58f}) ||
+                 clip->Holds({-2.68f, -3.38f}) || clip->Holds({0, -3.45f}));
+  };
+  expectCard();
+  MakeMistakes(1);
+  Step();
+  expectCard();
 }
 
 TEST_F(LevelControllerTest, TheLastTokenLeadsToAContinueOrToALoss) {
