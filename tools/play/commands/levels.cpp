@@ -1,6 +1,12 @@
+#include "game/core/ui/ui_manager.h"
+#include "game/flow/exit/level_exit.h"
+#include "game/flow/stops/flow_stop.h"
+#include "game/flow/stops/flow_stop_sequencer.h"
 #include "game/level/level_manager.h"
 #include "game/level/progress/main_level_supplier.h"
 #include "game/level/stage/level_stage_base.h"
+#include "game/screens/gameplay/gameplay_layout.h"
+#include "game/screens/home/home_layout.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
 #include "tools/play/pressable.h"
@@ -64,18 +70,43 @@ int PlaceOf(const std::string& levelID) {
   throw Failure(levelID + " has no place in the level order");
 }
 
+// From the first step out of a level until the stop at home has ended. A level started meanwhile
+// finds its own way out queued behind that stop: a quit costs a life and stays in the level.
+bool IsStopOpen() {
+  const FlowStopSequencer& stops = FlowStop::Sequencer();
+  return LevelExit::Flow().IsExiting() || stops.IsRunning() || stops.IsReserved();
+}
+
+// A stop's page, such as a board, is a screen of its own that the back key leaves.
+bool IsOnStopPage() {
+  const Ref<LayoutBase> layout = UIManager::ActiveLayout();
+  return layout && !layout.As<HomeLayout>() && !layout.As<GameplayLayout>();
+}
+
+// Closes popups, cards and a stop's pages as a player would, and lets an open stop end first.
 void CloseWhatIsOpen(Player& player) {
   const auto allClosed = [&] {
-    if (!TopPopup() && !TopCard()) return true;
+    if (!TopPopup() && !TopCard()) {
+      if (!IsStopOpen()) return true;
+      if (IsOnStopPage() && !IsInputBlocked()) player.GetHand().Strike(Key::Escape);
+      return false;
+    }
+    // A gift that only claiming closes is claimed, as a player who goes on would.
+    const auto claim = OpenMiddle(Target("claimButton").Find());
     if (const auto page = OnwardTap(); page && !TopCard())
       player.GetHand().Tap(*page);
+    else if (claim && !TopCard())
+      player.GetHand().Tap(*claim);
     else
       player.GetHand().Strike(Key::Escape);
     return false;
   };
-  constexpr double kSeconds = 5;
-  if (!player.WaitUntil(allClosed, kSeconds))
-    throw Failure("a popup does not close: " + DescribeSituation());
+  // A stop plays its flights, shows its popups and waits for its pages: longer than one popup.
+  constexpr double kSeconds = 30;
+  if (player.WaitUntil(allClosed, kSeconds)) return;
+  if (TopPopup() || TopCard()) throw Failure("a popup does not close: " + DescribeSituation());
+  throw Failure(fmt::format("a stop is still open after {} s, and no level starts under one: {}",
+                            kSeconds, DescribeSituation()));
 }
 
 // Starts the scene itself, so that a level can be played while an earlier one is still missing.
