@@ -62,6 +62,8 @@ class Level106Stage1 : public Stage {
       LocalJump(_eel, _eelTarget->LocalPosition(), 2, 1, 1);
       if (_bucketPeek) _bucketPeek->Hide();
     }
+    // The one on top of the catch is the one that jumps out.
+    if (_bucketPeek && _count < _bucketPeek->ChildCount()) _bucketPeek->Child(_count)->Hide();
     Play(boingSFX);
     ++_count;
   }
