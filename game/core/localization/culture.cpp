@@ -5,6 +5,7 @@
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
+#include <unicode/plurrule.h>
 
 #include <memory>
 
@@ -42,6 +43,14 @@ std::string Culture::FormatDecimal(double value, int decimals) const {
                         .formatDouble(value, status)
                         .toString(status);
   return U_SUCCESS(status) ? ToUtf8(text) : fmt::format("{:.{}f}", value, decimals);
+}
+
+std::string Culture::PluralForm(int64_t count) const {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::PluralRules> rules(
+      icu::PluralRules::forLocale(icu::Locale(_code.c_str()), status));
+  if (U_FAILURE(status)) return "other";
+  return ToUtf8(rules->select(static_cast<double>(count)));
 }
 
 std::string Culture::FormatMonthAndDay(int month, int day) const {

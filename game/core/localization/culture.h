@@ -21,6 +21,9 @@ class Culture {
   std::string FormatDecimal(double value, int decimals) const;
   // "May 22".
   std::string FormatMonthAndDay(int month, int day) const;
+  // The plural form that a count takes: "one" or "other" in English, and in Arabic also "zero",
+  // "two", "few" (3 to 10) and "many" (11 to 99).
+  std::string PluralForm(int64_t count) const;
 
   bool operator==(const Culture&) const = default;
 

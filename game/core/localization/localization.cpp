@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "engine/base/error.h"
 #include "engine/base/paths.h"
 #include "engine/base/seam.h"
 #include "engine/base/strings.h"
+#include "game/core/localization/culture.h"
 #include "platform/device.h"
 
 namespace pondero {
@@ -70,12 +72,33 @@ StringTable ReadTable(const fs::path& root, std::string_view name, std::string_v
   return table;
 }
 
-std::string FindInAnyTable(std::string_view key, std::string_view code) {
+// A count in {0}, written with or without group separators, picks the plural form of a text.
+std::optional<int64_t> CountOf(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return {};
+  std::string digits = arguments[0];
+  std::erase(digits, ',');
+  return ParseInt64(digits);
+}
+
+std::string FindInAnyTable(std::string_view key, std::string_view code,
+                           std::optional<int64_t> count = {}) {
+  const std::string form = count ? Culture(std::string(code)).PluralForm(*count) : "other";
   for (const std::string_view name : kAll) {
-    std::string text = Localization::Table(name, code).Text(key);
+    std::string text = Localization::Table(name, code).Text(key, form);
     if (!text.empty()) return text;
   }
   return {};
+}
+
+std::string FindCounted(std::string_view key, std::string_view localeCode,
+                        std::optional<int64_t> count) {
+  const Locale* locale =
+      localeCode.empty() ? &Localization::SelectedLocale() : Localization::FindLocale(localeCode);
+  if (!locale) return {};
+  std::string text = FindInAnyTable(key, locale->code, count);
+  if (text.empty() && !locale->fallback.empty())
+    text = FindInAnyTable(key, locale->fallback, count);
+  return text;
 }
 
 }  // namespace
@@ -128,16 +151,12 @@ const StringTable& Localization::Table(std::string_view name, std::string_view l
 }
 
 std::string Localization::Find(std::string_view key, std::string_view localeCode) {
-  const Locale* locale = localeCode.empty() ? &SelectedLocale() : FindLocale(localeCode);
-  if (!locale) return {};
-  std::string text = FindInAnyTable(key, locale->code);
-  if (text.empty() && !locale->fallback.empty()) text = FindInAnyTable(key, locale->fallback);
-  return text;
+  return FindCounted(key, localeCode, {});
 }
 
 std::string Localization::Format(std::string_view key, const std::vector<std::string>& arguments,
                                  std::string_view localeCode) {
-  const std::string text = Find(key, localeCode);
+  const std::string text = FindCounted(key, localeCode, CountOf(arguments));
   if (!text.empty()) return FillPlaceholders(text, arguments);
   Log::Exception(ArgumentError(fmt::format("There is no text '{}'.", key)));
   return std::string(key);

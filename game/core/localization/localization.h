@@ -51,7 +51,8 @@ class Localization {
   // From whichever table has the key, in the given or selected language, else in its fallback.
   // Empty when there is none.
   static std::string Find(std::string_view key, std::string_view localeCode = {});
-  // The same with {0}, {1}... filled in. A missing text is logged, and shows as its key.
+  // The same with {0}, {1}... filled in; a text written by plural form takes the form of the
+  // count in {0}. A missing text is logged, and shows as its key.
   static std::string Format(std::string_view key, const std::vector<std::string>& arguments,
                             std::string_view localeCode = {});
 };

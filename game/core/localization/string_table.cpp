@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kStagePrefix = "stage";
 
+void CheckPluralForms(const DataNode& text) {
+  text.AllowKeys({"zero", "one", "two", "few", "many", "other"});
+  if (!text["other"]) text.Fail("a text written by plural form needs its 'other' form");
+  for (const auto& [form, value] : text.Entries())
+    if (!value.IsScalar()) value.Fail(fmt::format("the form '{}' needs a text", form));
+}
+
 std::optional<int> StageNumber(std::string_view key) {
   if (!key.starts_with(kStagePrefix)) return {};
   const auto number = ParseInt(key.substr(kStagePrefix.size()));
@@ -80,7 +87,9 @@ void StringTable::AddStageTexts(const DataNode& stage, int levelIDNo, int stageN
 }
 
 void StringTable::Add(std::string key, const DataNode& text) {
-  if (!text.IsScalar())
+  if (text.IsMapping())
+    CheckPluralForms(text);
+  else if (!text.IsScalar())
     text.Fail(fmt::format("'{}' needs a text; quote one that holds ': ' or begins with {{", key));
   const auto [entry, added] = _entries.emplace(std::move(key), text);
   if (!added) {
@@ -89,9 +98,13 @@ void StringTable::Add(std::string key, const DataNode& text) {
   }
 }
 
-std::string StringTable::Text(std::string_view key) const {
+std::string StringTable::Text(std::string_view key, std::string_view pluralForm) const {
   const auto entry = _entries.find(key);
-  return entry == _entries.end() ? std::string() : entry->second.AsString();
+  if (entry == _entries.end()) return {};
+  const DataNode& text = entry->second;
+  if (!text.IsMapping()) return text.AsString();
+  const DataNode form = text[pluralForm];
+  return (form ? form : text["other"]).AsString();
 }
 
 }  // namespace pondero

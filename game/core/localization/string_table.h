@@ -20,8 +20,9 @@ class StringTable {
   // A level's file, written by stage: see docs/texts.md.
   void AddLevelTexts(const DataNode& file, int levelIDNo);
 
-  // Empty when there is no such entry.
-  std::string Text(std::string_view key) const;
+  // Empty when there is no such entry. A text written by plural form gives the form named
+  // ("one", "few"...), or else its "other".
+  std::string Text(std::string_view key, std::string_view pluralForm = "other") const;
   bool HasText(std::string_view key) const { return !Text(key).empty(); }
   const Entries& All() const { return _entries; }
 

@@ -20,15 +20,16 @@ std::string PlaceholdersOf(std::string_view text) {
 
 void Compare(std::string_view table, const Locale& from, const Locale& to, bool placeholders,
              std::vector<std::string>& faults) {
+  const StringTable& own = Localization::Table(table, from.code);
   const StringTable& other = Localization::Table(table, to.code);
-  for (const auto& [key, text] : Localization::Table(table, from.code).All()) {
+  for (const auto& [key, text] : own.All()) {
     const auto report = [&](std::string_view what) {
       faults.emplace_back(ContentError(text.File(), text.Line(), what).what());
     };
-    if (text.AsString().empty()) continue;
+    if (!own.HasText(key)) continue;
     if (!other.HasText(key)) {
       report(fmt::format("'{}' has no text in language '{}'", key, to.code));
-    } else if (placeholders && PlaceholdersOf(text.AsString()) != PlaceholdersOf(other.Text(key))) {
+    } else if (placeholders && PlaceholdersOf(own.Text(key)) != PlaceholdersOf(other.Text(key))) {
       report(fmt::format("'{}' has other placeholders in language '{}'", key, to.code));
     }
   }

@@ -10,8 +10,10 @@
 namespace pondero {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using Helper = LocalizationHelper;
 
 class LocalizationTest : public EngineTest {
@@ -96,12 +98,48 @@ TEST_F(LocalizationTest, AFontMapFallsBackAndRefusesALanguageListedTwice) {
   EXPECT_EQ(LogCount("English is already exist!"), 2);
 }
 
+TEST_F(LocalizationTest, ACountPicksItsPluralFormInEachLanguage) {
+  Put("content/text/quest.en.yaml", "climbers: {one: '{0} climber', other: '{0} climbers'}");
+  Put("content/text/quest.ar.yaml", R"(climbers:
+  one: متسلق واحد
+  two: متسلقان
+  few: '{0} متسلقين'
+  many: '{0} متسلقًا'
+  other: '{0} متسلق')");
+  EXPECT_EQ(Localized("climbers", 1), "1 climber");
+  EXPECT_EQ(Localized("climbers", "10,000"), "10,000 climbers");
+  Helper::ChangeLanguage("ar");
+  const std::pair<std::string, std::string> cases[] = {
+      {"1", "متسلق واحد"},  {"2", "متسلقان"},           {"3", "3 متسلقين"},
+      {"10", "10 متسلقين"}, {"11", "11 متسلقًا"},        {"99", "99 متسلقًا"},
+      {"100", "100 متسلق"}, {"10,000", "10,000 متسلق"}, {"0", "0 متسلق"}};
+  for (const auto& [count, text] : cases) EXPECT_EQ(Localized("climbers", count), text) << count;
+  // Without a count, and where the forms are looked up by key alone, the "other" form stands.
+  EXPECT_EQ(Localized("climbers"), "{0} متسلق");
+  EXPECT_THAT(FindUnmatchedTexts(), Not(Contains(HasSubstr("climbers"))));
+}
+
+TEST_F(LocalizationTest, APluralTextNeedsItsOtherFormAndKnownForms) {
+  Put("content/text/a.en.yaml", "a: {one: x}");
+  Put("content/text/b.en.yaml", "b: {one: x, other: y, several: z}");
+  Put("content/text/c.en.yaml", "c: {one: [x], other: y}");
+  EXPECT_EQ(Localization::Find("a"), "");
+  EXPECT_EQ(Localization::Find("b"), "");
+  EXPECT_EQ(Localization::Find("c"), "");
+  for (const char* fault : {"a.en.yaml:1:", "needs its 'other' form",
+                            "b.en.yaml:1:", "c.en.yaml:1:", "the form 'one' needs a text"})
+    EXPECT_TRUE(Logged(fault)) << fault;
+  EXPECT_EQ(Localized("level", 2), "Level 2");
+}
+
 TEST(CultureTest, WritesNumbersDatesAndCapitals) {
   EXPECT_EQ(Culture("en").FormatNumber(1234567), "1,234,567");
   EXPECT_EQ(Culture("ar").FormatNumber(1500), "1,500");
   EXPECT_EQ(Culture("en").FormatDecimal(1234.5, 2), "1234.50");
   EXPECT_EQ(Culture("en").FormatMonthAndDay(2, 29), "February 29");
   EXPECT_EQ(Culture("en").ToUpper("café"), "CAFÉ");
+  EXPECT_EQ(Culture("ar").PluralForm(103), "few");
+  EXPECT_EQ(Culture("en").PluralForm(1), "one");
 }
 
 }  // namespace
