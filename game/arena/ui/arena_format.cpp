@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/arena/ui/reward_display.h"
+#include "game/core/localization/localization.h"
 
 namespace pondero {
 
@@ -17,18 +18,26 @@ std::string StepProgress(int64_t points, int64_t target) {
   return std::to_string(points) + STEP_SEPARATOR + std::to_string(target);
 }
 
-std::string Duration(int minutes) {
-  if (minutes >= 1 && minutes % MINUTES_PER_DAY == 0)
-    return std::to_string(minutes / MINUTES_PER_DAY) + DAY_SUFFIX;
-  if (minutes >= 1 && minutes % MINUTES_PER_HOUR == 0)
-    return std::to_string(minutes / MINUTES_PER_HOUR) + HOUR_SUFFIX;
-  return std::to_string(minutes) + MINUTE_SUFFIX;
+DurationUnits LocalDurationUnits() {
+  return {Localized("arena.days", "{0}"), Localized("arena.hours", "{0}"),
+          Localized("arena.minutes", "{0}")};
 }
 
-std::string RewardAmount(const ZibboArenaRewardDisplayEntry& entry) {
+std::string Duration(int minutes, const DurationUnits& units) {
+  const auto write = [](const std::string& unit, int count) {
+    return FillPlaceholders(unit, {std::to_string(count)});
+  };
+  if (minutes >= 1 && minutes % MINUTES_PER_DAY == 0)
+    return write(units.days, minutes / MINUTES_PER_DAY);
+  if (minutes >= 1 && minutes % MINUTES_PER_HOUR == 0)
+    return write(units.hours, minutes / MINUTES_PER_HOUR);
+  return write(units.minutes, minutes);
+}
+
+std::string RewardAmount(const ZibboArenaRewardDisplayEntry& entry, const DurationUnits& units) {
   switch (entry.Kind) {
     case ZibboArenaRewardDisplayKind::Lives:
-      return Duration(entry.Amount);
+      return Duration(entry.Amount, units);
     case ZibboArenaRewardDisplayKind::Bulb:
       return POINTS_PREFIX + std::to_string(entry.Amount);
     default:

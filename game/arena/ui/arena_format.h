@@ -17,9 +17,6 @@ inline constexpr auto TIMES_PREFIX = "x";
 inline constexpr auto POINTS_PREFIX = "+";
 inline constexpr auto RANK_PREFIX = "#";
 inline constexpr auto STEP_SEPARATOR = "/";
-inline constexpr auto DAY_SUFFIX = "d";
-inline constexpr auto HOUR_SUFFIX = "h";
-inline constexpr auto MINUTE_SUFFIX = "m";
 inline constexpr int MINUTES_PER_HOUR = 60;
 inline constexpr int MINUTES_PER_DAY = 1440;
 
@@ -27,9 +24,18 @@ std::string Times(int value);
 std::string Points(int64_t points);
 std::string Rank(int rank);
 std::string StepProgress(int64_t points, int64_t target);
-// Whole days, else whole hours, else minutes: units are never mixed, so 1500 is "1500m".
-std::string Duration(int minutes);
-std::string RewardAmount(const ZibboArenaRewardDisplayEntry& entry);
+// How a language writes a number of days, hours and minutes.
+struct DurationUnits {
+  std::string days = "{0}d";
+  std::string hours = "{0}h";
+  std::string minutes = "{0}m";
+};
+// Those of the selected language.
+DurationUnits LocalDurationUnits();
+// Whole days, else whole hours, else minutes: units are never mixed, so 1500 is "25h".
+std::string Duration(int minutes, const DurationUnits& units = {});
+std::string RewardAmount(const ZibboArenaRewardDisplayEntry& entry,
+                         const DurationUnits& units = {});
 }  // namespace ZibboArenaFormat
 
 // The time left to an end, as the arena's icons, pages and popups count it down.

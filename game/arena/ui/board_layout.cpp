@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/text/markup.h"
+#include "engine/ui/mirrored.h"
 #include "game/arena/ui/arena_popup.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/flow/stops/flow_stop.h"
@@ -39,9 +40,12 @@ void ZibboArenaBoardRowView::Render(const ZibboArenaBoardRowModel& row,
   youRoot->SetActive(row.ShowsOwnRowLabel);
   nameText->GetObject()->SetActive(!row.ShowsOwnRowLabel);
   // A player's name is their own text, never markup.
-  if (!row.ShowsOwnRowLabel)
+  if (!row.ShowsOwnRowLabel) {
     ShowTranslation(nameText->GetObject(),
                     row.UsesDefaultName ? defaultName : EscapeMarkup(*row.DisplayName));
+    // A name in Latin letters starts where the row does, at the right in a right-to-left page.
+    nameText->rightToLeft = ReadingDirection::IsRightToLeft();
+  }
   scoreText->SetText(std::to_string(row.Score));
   selfRoot->SetActive(row.IsSelf);
   _rankRewards = row.RankRewards;

@@ -2,6 +2,7 @@
 
 #include "engine/base/error.h"
 #include "engine/ui/layout/layout.h"
+#include "engine/ui/mirrored.h"
 #include "game/arena/ui/arena_format.h"
 #include "game/core/localization/font_localizer.h"
 
@@ -43,12 +44,15 @@ void ZibboArenaPathView::OnCreate() {
 
 void ZibboArenaPathView::ApplyFill(float fill) {
   const float f = Clamp01(fill);
+  // It fills from the side the page reads from.
+  const bool fromRight = ReadingDirection::IsRightToLeft();
   Anchors anchors = fillRect->GetAnchors();
-  anchors.min.x = 0;
-  anchors.max.x = f;
+  anchors.min.x = fromRight ? 1 - f : 0;
+  anchors.max.x = fromRight ? 1 : f;
   fillRect->SetAnchors(anchors);
   // Stretched across, a negative margin widens it: an empty bar keeps its rounded ends.
-  fillRect->SetMargins({{0, 0}, {-(1 - f) * minFillWidth, 0}});
+  const float widen = -(1 - f) * minFillWidth;
+  fillRect->SetMargins(fromRight ? Margins{{widen, 0}, {0, 0}} : Margins{{0, 0}, {widen, 0}});
 }
 
 void ZibboArenaPathView::Render(const ZibboArenaPathBarModel& bar, bool tappable) {

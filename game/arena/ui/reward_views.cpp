@@ -21,7 +21,8 @@ void ZibboArenaRewardItemView::Render(const ZibboArenaRewardDisplayEntry& entry)
   const bool isBulb = entry.Kind == K::Bulb;
   bulbAmountText->GetObject()->SetActive(isBulb);
   amountText->GetObject()->SetActive(!isBulb);
-  (isBulb ? bulbAmountText : amountText)->SetText(ZibboArenaFormat::RewardAmount(entry));
+  (isBulb ? bulbAmountText : amountText)
+      ->SetText(ZibboArenaFormat::RewardAmount(entry, ZibboArenaFormat::LocalDurationUnits()));
 }
 
 void ZibboArenaRewardListView::Render(const ZibboArenaRewardLines& entries) {

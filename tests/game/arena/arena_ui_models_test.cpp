@@ -38,6 +38,9 @@ TEST(ArenaFormatTest, NumbersAndDurationsKeepTheirOwnForms) {
   EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Lives, 60}), "1h");
   EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Bulb, 30}), "+30");
   EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Hint, 2}), "x2");
+  const ZibboArenaFormat::DurationUnits arabic{"{0} ي", "{0} س", "{0} د"};
+  EXPECT_EQ(ZibboArenaFormat::Duration(10, arabic), "10 د");
+  EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Lives, 2880}, arabic), "2 ي");
 }
 
 TEST(ArenaFormatTest, TheCountdownRoundsUpAndWakesJustAfterEachSecond) {
