@@ -1,16 +1,19 @@
 #include "engine/video/video_player.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 namespace engine {
 
-void VideoPlayer::Prepare(std::filesystem::path file) {
+void VideoPlayer::Prepare(std::filesystem::path file, double stallSeconds) {
   Stop();
   {
     const std::scoped_lock lock(_mutex);
     _frames.clear();
-    _opened = _ended = false;
+    _opened = _ended = _stalled = false;
     _lastFrameTime = 0;
+    _lastProgress = std::chrono::steady_clock::now();
     _error.reset();
   }
   _prepared = false;
@@ -18,17 +21,40 @@ void VideoPlayer::Prepare(std::filesystem::path file) {
   _stream = std::make_shared<PixelStream>();
   _picture = {};
   _thread = std::jthread([this, file](std::stop_token stop) { Decode(stop, file); });
+  _watch = std::jthread([this, work = BackgroundWork(), stallSeconds](std::stop_token stop) {
+    Watch(stop, work, stallSeconds);
+  });
+}
+
+void VideoPlayer::Watch(std::stop_token stop, BackgroundWork work, double stallSeconds) {
+  const auto limit = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+      std::chrono::duration<double>(stallSeconds));
+  std::unique_lock lock(_mutex);
+  for (;;) {
+    const auto givenUpAt = _lastProgress + limit;
+    if (_changed.wait_until(lock, stop, givenUpAt, [&] { return _opened || _error.has_value(); }))
+      break;
+    if (stop.stop_requested()) break;
+    if (std::chrono::steady_clock::now() < _lastProgress + limit) continue;
+    _stalled = true;
+    _error = fmt::format("The video decoder got no further for {} s.", stallSeconds);
+    break;
+  }
+  lock.unlock();
+  _changed.notify_all();
+  work.Finish({});
 }
 
 void VideoPlayer::Decode(std::stop_token stop, std::filesystem::path file) {
   try {
-    const std::unique_ptr<VideoDecoder> decoder = MakeVideoDecoder();
+    const std::unique_ptr<VideoDecoder> decoder = _makeDecoder();
     decoder->Open(file);
     {
       const std::scoped_lock lock(_mutex);
       _width = decoder->Width();
       _height = decoder->Height();
       _duration = decoder->Duration();
+      _lastProgress = std::chrono::steady_clock::now();
     }
     while (!stop.stop_requested()) {
       std::optional<VideoFrame> frame = decoder->Next();
@@ -38,15 +64,17 @@ void VideoPlayer::Decode(std::stop_token stop, std::filesystem::path file) {
         _ended = true;
         break;
       }
+      if (_stalled) break;
       _opened = true;
       _lastFrameTime = frame->time;
+      _lastProgress = std::chrono::steady_clock::now();
       _frames.push_back(std::move(*frame));
       _changed.notify_all();
       _changed.wait(lock, stop, [&] { return _frames.size() < kFramesAhead; });
     }
   } catch (const std::exception& error) {
     const std::scoped_lock lock(_mutex);
-    _error = error.what();
+    if (!_error) _error = error.what();
   }
   _changed.notify_all();
 }
@@ -68,6 +96,11 @@ std::optional<std::string> VideoPlayer::Error() {
   return _error;
 }
 
+bool VideoPlayer::IsStalled() {
+  const std::scoped_lock lock(_mutex);
+  return _stalled;
+}
+
 void VideoPlayer::Play() {
   if (!IsPrepared()) return;
   _playing = true;
@@ -75,10 +108,11 @@ void VideoPlayer::Play() {
 
 void VideoPlayer::Stop() {
   _playing = false;
-  if (_thread.joinable()) {
-    _thread.request_stop();
+  for (std::jthread* thread : {&_watch, &_thread}) {
+    if (!thread->joinable()) continue;
+    thread->request_stop();
     _changed.notify_all();
-    _thread.join();
+    thread->join();
   }
 }
 

@@ -106,6 +106,9 @@ Task<bool> LevelCinematicController::PrepareCinematicAsync(std::string levelId,
     co_return true;
   } catch (const CancelledError&) {
     Log::Info("{} {} preparation skipped for level '{}'.", kPrefix, TypeName(type), levelId);
+  } catch (const TimeoutError& error) {
+    Log::Warning("{} {} for level '{}' did not get ready, so the level starts without it: {}",
+                 kPrefix, TypeName(type), levelId, error.what());
   } catch (const std::exception& error) {
     Log::Error("{} Failed to prepare {} for level '{}'. Error: {}", kPrefix, TypeName(type),
                levelId, error.what());
@@ -115,19 +118,22 @@ Task<bool> LevelCinematicController::PrepareCinematicAsync(std::string levelId,
   co_return false;
 }
 
-// A clip that the player cannot open, or that does not get ready in time, fails the preparation
-// at once, so that the level goes on without waiting for a skip.
+// A clip that the player cannot open, or whose decoder gets no further, fails the preparation
+// at once, so that the level goes on without waiting for a skip. The limit is the decoder's own
+// progress in real time: frames of the game go by fast on a busy machine, and a driven clock
+// stands still meanwhile.
 Task<> LevelCinematicController::PrepareVideoAsync(std::filesystem::path path,
                                                    CancellationToken token) {
   if (_cinematicDisplay) {
     if (const Ref<Image> image = VideoImage(_cinematicDisplay)) image->GetObject()->Hide();
   }
-  _videoPlayer.Prepare(path);
-  const double deadline = Time::Real() + kPrepareTimeoutSeconds;
+  _videoPlayer.Prepare(path, kPrepareTimeoutSeconds);
   while (!_videoPlayer.IsPrepared()) {
     token.ThrowIfCancelled();
-    if (const std::optional<std::string> error = _videoPlayer.Error()) throw VideoError(*error);
-    if (Time::Real() > deadline) throw TimeoutError("The video did not get ready in time.");
+    if (const std::optional<std::string> error = _videoPlayer.Error()) {
+      if (_videoPlayer.IsStalled()) throw TimeoutError(*error);
+      throw VideoError(*error);
+    }
     co_await NextFrame();
   }
   if (!_cinematicDisplay)

@@ -21,7 +21,8 @@ class LevelCinematicController final : public Owner {
  public:
   static constexpr std::string_view LOG_PREFIX = "[LevelCinematicController]";
   static constexpr int LOOKAHEAD_COUNT = 10;
-  // A clip that is not ready within this is given up, and the level goes on.
+  // A clip whose decoder gets no further for so long, in real seconds, is given up, and the
+  // level goes on.
   static constexpr double kPrepareTimeoutSeconds = 5;
 
   static std::shared_ptr<LevelCinematicController> Instance;

@@ -14,12 +14,6 @@ namespace pondero {
 
 REGISTER_COMPONENT(CrossPromoScript);
 
-namespace {
-
-constexpr double kPrepareSeconds = 5;
-
-}  // namespace
-
 void CrossPromoScript::OnCreate() {
   for (const Ref<Button>& button : {downloadButton, playButton}) {
     if (button) On(button->onClick, [this] { OnClicked(); });
@@ -51,14 +45,13 @@ Task<> CrossPromoScript::PlayVideo() {
   const std::string language = Localization::SelectedLocale().code;
   nameText->SetPlainText(_lastGame->Name);
   buttonPlayText->SetPlainText(CrossPromoPlayText(language));
+  // A decoder that gets no further fails the clip, however many frames the game draws meanwhile.
   _player.Prepare(_lastGame->LocalURL);
-  const double deadline = Time::Real() + kPrepareSeconds;
   while (!_player.IsPrepared()) {
     if (const std::optional<std::string> error = _player.Error()) {
       Log::Warning("The video of {} cannot be played: {}", _lastGame->Name, *error);
       co_return;
     }
-    if (Time::Real() > deadline) co_return;
     co_await NextFrame();
     if (showing != _playing || !IsAlive()) co_return;
   }

@@ -1,7 +1,12 @@
 #include <sys/stat.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/files.h"
 #include "engine/base/paths.h"
+#include "engine/base/time.h"
+#include "engine/video/ffmpeg_decoder.h"
 #include "game/cinematics/cinematic_manifest.h"
 #include "game/cinematics/level_cinematic_controller.h"
 #include "game/cinematics/level_cinematic_service.h"
@@ -212,6 +217,65 @@ TEST_F(CinematicControllerTest, ADamagedClipFailsThePreparation) {
   EXPECT_FALSE(controller->IsCinematicPlaying());
   EXPECT_FALSE(Await(controller->PlayPreparedCinematicAsync()));
   EXPECT_TRUE(Logged("No cinematic is prepared. Call PrepareCinematicAsync first."));
+}
+
+// One of the game's own clips, whatever the path, on a machine too busy to decode it quickly: the
+// decoder takes so long to open it, or to give each frame.
+class BusyDecoder final : public engine::VideoDecoder {
+ public:
+  BusyDecoder(std::chrono::milliseconds open, std::chrono::milliseconds frame)
+      : _open(open), _frame(frame) {}
+  void Open(const std::filesystem::path&) override {
+    std::this_thread::sleep_for(_open);
+    _clip.Open(AssetPath("cinematics/Videos/night_sky.mp4"));
+  }
+  int Width() const override { return _clip.Width(); }
+  int Height() const override { return _clip.Height(); }
+  double Duration() const override { return _clip.Duration(); }
+  std::optional<engine::VideoFrame> Next() override {
+    std::this_thread::sleep_for(_frame);
+    return _clip.Next();
+  }
+
+ private:
+  std::chrono::milliseconds _open, _frame;
+  engine::FfmpegDecoder _clip;
+};
+
+class PreparedCinematicTest : public CinematicControllerTest {
+ protected:
+  Task<bool> PrepareWith(std::chrono::milliseconds open, std::chrono::milliseconds frame) {
+    mock->AddMockCinematic("main_2", CinematicType::Intro, "clip.mp4");
+    Await(controller->InitializeAsync());
+    controller->SetCinematicDisplay(
+        Build("{Canvas: , /display: {Rect: {size: [540, 960]}, /video: {Image: }}}")
+            ->Find("display"));
+    controller->Player().UseDecoder([=] { return std::make_unique<BusyDecoder>(open, frame); });
+    return controller->PrepareCinematicAsync("main_2", CinematicType::Intro);
+  }
+
+  std::shared_ptr<LevelCinematicController> controller =
+      std::make_shared<LevelCinematicController>(mock);
+};
+
+// Frames of the game go by fast while a busy machine decodes: the limit counts the decoder's own
+// progress, so the clip still opens its level. It was given up after 300 frames, however short.
+TEST_F(PreparedCinematicTest, AClipSlowToDecodeIsWaitedFor) {
+  using namespace std::chrono_literals;
+  const double before = Time::Real();
+  EXPECT_TRUE(Await(PrepareWith(3000ms, 0ms), 10));
+  EXPECT_LT(Time::Real() - before, 1) << "a driven clock stands still while the clip opens";
+  EXPECT_TRUE(controller->IsCinematicPlaying());
+  EXPECT_TRUE(Logged("Intro prepared for level 'main_2'."));
+}
+
+// A decoder that gets no further for the limit, in real seconds, fails the clip, said once.
+TEST_F(PreparedCinematicTest, AStalledDecoderIsGivenUpOnceAndTheLevelGoesOn) {
+  using namespace std::chrono_literals;
+  EXPECT_FALSE(Await(PrepareWith(0ms, 5500ms), 10));
+  EXPECT_EQ(LogCount("did not get ready, so the level starts without it"), 1);
+  EXPECT_TRUE(Logged("got no further for 5 s"));
+  EXPECT_FALSE(controller->IsCinematicPlaying());
 }
 
 TEST_F(CinematicControllerTest, SwitchedOffRemotelyItOffersNothing) {
