@@ -23,6 +23,11 @@ class AdAudio : public IAdAudio {
 class LevelAds : public ILevelAds {
  public:
   void ShowBanner() override { MyAdManager::ShowBanner(); }
+  bool PutBannerAway() override {
+    const bool wanted = MyAdManager::IsBannerWanted();
+    MyAdManager::HideBanner();
+    return wanted;
+  }
   Task<bool> ShowInterstitialAsync(std::string placement) override {
     return MyAdManager::ShowInterstitialAsync(std::move(placement));
   }

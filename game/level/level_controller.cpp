@@ -140,6 +140,8 @@ Task<> LevelController::HandleCinematicPlaybackAsync(CinematicType type,
   // first: a film played beneath it would be missed.
   co_await WaitUntil([] { return !UIManager::ActivePopup(); });
   if (!IsAlive()) co_return;
+  // Nor does the banner lie over the film.
+  const bool bannerWanted = Seam<ILevelAds>().PutBannerAway();
   const Task<> shown = _hud->ShowCinematicAsync();
   const Task<bool> prepared =
       cinematics.PrepareCinematicAsync(LevelManager::CurrentLevelID(), type);
@@ -152,6 +154,7 @@ Task<> LevelController::HandleCinematicPlaybackAsync(CinematicType type,
     onAfterPlay();
   }
   co_await _hud->HideCinematicAsync(!played);
+  if (bannerWanted && IsAlive()) Seam<ILevelAds>().ShowBanner();
 }
 
 Task<std::optional<InputBlock>> LevelController::AcceptReportAsync(int stageNo,

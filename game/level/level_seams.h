@@ -31,6 +31,8 @@ class ILevelAds {
  public:
   virtual ~ILevelAds() = default;
   virtual void ShowBanner() {}
+  // Hides the banner for a while, and says whether it was wanted: ShowBanner brings it back.
+  virtual bool PutBannerAway() { return false; }
   virtual Task<bool> ShowInterstitialAsync(std::string placement) { return {}; }
   virtual bool BetweenStagesEnabled() { return false; }
   virtual bool OnRestartEnabled() { return false; }

@@ -71,6 +71,8 @@ void MyAdManager::HideBanner() {
   TarvoAdService::HideBanner();
 }
 
+bool MyAdManager::IsBannerWanted() { return Global<State>().isBannerWanted; }
+
 void MyAdManager::DestroyBanner() {
   Global<State>().isBannerWanted = false;
   TarvoAdService::DestroyBanner();

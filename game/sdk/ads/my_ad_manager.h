@@ -31,6 +31,7 @@ class MyAdManager {
   static void ShowBanner();
   static void HideBanner();
   static void DestroyBanner();
+  static bool IsBannerWanted();
 
   // True once an ad was shown and closed.
   static Task<bool> ShowInterstitialAsync(std::string source);
