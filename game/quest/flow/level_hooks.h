@@ -64,7 +64,7 @@ class ZibboQuestFailFlowAbandonHandler final : public IFailFlowAbandonHandler {
                               CancellationToken token) override;
 };
 
-// "You will lose your place on step {current_step} of {total_steps}", while a run is on.
+// "You fall off the tower, with {current_step} of {total_steps} steps climbed", while a run is on.
 class ZibboQuestFailFlowWarningProvider final : public IFailFlowWarningProvider {
  public:
   static constexpr auto ProgressLossDefinitionId = "zibbo_quest_progress_loss";
