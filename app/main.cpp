@@ -22,7 +22,8 @@ A puzzle game of trick questions. Play with the mouse; Escape goes back.
   --config FILE    read settings from a JSON file (see docs/settings.md)
   --seed N         make chance repeatable
   --from-notification ID
-                   start as if the player had opened the notification ID
+                   start as if the player had opened the notification ID, as kept in
+                   notifications.json once the game has closed
   --dialogs        show a fatal error in a dialog too, for starts with no terminal
   --help           show this text
   --version        show the version

@@ -48,11 +48,12 @@ struct StoredPlan {
 
 struct LaunchState {
   std::optional<int> id;
+  bool isMissSaid = false;
 };
 
 }  // namespace
 
-void LocalNotifications::SetLaunchNotification(int id) { Global<LaunchState>().id = id; }
+void LocalNotifications::SetLaunchNotification(int id) { Global<LaunchState>() = {.id = id}; }
 
 void LocalNotifications::Load() {
   if (std::exchange(_isLoaded, true)) return;
@@ -155,6 +156,13 @@ std::optional<LocalNotification> LocalNotifications::OpenedBy() {
     if (record.notification.id == *id) return record.notification;
   }
   Log::Warning("The game was opened from notification {}, which is not on record.", *id);
+  // Said on the screen too, as the player who asked sees nothing else come of it.
+  if (!std::exchange(Global<LaunchState>().isMissSaid, true)) {
+    NotificationCard::Show("Notifications",
+                           fmt::format("No notification {} is planned. The game plans them anew as "
+                                       "it closes: take an id from {} after that.",
+                                       *id, kFile));
+  }
   return std::nullopt;
 }
 

@@ -65,6 +65,12 @@ TEST_F(LocalNotificationsTest, TheOpeningNotificationIsFoundByItsIdAndThePermiss
   LocalNotifications::SetLaunchNotification(8);
   EXPECT_FALSE(notifications.OpenedBy());
   EXPECT_TRUE(Logged("notification 8, which is not on record"));
+  // The player who started it so sees why nothing comes of it, once.
+  EXPECT_FALSE(notifications.OpenedBy());
+  Step(2);
+  const auto cards = FindAllComponents<NotificationCard>();
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_THAT(cards[0]->text->Text(), testing::HasSubstr("No notification 8 is planned"));
 
   EXPECT_TRUE(notifications.IsAllowed());
   LoadConfigText(R"({"notifications": {"allowed": false, "answer": "never"}})");
