@@ -45,7 +45,8 @@ class Level58Stage2 : public Stage {
     _coatCoroutine = {};
     barbellDragger->Activate();
     dunbbellDragger->Activate();
-    ShowCoat(false);
+    // The coat shows on her from the start, so that it reads as a coat and not as trim.
+    ShowCoat(true);
     On(hazelCoatDragger->onDragStarted, [this] {
       brockCoatTriggerEmitter->Show();
       if (std::exchange(_isCoatRemoved, true)) return;
