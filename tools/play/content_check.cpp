@@ -1,5 +1,6 @@
 #include "tools/play/content_check.h"
 
+#include <map>
 #include <set>
 
 #include "app/app.h"
@@ -15,6 +16,7 @@
 #include "game/core/localization/localization.h"
 #include "game/core/localization/text_check.h"
 #include "game/level/level_controller.h"
+#include "tools/play/card_check.h"
 #include "tools/play/corner_check.h"
 #include "tools/play/fault_log.h"
 
@@ -42,17 +44,61 @@ bool DescribesObject(const DataNode& root) {
          });
 }
 
-// Returns what each stage of a level shows under the phone button.
-std::vector<std::string> LoadObjects(const fs::path& file, const Box& corner) {
+// Where the HUD's pieces and its phone button lie over the stages.
+struct Hud {
+  Box corner;
+  std::vector<HudPiece> pieces;
+};
+
+// What a level's card_edge.yaml lets its card's edge cut, as it was meant to: `mayCut`, a list of
+// paths such as Stage1/street/item, each with all beneath it. A path that nothing cut is a fault,
+// so that the list keeps to what is so.
+class MayCut {
+ public:
+  explicit MayCut(const fs::path& sceneFile) : _file(sceneFile.parent_path() / "card_edge.yaml") {
+    if (!fs::exists(AssetPath(_file.string()))) return;
+    const DataNode root = LoadYaml(AssetPath(_file.string()));
+    root.AllowKeys({"mayCut"});
+    for (const DataNode& path : root["mayCut"].Items()) _paths.emplace(path.AsString(), false);
+  }
+
+  bool Covers(const std::string& path) {
+    for (auto& [allowed, used] : _paths) {
+      if (path == allowed || path.starts_with(allowed + "/")) return used = true;
+    }
+    return false;
+  }
+
+  void AddUnused(std::vector<std::string>& faults) const {
+    for (const auto& [path, used] : _paths) {
+      if (!used)
+        faults.push_back(
+            fmt::format("{}: the card's edge cuts nothing of {}", _file.string(), path));
+    }
+  }
+
+ private:
+  fs::path _file;
+  std::map<std::string, bool> _paths;
+};
+
+// Returns what each stage of a level shows under the phone button, or has cut by its card's edge.
+std::vector<std::string> LoadObjects(const fs::path& file, const Hud& hud) {
   const Ref<Object> root = LoadSceneHidden(file);
   const Ref<LevelController> level = root->Get<LevelController>();
   const int stageCount = level ? level->StageCount() : 0;
   std::vector<std::string> inCorner;
+  MayCut mayCut(file);
   for (int stageNo = 1; stageNo <= stageCount; ++stageNo) {
-    for (std::string& thing : ThingsInCorner(level->stages[stageNo - 1]->GetObject(), corner))
+    const Ref<Object> stage = level->stages[stageNo - 1]->GetObject();
+    for (std::string& thing : ThingsInCorner(stage, hud.corner))
       inCorner.push_back(fmt::format("{}: {}", file.string(), thing));
+    for (const auto& [path, fault] : ThingsOffCard(stage, hud.pieces)) {
+      if (!mayCut.Covers(path)) inCorner.push_back(fmt::format("{}: {}", file.string(), fault));
+    }
   }
   DestroyNow(root);
+  if (stageCount > 0) mayCut.AddUnused(inCorner);
 
   const auto levelIDNo = ParseInt(file.parent_path().filename().string());
   const StringTable& texts = Localization::Table(TableNames::MAIN_LEVELS_STRING_TABLE, "en");
@@ -73,12 +119,12 @@ class Checker {
   int Run() {
     const std::set<std::string> files = ContentFiles();
     for (const std::string& file : files) Attempt(file, [&] { Read(file); });
-    Box corner;
-    Attempt("content/screens", [&] { corner = PhoneCorner(); });
+    Hud hud;
+    Attempt("content/screens", [&] { hud = {PhoneCorner(), HudPieces()}; });
     for (const std::string& file : _objectFiles) {
       if (_fragments.contains(file) || !IsWanted(file)) continue;
       Attempt(file, [&] {
-        for (const std::string& fault : LoadObjects(file, corner)) Report(file, fault);
+        for (const std::string& fault : LoadObjects(file, hud)) Report(file, fault);
       });
     }
     Attempt("content/sounds", [] { SoundBank(); });
