@@ -1,6 +1,11 @@
 #include "engine/runtime/desktop.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ranges>
+#include <string_view>
 
 #include "engine/base/global.h"
 #include "engine/base/time.h"
@@ -72,9 +77,22 @@ void KeepScreenAwake() {
 }
 
 bool OpenUrl(const std::string& url) {
-  if (!Window::IsOpen() || SDL_OpenURL(url.c_str()) != 0) return false;
+  if (!Window::IsOpen() || !CanOpenUrls()) return false;
+  if (SDL_OpenURL(url.c_str()) != 0) return false;
   Global<State>().leavesBefore = Time::Real() + kLeaveSeconds;
   return true;
+}
+
+// SDL hands the address to this program, and learns only from its log whether it was there.
+bool CanOpenUrls() {
+  const char* path = std::getenv("PATH");
+  if (!path) return false;
+  for (const auto folder : std::string_view(path) | std::views::split(':')) {
+    const std::string_view name(folder.begin(), folder.end());
+    if (name.empty()) continue;
+    if (access((std::string(name) + "/xdg-open").c_str(), X_OK) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace engine::Desktop

@@ -23,5 +23,8 @@ void KeepScreenAwake();
 // Opens the address with no shell in between. If that takes the focus, the game is paused until it
 // has the focus back. False if it could not be done, or there is no window.
 bool OpenUrl(const std::string& url);
+// Whether the desktop's opener of addresses is on the PATH: without it, OpenUrl would start nothing
+// and still say that it had.
+bool CanOpenUrls();
 
 }  // namespace engine::Desktop

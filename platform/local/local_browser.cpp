@@ -3,10 +3,13 @@
 #include <mutex>
 
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "engine/runtime/desktop.h"
 #include "engine/runtime/window.h"
+#include "platform/local/stand_in_card.h"
+#include "platform/local/stand_in_texts.h"
 #include "platform/services/loopback_server.h"
 
 namespace platform {
@@ -26,7 +29,13 @@ bool LocalBrowser::Open(const std::string& url) {
     engine::WriteFileAtomically(engine::DataPath(kFile), url);
   }
   if (!engine::Window::IsOpen()) return true;  // a scripted run: the script visits the page
-  return engine::Desktop::OpenUrl(BrowserAddress(url));
+  const std::string address = BrowserAddress(url);
+  if (engine::Desktop::OpenUrl(address)) return true;
+  // The page is still the player's to open, in a browser of their choice: the address says how.
+  engine::Log::Warning("No browser could be started for an address of the game's.");
+  StandInCard::Notify(StandInText("browser.none_title"),
+                      StandInText("browser.none_text") + "\n\n" + address);
+  return true;
 }
 
 std::string LocalBrowser::BrowserAddress(const std::string& url) {

@@ -11,7 +11,8 @@ namespace platform {
 // argument and no shell. That argument can be read by every user, so a page of a service inside
 // the game is given as a one-time address, which opens that page alone, once, and says nothing of
 // the player. The last address asked for is kept in the data folder, also without a window, as a
-// browser keeps its page when the game is gone.
+// browser keeps its page when the game is gone. With no browser to start, a card shows the player
+// that address, to open in one of their own.
 class LocalBrowser final : public IBrowser {
  public:
   bool Open(const std::string& url) override;
