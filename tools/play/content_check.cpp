@@ -19,6 +19,7 @@
 #include "tools/play/card_check.h"
 #include "tools/play/corner_check.h"
 #include "tools/play/fault_log.h"
+#include "tools/play/question_check.h"
 
 namespace pondero::play {
 namespace {
@@ -125,6 +126,11 @@ class Checker {
       if (_fragments.contains(file) || !IsWanted(file)) continue;
       Attempt(file, [&] {
         for (const std::string& fault : LoadObjects(file, hud)) Report(file, fault);
+      });
+    }
+    if (_paths.empty()) {
+      Attempt("content/screens", [&] {
+        for (const std::string& fault : CrowdedQuestions()) Report("", fault);
       });
     }
     Attempt("content/sounds", [] { SoundBank(); });

@@ -1,0 +1,84 @@
+#include "tools/play/question_check.h"
+
+#include <set>
+
+#include "engine/base/files.h"
+#include "engine/base/paths.h"
+#include "engine/base/scope_exit.h"
+#include "engine/base/strings.h"
+#include "engine/scene/scene.h"
+#include "game/core/localization/font_localizer.h"
+#include "game/core/localization/localization.h"
+#include "game/core/localization/string_table.h"
+
+namespace pondero::play {
+namespace {
+
+constexpr std::string_view kGameScreen = "content/screens/gameplay.yaml";
+constexpr std::string_view kQuestion = "questionText";
+constexpr std::string_view kToMend = "content/text/questions-to-mend.txt";
+// Beyond two lines the question shrinks and crowds the tokens beneath it.
+constexpr int kMostLines = 2;
+
+// "question_61_2 ar" lines; # starts a comment.
+std::set<std::string> ToMend() {
+  std::set<std::string> known;
+  if (!std::filesystem::exists(AssetPath(kToMend))) return known;
+  for (const std::string& line : Split(ReadFile(AssetPath(kToMend)), '\n')) {
+    const std::string uncommented = line.substr(0, line.find('#'));
+    const std::string_view entry = Trim(uncommented);
+    if (!entry.empty()) known.emplace(entry);
+  }
+  return known;
+}
+
+}  // namespace
+
+std::string LoneLastWord(Label& label) {
+  const TextLayout& laid = label.Laid();
+  const int last = laid.LineCount() - 1;
+  if (last < 1) return "";
+  std::string line;
+  for (const TextLayout::Character& character : laid.Characters()) {
+    if (character.line == last) line += character.text;
+  }
+  line = std::string(Trim(line));
+  // A no-break space joins two words as one.
+  if (line.find(' ') != std::string::npos || line.find("\u00a0") != std::string::npos) return "";
+  return line;
+}
+
+std::vector<std::string> CrowdedQuestions() {
+  const Ref<Object> screen = LoadSceneHidden(AssetPath(kGameScreen));
+  const ScopeExit destroy([&] { DestroyNow(screen); });
+  const Ref<Object> question = screen->Find(kQuestion);
+  const Ref<Label> label = question ? question->Get<Label>() : Ref<Label>();
+  if (!label) throw ContentError(std::string(kGameScreen), 1, "there is no questionText label");
+
+  const std::set<std::string> toMend = ToMend();
+  std::vector<std::string> found;
+  for (const char* code : {"en", "ar"}) {
+    const Locale* locale = Localization::FindLocale(code);
+    if (!locale) throw ContentError("content/text", 1, fmt::format("there is no locale {}", code));
+    const StringTable& texts = Localization::Table(TableNames::MAIN_LEVELS_STRING_TABLE, code);
+    for (const auto& entry : texts.All()) {
+      const std::string& key = entry.first;
+      if (!key.starts_with(LevelTextKeys::QUESTION_PREFIX)) continue;
+      const std::string shown = texts.Text(key);
+      if (shown.empty() || toMend.contains(fmt::format("{} {}", key, code))) continue;
+      ShowTranslation(question, shown, locale);
+      const int lines = label->Laid().LineCount();
+      const std::string lone = LoneLastWord(*label);
+      if (lines > kMostLines) {
+        found.push_back(fmt::format("{} ({}) takes {} lines in the question label: '{}'", key, code,
+                                    lines, ReplaceAll(shown, "\n", " ")));
+      } else if (!lone.empty()) {
+        found.push_back(fmt::format("{} ({}) ends with '{}' alone on its last line: '{}'", key,
+                                    code, lone, ReplaceAll(shown, "\n", " ")));
+      }
+    }
+  }
+  return found;
+}
+
+}  // namespace pondero::play

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/label.h"
+#include "game/libs/prelude.h"
+
+namespace pondero::play {
+
+// The word that stands alone on the last line of a label that wraps, or "" if there is none.
+std::string LoneLastWord(Label& label);
+
+// Lays out every level's question, in each language, in the gameplay screen's question label:
+// one line for each that takes more than two lines there or leaves a word alone on its last.
+// Those listed in content/text/questions-to-mend.txt (by text key and language) are let pass until
+// mended.
+std::vector<std::string> CrowdedQuestions();
+
+}  // namespace pondero::play
