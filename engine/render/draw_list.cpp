@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <numbers>
 
 #include "engine/base/error.h"
@@ -28,6 +29,24 @@ int LightCells(float worldLength) {
 }
 
 Vec2 AxisLengths(const Affine& map) { return {map.x.XY().Length(), map.y.XY().Length()}; }
+
+// Around a rounded box's corners, counter-clockwise from its lower right: the corner, and the way
+// from the middle of its arc to a point on it.
+const std::array<std::pair<Vec2, Vec2>, 4 * (kCornerEdges + 1)>& CornerArcs() {
+  static const auto arcs = [] {
+    std::array<std::pair<Vec2, Vec2>, 4 * (kCornerEdges + 1)> made;
+    const Vec2 signs[] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+    size_t at = 0;
+    for (int corner = 0; corner < 4; ++corner) {
+      for (int step = 0; step <= kCornerEdges; ++step) {
+        const float angle = 90.f * (static_cast<float>(step) / kCornerEdges + corner - 1);
+        made[at++] = {signs[corner], Vec2(1, 0).Rotated(angle)};
+      }
+    }
+    return made;
+  }();
+  return arcs;
+}
 
 // A map of the plane.
 struct Map2 {
@@ -80,6 +99,7 @@ class Triangles {
 
   void Add(const Quad& quad, float rasterScale);
   void PushClip(const Box& box, const Affine& transform, float cornerRadius);
+  void MakeClip(const Box& box, const Affine& transform, float cornerRadius);
   void PopClip();
   void SetLighting(const std::optional<Lighting>& lighting) { _lighting = lighting; }
   void BeginMasked() { _role = Frame::Role::Masked; }
@@ -133,6 +153,18 @@ class Triangles {
   std::optional<Lighting> _lighting;
   std::vector<HalfPlane> _clips;  // In the world.
   std::vector<ClipShape> _shapes;
+  struct Clip {
+    Box box;
+    Affine transform;
+    float cornerRadius;
+    bool operator==(const Clip&) const = default;
+  };
+  struct MadeClip {
+    Clip key;
+    std::vector<HalfPlane> planes;
+    std::optional<RoundedBox> rounded;
+  };
+  std::optional<MadeClip> _lastClip;
   // Kept from quad to quad, so that their memory is reused.
   std::vector<Vec2> _polygon, _cutPolygon, _outline;
   std::vector<HalfPlane> _cuts;
@@ -153,6 +185,22 @@ Triangles::Triangles(Vec2 pixels, const Affine& worldToScreen, Color background,
 }
 
 void Triangles::PushClip(const Box& box, const Affine& transform, float cornerRadius) {
+  // Each renderer beneath a clip pushes it again, so the last one made is kept.
+  const Clip key{box, transform, cornerRadius};
+  if (_lastClip && _lastClip->key == key) {
+    _clips.insert(_clips.end(), _lastClip->planes.begin(), _lastClip->planes.end());
+    _shapes.push_back({_lastClip->planes.size(), _lastClip->rounded});
+    return;
+  }
+  const size_t first = _clips.size();
+  MakeClip(box, transform, cornerRadius);
+  if (!_lastClip) _lastClip.emplace();
+  _lastClip->key = key;
+  _lastClip->planes.assign(_clips.begin() + static_cast<ptrdiff_t>(first), _clips.end());
+  _lastClip->rounded = _shapes.back().rounded;
+}
+
+void Triangles::MakeClip(const Box& box, const Affine& transform, float cornerRadius) {
   const Map2 toWorld = Map2::Of(transform);
   const float winding = box.IsEmpty() ? 0 : Cross(toWorld.x, toWorld.y);
   const Vec2 half = box.Size() / 2;
@@ -163,14 +211,8 @@ void Triangles::PushClip(const Box& box, const Affine& transform, float cornerRa
     _outline = {box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}};
   } else {
     const Vec2 inner = half - Vec2(radius, radius);
-    const Vec2 signs[] = {{1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
-    for (int corner = 0; corner < 4; ++corner) {
-      for (int step = 0; step <= kCornerEdges; ++step) {
-        const float angle = 90.f * (static_cast<float>(step) / kCornerEdges + corner - 1);
-        _outline.push_back(box.Center() + inner * signs[corner] +
-                           Vec2(1, 0).Rotated(angle) * radius);
-      }
-    }
+    for (const auto& [sign, direction] : CornerArcs())
+      _outline.push_back(box.Center() + inner * sign + direction * radius);
   }
   for (Vec2& point : _outline) point = toWorld.Point(point);
   const size_t count = _outline.size();
@@ -221,15 +263,16 @@ void Triangles::Add(const Quad& quad, float rasterScale) {
       rounded->toLocal = rounded->toLocal * Map2::Of(toWorld);
       if (rounded->Misses(quad.rect)) return;
     }
-    for (const auto end = plane + static_cast<ptrdiff_t>(shape.planes); plane != end; ++plane) {
+    const auto end = plane + static_cast<ptrdiff_t>(shape.planes);
+    // What lies wholly inside a rounded clip need not be cut by its many planes.
+    if (rounded && rounded->Holds(quad.rect)) {
+      plane = end;
+      continue;
+    }
+    for (; plane != end; ++plane) {
       const auto& [normal, offset] = *plane;
       job.cuts.push_back(
           {{Dot(normal, toWorld.x), Dot(normal, toWorld.y)}, offset + Dot(normal, toWorld.origin)});
-    }
-    // What lies wholly inside a rounded clip need not be cut by its many planes.
-    if (rounded && rounded->Holds(quad.rect)) {
-      job.cuts.resize(job.groups.empty() ? 0 : job.groups.back().end);
-      continue;
     }
     job.groups.push_back({job.cuts.size(), rounded});
   }
