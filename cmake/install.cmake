@@ -1,5 +1,6 @@
 # `cmake --install build/release --prefix DIR`: the game finds share/pondero from bin/ by itself.
 install(TARGETS pondero DESTINATION bin)
+install(TARGETS pondero-video LIBRARY DESTINATION lib/pondero)
 
 set(assets share/pondero)
 install(DIRECTORY content levels DESTINATION ${assets}

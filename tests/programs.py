@@ -148,6 +148,10 @@ class ProgramTest(unittest.TestCase):
         if shutil.which("desktop-file-validate"):
             result = subprocess.run(["desktop-file-validate", entry], capture_output=True, text=True)
             self.assertEqual(result.stdout + result.stderr, "")
+        # The video decoder comes as a library of its own, loaded only when a clip opens.
+        self.assertTrue((prefix / "lib/pondero/pondero-video.so").is_file())
+        linked = subprocess.run(["ldd", prefix / "bin/pondero"], capture_output=True, text=True)
+        self.assertNotIn("libavcodec", linked.stdout)
         returncode, log = self.run_until_started(prefix / "bin/pondero")
         self.assertEqual(returncode, 0, log)
         self.assertNotRegex(log, r"(?m)^\[(error|exception)\]")

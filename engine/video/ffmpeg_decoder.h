@@ -1,16 +1,20 @@
 #pragma once
 
-#include <memory>
-
 #include "engine/video/video_decoder.h"
+
+struct PonderoVideo;
+struct PonderoVideoCalls;
 
 namespace engine {
 
-// Decodes with FFmpeg's libraries, into the bitmaps' own pixel order.
+// Decodes with FFmpeg's libraries, into the bitmaps' own pixel order. The libraries sit behind the
+// video decoder's own library, which the first decoder made loads (see decoder_module.h).
 class FfmpegDecoder final : public VideoDecoder {
  public:
-  FfmpegDecoder();
+  FfmpegDecoder() = default;
   ~FfmpegDecoder() override;
+  FfmpegDecoder(const FfmpegDecoder&) = delete;
+  FfmpegDecoder& operator=(const FfmpegDecoder&) = delete;
 
   void Open(const std::filesystem::path& file) override;
   int Width() const override;
@@ -19,8 +23,10 @@ class FfmpegDecoder final : public VideoDecoder {
   std::optional<VideoFrame> Next() override;
 
  private:
-  struct State;
-  std::unique_ptr<State> _state;
+  void ThrowIfFailed(int status) const;
+
+  const PonderoVideoCalls* _calls = nullptr;
+  PonderoVideo* _video = nullptr;
 };
 
 }  // namespace engine
