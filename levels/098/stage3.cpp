@@ -13,6 +13,8 @@ class Level98Stage3 : public Level98BalloonStage {
   Ref<TriggerEmitter> planeTriggerEmitter, moonTriggerEmitter, volcanoTriggerEmitter,
       groundTriggerEmitter;
   Ref<Object> balloonPopEffect, lavaDropEffect;
+  // Its shut eyes and zeds, gone once it erupts.
+  OptionalRef<Object> volcanoDozing;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
   float fallSpeed = 2;
@@ -26,7 +28,7 @@ class Level98Stage3 : public Level98BalloonStage {
          moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX)
+         volcanoClickCount, volcanoExplosionSFX, volcanoDozing)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -72,6 +74,7 @@ class Level98Stage3 : public Level98BalloonStage {
     Play(volcanoExplosionSFX);
     isVolcanoActive = true;
     lavaDropEffect->Show();
+    if (volcanoDozing) volcanoDozing->Hide();
   }
 
   void Fly(float dt) override {
