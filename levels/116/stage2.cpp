@@ -110,6 +110,8 @@ class Level116Stage2 : public Stage {
   }
 
   void RedSoldierManager() {
+    if (sentRedSoldierCounter == 0)
+      if (const auto marcher = GetObject()->Find("marcher")) marcher->Hide();
     const auto soldier =
         redSoldierContainer->Child(sentRedSoldierCounter % redSoldierContainer->ChildCount());
     soldier->Show();
