@@ -43,21 +43,27 @@ class Level117Stage2 : public Stage {
   }
 
   void Setup() override {
-    // Dragged, each of the three is lifted over the rest, and put back where it belongs after.
-    const auto lift = [this](const Ref<Snapper>& snapper, const Ref<Object>* home) {
-      const auto dragger = snapper->GetDragger();
-      On(dragger->onDragStarted, [this, snapper] { snapper->SetParent(_container); });
-      On(dragger->onDragEnded, [snapper, home] { snapper->SetParent(*home); });
-      RefuseWhenDroppedInVain(*this, dragger);
-    };
-    lift(_stickSnapper, &_stickInitialParent);
-    lift(_salivaSnapper, &_salivaInitialParent);
-    lift(_dirtyFabricSnapper, &_dirtyFabricInitialParent);
+    On(_stickSnapper->GetDragger()->onDragStarted, [this] { OnStickDragStarted(); });
+    On(_stickSnapper->GetDragger()->onDragEnded, [this] { OnStickDragEnded(); });
+    On(_salivaSnapper->GetDragger()->onDragStarted, [this] { OnSalivaDragStarted(); });
+    On(_salivaSnapper->GetDragger()->onDragEnded, [this] { OnSalivaDragEnded(); });
+    On(_dirtyFabricSnapper->GetDragger()->onDragStarted, [this] { OnDirtyFabricDragStarted(); });
+    On(_dirtyFabricSnapper->GetDragger()->onDragEnded, [this] { OnDirtyFabricDragEnded(); });
+    for (const auto& snapper : {_stickSnapper, _salivaSnapper, _dirtyFabricSnapper})
+      RefuseWhenDroppedInVain(*this, snapper->GetDragger());
     On(_stickSnapper->onSnapped, [this](Ref<TriggerEmitter> target) { OnStickSnapped(target); });
     On(_salivaSnapper->onSnapped, [this] { OnSalivaSnapped(); });
     On(_dirtyFabricSnapper->onSnapped, [this] { OnDirtyFabricSnapped(); });
     _salivaSnapper->Deactivate();
   }
+
+  // Dragged, each of the three is lifted over the rest, and put back where it belongs after.
+  void OnStickDragStarted() { _stickSnapper->SetParent(_container); }
+  void OnStickDragEnded() { _stickSnapper->SetParent(_stickInitialParent); }
+  void OnSalivaDragStarted() { _salivaSnapper->SetParent(_container); }
+  void OnSalivaDragEnded() { _salivaSnapper->SetParent(_salivaInitialParent); }
+  void OnDirtyFabricDragStarted() { _dirtyFabricSnapper->SetParent(_container); }
+  void OnDirtyFabricDragEnded() { _dirtyFabricSnapper->SetParent(_dirtyFabricInitialParent); }
 
   void OnStickSnapped(const Ref<TriggerEmitter>& target) {
     StartRoutine(StickSnappedCoroutine(target));
