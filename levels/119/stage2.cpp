@@ -66,12 +66,7 @@ class Level119Stage2 : public Stage {
           return;
         }
     });
-    On(agentArmTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() == robot) Disarm();
-    });
-    On(agentTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() == robot) KnockDown();
-    });
+    SetupRobotHitsAgent();
     On(holeTriggerEmitter->onTriggerStay2D, [this](Ref<Collider> other) {
       if (other->GetObject() == robotBottomTriggerEmitter->GetObject()) Fall();
     });
@@ -81,6 +76,16 @@ class Level119Stage2 : public Stage {
     holeTriggerEmitter->Deactivate();
     SetupRobotPath();
     SetupHole();
+  }
+
+  // The robot that reaches the agent disarms him at his arm, and knocks him down anywhere else.
+  void SetupRobotHitsAgent() {
+    On(agentArmTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->GetObject() == robot) Disarm();
+    });
+    On(agentTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->GetObject() == robot) KnockDown();
+    });
   }
 
   void SetupRobotPath() {

@@ -101,38 +101,31 @@ class Level122Stage3 : public Stage {
       StopSnake();
       Mistake(0, 0.5f);
     } else if (other->HasTag(Tags::CUSTOM_TAG_2)) {
-      DisableInputs();
-      StartRoutine(ManCollidedWithBombCoroutine(other->GetObject()));
+      StartRoutine(CollidedWithBombCoroutine(other->GetObject(), false));
     }
-  }
-
-  Routine ManCollidedWithBombCoroutine(Ref<Object> bomb) {
-    bomb->Hide();
-    StopSnake();
-    co_await ExplosionCoroutine(bomb, [this] { HurtMan(); });
-    Mistake(0, 0.5f);
   }
 
   void OnSnakeTriggerEnter2D(const Ref<Collider>& other) {
     if (!other->HasTag(Tags::CUSTOM_TAG_2)) return;
-    StartRoutine(SnakeCollidedWithBombCoroutine(other->GetObject()));
+    StartRoutine(CollidedWithBombCoroutine(other->GetObject(), true));
   }
 
-  Routine SnakeCollidedWithBombCoroutine(Ref<Object> bomb) {
+  // A bomb the man walks into hurts him; one the snake finds hurts him only if he stands close.
+  Routine CollidedWithBombCoroutine(Ref<Object> bomb, bool bySnake) {
     DisableInputs();
     bomb->Hide();
     StopSnake();
-    const float distance = (_manAnimatorController->Position() - bomb->Position()).Length();
-    if (distance > kSafeDistance) {
-      co_await ExplosionCoroutine(bomb, [this] { _snakeTransform->Hide(); });
-      Complete(0.5f);
-    } else {
-      co_await ExplosionCoroutine(bomb, [this] {
-        _snakeTransform->Hide();
-        HurtMan();
-      });
+    const bool manHurt =
+        !bySnake ||
+        (_manAnimatorController->Position() - bomb->Position()).Length() <= kSafeDistance;
+    co_await ExplosionCoroutine(bomb, [this, bySnake, manHurt] {
+      if (bySnake) _snakeTransform->Hide();
+      if (manHurt) HurtMan();
+    });
+    if (manHurt)
       Mistake(0, 0.5f);
-    }
+    else
+      Complete(0.5f);
   }
 
   void HurtMan() {

@@ -36,10 +36,12 @@ class Level124Stage1 : public Stage {
     for (size_t i = 0; i < _tasks.size() && i < _taskDraggers.size(); ++i) {
       const auto dragger = _taskDraggers[i];
       On(_tasks[i]->onTriggerEnter2D, [this, i, dragger](Ref<Collider> other) {
+        Log::Debug("entered: {}", other->GetObject()->Path());
         if (other->HasTag(Tags::CUSTOM_TAG_1) && dragger->IsDragging())
           _hoveredTargets[i] = other->GetObject();
       });
       On(_tasks[i]->onTriggerExit2D, [this, i](Ref<Collider> other) {
+        Log::Debug("exited: {}", other->GetObject()->Path());
         if (_hoveredTargets[i] == other->GetObject()) _hoveredTargets[i] = {};
       });
     }
