@@ -33,10 +33,8 @@ class Level97Stage1 : public Stage {
   Ref<Rigidbody> _bowlingBallRigidbody2D;
   List<PinInfo> _pinInfos;
   Sound ballMoveSFX, singlePinFallSFX, multiplePinsFallSFX;
-  // The hand and arrow that show a pin may be moved; gone once one is.
-  Ref<Object> _dragCue;
   FIELDS(Stage, _bowlingBallToucher, _bowlingBallTriggerEmitter, _bowlingBallRigidbody2D, _pinInfos,
-         ballMoveSFX, singlePinFallSFX, multiplePinsFallSFX, _dragCue)
+         ballMoveSFX, singlePinFallSFX, multiplePinsFallSFX)
 
   Vec2 _pinCapsuleCollider2DInitialSize;
   float _mistakeCheckDelay = 0;
@@ -78,7 +76,6 @@ class Level97Stage1 : public Stage {
 
   // A pin in the hand is solid, with a margin, so that it cannot be put on top of another.
   void OnPinDragStart(PinInfo& pin) {
-    if (_dragCue) _dragCue->SetActive(false);
     pin.Rigidbody2D->type = BodyType::Dynamic;
     pin.CapsuleCollider2D->SetSize(_pinCapsuleCollider2DInitialSize * Vec2(1.5f, 1.15f));
   }
