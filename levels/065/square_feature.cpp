@@ -12,9 +12,8 @@ void Level65SquareFeature::Initialize(Color green, Color red) {
     numberText->SetText(std::to_string(NumberOnSquare));
     return;
   }
+  // A blocked square shows its boulder, drawn in the scene, and takes no taps.
   numberText->SetText("");
-  SquareSpriteRenderer->color = redColor;
-  SquareSpriteRenderer->Show();
   SquareToucher->Deactivate();
 }
 

@@ -5,7 +5,7 @@
 
 namespace pondero {
 
-// A numbered square of the path grid. Number 0 is a blocked square.
+// A numbered square of the path grid. Number 0 is a square blocked by a boulder.
 class Level65SquareFeature : public Actor {
  public:
   Vec2 SquareGridIndex;  // column and row, whole numbers
