@@ -94,14 +94,14 @@ class Level69Stage2 : public Stage {
     StartRoutine(MoleLaunch());
   }
 
-  // The shovel goes in and the mole is pushed through the tunnel to the other hole.
+  // The shovel goes in and the mole flees down its tunnel to the other hole.
   Routine PushTheMole(float pause) {
     shovelDragger->Deactivate();
     shovel->Hide();
     shovelInHill->Show();
     co_await Delay(pause);
     Move(shovelInHill, Vec3{2.25f, 0, 0}, 0.5f);
-    Move(mole, Vec3{2.5f, -0.24f, 0}, 0.5f);
+    Move(mole, Vec3{1.0f, -1.9f, 0}, 0.5f);
     co_await Delay(0.6f);
   }
 
@@ -112,7 +112,7 @@ class Level69Stage2 : public Stage {
     mole->SetPosition({-0.27f, -2.2f, 0});
     moleAnimatorController->PlayAnimation(MOLE_ANGRY_ANIM_STATE);
     co_await Delay(0.2f);
-    Move(mole, Vec3{-0.27f, -1.7f, 0}, 0.5f);
+    Move(mole, Vec3{-0.27f, -1.55f, 0}, 0.5f);
     _isManInAir = true;
     manDragger->Deactivate();
     manAnimatorController->PlayAnimation(MAN_JUMP_ANIM_STATE);
@@ -190,7 +190,7 @@ class Level69Stage2 : public Stage {
     moleAnimatorController->PlayAnimation(MOLE_ANGRY_ANIM_STATE);
     mole->SetPosition({-0.27f, -2.2f, 0});
     co_await Delay(0.2f);
-    Move(mole, Vec3{-0.27f, -1.7f, 0}, 0.5f);
+    Move(mole, Vec3{-0.27f, -1.55f, 0}, 0.5f);
     Mistake(0, 1.5f);
   }
 };
