@@ -29,7 +29,7 @@ void Level70Stage1::InitializeGrid() {
       cell.Coords = {x, y};
       if (!cell.IsObstacle) cell.CellCollider = collider;
       cell.CellSpriteRenderer = collider->Get<Sprite>();
-      if (cell.IsObstacle) cell.CellSpriteRenderer->color = _obstacleColor;
+      if (cell.IsObstacle) cell.CellSpriteRenderer->image = _obstacleSprite;
       Log::Debug("Cell at ({},{}) is {} collider index {}", x, y,
                  cell.IsObstacle ? "obstacle" : "target", index);
     }

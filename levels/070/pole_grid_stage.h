@@ -38,10 +38,10 @@ class Level70Stage1 : public Stage {
 
   List<Ref<Collider>> _cellColliders;
   List<Ref<Dragger>> _poleDragger;
-  Color _targetColor{1, 1, 1, 1}, _obstacleColor{0, 0, 0, 1},
-      _electrifiedColor{0.66f, 0.83f, 0.88f, 1};
+  Color _targetColor{1, 1, 1, 1}, _electrifiedColor{0.66f, 0.83f, 0.88f, 1};
+  Picture _obstacleSprite;  // a block of stone, drawn over its square
   Sound placePoleSFX;
-  FIELDS(Stage, _cellColliders, _poleDragger, _targetColor, _obstacleColor, _electrifiedColor,
+  FIELDS(Stage, _cellColliders, _poleDragger, _targetColor, _electrifiedColor, _obstacleSprite,
          placePoleSFX)
 
   const Cell& CellAt(int x, int y) const { return _grid[x][y]; }
