@@ -3,7 +3,7 @@
 
 namespace pondero {
 
-// The cat is cut off by the tide. Float the bag on the water, and the cat hops across it to Wanda.
+// The tide cuts the cat off. Float the swim ring, and the cat hops across it to Wanda.
 // The chimney only puffs, and at the third puff lets a thief out.
 class Level74Stage2 : public Level74RisingWaterStage {
   Ref<Dragger> bagDragger;
