@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/base/json.h"
+#include "engine/base/paths.h"
 #include "engine/net/http.h"
 #include "platform/services/backend/local_backend.h"
 #include "platform/services/tournament/tournament_service.h"
@@ -28,6 +29,8 @@ bool Tournament(int players, int requests) {
   const auto folder =
       std::filesystem::temp_directory_path() / fmt::format("pondero-bench-{}", ::getpid());
   std::filesystem::create_directories(folder);
+  // The local backend keeps this device's key in the data folder.
+  engine::SetDataRoot(folder);
   const std::string tournament(platform::tournament::kEveryDayTournamentId);
   const engine::DateTime now = platform::tournament::TournamentService::Now();
   {
