@@ -1,21 +1,22 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
 
 // A spider frightens Dr Quill, and chasing it off only sends it up the tree. Uncover the roach
-// under the leaf and give it to the spider's web: fed, the spider comes down friendly.
+// under the stone and give it to the spider's web: fed, the spider comes down friendly.
 class Level77Stage1 : public Stage {
   static constexpr auto kCover = "CustomTag1", kRoach = "CustomTag2", kScare = "CustomTag5";
 
   Ref<Character> _quill;
   Ref<Object> _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb;
-  Ref<Toucher> _spiderToucher;
+  Ref<Toucher> _spiderToucher, _roachToucher;
   Ref<TriggerEmitter> _spiderTrigger, _hiddenRoach, _web;
   Ref<Dragger> _roachDragger;
   Sound spiderJumpSFX, roachStickSFX, quillHappySFX;
   FIELDS(Stage, _quill, _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb, _spiderToucher,
-         _spiderTrigger, _hiddenRoach, _web, _roachDragger, spiderJumpSFX, roachStickSFX,
-         quillHappySFX)
+         _roachToucher, _spiderTrigger, _hiddenRoach, _web, _roachDragger, spiderJumpSFX,
+         roachStickSFX, quillHappySFX)
 
   bool _isGrabbed = false;
 
@@ -28,6 +29,10 @@ class Level77Stage1 : public Stage {
       if (!other->HasTag(kCover)) return;
       _isGrabbed = true;
       _roachDragger->Activate();
+    });
+    // Its head peeks out, but the stone holds it fast.
+    On(_roachToucher->onPress, [this] {
+      if (!_roachDragger->IsActive()) Refuse(_roachToucher->GetObject());
     });
     On(_web->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->HasTag(kRoach) && _isGrabbed && _roachDragger->IsDragging()) Feed(other);
