@@ -236,10 +236,11 @@ class ProgramTest(unittest.TestCase):
         for place in ("scene.yaml:2:", "more.svg:3:", "text.en.yaml:2:"):
             self.assertIn("levels/001/" + place, result.stderr)
 
-    def test_the_tournament_benchmark_runs_in_a_folder_of_its_own(self):
+    def test_the_backend_benchmark_runs_in_a_folder_of_its_own(self):
         result = self.run_program("pondero-bench", "tournament", "100", "2")
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertIn("/v1/tournaments/ranks/", result.stdout)
+        self.assertIn("cloud upload", result.stdout)
 
     def test_one_seed_gives_one_picture(self):
         for name in ("a", "b"):

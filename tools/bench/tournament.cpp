@@ -43,17 +43,18 @@ bool Tournament(int players, int requests) {
   }
   platform::services::LocalBackend backend(folder / "backend.db");
   const auto send = [&](const std::string& method, const std::string& path,
-                        const std::string& token) {
-    return engine::Http::Send(
-        {method,
-         backend.Address() + path,
-         {{"X-GAME-ID", "bench"},
-          {"Authorization", "Bearer " + token},
-          {"Content-Type", "application/json"}},
-         method == "POST" && path == "/v1/users" ? R"({"deviceId":"bench"})" : ""});
+                        const std::string& token, const std::string& body = "") {
+    return engine::Http::Send({method,
+                               backend.Address() + path,
+                               {{"X-GAME-ID", "bench"},
+                                {"Authorization", "Bearer " + token},
+                                {"Content-Type", "application/json"}},
+                               body});
   };
   const std::string token =
-      Json::Parse(send("POST", "/v1/users", "").body)["token"]["access_token"].AsString();
+      Json::Parse(
+          send("POST", "/v1/users", "", R"({"deviceId":"bench"})").body)["token"]["access_token"]
+          .AsString();
   const Json player = Json::Parse(send("GET", "/v1/tournaments/join/" + tournament, token).body);
   const std::string match = player["match"]["id"].AsString(), id = player["id"].AsString();
   const std::vector<std::pair<std::string, std::string>> calls = {
@@ -78,6 +79,25 @@ bool Tournament(int players, int requests) {
                path.substr(0, path.find_first_of("?", 16)), Figure(total / requests),
                Figure(worst));
   }
+  // A cloud upload as a signed-in device makes it: the cloud's save read first, then the new one
+  // put, a document as large as a player's who has been through every level.
+  Json levels = Json::Object();
+  for (int level = 1; level <= 160; ++level)
+    levels.Set(fmt::format("main_{}", level), Json::Object({{"stage", 3}, {"stars", 3}}));
+  const std::string document =
+      Json::Object({{"pondero_progress_v1", Json::Object({{"levels", levels}})}}).Dump();
+  double total = 0, worst = 0;
+  for (int i = 0; i < requests; ++i) {
+    const auto started = Clock::now();
+    send("GET", "/v1/wallet/pondero_progress_v1", token);
+    const int status = send("PUT", "/v1/wallet", token, document).status;
+    const double ms = Milliseconds(Clock::now() - started);
+    ok = ok && status == 200;
+    total += ms;
+    worst = std::max(worst, ms);
+  }
+  fmt::print("cloud upload of {} KiB: {} ms on average, {} ms at most\n", document.size() / 1024,
+             Figure(total / requests), Figure(worst));
   std::filesystem::remove_all(folder);
   return ok;
 }
