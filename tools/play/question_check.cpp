@@ -1,8 +1,5 @@
 #include "tools/play/question_check.h"
 
-#include <set>
-
-#include "engine/base/files.h"
 #include "engine/base/paths.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
@@ -16,21 +13,8 @@ namespace {
 
 constexpr std::string_view kGameScreen = "content/screens/gameplay.yaml";
 constexpr std::string_view kQuestion = "questionText";
-constexpr std::string_view kToMend = "content/text/questions-to-mend.txt";
 // Beyond two lines the question shrinks and crowds the tokens beneath it.
 constexpr int kMostLines = 2;
-
-// "question_61_2 ar" lines; # starts a comment.
-std::set<std::string> ToMend() {
-  std::set<std::string> known;
-  if (!std::filesystem::exists(AssetPath(kToMend))) return known;
-  for (const std::string& line : Split(ReadFile(AssetPath(kToMend)), '\n')) {
-    const std::string uncommented = line.substr(0, line.find('#'));
-    const std::string_view entry = Trim(uncommented);
-    if (!entry.empty()) known.emplace(entry);
-  }
-  return known;
-}
 
 }  // namespace
 
@@ -55,7 +39,6 @@ std::vector<std::string> CrowdedQuestions() {
   const Ref<Label> label = question ? question->Get<Label>() : Ref<Label>();
   if (!label) throw ContentError(std::string(kGameScreen), 1, "there is no questionText label");
 
-  const std::set<std::string> toMend = ToMend();
   std::vector<std::string> found;
   for (const char* code : {"en", "ar"}) {
     const Locale* locale = Localization::FindLocale(code);
@@ -65,7 +48,7 @@ std::vector<std::string> CrowdedQuestions() {
       const std::string& key = entry.first;
       if (!key.starts_with(LevelTextKeys::QUESTION_PREFIX)) continue;
       const std::string shown = texts.Text(key);
-      if (shown.empty() || toMend.contains(fmt::format("{} {}", key, code))) continue;
+      if (shown.empty()) continue;
       ShowTranslation(question, shown, locale);
       const int lines = label->Laid().LineCount();
       const std::string lone = LoneLastWord(*label);

@@ -13,8 +13,6 @@ std::string LoneLastWord(Label& label);
 
 // Lays out every level's question, in each language, in the gameplay screen's question label:
 // one line for each that takes more than two lines there or leaves a word alone on its last.
-// Those listed in content/text/questions-to-mend.txt (by text key and language) are let pass until
-// mended.
 std::vector<std::string> CrowdedQuestions();
 
 }  // namespace pondero::play
