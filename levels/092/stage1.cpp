@@ -32,6 +32,7 @@ class Level92Stage1 : public Stage {
   OptionalRef<Dragger> _draggedCharacter;
   int _draggedCharacterIndex = -1;
   int _predictedInsertionIndex = -1;
+  bool _solved = false;
   // The orders that a lifted child had before, by renderer. A child let go is lowered only once its
   // move ends, so another may be lifted meanwhile: each keeps its own entries until it is lowered.
   std::map<Ref<Renderer>, int> _originalSortingOrders;
@@ -205,7 +206,9 @@ class Level92Stage1 : public Stage {
     }
   }
 
+  // A child in the player's hand is out of the row: its own drop judges the row again.
   void CheckSuccessCondition() {
+    if (_solved || _draggedCharacterIndex >= 0) return;
     List<int> row;
     for (int s = 0; s < SlotCount(); s++) {
       const auto standing = std::ranges::find_if(
@@ -217,6 +220,7 @@ class Level92Stage1 : public Stage {
   }
 
   void HandleSuccess() {
+    _solved = true;
     DisableInputs();
     for (const auto& character : characters)
       if (character) character->Deactivate();

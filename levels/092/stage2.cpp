@@ -172,6 +172,8 @@ class Level92Stage2 : public Stage {
     const Ref<Dragger> dragger = DraggerOf(other);
     if (_paintingSpotOccupied || !_paintingMovedAside || !IsFriend(dragger, 2) || IsHidden(dragger))
       return;
+    // Hung back over the hole before he is in, the painting leaves him no way in.
+    if (PaintingCoversHole()) return;
     _paintingSpotOccupied = true;
     _hiddenFriends.insert(dragger);
     Play(brockGiggleSFX);
@@ -179,6 +181,12 @@ class Level92Stage2 : public Stage {
     dragger->Hide();
     paintingHidingCharacter->Show();
     SwitchFrame(true);
+  }
+
+  bool PaintingCoversHole() const {
+    const Ref<Collider> painting = paintingDragger->Get<Collider>();
+    return !paintingDragger->IsDragging() &&
+           painting->IsTouching(paintingAreaTrigger->Get<Collider>());
   }
 
   void OnPaintingAtFrame(const Ref<Collider>& other) {
@@ -236,7 +244,8 @@ class Level92Stage2 : public Stage {
     if (throwing > 0) co_await Delay(throwing);
     ThrowSlipper();
     co_await Delay(1);
-    Mistake(1, 1.5f);
+    // A friend in the trash can meanwhile may have been reported first.
+    if (IsPlaying()) Mistake(1, 1.5f);
   }
 
   void ThrowSlipper() {
@@ -261,11 +270,14 @@ class Level92Stage2 : public Stage {
 
   void OnFriendInTrashCan(const Ref<Collider>& other) {
     const Ref<Dragger> dragger = DraggerOf(other);
-    if (!dragger) return;
+    // One let go beside it slides home across it: only a friend in the player's hand goes in.
+    if (!dragger || !dragger->IsDragging()) return;
     const auto found = std::ranges::find(friends, dragger);
     if (found == friends.end()) return;
     const auto index = static_cast<size_t>(found - friends.begin());
     const Ref<Character> animator = friendAnimators.at(index);
+    // The mouse is out: this is the mistake, and no other friend follows him in.
+    DisableInputs();
     dragger->Deactivate();
     mouse->SetPosition(mouseSpawnPosition->Position());
     mouse->Show();
@@ -277,7 +289,9 @@ class Level92Stage2 : public Stage {
                                     animator->PlayAnimation("Boy2Falls");
                                   }))
                       .Wait(0.5f)
-                      .Call([this] { Mistake(2, 1.5f); }));
+                      .Call([this] {
+                        if (IsPlaying()) Mistake(2, 1.5f);
+                      }));
   }
 
   void OnDeactivate() override {

@@ -30,13 +30,15 @@ class Level92Stage3 : public Stage {
          dripParticles, swingBreakSFX, childFallSFX, splashSFX, girlCrySFX, pippaHappySFX)
 
   bool _swingSeatDried = false, _weakKidDriedSwing = false;
+  // Pippa or a heavy child has sat down: the swing's end is decided, and it takes nobody else.
+  bool _swingTaken = false;
   Tween _dripVisualLoopTween, _swingRotationTween;
   std::array<Vec3, 3> _kidInitialPositions{};
   std::array<Ref<Object>, 3> _kidOriginalParents;
   Ref<Object> _pippaOriginalParent;
 
   void Prepare() override {
-    _swingSeatDried = _weakKidDriedSwing = false;
+    _swingSeatDried = _weakKidDriedSwing = _swingTaken = false;
     pippaAnimator->PlayAnimation(PIPPA_IDLE_ANIM);
     swingSeatWetVisual->Show();
     swingBroken->Hide();
@@ -84,7 +86,8 @@ class Level92Stage3 : public Stage {
 
   void OnCharacterAtSwing(const Ref<Collider>& other) {
     const Ref<Dragger> dragger = other->GetInParent<Dragger>();
-    if (!dragger) return;
+    // A child let go beside the swing slides home across it: only one in the player's hand sits.
+    if (!dragger || !dragger->IsDragging() || _swingTaken) return;
     if (dragger == pippaDragger) return HandlePippaAtSwing();
     const auto found = std::ranges::find(kids, dragger);
     if (found == kids.end()) return;
@@ -120,10 +123,11 @@ class Level92Stage3 : public Stage {
   }
 
   void HandlePippaAtSwing() {
+    _swingTaken = true;
+    // Won or soaked, it is settled once she sits: nobody else gets on meanwhile.
+    DisableInputs();
     pippaDragger->Deactivate();
     if (_swingSeatDried) {
-      // The stage is won once she sits: nobody may break the swing under her meanwhile.
-      DisableInputs();
       SitDown(pippaDragger, _pippaOriginalParent, [this] {
         StartSwingRotation();
         Play(pippaHappySFX);
@@ -142,7 +146,6 @@ class Level92Stage3 : public Stage {
       Sequence().Wait(1).Call([this] {
         StopSwingRotation();
         pippaDragger->SetParent(_pippaOriginalParent);
-        DisableInputs();
         Mistake(0, 1);
       });
     });
@@ -195,6 +198,9 @@ class Level92Stage3 : public Stage {
   void HandleFatKidAtSwing(int index) {
     const Ref<Dragger> kid = kids[index];
     const Ref<Character> animator = kidAnimators[index];
+    // The swing breaks under him: nobody may sit on what is left of it.
+    _swingTaken = true;
+    DisableInputs();
     kid->Deactivate();
     SitDown(kid, _kidOriginalParents[index], [this, kid, animator, index] {
       Play(splashSFX);
