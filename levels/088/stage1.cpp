@@ -59,10 +59,10 @@ class Level88Stage1 : public Stage {
     for (MonkeyPlace& place : monkeyPlaces) {
       if (Monkey* monkey = MonkeyOf(place.holdingMonkeyAnimatorController))
         SetMonkeyIdleAnimation(place, *monkey);
-      On(place.monkeyPlaceTE->onTriggerEnter2D,
-         [this, &place](Ref<Collider> other) { OnPlaceEntered(place, other); });
     }
     for (Monkey& monkey : monkeys) {
+      On(monkey.monkeyDragger->onDrag, [this, &monkey] { OnMonkeyMoved(monkey, false); });
+      On(monkey.monkeyDragger->onDragEnded, [this, &monkey] { OnMonkeyMoved(monkey, true); });
       On(monkey.monkeyToucher->onClick, [this, &monkey] { OnMonkeyTapped(monkey); });
       // Let go between the branches, it wags on its way back.
       RefuseWhenDroppedInVain(*this, monkey.monkeyDragger);
@@ -97,14 +97,25 @@ class Level88Stage1 : public Stage {
     if (place != monkeyPlaces.end()) SetMonkeyGiggleAnimation(*place, monkey);
   }
 
-  void OnPlaceEntered(MonkeyPlace& place, const Ref<Collider>& other) {
-    const auto controller = other->GetObject()->Get<Character>();
-    if (!controller || _isSwapping) return;
-    // Only a monkey in the player's hand trades places: not one that slides home over a branch.
-    const Monkey* monkey = MonkeyOf(controller);
-    if (!monkey || !monkey->monkeyDragger->IsDragging()) return;
-    MonkeyPlace* own = PlaceOf(controller);
-    if (own && own != &place) SwitchMonkeys(place, *own);
+  // Only a monkey in the player's hand trades places, not one that slides home over a branch;
+  // and only with the branch it is brought to: over its middle, or touching it when let go. One
+  // carried on its way past another branch leaves that one be.
+  void OnMonkeyMoved(const Monkey& monkey, bool released) {
+    if (_isSwapping || _isOver) return;
+    MonkeyPlace* own = PlaceOf(monkey.monkeyAnimatorController);
+    const Ref<Collider> body = monkey.monkeyTransform->Get<Collider>();
+    if (!own || !body) return;
+    const Vec2 middle = body->Bounds().Center();
+    MonkeyPlace* target = nullptr;
+    float nearest = 0;
+    for (MonkeyPlace& place : monkeyPlaces) {
+      const Ref<Collider> branch = place.monkeyPlaceTE->Get<Collider>();
+      if (&place == own || !place.monkeyPlaceTE->IsActive() || !branch) continue;
+      if (!(released ? body->IsTouching(branch) : branch->OverlapPoint(middle))) continue;
+      const float distance = Distance(middle, branch->Bounds().Center());
+      if (!target || distance < nearest) target = &place, nearest = distance;
+    }
+    if (target) SwitchMonkeys(*target, *own);
   }
 
   // `place` is where the dragged monkey came in; `otherPlace` is the one it came from.
