@@ -91,7 +91,8 @@ class Level95Stage2 : public Level95LaptopStage {
     const std::array<Ref<Object>, 4> laid{wood1Fireplace, wood2Fireplace, wood3Fireplace,
                                           wood4Fireplace};
     for (size_t i = 0; i < loose.size(); ++i) {
-      if (other->GetObject() != loose[i] || _isFireStarted) continue;
+      // One let go beside the fireplace slides home across it: only a log in hand is laid.
+      if (other->GetObject() != loose[i] || _isFireStarted || !Logs()[i]->IsDragging()) continue;
       Play(woodPlaceSFX);
       ++_woodCount;
       laid[i]->Show();
