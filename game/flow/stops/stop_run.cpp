@@ -106,7 +106,7 @@ Task<bool> StopRun::RunModalStepAsync(Step step) {
     if (!IsAwayFromHost()) co_await WaitUntilHostIsFreeAsync();
   }
   if (answer != StepAnswer::Due) co_return false;
-  if (_capCount >= _counts.stepLimit || (step->IsIntro() && _isIntroShown)) {
+  if (_capCount >= _counts.stepLimit || IsStartFull(step) || (step->IsIntro() && _isIntroShown)) {
     Defer(step, stepIndex);
     co_return false;
   }
@@ -204,6 +204,17 @@ void StopRun::ReadLimits() {
   const LevelFlowConfig config = _owner->_config();
   _counts.stepLimit = config.maxStepsPerStop;
   _counts.pageLimit = config.maxPagesPerStop;
+  if (_request.reason == FlowStopReason::Launch)
+    _counts.stepLimit = std::min(_counts.stepLimit, LAUNCH_SHOWN_LIMIT);
+}
+
+// A returning player meets two things at most before home is theirs; what else is due waits for a
+// later stop, where it is still shown. An introduction may first ask for a name, so at a start it
+// comes only first.
+bool StopRun::IsStartFull(const Step& step) const {
+  if (_request.reason != FlowStopReason::Launch) return false;
+  const int shown = _capCount + _pagesShown;
+  return shown >= LAUNCH_SHOWN_LIMIT || (shown > 0 && step->IsIntro());
 }
 
 void StopRun::TakeInputs() {

@@ -57,6 +57,7 @@ class StopRun final : public Owner {
   void SendStep(std::string_view action, const Step& step, int stepIndex);
 
   int NextStepIndex() const { return _counts.stepsShown + 1; }
+  bool IsStartFull(const Step& step) const;
   bool IsRunnable(const Step& step, FlowStopStepKind kind) const {
     return step->Kind() == kind && _owner->IsRegistered(step);
   }

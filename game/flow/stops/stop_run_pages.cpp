@@ -19,6 +19,10 @@ Task<FlowStopPagePtr> StopRun::OfferEndingPageAsync(Step step) {
   const std::string pageId = step->EndsOnPageId();
   if (pageId.empty() || _shownPageIds.contains(pageId) || _pagesShown >= _counts.pageLimit)
     co_return nullptr;
+  // The popup itself is still to be counted.
+  if (_request.reason == FlowStopReason::Launch &&
+      _capCount + _pagesShown + 1 >= LAUNCH_SHOWN_LIMIT)
+    co_return nullptr;
   const MainAction action = co_await ChooseEndingPageMainActionAsync(step, pageId);
   co_return std::make_shared<FlowStopPage>(pageId, action);
 }
@@ -69,7 +73,7 @@ Task<FlowStopOutcome> StopRun::RunPagesAsync() {
     const StepAnswer answer = co_await AskAsync(step);
     if (answer == StepAnswer::Failed) SendStep(ACTION_FAILED, step, stepIndex);
     if (answer != StepAnswer::Due) continue;
-    if (_pagesShown >= _counts.pageLimit) {
+    if (_pagesShown >= _counts.pageLimit || IsStartFull(step)) {
       Defer(step, stepIndex);
       continue;
     }

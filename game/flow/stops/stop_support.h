@@ -22,6 +22,8 @@ inline constexpr float HOLD_LIMIT_SECONDS = 10;
 inline constexpr float RUNNING_STOP_LIMIT_SECONDS = 10;
 inline constexpr float RETURN_LIMIT_SECONDS = 10;
 inline constexpr float MAX_FRAME_SECONDS = 0.1f;
+// Popups and pages that a launch stop, with those the boot showed, may open one after another.
+inline constexpr int LAUNCH_SHOWN_LIMIT = 2;
 
 enum class StepAnswer { NotDue = 0, Due = 1, Failed = 2 };
 

@@ -41,11 +41,29 @@ TEST_F(StopRunTest, OnlyShownPopupsCountAgainstTheLimitAndOneIsAnIntro) {
   Add("intro2").isIntro = true;
   Add("second");
   Add("over");
+  EXPECT_EQ(Await(RunStop(FlowStopReason::Win, 1)), Completed);
+  EXPECT_THAT(
+      trace->lines,
+      ElementsAre("arrived win", "skipped empty", "shown intro", "closed intro", "deferred intro2",
+                  "shown second", "closed second", "deferred over", "finished win completed"));
+}
+
+// Counting what the boot showed, a start opens two things at most, and an introduction, which may
+// first ask for a name, only as the first; the rest waits for a later stop.
+TEST_F(StopRunTest, AStartOpensTwoThingsAtMost) {
+  Add("gift", Modal, 1);
+  Add("profile", Modal, 3);
+  Add("board", Page);
   EXPECT_EQ(Await(RunStop(FlowStopReason::Launch, 1)), Completed);
   EXPECT_THAT(trace->lines,
-              ElementsAre("arrived launch", "skipped empty", "shown intro", "closed intro",
-                          "deferred intro2", "shown second", "closed second", "deferred over",
-                          "finished launch completed"));
+              ElementsAre("arrived launch", "shown gift", "closed gift", "deferred profile",
+                          "deferred board", "finished launch completed"));
+  trace->lines.clear();
+  Add("tower", Modal, 2).isIntro = true;
+  EXPECT_EQ(Await(RunStop(FlowStopReason::Launch)), Completed);
+  EXPECT_THAT(trace->lines, ElementsAre("arrived launch", "shown gift", "closed gift",
+                                        "deferred tower", "shown profile", "closed profile",
+                                        "deferred board", "finished launch completed"));
 }
 
 TEST_F(StopRunTest, AFailingStepCostsOnlyItself) {
