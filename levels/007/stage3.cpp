@@ -83,6 +83,7 @@ class Level7Stage3 : public Stage {
 
   void GrowTree() {
     Play(slideUpSFX);
+    tree->Show();
     Move(tree, treeRef, 1.2f).SetEase(Ease::Linear).OnComplete([this] { sunDragger->Activate(); });
   }
 
