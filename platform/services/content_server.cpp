@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/base/json.h"
+#include "platform/services/service_faults.h"
 
 namespace platform {
 
@@ -14,6 +15,10 @@ LocalContentServer::LocalContentServer(std::map<std::string, std::string> files,
 
 ServerReply LocalContentServer::Answer(const ServerRequest& request) const {
   if (request.method != "GET") return {.status = 405};
+  if (auto faulty = FaultyReply(LocalService::Content)) {
+    faulty->contentType = "application/octet-stream";
+    return *faulty;
+  }
   if (_replyDelay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(_replyDelay));
   const auto file = _files.find(request.path.substr(request.path.starts_with('/') ? 1 : 0));
   if (file == _files.end()) return {.status = 404};

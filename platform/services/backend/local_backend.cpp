@@ -11,6 +11,7 @@
 #include "engine/net/http.h"
 #include "engine/storage/database.h"
 #include "platform/services/backend/routes.h"
+#include "platform/services/service_faults.h"
 #include "platform/services/tournament/tournament_service.h"
 
 namespace platform::services {
@@ -105,6 +106,10 @@ ServerReply LocalBackend::ServeTournament(const ServerRequest& request) {
 }
 
 ServerReply LocalBackend::Serve(const ServerRequest& request) {
+  // Before the lock, so that a stalled request holds up no other.
+  const bool tournament = tournament::TournamentService::Serves(request);
+  if (auto faulty = FaultyReply(tournament ? LocalService::Tournament : LocalService::Backend))
+    return *faulty;
   const std::lock_guard lock(_mutex);
   // Far more than the game ever asks; what runs wild beyond it is told to wait.
   constexpr int kMaxCallsPerSecond = 1000;
@@ -117,7 +122,7 @@ ServerReply LocalBackend::Serve(const ServerRequest& request) {
   }
   try {
     if (!_store) _store = std::make_unique<Store>(_file, _lives);
-    if (tournament::TournamentService::Serves(request)) return ServeTournament(request);
+    if (tournament) return ServeTournament(request);
     ServerReply reply;
     _store->Db().Transaction([&] { reply = Dispatch({request, *_store}); });
     return reply;

@@ -12,6 +12,7 @@
 #include "platform/local/local_browser.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/services/backend/offer_wall.h"
+#include "platform/services/service_faults.h"
 #include "platform/services/tournament/tournament_service.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
@@ -120,17 +121,32 @@ void PutCloudSave(Player& player, const Arguments& arguments) {
   player.Step();
 }
 
+// The tournament's own "down" stays its own, as what it answers then is its own too.
+void SetFault(Player&, const Arguments& arguments) {
+  using platform::LocalService, platform::ServiceFault;
+  const std::string &name = arguments[0], &kind = arguments[1];
+  const LocalService service = name == "tournament" ? LocalService::Tournament
+                               : name == "backend"  ? LocalService::Backend
+                                                    : LocalService::Content;
+  const ServiceFault fault = kind == "down"    ? ServiceFault::Down
+                             : kind == "stall" ? ServiceFault::Stall
+                             : kind == "junk"  ? ServiceFault::Junk
+                                               : ServiceFault::None;
+  if (service == LocalService::Tournament) {
+    platform::tournament::TournamentService::SetDown(fault == ServiceFault::Down);
+    platform::SetServiceFault(service, fault == ServiceFault::Down ? ServiceFault::None : fault);
+  } else {
+    platform::SetServiceFault(service, fault);
+  }
+}
+
 const CommandTable kServices{
     {"remote KEY TEXT",
      [](Player&, const Arguments& arguments) {
        platform::LocalRemoteConfig::Override(arguments[0], arguments[1]);
      },
      Command::Needs::Repeating},
-    {"service tournament down|up",
-     [](Player&, const Arguments& arguments) {
-       platform::tournament::TournamentService::SetDown(arguments[0] == "down");
-     },
-     Command::Needs::Repeating},
+    {"service tournament|backend|content down|stall|junk|up", SetFault, Command::Needs::Repeating},
     {"service ipcheck down|up",
      [](Player&, const Arguments& arguments) {
        platform::services::OfferWall::SetIpCheckDown(arguments[0] == "down");
