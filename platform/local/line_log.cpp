@@ -25,7 +25,7 @@ bool BeginsWithJunk(const std::filesystem::path& file) {
   try {
     start = ReadFileStart(file, kLongestLine);
   } catch (const IoError&) {
-    return !std::filesystem::exists(file);  // Gone meanwhile is no damage.
+    return std::filesystem::exists(file);  // Not there yet, or gone meanwhile, is no damage.
   }
   if (start.empty()) return false;
   const size_t end = start.find('\n');

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 
 #include "engine/base/files.h"
+#include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "tests/support/child_process.h"
+#include "tests/support/engine_test.h"
 
 namespace platform {
 namespace {
@@ -83,6 +85,16 @@ TEST_F(LineLogTest, SetsAsideWhatIsNotItsLog) {
   again.Append(Json::Object({{"n", 3}}));
   EXPECT_THAT(Kept(), testing::ElementsAre(1, 2, 3));
   EXPECT_FALSE(fs::exists(_file.string() + ".damaged"));
+}
+
+class NewLineLogTest : public engine::EngineTest {};
+
+// A new player's first record begins the log, with no word of damage.
+TEST_F(NewLineLogTest, BeginsALogThatIsNotThereYetWithoutAWord) {
+  const fs::path file = engine::DataPath("new.jsonl");
+  LineLog(file, 1 << 20).Append(Json::Object({{"n", 1}}));
+  EXPECT_TRUE(fs::exists(file));
+  EXPECT_FALSE(Logged("damaged"));
 }
 
 // A log whose mode shuts the player out would lose every record without a word.
