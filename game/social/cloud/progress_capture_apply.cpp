@@ -57,19 +57,22 @@ ProgressSnapshot ProgressSnapshot::CaptureLocal() {
   snapshot.nextLifeTimeUtc = FormatDate(store.NextLifeTimeUtc());
   snapshot.completedStages.emplace();
   snapshot.skippedStages.emplace();
-  for (int level = 1; level <= reached; ++level) {
+  // A damaged reach far beyond any level is looked through only as far as a restore takes one:
+  // there is nothing past it, and two billion levels would hold the game.
+  const int scanned = std::min(reached, MaxLevelNo);
+  for (int level = 1; level <= scanned; ++level) {
     for (int stage = 1; stage <= kStages; ++stage) {
       if (store.IsStageCompleted(level, stage))
         snapshot.completedStages->push_back(StageRef::Encode(level, stage));
     }
   }
-  for (int level = 1; level <= reached; ++level) {
+  for (int level = 1; level <= scanned; ++level) {
     for (int stage = 1; stage <= kStages; ++stage) {
       if (store.IsStageSkipped(level, stage))
         snapshot.skippedStages->push_back(StageRef::Encode(level, stage));
     }
   }
-  snapshot.unlocks = UnlockState::CaptureLocal(store, reached);
+  snapshot.unlocks = UnlockState::CaptureLocal(store, scanned);
   snapshot.accountPrefs = AccountPrefs::CaptureLocal(store);
   snapshot.boosters = BoosterStock::CaptureLocal(store);
   snapshot.tutorials = TutorialProgressSection::CaptureLocal(store);
