@@ -50,9 +50,8 @@ class Level123Stage2 : public Stage {
 
   void ThrowOut(const List<Ref<Object>>& books, const List<Ref<Object>>& targets, int& index) {
     if (index < static_cast<int>(books.size()) && index < static_cast<int>(targets.size())) {
-      const auto& book = books[index];
-      ScaleTo(book, 0.5f, 1);
-      LocalJump(book, targets[index]->LocalPosition(), 1, 1, 1);
+      // It keeps its size in flight, so that the book that lands is the one that was thrown.
+      LocalJump(books[index], targets[index]->LocalPosition(), 1, 1, 1);
     }
     ++index;
     Play(swishSFX);
