@@ -185,6 +185,8 @@ class Level116Stage2 : public Stage {
 
   void DestroyWhiteCastle(const Ref<Object>& castle) {
     Play(stoneBreakSFX);
+    // The throw it showed is made.
+    if (const auto arc = GetObject()->Find("throwArc")) arc->Hide();
     castle->Get<BoxCollider>()->SetEnabled(false);
     castle->Get<Sprite>()->SetEnabled(false);
     castle->Child(0)->Show();
