@@ -7,6 +7,7 @@
 namespace engine {
 
 REGISTER_COMPONENT(RoundedClip);
+REGISTER_COMPONENT(Unclipped);
 
 bool RoundedBoxHolds(const Box& box, float radius, Vec2 point) {
   const Vec2 half = box.Size() / 2;

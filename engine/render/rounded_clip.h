@@ -24,4 +24,8 @@ class RoundedClip : public Component {
   bool Holds(Vec2 point) const;
 };
 
+// What is drawn on and beneath its object shows whole, outside the clips around it: a word carried
+// out of the question, which lies above the stage's card.
+class Unclipped : public Component {};
+
 }  // namespace engine

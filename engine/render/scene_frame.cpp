@@ -45,6 +45,7 @@ struct Node {
   const Object* object;
   const SortingGroup* group;
   const RoundedClip* clip;
+  bool unclipped;
   std::vector<const Renderer*> renderers;
   std::vector<const Light2D*> lights;
   size_t end;
@@ -57,9 +58,11 @@ void AddNodes(const Object& object, std::vector<Node>& nodes) {
   const size_t index = nodes.size();
   const Ref<SortingGroup> sorting = object.Get<SortingGroup>();
   const Ref<RoundedClip> clip = object.Get<RoundedClip>();
+  const Ref<Unclipped> unclipped = object.Get<Unclipped>();
   Node& node = nodes.emplace_back(Node{&object,
                                        sorting && sorting->IsEnabled() ? sorting.Peek() : nullptr,
                                        clip && clip->IsEnabled() ? clip.Peek() : nullptr,
+                                       unclipped && unclipped->IsEnabled(),
                                        {},
                                        {},
                                        0});
@@ -119,6 +122,7 @@ class FrameBuilder {
       Group& outer = open.empty() ? world : *open.back().second;
       Group& group = node.group ? GroupFor(*node.group, *node.object, outer) : outer;
       if (node.group) open.emplace_back(node.end, &group);
+      if (node.unclipped) clipped.emplace_back(node.end, nullptr);
       const Clips* outerClips = clipped.empty() ? nullptr : clipped.back().second;
       if (node.clip) clipped.emplace_back(node.end, &_clips.emplace_back(node.clip, outerClips));
       const Clips* clips = clipped.empty() ? nullptr : clipped.back().second;

@@ -3,6 +3,7 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/physics/colliders.h"
+#include "engine/render/rounded_clip.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 
@@ -18,6 +19,8 @@ void LayOver(Renderer& renderer, const Box& place, const Config& config, const L
   renderer.sortingLayer = canvas->sortingLayer;
   renderer.order = canvas->order - 1;
   if (const auto box = renderer.Get<BoxCollider>()) box->SetSize(place.Size());
+  // It lies over the question, above the stage's card, and is carried from there onto it.
+  renderer.GetOrAdd<Unclipped>();
   if (config.activateAfterPlaced) renderer.Show();
 }
 

@@ -199,6 +199,7 @@ TEST_F(DrawingTest, RoundedClipsCutWhatIsBeneathAndMoveWithTheirObject) {
         RoundedClip: {size: [1, 1], radius: 0.5}
         /blue: {Sprite: {SQUARE, BLUE, size: 6}}
       /small: {at: [0, 1], Sprite: {SQUARE, GREEN, size: 0.4}}
+      /word: {at: [1.9, 0], Unclipped: {}, /mark: {Sprite: {SQUARE, GREEN, size: 0.2}}}
     /beside: {at: [2.2, -3], Sprite: {SQUARE, GREEN, size: 0.6}})");
   // The straight edges, the rounded corners, and what lies wholly inside.
   for (const Vec2 point : {Vec2(0.5, 0), Vec2(1.4, 0), Vec2(1.2, 1.6), Vec2(-0.2, -1.5)}) {
@@ -212,6 +213,7 @@ TEST_F(DrawingTest, RoundedClipsCutWhatIsBeneathAndMoveWithTheirObject) {
   EXPECT_THAT(ColorAt({0.5, -1}), Looks(kBlue));
   EXPECT_THAT(ColorAt({0.9, -1.4}), Looks(kRed));
   EXPECT_THAT(ColorAt({2.2, -3}), Looks(kGreen)) << "what is not beneath it is not cut";
+  EXPECT_THAT(ColorAt({2.4, 0}), Looks(kGreen)) << "what is unclipped shows beyond it";
 
   scene->Find("card")->SetAngles({0, 0, 90});
   EXPECT_THAT(ColorAt({2.3, 0}), Looks(kRed));

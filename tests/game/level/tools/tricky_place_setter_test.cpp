@@ -1,5 +1,6 @@
 #include "game/level/tools/tricky_place_setter.h"
 
+#include "engine/render/rounded_clip.h"
 #include "engine/ui/label.h"
 #include "game/level/tools/toucher.h"
 #include "tests/game/level/tools/tool_test.h"
@@ -31,6 +32,7 @@ TrickyPlaceSetter: [first, {worldText: second, index: 1}, {worldText: third, ind
   EXPECT_GT(second->Position().x, 0);
   EXPECT_NEAR(first->Bounds().Width() * 1.5f, first->size.x, 0.03) << "as large as the word";
   EXPECT_EQ(first->order, 4);
+  EXPECT_TRUE(first->Get<engine::Unclipped>()) << "it lies above the stage's card, uncut by it";
   Watch(The<Toucher>("first")->onClick, "click");
   Tap("first");
   EXPECT_THAT(Heard(), ElementsAre("click"));
