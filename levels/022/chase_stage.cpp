@@ -15,7 +15,8 @@ constexpr auto kFirework = "CustomTag1", kTrampoline = "CustomTag2", kHarrow = "
 void Level22ChaseStage::Prepare() {
   murdererAnimator->PlayAnimation("ManRun");
   womanAnimator->PlayAnimation("WomanRun");
-  ActivateAnItem();
+  ActivateAnItem(itemPoint);
+  ActivateAnItem(nextItemPoint);
   StartLooping();
 }
 
