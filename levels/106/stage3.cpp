@@ -17,6 +17,8 @@ class Level106Stage3 : public Stage {
          _trampoline, kickBallSFX, popSFX, boingSFX, goalSFX, celebrateSFX, _ballToucher)
 
   Tween _ballTween;
+  // Only a kicked ball bounces: a ramp dropped on it where it lies leaves it lying.
+  bool _kicked = false;
   // The ball goes only where Tessa kicks it.
   Ref<Toucher> _ballToucher;
 
@@ -33,11 +35,15 @@ class Level106Stage3 : public Stage {
     });
   }
 
+  // The kick decides the stage: what lies in the ball's way as it goes is what it meets.
   void Kick() {
+    DisableInputs();
     _tessaAnim->PlayAnimation("TessaShoot");
     Play(kickBallSFX);
     WaitAndDo(0.25f, [this] {
-      if (IsPlaying()) _ballTween = MoveBall(_target1, [this] { Mistake(1, 0); });
+      if (!IsPlaying()) return;
+      _kicked = true;
+      _ballTween = MoveBall(_target1, [this] { Mistake(1, 0); });
     });
   }
 
@@ -45,9 +51,10 @@ class Level106Stage3 : public Stage {
     return LocalMove(_ball, target->LocalPosition(), 0.5f).OnComplete(std::move(then));
   }
 
-  // A second kick leaves the first flight running beside it, so a bounce stops every move of the
-  // ball: else the older one would still arrive off target and report a miss over the goal.
+  // A bounce stops every move of the ball, so that no earlier flight arrives off target and reports
+  // a miss over the goal.
   void OnBall(const Ref<Collider>& other) {
+    if (!_kicked) return;
     if (other->HasTag(kDeflects)) {
       Play(boingSFX);
       KillTweens(_ball);
