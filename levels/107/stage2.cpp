@@ -27,12 +27,13 @@ class Level107Stage2 : public Stage {
 
   void Setup() override {
     Play(snoringSFX);
-    for (const auto& candle : candleEmitters)
-      On(candle->onTriggerEnter2D, [this, candle](Ref<Collider> other) {
-        if (other->GetObject() == candleTip) OnCandleInteracted(candle);
-      });
-    // The taper lives in its holder and goes back there; it wags only when it lit nothing.
+    // The taper lives in its holder and goes back there; it wags only when it lit nothing. Only the
+    // taper in the hand lights a candle: sliding home it passes them by.
     const auto taper = candleTip->GetInParent<Dragger>();
+    for (const auto& candle : candleEmitters)
+      On(candle->onTriggerEnter2D, [this, candle, taper](Ref<Collider> other) {
+        if (other->GetObject() == candleTip && taper->IsDragging()) OnCandleInteracted(candle);
+      });
     On(taper->onDragStarted, [this] { _litThisDrag = false; });
     RefuseWhenDroppedInVain(*this, taper, [this] { return !_litThisDrag; });
     StirWhenPressed(*this, _draculaToucher, snoringSFX,
