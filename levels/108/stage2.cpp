@@ -20,7 +20,7 @@ class Level108Stage2 : public Stage {
 
   float mummyMaxDistance = 0;
   int killedMummyAmount = 0;
-  bool mummyAttacked = false;
+  bool mummyAttacked = false, arrowShot = false;
   // A fallen mummy lies still: it counts once, and is neither dragged nor walks again.
   List<Ref<Object>> _fallen;
 
@@ -32,8 +32,9 @@ class Level108Stage2 : public Stage {
   void Setup() override {
     Play(zombieAttackSFX);
     On(crossBowToucher->onClick, [this] { ShootAnArrow(); });
+    // Only the arrow in flight fells a mummy: one that walks into it in the crossbow walks on.
     On(arrowTE->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->HasTag(kMummy)) MummyDie(other->GetObject());
+      if (arrowShot && other->HasTag(kMummy)) MummyDie(other->GetObject());
     });
     On(rolfTE->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->HasTag(kMummy) && !IsFallen(other->GetObject())) RolfDie();
@@ -76,9 +77,17 @@ class Level108Stage2 : public Stage {
     if (IsPlaying()) Mistake(0, 1.5f);
   }
 
+  // The shot decides the stage: the arrow takes what stands in its way as it leaves.
   void ShootAnArrow() {
+    DisableInputs();
     Play(crossbowSFX);
     crossBowToucher->Deactivate();
+    arrowShot = true;
+    // A mummy that stands over the arrow as it leaves is hit first.
+    const auto shaft = arrowTE->Get<Collider>();
+    for (const auto& mummy : mummyDraggers)
+      if (const auto body = mummy->Get<Collider>(); body && shaft->IsTouching(body))
+        MummyDie(mummy->GetObject());
     Move(arrow, arrowTarget->Position(), 1).OnComplete([this] {
       // A mummy may have got to Rolf while the arrow flew; that has decided the stage.
       if (!IsPlaying()) return;
