@@ -65,6 +65,8 @@ class Level109Stage1 : public Stage {
     isRotatingFrames = true;
     const auto frame = framesTouchers[i]->GetObject();
     const float angle = Wrap(frame->Angle() + degreeToRotate);
+    // The turn that puts the wall right decides the stage: nothing is taken while it plays.
+    if (IsRightAfterTurn(i, angle)) DisableInputs();
     Rotate(frame, Vec3{0, 0, angle}, 0.5f).OnComplete([this] {
       Play(dragObjectSFX);
       isRotatingFrames = false;
@@ -80,14 +82,24 @@ class Level109Stage1 : public Stage {
     CheckFrameRotations();
   }
 
+  // Measured round the circle, so that a frame that reads 359.99 hangs as right as one at 0.
+  bool HangsRight(int i, float angle) const {
+    const float correct = Wrap(framesCorrectZRotations[i]);
+    return std::abs(std::remainder(angle - correct, 360.f)) <= kRightWithin;
+  }
+
+  // Whether the wall is right once frame `turning` has turned to `angle`.
+  bool IsRightAfterTurn(int turning, float angle) const {
+    if (!isWallpaperFixed) return false;
+    for (int i = 0; i < framesTouchers.Count(); ++i)
+      if (!HangsRight(i, i == turning ? angle : framesTouchers[i]->Angle())) return false;
+    return true;
+  }
+
   void CheckFrameRotations() {
     if (!isWallpaperFixed || !IsPlaying()) return;
-    for (int i = 0; i < framesTouchers.Count(); ++i) {
-      const float correct = Wrap(framesCorrectZRotations[i]);
-      // Measured round the circle, so that a frame that reads 359.99 hangs as right as one at 0.
-      const float off = std::abs(std::remainder(framesTouchers[i]->Angle() - correct, 360.f));
-      if (off > kRightWithin) return;
-    }
+    for (int i = 0; i < framesTouchers.Count(); ++i)
+      if (!HangsRight(i, framesTouchers[i]->Angle())) return;
     Play(oldWomanLaughSFX);
     granny->PlayAnimation(GRANNY_HAPPY_ANIM_STATE);
     Complete(0);
