@@ -46,6 +46,8 @@ class Level111Stage1 : public Stage {
     for (const auto& bystander : bystanders)
       On(bystander->onPress, [bystander] { Refuse(bystander->GetObject()); });
     RefuseWhenDroppedInVain(*this, environmentSnapper->GetDragger());
+    // The bird let go anywhere but on him flies home with a shrug.
+    RefuseWhenDroppedInVain(*this, birdDragger);
   }
 
   // The hand goes down with the cradle it holds, by as much as the cradle went.

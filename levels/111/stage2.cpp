@@ -53,6 +53,8 @@ class Level111Stage2 : public Stage {
     // on: it wags on its way back.
     RefuseWhenDroppedInVain(*this, woodSnapper->GetDragger());
     RefuseWhenDroppedInVain(*this, arm);
+    // The bird let go anywhere but on him flies home with a shrug.
+    RefuseWhenDroppedInVain(*this, birdDragger);
     for (const auto& bystander : bystanders)
       On(bystander->onPress, [bystander] { Refuse(bystander->GetObject()); });
   }

@@ -76,6 +76,8 @@ class Level111Stage3 : public Stage {
     });
     On(manHeadTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { OnBird(other); });
     RefuseWhenDroppedInVain(*this, holeLeftSnapper->GetDragger());
+    // The bird let go anywhere but on him flies home with a shrug.
+    RefuseWhenDroppedInVain(*this, birdDragger);
     for (const auto& bystander : bystanders)
       On(bystander->onPress, [bystander] { Refuse(bystander->GetObject()); });
   }
