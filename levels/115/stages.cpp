@@ -45,11 +45,25 @@ class Level115Stage : public Stage {
     }
   }
 
+  // How far the thing's box must move to lie within the area, on each axis where it fits.
+  static Vec2 IntoArea(const Ref<Collider>& thing, const Ref<Collider>& area) {
+    if (!thing) return {};
+    const Box box = thing->Bounds(), room = area->Bounds();
+    const auto along = [](float low, float high, float roomLow, float roomHigh) {
+      if (high - low > roomHigh - roomLow) return 0.f;
+      if (low < roomLow) return roomLow - low;
+      if (high > roomHigh) return roomHigh - high;
+      return 0.f;
+    };
+    return {along(box.min.x, box.max.x, room.min.x, room.max.x),
+            along(box.min.y, box.max.y, room.min.y, room.max.y)};
+  }
+
   void OnAnyShapeDropped(int index, const List<Ref<Collider>>& colliders) {
-    bool inside = false;
+    Ref<Collider> inside;
     for (const auto& collider : colliders) {
       if (collider->HasTag(Tags::CUSTOM_TAG_2)) return;
-      if (collider->HasTag(Tags::CUSTOM_TAG_1)) inside = true;
+      if (collider->HasTag(Tags::CUSTOM_TAG_1)) inside = collider;
     }
     if (!inside) return;
     ShapeInfo& shape = _shapeInfos[index];
@@ -61,7 +75,14 @@ class Level115Stage : public Stage {
     const auto thing = shape.Dropper->GetObject();
     if (placedOrder > 0)
       for (const auto& sprite : thing->GetAllInChildren<Sprite>()) sprite->order = placedOrder;
-    if (placedRim) MoveY(thing, placedRim->Position().y, kSinkSeconds);
+    // Let go with an edge over the container, it drops wholly in rather than hang off its side.
+    const Vec2 in = IntoArea(thing->Get<Collider>(), inside);
+    if (placedRim) {
+      if (in.x != 0) MoveX(thing, thing->Position().x + in.x, kSinkSeconds);
+      MoveY(thing, placedRim->Position().y, kSinkSeconds);
+    } else if (in.x != 0 || in.y != 0) {
+      Move(thing, thing->Position() + Vec3{in.x, in.y, 0}, kSinkSeconds);
+    }
     if (!shape.IsCorrectShape) {
       Mistake(0, 0.5f);
       return;
