@@ -17,21 +17,37 @@ class Level108Stage3 : public Stage {
 
   void Prepare() override {}
 
+  // The covers Rolf can jump to from where he stands, as the scene first switches them on. Every
+  // cover takes taps: one out of his reach only wags, and while he jumps a tap is let be.
+  std::vector<bool> _reachable;
+  bool _jumping = false;
+
   void Setup() override {
-    for (const auto& hole : holeTouchers)
-      On(hole->onClick, [this, hole] { TouchHoleProcess(hole->GetObject()); });
+    for (int i = 0; i < holeTouchers.Count(); ++i) {
+      const auto& hole = holeTouchers[i];
+      _reachable.push_back(hole->IsActive());
+      hole->Activate();
+      On(hole->onClick, [this, i, hole] {
+        if (_jumping) return;
+        if (!_reachable[i]) {
+          Refuse(hole->GetObject());
+          return;
+        }
+        TouchHoleProcess(hole->GetObject());
+      });
+    }
   }
 
-  void DisableHoleTouchers() {
-    for (const auto& hole : holeTouchers) hole->Deactivate();
-  }
+  void DisableHoleTouchers() { std::fill(_reachable.begin(), _reachable.end(), false); }
 
   void ActivateRow(int first) {
-    for (int i = first; i < first + 3; ++i) holeTouchers[i]->Activate();
+    for (int i = first; i < first + 3; ++i) _reachable[i] = true;
+    _jumping = false;
   }
 
   void TouchHoleProcess(const Ref<Object>& hole) {
     DisableHoleTouchers();
+    _jumping = true;
     Play(swishSFX);
     Move(rolfAnimator, hole->Child(3)->Position(), 0.35f).OnComplete([this, hole] {
       if (hole->HasTag(kTrap)) {
