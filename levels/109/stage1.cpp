@@ -33,6 +33,9 @@ class Level109Stage1 : public Stage {
          framesCorrectZRotations, degreeToRotate, wallpaperToucher, bustToucher, grannyToucher)
 
   bool isRotatingFrames = false, isWallpaperFixed = false;
+  // The frame that is turning, and the angle that it turns to.
+  int turningFrame = -1;
+  float turningTo = 0;
 
   // Once round: -90 reads as 270, and 450 as 90.
   static float Wrap(float angle) {
@@ -65,11 +68,14 @@ class Level109Stage1 : public Stage {
     isRotatingFrames = true;
     const auto frame = framesTouchers[i]->GetObject();
     const float angle = Wrap(frame->Angle() + degreeToRotate);
+    turningFrame = i;
+    turningTo = angle;
     // The turn that puts the wall right decides the stage: nothing is taken while it plays.
     if (IsRightAfterTurn(i, angle)) DisableInputs();
     Rotate(frame, Vec3{0, 0, angle}, 0.5f).OnComplete([this] {
       Play(dragObjectSFX);
       isRotatingFrames = false;
+      turningFrame = -1;
       CheckFrameRotations();
     });
   }
@@ -79,6 +85,8 @@ class Level109Stage1 : public Stage {
     Play(paperTearSFX);
     wallpaperSwiper->Hide();
     isWallpaperFixed = true;
+    // Torn off while the last picture turns right, the strip decides the stage as that turn would.
+    if (isRotatingFrames && IsRightAfterTurn(turningFrame, turningTo)) DisableInputs();
     CheckFrameRotations();
   }
 

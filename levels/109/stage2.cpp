@@ -44,6 +44,10 @@ class Level109Stage2 : public Stage {
     bucketSnapper->Deactivate();
     On(slipperDragger->onDragStarted, [this] { OnSlipperOff(); });
     On(slipperDragger->onPositionReset, [this] { OnSlipperBackOn(); });
+    // Let go on her feet again, the slippers go back on them rather than lie there as if worn.
+    On(slipperDragger->onDragEnded, [this, feet = grannyFeetTrigger->Get<Collider>()->Bounds()] {
+      if (feet.Contains(slipperDragger->Position())) slipperDragger->ResetPosition(true, true);
+    });
     On(bucketTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnPour(other); });
     On(bucketSnapper->onSnapped, [this] { OnBucketPlaced(); });
     On(grannyFeetTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
