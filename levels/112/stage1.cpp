@@ -19,7 +19,8 @@ class Level112Stage1 : public Stage {
          arrowTarget, targetToucher, tessaToucher, arrowTE, fallDuration)
 
   float maxDistance = 0, distance = 0, newDuration = 0;
-  bool targetHold = false, targetHit = false, arrowShot = false;
+  // Tessa has one arrow: a second tap while she shoots is let be.
+  bool targetHold = false, targetHit = false, arrowShot = false, shooting = false;
 
   void Prepare() override { maxDistance = targetToucher->Position().y - targetRef2->Position().y; }
 
@@ -35,6 +36,7 @@ class Level112Stage1 : public Stage {
   }
 
   void ShootArrow() {
+    if (std::exchange(shooting, true)) return;
     StartRoutine(FirstFall());
     Sequence()
         .Call([this] { tessaAnimator->PlayAnimation(TESSA_SHOOTS_ANIM_STATE); })

@@ -21,7 +21,8 @@ class Level112Stage3 : public Stage {
          bowlRef2TE, failArrowRef1, failArrowRef2, failArrowRef3, arrowTarget, arrow, bowl2,
          tessaToucher, tessaAnimator, arrowFlyDuration, bowls)
 
-  bool bowl1Placed = false, bowl2Placed = false;
+  // Tessa has one arrow: a second tap while it flies is let be.
+  bool bowl1Placed = false, bowl2Placed = false, shooting = false;
 
   void Setup() override {
     On(bowlRef1TE->onTriggerEnter2D, [this](Ref<Collider> other) {
@@ -59,6 +60,7 @@ class Level112Stage3 : public Stage {
   }
 
   void ArrowPath1() {
+    if (std::exchange(shooting, true)) return;
     Sequence()
         .Call([this] { tessaAnimator->PlayAnimation(TESSA_SHOOTS_ANIM_STATE); })
         .Wait(kLoosesAt)
