@@ -21,7 +21,7 @@ class Level114Stage2 : public Stage {
          doorLeftOpenRef, doorRightOpenRef, ball, right1TE, doorToucher, firstFallDuration,
          firstBounceDuration, secondFallDuration, secondBounceDuration, finalFallDuration, cups)
 
-  bool right1000Ready = false;
+  bool right1000Ready = false, opened = false;
   int movedZeroCounter = 0;
   Tween fallSequence;
   // Zeros already set beside the 1: one that touches it again is not another zero.
@@ -51,7 +51,10 @@ class Level114Stage2 : public Stage {
     if (movedZeroCounter == 3) right1000Ready = true;
   }
 
+  // Opening the doors decides the stage: the ball scores what the big cup's number is as it drops.
   void OpenTheDoor() {
+    if (std::exchange(opened, true)) return;
+    DisableInputs();
     Rotate(doorLeft, doorLeftOpenRef->Angles(), kMoveSeconds);
     Rotate(doorRight, doorRightOpenRef->Angles(), kMoveSeconds).OnComplete([this] { BallFall(); });
   }
