@@ -26,7 +26,10 @@ class Level115Stage : public Stage {
   int placedOrder = 0;
   // Where set, a thing that goes in sinks to this height, its top showing over the rim.
   OptionalRef<Object> placedRim;
-  FIELDS(Stage, _shapeInfos, placedSFX, placedOrder, placedRim)
+  // Where set, the part of the container still shut: a thing that would come to rest with its
+  // middle beneath it is refused, wherever it was let go.
+  OptionalRef<Collider> shutArea;
+  FIELDS(Stage, _shapeInfos, placedSFX, placedOrder, placedRim, shutArea)
 
   // Indices into _shapeInfos of the right ones.
   std::vector<int> _correctShapeInfos;
@@ -67,16 +70,22 @@ class Level115Stage : public Stage {
     }
     if (!inside) return;
     ShapeInfo& shape = _shapeInfos[index];
+    const auto thing = shape.Dropper->GetObject();
+    const auto box = thing->Get<Collider>();
+    // Let go with an edge over the container, it drops wholly in rather than hang off its side.
+    const Vec2 in = IntoArea(box, inside);
+    if (shutArea && box) {
+      const float middle = box->Bounds().Center().x + in.x;
+      const Box shut = shutArea->Bounds();
+      if (middle >= shut.min.x && middle <= shut.max.x) return;
+    }
     const auto dragger = shape.Dropper->GetDragger();
     dragger->Deactivate();
     dragger->CancelResetPositionAnimation(false);
     shape.IsPlaced = true;
     Play(placedSFX);
-    const auto thing = shape.Dropper->GetObject();
     if (placedOrder > 0)
       for (const auto& sprite : thing->GetAllInChildren<Sprite>()) sprite->order = placedOrder;
-    // Let go with an edge over the container, it drops wholly in rather than hang off its side.
-    const Vec2 in = IntoArea(thing->Get<Collider>(), inside);
     if (placedRim) {
       if (in.x != 0) MoveX(thing, thing->Position().x + in.x, kSinkSeconds);
       MoveY(thing, placedRim->Position().y, kSinkSeconds);
