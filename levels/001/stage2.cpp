@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -27,6 +28,8 @@ class Level1Stage2 : public Stage {
       On(normalTouchers[i]->Get<Snapper>()->onSnapped,
          [this, i](auto mouth) { StartRoutine(Eat(i, mouth)); });
       On(juiceTouchers[i]->onClick, [this, i] { Choose(i); });
+      // Let go away from his mouth, or while he still chews the last one, it wags on its way back.
+      RefuseWhenDroppedInVain(*this, normalTouchers[i]->Get<Dragger>());
     }
   }
 

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -16,7 +17,8 @@ class Level1Stage3 : public Stage {
 
   void Setup() override {
     On(tree->onPress, [this] {
-      if (!_hanging.empty()) Fall(Random::Pick(_hanging));
+      // Once every apple is down, there is nothing left to shake off.
+      _hanging.empty() ? void(Refuse(tree)) : Fall(Random::Pick(_hanging));
     });
     for (int i = 0; i < apples.Count(); ++i) {
       _hanging.push_back(i);
