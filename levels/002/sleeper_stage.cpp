@@ -1,5 +1,7 @@
 #include "levels/002/sleeper_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 void Level2SleeperStage::StartSleeping(Gags gags) {
@@ -9,6 +11,7 @@ void Level2SleeperStage::StartSleeping(Gags gags) {
   bat->SetPosition(batStartRef->Position());
   bat->SetAngles(batStartRef->Angles());
   bombDragger->SetPosition(bombStartRef->Position());
+  for (const auto& thing : {bombDragger, baseballBatDragger}) RefuseWhenDroppedInVain(*this, thing);
 }
 
 void Level2SleeperStage::Wake(std::string_view state, const Sound& sound) {

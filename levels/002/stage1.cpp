@@ -1,4 +1,5 @@
 #include "levels/002/sleeper_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -18,6 +19,7 @@ class Level2Stage1 : public Level2SleeperStage {
     StartSleeping({.burnsWithTheBang = true});
     cloud->SetPosition(cloudStartRef->Position());
     OnDraggedInto(cloudTE, kGoodThing, [this] { BlowCloudAway(); });
+    RefuseWhenDroppedInVain(*this, fanDragger);
     // A finger only makes the cloud wobble: it takes a wind to move it.
     On(cloudToucher->onPress, [this] {
       Play(swishSFX);

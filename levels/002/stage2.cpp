@@ -1,16 +1,19 @@
 #include "levels/002/sleeper_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
 // He has sunglasses now. The bat is good for something after all: the crate holds a ticking alarm
-// clock. The crate jolts with each tick, for those who play without sound.
+// clock. The crate jolts with each tick, for those who play without sound. The clock cannot be got
+// at until the crate is broken: pressed by hand, the crate only wags.
 class Level2Stage2 : public Level2SleeperStage {
   Ref<TriggerEmitter> boxTE;
   Ref<Dragger> clockDragger;
+  Ref<Toucher> crateToucher;
   Ref<Object> batHitBoxRef, clockRef1, alarmSign, pieces, crate;
   Sound crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX, countdownTickSFX;
-  FIELDS(Level2SleeperStage, boxTE, clockDragger, batHitBoxRef, clockRef1, alarmSign, pieces, crate,
-         crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX, countdownTickSFX)
+  FIELDS(Level2SleeperStage, boxTE, clockDragger, crateToucher, batHitBoxRef, clockRef1, alarmSign,
+         pieces, crate, crateBreakWoodSFX, alarmClockRingSFX, yawnMaleSFX, countdownTickSFX)
 
   Tween _ticking;
 
@@ -20,6 +23,8 @@ class Level2Stage2 : public Level2SleeperStage {
     StartSleeping({.batTurnSeconds = 0.15f});
     OnDraggedInto(boxTE, kBat, [this](auto batCollider) { BreakBox(batCollider); });
     OnDraggedInto(humanTE, kGoodThing, [this] { RingAlarm(); });
+    On(crateToucher->onPress, [this] { Refuse(boxTE); });
+    RefuseWhenDroppedInVain(*this, clockDragger);
     _ticking = Sequence()
                    .Call([this] { Play(countdownTickSFX); })
                    .Append(ShakeRotation(crate, 0.2f, 5))
@@ -37,6 +42,7 @@ class Level2Stage2 : public Level2SleeperStage {
     const auto smash = [this] {
       Play(crateBreakWoodSFX);
       ReplaceWith(boxTE->Child(0), pieces);
+      clockDragger->Activate();
     };
     Swing(batHitBoxRef, 0.25f, smash).Call([this, batCollider] {
       batCollider->SetEnabled(true);

@@ -3,7 +3,8 @@
 
 namespace pondero {
 
-// With earphones too, only tickling works. The feather sticks out of his pillow.
+// With earphones too, only tickling works. The feather sticks out of his pillow. Through his socks
+// he feels nothing: they must come off first.
 class Level2Stage3 : public Level2SleeperStage {
   Ref<TriggerEmitter> feetTE;
   Ref<Dragger> featherDragger;
@@ -18,6 +19,7 @@ class Level2Stage3 : public Level2SleeperStage {
 
   void Setup() override {
     StartSleeping({});
+    feetTE->Deactivate();
     OnDraggedInto(feetTE, kGoodThing, [this] { Tickle(); });
     RefuseWhenDroppedInVain(*this, featherDragger);
     On(featherToucher->onPress, [this] {
@@ -31,6 +33,7 @@ class Level2Stage3 : public Level2SleeperStage {
       Play(popSFX);
       socksToucher->SetParent(socksRef);
       socksToucher->Deactivate();
+      feetTE->Activate();
       LocalMove(socksToucher, {}, 0.2f);
     });
   }
