@@ -21,7 +21,8 @@ class Level3Stage1 : public Level3NurseryStage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    for (const Ref<Dragger>& thing : {babbyBottleDragger, bearToyDragger, pacifierDragger})
+    for (const Ref<Dragger>& thing :
+         {babbyBottleDragger, bearToyDragger, pacifierDragger, cubeToyDragger})
       RefuseWhenDroppedInVain(*this, thing);
     Play(babyCrySFX);
     OnDraggedInto(babbyTE, kToy, [this](auto toy) {
@@ -35,9 +36,12 @@ class Level3Stage1 : public Level3NurseryStage {
     OnDraggedInto(babbyTE, kPacifier, [this](const Ref<Collider>& pacifier) {
       StartRoutine(UsePacifier(pacifier->GetInParent<Dragger>()));
     });
-    On(babbyBottleDragger->onPositionReset, [this] {
-      if (!_isPacifierReleased) StartRoutine(PacifierTouched());
-    });
+    // The pacifier on the bottle, picked up and let go by itself, pops off the same way.
+    for (const Ref<Dragger>& thing : {babbyBottleDragger, pacifierImageTransform->Get<Dragger>()}) {
+      On(thing->onPositionReset, [this] {
+        if (!_isPacifierReleased) StartRoutine(PacifierTouched());
+      });
+    }
     StartStage();
   }
 

@@ -26,7 +26,7 @@ class Level3Stage2 : public Level3NurseryStage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    for (const Ref<Dragger>& thing : {bearToyDragger, pencilDragger})
+    for (const Ref<Dragger>& thing : {bearToyDragger, pencilDragger, cubeToyDragger})
       RefuseWhenDroppedInVain(*this, thing);
     Play(babyCrySFX);
     OnDraggedInto(babbyTE, kToy, [this](auto toy) { Reject(toy); });

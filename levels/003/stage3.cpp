@@ -9,12 +9,13 @@ class Level3Stage3 : public Level3NurseryStage {
 
   Ref<Dragger> bearHeadDragger, bearBodyDragger, pencilDragger;
   Ref<TriggerEmitter> bearBodyTE;
+  Ref<Toucher> bearBodyToucher;
   Ref<Character> girlcharacter;
   Ref<Object> pencilStartRef, bearBodyStick, bearBodyHead, girlsPencil;
   Sound popSFX, babyHappySFX;
   FIELDS(Level3NurseryStage, bearHeadDragger, bearBodyDragger, pencilDragger, bearBodyTE,
-         girlcharacter, pencilStartRef, bearBodyStick, bearBodyHead, girlsPencil, popSFX,
-         babyHappySFX)
+         bearBodyToucher, girlcharacter, pencilStartRef, bearBodyStick, bearBodyHead, girlsPencil,
+         popSFX, babyHappySFX)
 
   bool pencilIsStuck = false;
 
@@ -25,7 +26,8 @@ class Level3Stage3 : public Level3NurseryStage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    for (const Ref<Dragger>& thing : {bearHeadDragger, bearBodyDragger, pencilDragger})
+    for (const Ref<Dragger>& thing :
+         {bearHeadDragger, bearBodyDragger, pencilDragger, cubeToyDragger})
       RefuseWhenDroppedInVain(*this, thing);
     Play(babyCrySFX);
     for (const auto tag : {kToy, kHead}) {
@@ -42,6 +44,8 @@ class Level3Stage3 : public Level3NurseryStage {
     On(pencilDragger->onDragStarted, [this] { SetPencilTaken(true); });
     On(pencilDragger->onPositionReset, [this] { SetPencilTaken(false); });
     bearBodyDragger->Deactivate();
+    // Headless, Teddy is no present yet: picked up, he only wags.
+    On(bearBodyToucher->onPress, [this] { Refuse(bearBodyToucher); });
     StartStage();
   }
 
@@ -68,6 +72,7 @@ class Level3Stage3 : public Level3NurseryStage {
     Play(popSFX);
     bearHeadDragger->Deactivate();
     co_await Move(bearHeadDragger, bearBodyDragger, 0.2f);
+    bearBodyToucher->Deactivate();
     bearBodyDragger->Activate();
     ReplaceWith(bearHeadDragger, bearBodyHead);
     bearBodyStick->Hide();
