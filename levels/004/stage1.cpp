@@ -30,6 +30,7 @@ class Level4Stage1 : public Stage {
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
     RefuseWhenDroppedInVain(*this, blanketDragger);
+    RefuseWhenDroppedInVain(*this, wood->Get<Dragger>());
     _shiverSound = Play(shiverWomanColdSFX);
     OnDraggedInto(wood, kBlanket, [this] { StartRoutine(RubDry()); });
     On(wood->onTriggerEnter2D, [this](Ref<Collider> other) {

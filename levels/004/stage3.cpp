@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -29,6 +30,8 @@ class Level4Stage3 : public Stage {
     _windSound = Play(windGustFastSFX);
     _shiverSound = Play(shiverWomanColdSFX);
     for (const auto& blanket : blankets) {
+      // A blanket or a pile let go where nothing takes it wags on its way home.
+      RefuseWhenDroppedInVain(*this, blanket->GetDragger());
       On(blanket->onSnapped,
          [this, blanket](Ref<TriggerEmitter> top) { OnBlanketSnapped(top, blanket); });
     }
