@@ -1,5 +1,7 @@
 #include "levels/008/bomb_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 void Level8BombStage::Prepare() {
@@ -9,7 +11,8 @@ void Level8BombStage::Prepare() {
 }
 
 void Level8BombStage::TurnPage() {
-  if (currentBookPage + 1 >= bookSwiper->ChildCount()) return;
+  // At the last page there is nothing more to read.
+  if (currentBookPage + 1 >= bookSwiper->ChildCount()) return void(Refuse(bookSwiper));
   Play(bookPageTurnSFX);
   bookSwiper->Child(currentBookPage)->Hide();
   bookSwiper->Child(++currentBookPage)->Show();
