@@ -12,13 +12,15 @@ class Level9Stage2 : public Level9FlyingStage {
   Ref<TriggerEmitter> _bird, _boy;
   Ref<Toucher> _boyToucher;
   List<Ref<Dragger>> _weightsOnGround;
+  Ref<Dragger> doughnutDragger;
   List<Ref<Object>> _weights;
   Ref<Object> _flyTarget, _flyTarget2, _fallTarget, _throwTarget;
   Ref<Character> _birdAnim, _birdAnim2, _boyAnim, _boyAnim2;
   Sound malePanicYellSFX, popSFX, swishSFX, slideDownCartoonFallSFX, huhMaleSurprisedSFX;
-  FIELDS(Level9FlyingStage, _bird, _boy, _boyToucher, _weightsOnGround, _weights, _flyTarget,
-         _flyTarget2, _fallTarget, _throwTarget, _birdAnim, _birdAnim2, _boyAnim, _boyAnim2,
-         malePanicYellSFX, popSFX, swishSFX, slideDownCartoonFallSFX, huhMaleSurprisedSFX)
+  FIELDS(Level9FlyingStage, _bird, _boy, _boyToucher, _weightsOnGround, doughnutDragger, _weights,
+         _flyTarget, _flyTarget2, _fallTarget, _throwTarget, _birdAnim, _birdAnim2, _boyAnim,
+         _boyAnim2, malePanicYellSFX, popSFX, swishSFX, slideDownCartoonFallSFX,
+         huhMaleSurprisedSFX)
 
   int _liftedCount = 0;
 
@@ -31,6 +33,8 @@ class Level9Stage2 : public Level9FlyingStage {
     // Let go where nothing takes them, these wag on their way home.
     RefuseWhenDroppedInVain(*this, _springDragger);
     for (const auto& thing : _weightsOnGround) RefuseWhenDroppedInVain(*this, thing);
+    RefuseWhenDroppedInVain(*this, doughnutDragger);
+    RefuseWhenDroppedInVain(*this, _bird->Get<Dragger>());
     for (int i = 0; i < _weights.Count(); ++i)
       OnEnter(_bird, kWeights.at(i), [this, i] { TakeWeight(i); });
     OnEnter(_bird, kDoughnut, [this](auto doughnut) {

@@ -13,13 +13,13 @@ class Level9Stage3 : public Level9FlyingStage {
   Ref<TriggerEmitter> _sun, _boyTrigger;
   Ref<Toucher> _boyToucher, _birdToucher;
   Ref<Pincher> _moon;
-  Ref<Dragger> _sunDragger;
+  Ref<Dragger> _sunDragger, dynamiteDragger;
   Ref<Object> _explosion, _nightSky, _flyTarget, _moonTarget;
   Ref<Character> _boyAnim1, _boyAnim2, _bird;
   Sound bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX, birdChirpSFX;
   FIELDS(Level9FlyingStage, _sun, _boyTrigger, _boyToucher, _birdToucher, _moon, _sunDragger,
-         _explosion, _nightSky, _flyTarget, _moonTarget, _boyAnim1, _boyAnim2, _bird,
-         bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX, birdChirpSFX)
+         dynamiteDragger, _explosion, _nightSky, _flyTarget, _moonTarget, _boyAnim1, _boyAnim2,
+         _bird, bombExplosionSFX, slideUpSFX, boingLongSFX, swishSFX, birdChirpSFX)
 
   double _landsAt = 0;
   bool _isBirdAwake = false;
@@ -32,7 +32,7 @@ class Level9Stage3 : public Level9FlyingStage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    for (const Ref<Dragger>& thing : {_sunDragger, _springDragger})
+    for (const Ref<Dragger>& thing : {_sunDragger, _springDragger, dynamiteDragger})
       RefuseWhenDroppedInVain(*this, thing);
     OnEnter(_sun, kDynamite, [this](auto dynamite) { StartRoutine(BringOnTheNight(dynamite)); });
     OnEnter(_sun, kBird, [this] {
