@@ -1,9 +1,15 @@
 #include "levels/153/fridge_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 void Level153FridgeStage::Setup() {
   On(_fridgeToucher->onClick, [this] {
+    if (!MayOpenFridge()) {
+      Refuse(_fridgeToucher);
+      return;
+    }
     _fridgeToucher->Deactivate();
     Play(fridgeOpenSFX);
     ReplaceWith(_fridgeClosed, _fridgeOpened);

@@ -19,6 +19,8 @@ class Level153FridgeStage : public HintedStage {
   void Setup() override;
 
   bool IsFridgeOpen() const { return _fridgeOpened->IsActiveSelf(); }
+  // Whether a tap opens the fridge now; else it only wags.
+  virtual bool MayOpenFridge() const { return true; }
   // A watermelon dropped inside stays there, and `place` runs; on the shut door it is a mistake.
   void OnWatermelonDropped(const Ref<Dropper>& watermelon, std::function<Routine()> place);
   // Puts the only watermelon on its shelf, and wins.

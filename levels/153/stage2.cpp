@@ -15,16 +15,30 @@ class Level153Stage2 : public Level153FridgeStage {
   FIELDS(Level153FridgeStage, _watermelonDropper, _watermelonPincher, _watermelonTarget,
          _pinchHintAnchor, _pinchOpenOffset, _pinchClosedOffset)
 
+  Vec3 _scaleAtPress;
+
+  // Until the watermelon is small, it cannot be moved, and the fridge does not open for it.
   List<Ref<ITool>> LockedTools() const {
-    return {_watermelonDropper, _watermelonDropper->GetDragger(), _fridgeToucher};
+    return {_watermelonDropper, _watermelonDropper->GetDragger()};
   }
+
+  bool MayOpenFridge() const override { return !_watermelonPincher->IsActive(); }
 
   void Setup() override {
     Level153FridgeStage::Setup();
     // Let go where nothing takes them, these wag on their way home.
     RefuseWhenDroppedInVain(*this, _watermelonDropper->GetDragger());
     for (auto tool : LockedTools()) tool->Deactivate();
-    On(_watermelonPincher->onPressed, [this] { RestartHint(); });
+    On(_watermelonPincher->onPressed, [this] {
+      _scaleAtPress = _watermelonPincher->Scale();
+      RestartHint();
+    });
+    // Tapped or pulled at while it is still too big, it only wags: it will not go in like that.
+    On(_watermelonPincher->onReleased, [this] {
+      if (_watermelonPincher->IsActive() &&
+          (_watermelonPincher->Scale() - _scaleAtPress).Length() < 0.01f)
+        Refuse(_watermelonPincher);
+    });
     On(_watermelonPincher->onPinch, [this](float pinch) { OnWatermelonPinched(pinch); });
     OnWatermelonDropped(_watermelonDropper,
                         [this] { return SuccessSequence(_watermelonDropper, _watermelonTarget); });
