@@ -44,8 +44,9 @@ class Level157Stage1 : public Stage {
   }
 
   void Setup() override {
-    RefuseWhenDroppedInVain(*this, _portraitDragger);
-    for (const auto& shard : _shardDraggers) RefuseWhenDroppedInVain(*this, shard);
+    const auto open = [this] { return !_stageResolved; };
+    RefuseWhenDroppedInVain(*this, _portraitDragger, open);
+    for (const auto& shard : _shardDraggers) RefuseWhenDroppedInVain(*this, shard, open);
     On(_paintingZone->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnPaintingZoneEnter(other); });
     On(_trashZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnTrashZoneEnter(other); });
@@ -97,6 +98,9 @@ class Level157Stage1 : public Stage {
     _stageResolved = true;
     _timer.Kill();
     DisableInputs();
+    // What is still in hand when Granny comes in goes back where it lay, not left in the air.
+    _portraitDragger->CancelDrag(true);
+    for (const auto& shard : _shardDraggers) shard->CancelDrag(true);
   }
 
   Routine SuccessCoroutine() {

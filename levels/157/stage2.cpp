@@ -44,6 +44,13 @@ class Level157Stage2 : public Stage {
   }
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home; not the fork that has just
+    // answered at the toaster, nor a hand that is brushing past the toast.
+    RefuseWhenDroppedInVain(*this, _forkDragger,
+                            [this] { return !_stageResolved && !_forkZapped; });
+    RefuseWhenDroppedInVain(*this, _handDragger, [this] {
+      return !_stageResolved && !_pendingBreadResolveCoroutine.IsRunning();
+    });
     // A press, so that pulling the plug away works as well as tapping it.
     On(_plugToucher->onPress, [this] { OnPlugClicked(); });
     On(_handCatchZone->onTriggerEnter2D, [this](Ref<Collider> other) { OnForkEnteredHand(other); });

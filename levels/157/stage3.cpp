@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -28,6 +28,8 @@ class Level157Stage3 : public Stage {
   Subscription _magnetRestore;
 
   void Setup() override {
+    // Let go where nothing takes it, the plunger wags on its way home.
+    RefuseWhenDroppedInVain(*this, _plungerDragger);
     // A press, so that dragging the crooked lid aside works as well as tapping the tank.
     AddListenerOnce(*this, _tankZoneToucher->onPress,
                     [this] { StartRoutine(RevealMagnetCoroutine()); });
