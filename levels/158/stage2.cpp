@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -67,12 +67,17 @@ class Level158Stage2 : public Stage {
     apple.moveTween = Move(apple.dragger, slot, apple.moveDuration);
   }
 
-  // The first free slot of the bowl that it is over, if that is the other bowl; else its own.
-  Ref<Object> ResolveTargetSlot(const AppleData& apple) const {
+  // The bowl that it is over, if any.
+  const BowlData* BowlUnder(const AppleData& apple) const {
     const Box bounds = apple.dragger->Get<Collider>()->Bounds();
     const auto bowl = std::ranges::find_if(
         _bowls, [&](const BowlData& each) { return each.collider->Bounds().Overlaps(bounds); });
-    if (bowl == _bowls.end() || apple.slot->IsInside(bowl->collider)) return apple.slot;
+    return bowl == _bowls.end() ? nullptr : &*bowl;
+  }
+
+  // The first free slot of the bowl that it is over, if that is the other bowl; else its own.
+  Ref<Object> ResolveTargetSlot(const AppleData& apple, const BowlData* bowl) const {
+    if (!bowl || apple.slot->IsInside(bowl->collider)) return apple.slot;
     for (const auto& slot : bowl->slots)
       if (!IsTaken(slot)) return slot;
     return apple.slot;
@@ -80,7 +85,12 @@ class Level158Stage2 : public Stage {
 
   void OnAppleDragEnded(AppleData& apple) {
     if (!apple.slot) return;
-    PlaceAppleInSlot(apple, ResolveTargetSlot(apple));
+    const BowlData* bowl = BowlUnder(apple);
+    const Ref<Object> slot = ResolveTargetSlot(apple, bowl);
+    // Let go beside the bowls, or over the other one when it is full, it wags on its way back.
+    if (slot == apple.slot && !(bowl && apple.slot->IsInside(bowl->collider)))
+      Refuse(apple.dragger);
+    PlaceAppleInSlot(apple, slot);
     CheckBowls();
   }
 

@@ -10,12 +10,13 @@ class Level158Stage3 : public HintedStage {
   Ref<Object> _fallingKetchup;
   Ref<ShakeDetector> _shaker;
   Ref<TriggerEmitter> _plateTrigger;
+  Ref<Dragger> _plateDragger;
   Ref<BoxCollider> _splash;
   Ref<Sprite> _shakeHintSign;
   Ref<Character> _boy;
   Sound squirtKetchupMayoSFX;
-  FIELDS(HintedStage, _fallingKetchup, _shaker, _plateTrigger, _splash, _shakeHintSign, _boy,
-         squirtKetchupMayoSFX)
+  FIELDS(HintedStage, _fallingKetchup, _shaker, _plateTrigger, _plateDragger, _splash,
+         _shakeHintSign, _boy, squirtKetchupMayoSFX)
 
   bool _onPlate = false;
 
@@ -32,8 +33,12 @@ class Level158Stage3 : public HintedStage {
                                  .SetLoops(kForever, LoopType::Yoyo));
   }
 
+  // Where the plate stands as the ketchup comes out decides it: it can no longer be slid under the
+  // stream, nor away from it.
   void Squirt() {
     CancelHint();
+    DisableInputs();
+    _plateDragger->Deactivate();
     Play(squirtKetchupMayoSFX);
     _splash->SetEnabled(true);
     _fallingKetchup->Show();
