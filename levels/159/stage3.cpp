@@ -24,6 +24,7 @@ class Level159Stage3 : public HintedStage {
          womanCelebrateWohooSFX, crateBreakWoodSFX, womanScreamSFX)
 
   bool _isOver = false;
+  DeviceOrientation _lastOrientation = DeviceOrientation::Portrait;
 
   void Prepare() override { _womanAnimator->PlayAnimation("Woman2Idle"); }
 
@@ -37,8 +38,15 @@ class Level159Stage3 : public HintedStage {
   // The stage is shown before it is played, and a success in that time would be refused.
   void Update() override {
     if (!IsPlaying() || _isOver || GamePause::IsPaused()) return;
-    if (DeviceMotion::Orientation() == DeviceOrientation::LandscapeLeft)
+    const DeviceOrientation orientation = DeviceMotion::Orientation();
+    if (orientation == DeviceOrientation::LandscapeLeft) {
       StartRoutine(HatSuccessSequence());
+    } else if (orientation != std::exchange(_lastOrientation, orientation) &&
+               (orientation == DeviceOrientation::LandscapeRight ||
+                orientation == DeviceOrientation::PortraitUpsideDown)) {
+      // Turned the other way, or upside down, the hat only wobbles on the wardrobe.
+      Refuse(_hatTransform);
+    }
   }
 
   void ShowHint() override {
