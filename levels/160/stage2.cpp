@@ -111,7 +111,15 @@ class Level160Stage2 : public HintedStage {
     Complete(0.4f);
   }
 
+  // Let go, the fire slides home: what it passes on its way there is not put in it.
+  bool IsFireSlidingHome() const {
+    const Vec2 home = _fireDragger->InitialPosition().XY();
+    return !_fireDragger->IsDragging() &&
+           Distance(_fireDragger->LocalPosition().XY(), home) > 0.05f;
+  }
+
   void OnFireTriggered(Ref<Collider> other) {
+    if (IsFireSlidingHome()) return;
     if (IsDraggedObject(other, _woolDragger)) {
       StartRoutine(BurnMaterialMistakeCoroutine(_woolDragger, _woolFiresObj));
     } else if (IsDraggedObject(other, _needleDragger)) {
