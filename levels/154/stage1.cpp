@@ -43,8 +43,11 @@ class Level154Stage1 : public Level154GlassStage {
   }
 
   void OnBatteryIndicatorDrag() {
-    const Vec3 pulled = _batteryIndicatorDragger->Position() - _batteryInitialPosition;
-    if (pulled.Length() < _batteryDragCompleteDistance) return;
+    const Vec3 at = _batteryIndicatorDragger->Position();
+    // Far enough, or out past the edge of the phone, as the hint has it.
+    const bool offThePhone = !_phone->Get<Collider>()->Bounds().Contains(at.XY());
+    if ((at - _batteryInitialPosition).Length() < _batteryDragCompleteDistance && !offThePhone)
+      return;
     _phoneShakeTween.Kill();
     _call->Hide();
     _switchedOff->Show();
