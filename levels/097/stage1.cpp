@@ -27,6 +27,7 @@ class Level97Stage1 : public Stage {
 
  private:
   static constexpr float FALLEN_PIN_ANIM_DURATION = 0.25f;
+  static constexpr float kSettleSeconds = FALLEN_PIN_ANIM_DURATION + 0.15f;
 
   Ref<Toucher> _bowlingBallToucher;
   Ref<TriggerEmitter> _bowlingBallTriggerEmitter;
@@ -38,6 +39,7 @@ class Level97Stage1 : public Stage {
 
   Vec2 _pinCapsuleCollider2DInitialSize;
   float _mistakeCheckDelay = 0;
+  float _sinceLastFall = kSettleSeconds;
 
   void Prepare() override {
     for (auto& pin : _pinInfos) {
@@ -125,6 +127,7 @@ class Level97Stage1 : public Stage {
 
   void RotateOtherPinBasedOnFallDirection(Vec3 hitter, PinInfo& pin) {
     LocalRotate(pin.Dragger, FallenRotation(pin, hitter), FALLEN_PIN_ANIM_DURATION);
+    _sinceLastFall = 0;
     const bool isFirst = std::ranges::none_of(_pinInfos, &PinInfo::IsFallen);
     Play(isFirst ? singlePinFallSFX : multiplePinsFallSFX);
     pin.IsFallen = true;
@@ -146,9 +149,12 @@ class Level97Stage1 : public Stage {
 
   void HandleCompleteAndMistake() { StartRoutine(HandleCompleteAndMistakeCoroutine()); }
 
-  // A hit shortens the wait, which still counts from the tap.
+  // A hit shortens the wait, which still counts from the tap; but a pin still falling may yet
+  // knock over the next, so the pins are judged once the last has lain still a moment.
   Routine HandleCompleteAndMistakeCoroutine() {
-    for (float t = 0; t < _mistakeCheckDelay; t += Time::Delta()) co_await NextFrame();
+    for (float t = 0; t < _mistakeCheckDelay || _sinceLastFall < kSettleSeconds;
+         t += Time::Delta(), _sinceLastFall += Time::Delta())
+      co_await NextFrame();
     if (std::ranges::all_of(_pinInfos, &PinInfo::IsFallen))
       Complete(0);
     else

@@ -57,7 +57,6 @@ class Level97Stage3 : public Stage {
   void OnPaintBrushDragEnd() {
     const Vec3 tip = _paintOnBrushSpriteRenderer->Position();
     _colliders = Physics::OverlapCircle({tip.x, tip.y}, 0.1f, Physics::kAllLayers);
-    if (_colliders.empty()) return;
     if (const auto zone = Tagged("CustomTag5")) {
       PaintZone(zone);
     } else if (const auto pot = Tagged("CustomTag1")) {
@@ -71,6 +70,9 @@ class Level97Stage3 : public Stage {
       _currentPaintColor = PaintColor::None;
       _paintOnBrushSpriteRenderer->color = Color::White();
       _paintOnBrushSpriteRenderer->SetEnabled(false);
+    } else {
+      // Let go on the blank page, the table or the wall, it only wags on its way home.
+      Refuse(_paintBrushDragger->GetObject());
     }
   }
 
