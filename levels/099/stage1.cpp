@@ -1,4 +1,5 @@
 #include "engine/render/sorting.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -36,9 +37,13 @@ class Level99Stage1 : public Stage {
     Play(stageStartSFX);
     On(flashDriveSnapper->onSnapped, [this] { OnFlashDriveSnapped(); });
     On(inkButtonToucher->onPress, [this] { OnInkButtonPressed(); });
+    // Fed in by hand: let go beyond the printer, the sheet slides home past the slot untouched.
     On(printerTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() == paperDragger->GetObject()) OnPaperDragged();
+      if (other->GetObject() == paperDragger->GetObject() && paperDragger->IsDragging())
+        OnPaperDragged();
     });
+    RefuseWhenDroppedInVain(*this, paperDragger);
+    RefuseWhenDroppedInVain(*this, flashDriveSnapper->GetDragger());
   }
 
   void OnFlashDriveSnapped() {

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -61,6 +62,9 @@ class Level99Stage3 : public Stage {
       else if (target == computerTriggerEmitter)
         OnPlateSnappedToComputer();
     });
+    // The plate on the cool tower or the shut microwave, or the lighter let go by itself.
+    RefuseWhenDroppedInVain(*this, plateSnapper->GetDragger());
+    RefuseWhenDroppedInVain(*this, lighterDragger);
   }
 
   // From the fifth window on, the computer runs hot.
