@@ -37,8 +37,9 @@ class Level102Stage1 : public Stage {
     });
   }
 
+  // Only the key in the hand: let go elsewhere, it slides home past the locks and opens none.
   bool IsKey(const Ref<Collider>& other) const {
-    return IsPlaying() && other->GetObject() == keyDragger->GetObject();
+    return IsPlaying() && other->GetObject() == keyDragger->GetObject() && keyDragger->IsDragging();
   }
 
   void SetKeyMasked(bool masked) {

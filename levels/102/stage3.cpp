@@ -52,7 +52,10 @@ class Level102Stage3 : public Level102DoorStage {
   }
 
   void OnKobo(const Ref<Collider>& other) {
-    if (isDoorSnapped || !IsPlaying() || other->GetObject() != doorDragger->GetObject()) return;
+    // Carried into him, the piece knocks him over; sliding back home it passes him by.
+    if (isDoorSnapped || !IsPlaying() || other->GetObject() != doorDragger->GetObject() ||
+        !doorDragger->IsDragging())
+      return;
     koboAnimatorController->PlayAnimation(KOBO_FALL_ANIM_STATE);
     Play(crashSFX);
     Play(sadSighSFX);
