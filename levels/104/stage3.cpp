@@ -52,6 +52,13 @@ class Level104Stage3 : public Stage {
     ReplaceWith(_fishToucher->GetObject(), _fish2);
   }
 
+  // The bowling ball hurts only when it is carried to the dolphin: let go elsewhere, it slides home
+  // past.
+  static bool IsCarried(const Ref<Collider>& other) {
+    const auto dragger = other->GetObject()->Get<Dragger>();
+    return dragger && dragger->IsDragging();
+  }
+
   void OnDolphin(const Ref<Collider>& other) {
     if (other->HasTag(Tags::CUSTOM_TAG_1)) {
       other->GetObject()->Hide();
@@ -59,7 +66,7 @@ class Level104Stage3 : public Stage {
       _dolphin->PlayAnimation(DOLPHIN_HAPPY);
       _instructor->PlayAnimation(INSTRUCTOR_HAPPY);
       Complete(1);
-    } else if (other->HasTag(Tags::CUSTOM_TAG_2)) {
+    } else if (other->HasTag(Tags::CUSTOM_TAG_2) && IsCarried(other)) {
       other->GetObject()->Hide();
       _dolphin->PlayAnimation(DOLPHIN_HIT);
       Play(punchSFX);
