@@ -43,8 +43,16 @@ class Level90Stage1 : public Stage {
     if (!dragger) return;
     // Leaving one box for the next, the piece is over the next one still.
     auto found = _draggerOverBoxIndex.find(dragger.Peek());
-    if (found != _draggerOverBoxIndex.end() && found->second == box)
-      _draggerOverBoxIndex.erase(found);
+    if (found == _draggerOverBoxIndex.end() || found->second != box) return;
+    _draggerOverBoxIndex.erase(found);
+    // Drawn back off the crate it strayed onto, it still lies over the one it came from.
+    for (int near = 0; near < int(_boxes.size()); ++near) {
+      const auto area = _boxes[near]->GetObject()->Get<Collider>();
+      if (near != box && _boxes[near]->IsActive() && other->IsTouching(area)) {
+        _draggerOverBoxIndex[dragger.Peek()] = near;
+        return;
+      }
+    }
   }
 
   void OnDragEnd(const Ref<Dragger>& piece) {

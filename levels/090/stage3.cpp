@@ -7,7 +7,7 @@ namespace pondero {
 // socket it lights the panel up, and pressed there it wins.
 class Level90Stage3 : public Stage {
   static constexpr auto kLooseButton = "CustomTag1";
-  static constexpr int kRight = 3;
+  static constexpr int kRight = 3, kUnpowered = 2;
 
   Ref<TriggerEmitter> _btnTrigger;
   List<Ref<Toucher>> _btns;
@@ -16,9 +16,15 @@ class Level90Stage3 : public Stage {
   Sound correctClickSFX;
   FIELDS(Stage, _btnTrigger, _btns, _btnPos, _green, _red, correctClickSFX)
 
+  bool _powered = false;
+
   void Setup() override {
     OnDraggedInto(_btnTrigger, kLooseButton, [this](Ref<Collider> button) { IntoSocket(button); });
     for (int i = 0; i < kRight; ++i) On(_btns[i]->onClick, [this, i] { WrongButton(i); });
+    // With no power the purple button only wags.
+    On(_btns[kUnpowered]->onClick, [this] {
+      if (!_powered) Refuse(_btns[kUnpowered]);
+    });
     On(_btns[kRight]->onClick, [this] { RightButton(); });
     RefuseWhenDroppedInVain(*this, _btns[kRight]->Get<Dragger>());
   }
@@ -26,12 +32,13 @@ class Level90Stage3 : public Stage {
   void IntoSocket(const Ref<Collider>& button) {
     _btnTrigger->Get<BoxCollider>()->SetEnabled(false);
     button->Get<Dragger>()->Deactivate();
+    _powered = true;
     _btns[kRight]->Activate();
-    _btns[2]->Activate();
     button->GetObject()->SetLocalPosition(_btnPos->LocalPosition());
   }
 
   void WrongButton(int i) {
+    if (i == kUnpowered && !_powered) return;
     _btns[i]->Get<Sprite>()->color = _red;
     Mistake(1, 1.0f);
   }

@@ -103,6 +103,8 @@ class Level90Stage4 : public Stage {
         return;
       }
       _over = true;
+      // The way is clear: nothing more comes while the stage closes.
+      _timerActive = false;
       Complete(1.0f);
     }
   }

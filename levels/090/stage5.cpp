@@ -27,6 +27,13 @@ class Level90Stage5 : public Stage {
   void Setup() override {
     OnDraggedInto(_door, kHammer, [this](Ref<Collider> hammer) { OnHammer(hammer); });
     On(_wallpaper->swipeOptions[0].onSwiped, [this] { Tear(); });
+    // Tapped, or pulled the wrong way, the loose corner only wags; a pull to the left tears it.
+    if (const auto corner = _wallpaper->Get<Toucher>())
+      On(corner->onRelease, [this] {
+        WaitAndDoEndOfFrame([this] {
+          if (!_canClick && IsPlaying()) Refuse(_wallpaper->GetObject());
+        });
+      });
     On(_left->onClick, [this] { Press(_left, kLeftButton); });
     On(_right->onClick, [this] { Press(_right, kRightButton); });
   }
