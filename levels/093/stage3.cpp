@@ -2,6 +2,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -63,6 +64,9 @@ class Level93Stage3 : public Stage {
     On(_agentDragger->onDragEnded, [this] { OnAgentDragEnded(); });
     On(_hunterDragger->onDragEnded, [this] { OnHunterDragEnded(); });
     On(_bombDragger->onDragEnded, [this] { OnBombDragEnded(); });
+    // Let go off the grid, or on a square already taken, a helper wags on its way back.
+    for (const auto& unit : {_agentDragger, _hunterDragger, _bombDragger})
+      RefuseWhenDroppedInVain(*this, unit);
     for (int i = 0; i < _zombieInfos.Count(); ++i)
       On(_zombieInfos[i].TriggerEmitter->onTriggerEnter2D,
          [this, i](Ref<Collider> other) { OnAnythingHitToAnyZombie(i, other); });
