@@ -25,7 +25,7 @@ class Level156Stage2 : public Stage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    for (const Ref<Dragger>& thing : {_smallRockDragger, _candleDragger})
+    for (const Ref<Dragger>& thing : {_smallRockDragger, _candleDragger, _knifeDragger})
       RefuseWhenDroppedInVain(*this, thing);
     OnDraggedInto(_largeRockTrigger, kSmallRock, [this](auto rock) { StartRoutine(Strike(rock)); });
     OnDraggedInto(_sparksTrigger, kCandle, [this] { StartRoutine(LightCandle()); });
