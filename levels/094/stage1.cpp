@@ -8,7 +8,8 @@ namespace pondero {
 // road. The pile on the road comes apart from the top: the blue block off the board, then the red
 // one, then the plank stood upright, and the green block goes into its hole in the box.
 class Level94Stage1 : public Stage {
-  static constexpr float kUprightBelow = 10, kDriveSeconds = 2, kWheelTurnSeconds = 1;
+  static constexpr float kUprightBelow = 10, kBarelyTurned = 5, kDriveSeconds = 2,
+                         kWheelTurnSeconds = 1;
 
   Ref<Toucher> _car;
   Ref<TriggerEmitter> _carTriggerEmitter, _edgeTriggerEmitter, _posTriggerEmitter;
@@ -29,6 +30,11 @@ class Level94Stage1 : public Stage {
     _draggerRed->Deactivate();
     On(_edgeTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { OnEdge(other); });
     On(_rotator->onRotate, [this](float angle) { OnRotate(angle); });
+    // Free but turned the way it does not go, the plank only wags.
+    On(_rotator->onRelease, [this] {
+      if (_rotator->IsActive() && _rotator->Angle() > _rotator->maxAngle - kBarelyTurned)
+        Refuse(_rotator->GetObject());
+    });
     On(_posTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { OnOutline(other); });
     On(_car->onPress, [this] { Drive(); });
     On(_carTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { OnCarTouch(other); });

@@ -7,7 +7,7 @@ namespace pondero {
 // Nine numbers for nine places, but the nine lies upside down among them as a second six: turned
 // over, it becomes the nine and can be dragged.
 class Level94Stage2 : public Stage {
-  static constexpr float kTurnedOverAbove = 160;
+  static constexpr float kTurnedOverAbove = 160, kBarelyTurned = 5;
   static constexpr int kNumberCount = 9;
 
   List<Ref<Collider>> _gridColliders;
@@ -24,6 +24,11 @@ class Level94Stage2 : public Stage {
   void Setup() override {
     _number9Dragger->Deactivate();
     On(_number9Rotator->onRotate, [this](float angle) { OnRotate(angle); });
+    // Pulled at, or turned the way it does not go, the six only wags.
+    On(_number9Rotator->onRelease, [this] {
+      if (_number9Rotator->IsActive() && _number9Rotator->Angle() < kBarelyTurned)
+        Refuse(_number9Rotator->GetObject());
+    });
     for (const auto& dragger : _numberDraggers) {
       On(dragger->onDragEnded, [this, dragger] { OnDropped(dragger); });
       RefuseWhenDroppedInVain(*this, dragger);
