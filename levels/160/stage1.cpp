@@ -1,18 +1,19 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
 // Each tap scares the fly one step up, and it sinks again when left alone. Get it up to the frog.
 // A press is enough, so that a player who tries to drag it up sees it jump.
 class Level160Stage1 : public Stage {
-  Ref<Toucher> _flyToucher;
+  Ref<Toucher> _flyToucher, _frogToucher;
   Ref<Object> _flyTransform, _flyEatTarget;
   Ref<Character> _flyAnimator, _frogAnimator;
   float _stepY = 0.8f, _eatYThreshold = 2.5f;
   float _clickMoveDuration = 0.12f, _fallDelay = 1, _fallMoveDuration = 0.2f;
   Sound swishSFX, slurpSipSFX;
-  FIELDS(Stage, _flyToucher, _flyTransform, _flyEatTarget, _flyAnimator, _frogAnimator, _stepY,
-         _eatYThreshold, _clickMoveDuration, _fallDelay, _fallMoveDuration, swishSFX, slurpSipSFX)
+  FIELDS(Stage, _flyToucher, _frogToucher, _flyTransform, _flyEatTarget, _flyAnimator,
+         _frogAnimator, _stepY, _eatYThreshold, _clickMoveDuration, _fallDelay, _fallMoveDuration,
+         swishSFX, slurpSipSFX)
 
   float _baseY = 0;
   int _currentStep = 0;
@@ -32,6 +33,8 @@ class Level160Stage1 : public Stage {
       _fallCoroutine.Stop();
       _fallCoroutine = StartRoutine(FallCountdownCoroutine());
     });
+    // The frog only shakes its head: it will not come down off its stump.
+    On(_frogToucher->onPress, [this] { Refuse(_frogToucher); });
   }
 
   void MoveFlyToStep(int step, float duration) {
