@@ -37,7 +37,7 @@ class Level5Stage1 : public Level5HairStage {
     OnDraggedInto(manTriggerEmitter, kHat, [this] { StartRoutine(HandleHat()); });
     OnDraggedInto(manTriggerEmitter, kBrush, [this] { HandleBrush(); });
     OnEnter(manTriggerEmitter, kLeafHair, [this] { HandleLeaf(); });
-    OnEnter(treeTriggerEmitter, kChainsaw, [this] { HandleChainsaw(); });
+    OnDraggedInto(treeTriggerEmitter, kChainsaw, [this] { HandleChainsaw(); });
     On(chainsawDragger->onDragStarted, [this] { SetChainsawTaken(true); });
     On(chainsawDragger->onPositionReset, [this] { SetChainsawTaken(false); });
     On(lumberjackBeardToucher->onPress, [this] { GuardBeard(); });
