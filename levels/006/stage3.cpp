@@ -33,8 +33,8 @@ class Level6Stage3 : public Stage {
       _isHamsterVisible = true;
       cableSocketDragger->Activate();
     });
-    OnEnter(hamsterWheelTriggerEmitter, kPlug, [this] { PlugIn(); });
-    OnEnter(hamsterWheelTriggerEmitter, kHamster, [this] { StartRunning(); });
+    OnDraggedInto(hamsterWheelTriggerEmitter, kPlug, [this] { PlugIn(); });
+    OnDraggedInto(hamsterWheelTriggerEmitter, kHamster, [this] { StartRunning(); });
     On(leverToucher->onPress, [this] { PullLever(); });
     On(hamsterToucher->onPress, [this] { Fidget(); });
     RefuseWhenDroppedInVain(*this, cableSocketDragger);
