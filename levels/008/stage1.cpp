@@ -26,9 +26,9 @@ class Level8Stage1 : public Level8BombStage {
       RefuseWhenDroppedInVain(*this, thing);
     StartRoutine(Tick());
     On(bookSwiper->onPress, [this] { TurnPage(); });
-    OnEnter(bombsTE, kBottle, [this] { PourWater(); });
-    OnEnter(bombsTE, kNumber, [this] { HackCounter(); });
-    for (const auto& wire : cableTES) OnEnter(wire, kPliers, [this, wire] { Cut(wire); });
+    OnDraggedInto(bombsTE, kBottle, [this] { PourWater(); });
+    OnDraggedInto(bombsTE, kNumber, [this] { HackCounter(); });
+    for (const auto& wire : cableTES) OnDraggedInto(wire, kPliers, [this, wire] { Cut(wire); });
   }
 
   Routine Tick() {

@@ -32,11 +32,11 @@ class Level8Stage3 : public Level8BombStage {
     StartRoutine(CountDown());
     On(bookSwiper->onPress, [this] { TurnPage(); });
     OnDraggedInto(bottleTE, kWrench, [this] { StartRoutine(OpenCap()); });
-    OnEnter(bombsTE, kBottle, [this] {
-      // While it pours, the bottle passes the bomb again, which must not count as another pour.
+    // Only the bottle in hand counts: not the one that pours, nor one that slides home past it.
+    OnDraggedInto(bombsTE, kBottle, [this] {
       if (bottleCapIsRemoved && bottleDragger->IsActive()) {
         StartRoutine(Pour());
-      } else if (bottleDragger->IsDragging()) {
+      } else {
         // Capped, it only clinks against the bomb: nothing comes out.
         Play(forkClankSFX);
         ShakeRotation(bottleDragger, 0.4f, 12);
