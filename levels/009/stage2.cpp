@@ -36,8 +36,8 @@ class Level9Stage2 : public Level9FlyingStage {
     RefuseWhenDroppedInVain(*this, doughnutDragger);
     RefuseWhenDroppedInVain(*this, _bird->Get<Dragger>());
     for (int i = 0; i < _weights.Count(); ++i)
-      OnEnter(_bird, kWeights.at(i), [this, i] { TakeWeight(i); });
-    OnEnter(_bird, kDoughnut, [this](auto doughnut) {
+      OnDraggedInto(_bird, kWeights.at(i), [this, i] { TakeWeight(i); });
+    OnDraggedInto(_bird, kDoughnut, [this](auto doughnut) {
       doughnut->Hide();
       _boyAnim->PlayAnimation("ManSad");
       Faint(4);
