@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -10,14 +11,15 @@ class Level10Stage2 : public Stage {
   Ref<Object> _pillow2, _wind, _fallingCotton, _cottonPile;
   Ref<TriggerEmitter> _manTrigger, _pillow;
   Ref<Toucher> _cabinet, _window, _tuft, _catToucher;
+  Ref<Dragger> _bottleDragger, _scissorsDragger;
   Ref<Character> _manAnim, _cat, _cat2;
   Sound heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX;
   Sound waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX, catMeowSFX;
   FIELDS(Stage, _openCabinet, _openWindow, _animatedScissors, _animatedBottle, _pillow2, _wind,
          _fallingCotton, _cottonPile, _manTrigger, _pillow, _cabinet, _window, _tuft, _catToucher,
-         _manAnim, _cat, _cat2, heyProtestMaleAngrySFX, slurpyEatingSFX, windGustFastSFX,
-         cupboardOpenSFX, waterSpillFillSFX, scissorCutSFX, snoringSFX, rubTickleClothPolishWipeSFX,
-         catMeowSFX)
+         _bottleDragger, _scissorsDragger, _manAnim, _cat, _cat2, heyProtestMaleAngrySFX,
+         slurpyEatingSFX, windGustFastSFX, cupboardOpenSFX, waterSpillFillSFX, scissorCutSFX,
+         snoringSFX, rubTickleClothPolishWipeSFX, catMeowSFX)
 
   Tween _encore;
 
@@ -27,9 +29,12 @@ class Level10Stage2 : public Stage {
   }
 
   void Setup() override {
-    OnEnter(_manTrigger, kBottle, [this](auto bottle) { Drench(bottle); });
-    OnEnter(_manTrigger, kCat, [this](auto cat) { Pounce(cat); });
-    OnEnter(_pillow, kScissors, [this](auto scissors) { CutPillow(scissors); });
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {_bottleDragger, _scissorsDragger, _cat->Get<Dragger>()})
+      RefuseWhenDroppedInVain(*this, thing);
+    OnDraggedInto(_manTrigger, kBottle, [this](auto bottle) { Drench(bottle); });
+    OnDraggedInto(_manTrigger, kCat, [this](auto cat) { Pounce(cat); });
+    OnDraggedInto(_pillow, kScissors, [this](auto scissors) { CutPillow(scissors); });
     On(_window->onClick, [this] { LetTheColdIn(); });
     // Fingers cannot pull the stuffing out: the tuft only wiggles.
     On(_tuft->onPress, [this] {

@@ -11,15 +11,15 @@ class Level10Stage3 : public Stage {
   Ref<TriggerEmitter> _seat, _cover;
   Ref<Toucher> _btn, _coverToucher;
   Ref<Swiper> _lever;
-  Ref<Dragger> _plung;
+  Ref<Dragger> _plung, _screwdriverDragger;
   Ref<Object> _animatedPlung, _animatedFlush, _animatedScrewdriver;
   Ref<Object> _dirtOnMan, _fallingScrew, _screwCap;
   Ref<Sprite> _dirt;
   List<Ref<TweenAnimation>> _dirtTween;
   Sound maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX, metalHitPipeSFX;
-  FIELDS(Stage, _man, _seat, _cover, _btn, _coverToucher, _lever, _plung, _animatedPlung,
-         _animatedFlush, _animatedScrewdriver, _dirtOnMan, _fallingScrew, _screwCap, _dirt,
-         _dirtTween, maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX,
+  FIELDS(Stage, _man, _seat, _cover, _btn, _coverToucher, _lever, _plung, _screwdriverDragger,
+         _animatedPlung, _animatedFlush, _animatedScrewdriver, _dirtOnMan, _fallingScrew, _screwCap,
+         _dirt, _dirtTween, maleProtestOhAngrySFX, hitSplatSFX, turnCreakValveSFX, toiletFlushSFX,
          metalHitPipeSFX)
 
   bool _coverRemoved = false;
@@ -28,9 +28,10 @@ class Level10Stage3 : public Stage {
 
   void Setup() override {
     // Let go where nothing takes them, these wag on their way home.
-    RefuseWhenDroppedInVain(*this, _plung);
+    for (const Ref<Dragger>& thing : {_plung, _screwdriverDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     Play(maleProtestOhAngrySFX);
-    OnEnter(_seat, kPlunger, [this](auto plunger) {
+    OnDraggedInto(_seat, kPlunger, [this](auto plunger) {
       _seat->Deactivate();
       ReplaceWith(plunger, _animatedPlung);
       Splash();
@@ -44,7 +45,8 @@ class Level10Stage3 : public Stage {
     StirWhenPressed(
         *this, _coverToucher, metalHitPipeSFX, [this] { return ShakeRotation(_cover, 0.35f, 8); },
         [this] { return _cover->IsActive(); });
-    OnEnter(_cover, kScrewdriver, [this](auto screwdriver) { StartRoutine(Unscrew(screwdriver)); });
+    OnDraggedInto(_cover, kScrewdriver,
+                  [this](auto screwdriver) { StartRoutine(Unscrew(screwdriver)); });
     On(_lever->swipeOptions[0].onSwiped, [this] {
       if (_coverRemoved) Flush();
     });
