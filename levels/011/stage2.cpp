@@ -23,6 +23,9 @@ class Level11Stage2 : public Level11RobotStage {
   bool carpet1Eaten = false;
 
   void Setup() override {
+    // Let go where nothing takes them, these wag on their way home.
+    for (const Ref<Dragger>& thing : {carpet1Dragger, carpet2Dragger, tableTE->Get<Dragger>()})
+      RefuseWhenDroppedInVain(*this, thing);
     StartVacuumSound();
     RobotPatFollowStep1();
     carpet1Dragger->Deactivate();
