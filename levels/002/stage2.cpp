@@ -23,7 +23,9 @@ class Level2Stage2 : public Level2SleeperStage {
     StartSleeping({.batTurnSeconds = 0.15f});
     OnDraggedInto(boxTE, kBat, [this](auto batCollider) { BreakBox(batCollider); });
     OnDraggedInto(humanTE, kGoodThing, [this] { RingAlarm(); });
-    On(crateToucher->onPress, [this] { Refuse(boxTE); });
+    On(crateToucher->onPress, [this] {
+      if (boxTE->IsActive()) Refuse(boxTE);
+    });
     RefuseWhenDroppedInVain(*this, clockDragger);
     _ticking = Sequence()
                    .Call([this] { Play(countdownTickSFX); })
