@@ -53,7 +53,7 @@ class Level82Stage3 : public Stage {
     });
     stoneDragger->Deactivate();
     phoneBoxToucher->Deactivate();
-    LocalMove(girl, Vec3(1.7f, 0.46f, 0), 1.5f).SetEase(Ease::Linear).OnComplete([this] {
+    LocalMove(girl, Vec3(1.1f, 0.46f, 0), 1.5f).SetEase(Ease::Linear).OnComplete([this] {
       girlAnimatorController->PlayAnimation(GIRL_IDLE_ANIM_STATE);
       stoneDragger->Activate();
       phoneBoxToucher->Activate();
