@@ -47,7 +47,8 @@ class Level10Stage2 : public Stage {
       Play(catMeowSFX);
       _encore = ShakeRotation(_cat, 0.4f, 10);
     });
-    On(_cabinet->onClick, [this] {
+    // A press, so that pulling at the scissors that peek out opens the cabinet as a tap does.
+    On(_cabinet->onPress, [this] {
       Play(cupboardOpenSFX);
       _cabinet->Deactivate();
       _openCabinet->Show();
