@@ -24,7 +24,8 @@ class Level1Stage2 : public Stage {
 
   void Setup() override {
     for (int i = 0; i < normalTouchers.Count(); ++i) {
-      On(normalTouchers[i]->onClick, [this] { CallTheTaster(); });
+      // A press, so that an apple pulled at calls the taster as a tap does.
+      On(normalTouchers[i]->onPress, [this] { CallTheTaster(); });
       On(normalTouchers[i]->Get<Snapper>()->onSnapped,
          [this, i](auto mouth) { StartRoutine(Eat(i, mouth)); });
       On(juiceTouchers[i]->onClick, [this, i] { Choose(i); });

@@ -35,7 +35,8 @@ class Level10Stage2 : public Stage {
     OnDraggedInto(_manTrigger, kBottle, [this](auto bottle) { Drench(bottle); });
     OnDraggedInto(_manTrigger, kCat, [this](auto cat) { Pounce(cat); });
     OnDraggedInto(_pillow, kScissors, [this](auto scissors) { CutPillow(scissors); });
-    On(_window->onClick, [this] { LetTheColdIn(); });
+    // Pulled at as well as tapped, the window opens.
+    On(_window->onPress, [this] { LetTheColdIn(); });
     // Fingers cannot pull the stuffing out: the tuft only wiggles.
     On(_tuft->onPress, [this] {
       Play(rubTickleClothPolishWipeSFX);

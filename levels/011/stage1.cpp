@@ -46,8 +46,9 @@ class Level11Stage1 : public Level11ExplosiveStage {
     StirWhenPressed(
         *this, robotToucher, robotBeepsSignalSFX,
         [this] { return ShakeRotation(robotBody, 0.3f, 10); }, [this] { return !broken; });
-    // Hung from its rod, the curtain will not come down by hand: a piece must be cut off.
-    On(curtainToucher->onClick, [this] { Refuse(curtainTE); });
+    // Hung from its rod, the curtain will not come down by hand, tapped or pulled at: a piece must
+    // be cut off.
+    On(curtainToucher->onPress, [this] { Refuse(curtainTE); });
     // A press, so that pulling at the knife that pokes out opens the cabinet as a tap does.
     On(cabinetToucher->onPress, [this] { OpenCabinet(); });
   }
