@@ -40,7 +40,7 @@ class Level4Stage1 : public Stage {
     On(blanketDragger->onDragStarted, [this, blanket] { blanket->image = blanketWipeSprite; });
     On(blanketDragger->onPositionReset, [this, blanket] { blanket->image = blanketSprite; });
     OnDraggedInto(mother, kBlanket, [this] { Chatter(); });
-    On(windowGlassToucher->onClick, [this] { Judder(); });
+    On(windowGlassToucher->onPress, [this] { Judder(); });
   }
 
   // Wrapped in the thin blanket, Mum only chatters on: she needs the fire.
@@ -50,7 +50,7 @@ class Level4Stage1 : public Stage {
     _chatter = Shake(character, 0.4f, {0.05f, 0}, {.vibrato = 30});
   }
 
-  // The window is shut against the cold, and stuck: a tap only makes it judder.
+  // The window is shut against the cold, and stuck: a tap, or a pull, only makes it judder.
   void Judder() {
     if (_judder.IsActive()) return;
     Play(stuckWindowCreakSFX);

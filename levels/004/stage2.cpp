@@ -35,10 +35,10 @@ class Level4Stage2 : public Stage {
       Mistake(0, 0, Vec2(1.55f, -2.95f));
     });
     OnDraggedInto(window, kStone, [this] { StartRoutine(AirTheRoom()); });
-    On(windowToucher->onClick, [this] { Judder(); });
+    On(windowToucher->onPress, [this] { Judder(); });
   }
 
-  // A tap tells the player that the window is stuck, and is no mistake.
+  // A tap, or a pull, tells the player that the window is stuck, and is no mistake.
   void Judder() {
     if (_judder.IsActive()) return;
     Play(stuckWindowCreakSFX);

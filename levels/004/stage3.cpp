@@ -38,11 +38,12 @@ class Level4Stage3 : public Stage {
     On(windowTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (IsDragged(other)) HandleBlanketToWindow(other->GetInParent<Dragger>());
     });
-    On(windowToucher->onClick, [this] { Rattle(); });
+    On(windowToucher->onPress, [this] { Rattle(); });
     PulseFire(0.7f);
   }
 
-  // A tap only rattles what is left of the pane: the hole wants stopping, not touching.
+  // A tap, or a pull, only rattles what is left of the pane: the hole wants stopping, not
+  // touching.
   void Rattle() {
     if (_rattle.IsActive()) return;
     Play(forkClankSFX);
