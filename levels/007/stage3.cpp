@@ -43,10 +43,10 @@ class Level7Stage3 : public Stage {
       Play(distantThunderSFX);
       ShakeRotation(cloud, 0.5f, 8);
     });
-    // Until it rains, the sun only glows where it is: there is no tree yet to shine on.
+    // Until the tree has grown, the sun only glows where it is: there is nothing yet to shine on.
     StirWhenPressed(
         *this, sunToucher, sparklesSFX, [this] { return PunchScale(sunDragger, 0.12f, 0.4f); },
-        [this] { return placedCloudCounter != 2; });
+        [this] { return !sunDragger->IsActive(); });
     sunDragger->Deactivate();
   }
 
