@@ -17,7 +17,7 @@ class Level85Stage5 : public Level85Stage {
          axeRef2, axeBrokeRef, trapTE, chestTE, lockTE, keyDragger, axeDragger, axeBreakSFX,
          keyInsertSFX, spikesHitGretaSFX, spikesHitChestSFX)
 
-  bool gretaDead = false, chestBroken = false;
+  bool gretaDead = false, chestPlaced = false, chestBroken = false;
 
   void Prepare() override { PulseFlame(gretaTorch->Child(0)); }
 
@@ -28,9 +28,10 @@ class Level85Stage5 : public Level85Stage {
 
   void Setup() override {
     On(trapTE->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->HasTag(kGreta)) {
+      // The spikes can reach the chest and Greta behind it in one step, in either order.
+      if (other->HasTag(kGreta) && !chestPlaced) {
         KillGreta();
-      } else if (other->HasTag(kChest)) {
+      } else if (other->HasTag(kGreta) || other->HasTag(kChest)) {
         BreakTheChest();
       }
     });
@@ -38,6 +39,7 @@ class Level85Stage5 : public Level85Stage {
       const auto chest = chestTE->GetObject()->Get<Dragger>();
       if (other->HasTag(kSpot) && chest->IsDragging()) {
         chest->Deactivate();
+        chestPlaced = true;
         Move(chestTE, other->GetObject()->Position(), 0.2f);
       } else if (DraggedBy(other, kAxe)) {
         BreakTheAxe();
@@ -56,6 +58,7 @@ class Level85Stage5 : public Level85Stage {
   }
 
   void BreakTheChest() {
+    if (chestBroken) return;
     Play(spikesHitChestSFX);
     trapTE->GetObject()->Hide();
     const auto chest = chestTE->GetObject();
