@@ -76,6 +76,12 @@ void ExpectLog(Player& player, const Arguments& arguments) {
   throw Failure(fmt::format("no line of the log holds '{}'", arguments[0]));
 }
 
+// The log, since the script began, has held no such line; it is asked now, without waiting.
+void ExpectNoLog(Player& player, const Arguments& arguments) {
+  if (player.Faults().Heard(arguments[0]))
+    throw Failure(fmt::format("a line of the log holds '{}'", arguments[0]));
+}
+
 void PrintTree(const Ref<Object>& object, int depth) {
   std::string line = std::string(2 * static_cast<size_t>(depth), ' ') + object->Name();
   if (!object->IsActiveSelf()) return fmt::print("{} (hidden)\n", line);
@@ -122,6 +128,7 @@ const CommandTable kSight{
      }},
     {"expect text T TEXT", ExpectText},
     {"expect log TEXT", ExpectLog},
+    {"expect no log TEXT", ExpectNoLog},
     {"expect count N NAME", ExpectCount},
     {"tree [T]", Tree},
     {"screenshot FILE [N]", TakeScreenshot},
