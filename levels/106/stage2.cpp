@@ -21,7 +21,8 @@ class Level106Stage2 : public Stage {
          _animBrush3, _greenShade, _light, _greenLight, splashSFX, paintBrushSFX, womanStumbleSFX,
          clickSFX, happyLaughSFX)
 
-  bool _isColored = false, _lightChanged = false, _isLightOn = false, _isHazelPlaced = false;
+  bool _isColored = false, _lightChanged = false, _isLightOn = false, _isHazelPlaced = false,
+       _dippedThisDrag = false;
 
   void Prepare() override {}
 
@@ -34,7 +35,9 @@ class Level106Stage2 : public Stage {
     On(_torch->onTriggerEnter2D, [this](Ref<Collider> other) { OnTorch(other); });
     On(_placement->onTriggerEnter2D, [this](Ref<Collider> other) { OnPlacement(other); });
     On(_torchToucher->onClick, [this] { SwitchOn(); });
-    RefuseWhenDroppedInVain(*this, _brushDragger);
+    // The brush wags on its way home only when it touched nothing: dipped, it goes home painted.
+    On(_brushDragger->onDragStarted, [this] { _dippedThisDrag = false; });
+    RefuseWhenDroppedInVain(*this, _brushDragger, [this] { return !_dippedThisDrag; });
     RefuseWhenDroppedInVain(*this, _hazelTrigger->GetObject()->Get<Dragger>());
   }
 
@@ -47,6 +50,7 @@ class Level106Stage2 : public Stage {
     Play(splashSFX);
     _paintOnBrush->Show();
     _isColored = true;
+    _dippedThisDrag = true;
   }
 
   void OnHazel(const Ref<Collider>& other, const Ref<Character>& hazel,
