@@ -27,7 +27,11 @@ class Level7Stage2 : public Stage {
       RefuseWhenDroppedInVain(*this, thing);
 
     for (const auto& thing : apples) RefuseWhenDroppedInVain(*this, thing);
-    OnDraggedInto(floorTE, kApple, [this](auto apple) { PlaceTheApple(apple); });
+    // One apple is enough: another brought to the pit wags on its way back, as does the knife
+    // once the apple is cut.
+    OnDraggedInto(floorTE, kApple, [this](auto apple) {
+      if (!collectedApple) PlaceTheApple(apple);
+    });
     OnDraggedInto(floorTE, kBluntTool, [this](auto tool) {
       if (applePlaced) StartRoutine(ToolHit(tool));
     });
@@ -35,21 +39,17 @@ class Level7Stage2 : public Stage {
       if (!applePlaced) PlaceStrawberry();
     });
     OnDraggedInto(floorTE, kKnife, [this] {
-      if (applePlaced) StartRoutine(CutApple());
+      if (applePlaced && !appleCut) StartRoutine(CutApple());
     });
     OnDraggedInto(floorTE, kSoil, [this] { BurrySeeds(!appleCut); });
   }
 
   void PlaceTheApple(Ref<Object> apple) {
     Play(popSFX);
-    DeactivateDraggersOfApples();
+    apple->Get<Dragger>()->Deactivate();
     collectedApple = apple;
     apple->Get<Sprite>()->order = 9;
     Move(apple, applePosition, 0.2f).OnComplete([this] { applePlaced = true; });
-  }
-
-  void DeactivateDraggersOfApples() {
-    for (const auto& apple : apples) apple->Deactivate();
   }
 
   Routine ToolHit(Ref<Object> tool) {
@@ -77,7 +77,9 @@ class Level7Stage2 : public Stage {
     appleCut = true;
     ReplaceWith(collectedApple, appleHalfAndSeeds);
     co_await Delay(0.2f);
-    MoveAndRotate(knifeDragger, knifeStartRef, 0.2f);
+    MoveAndRotate(knifeDragger, knifeStartRef, 0.2f).OnComplete([this] {
+      knifeDragger->Activate();
+    });
   }
 
   void BurrySeeds(bool fail) {
