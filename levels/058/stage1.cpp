@@ -131,6 +131,8 @@ class Level58Stage1 : public Stage {
   void Smell(const Ref<Collider>& other, bool left) {
     if (!_isShirtRemoved) return ShirtStillOn(false, 1);
     if (other->GetObject() != rollonDragger->GetObject()) return;
+    // Set down at the spot, the roll-on can touch it again as it settles: a side counts once.
+    if (left ? _isLeftSmellRemoved : _isRightSmellRemoved) return;
     if (!(left ? _isLeftSweatRemoved : _isRightSweatRemoved)) {
       DisableInputs();
       brockAnimatorController->PlayAnimation(BROCK_ANGRY_TOPLESS_ANIM_STATE);
@@ -157,6 +159,7 @@ class Level58Stage1 : public Stage {
   void Sweat(const Ref<Collider>& other, bool left) {
     if (!_isShirtRemoved) return ShirtStillOn(true, 1.5f);
     if (other->GetObject() != tissueDragger->GetObject()) return;
+    if (left ? _isLeftSweatRemoved : _isRightSweatRemoved) return;
     const bool otherDone = left ? _isRightSweatRemoved : _isLeftSweatRemoved;
     (left ? _isLeftSweatRemoved : _isRightSweatRemoved) = true;
     ++_successfulActionsCount;
