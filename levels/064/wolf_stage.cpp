@@ -24,6 +24,9 @@ void Level64Stage::PageSideCheck(const Ref<Collider>& other, bool withSound) {
 }
 
 void Level64Stage::WolfFlight(std::string_view boyHappyState) {
+  // The shivering wolf can meet the torch again before he runs.
+  if (_isWolfFleeing) return;
+  _isWolfFleeing = true;
   _boyAnimationController->PlayAnimation(boyHappyState);
   _wolfAnimationController->PlayAnimation(WOLF_SCARED_ANIM_STATE);
   Play(wolfScaredSFX);

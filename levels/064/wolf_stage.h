@@ -34,6 +34,8 @@ class Level64Stage : public Stage {
 
  private:
   static bool IsDraggedWith(const Ref<Collider>& other);
+
+  bool _isWolfFleeing = false;
 };
 
 }  // namespace pondero
