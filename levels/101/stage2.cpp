@@ -33,7 +33,7 @@ class Level101Stage2 : public Stage {
          shovelDragger, beaverTriggerEmitter, snowmanTriggerEmitter, boingSFX, chompSFX,
          crateBreakSFX, suckPopSFX, chainsawSFX, popSFX, rabbitWish)
 
-  bool _isMistakeTriggered = false, _branch1Cut = false, _branch2Cut = false;
+  bool _isMistakeTriggered = false, _isCompleted = false, _branch1Cut = false, _branch2Cut = false;
   bool _arm1Attached = false, _arm2Attached = false, _carrotAttached = false;
   bool _rabbitHasApple = false;
   bool _axeOverBranch1 = false, _axeOverBranch2 = false;
@@ -170,12 +170,17 @@ class Level101Stage2 : public Stage {
   void OnArmDragEnded(const Ref<Object>& arm, const Ref<Object>& mounted, bool& overSnowman,
                       bool& attached) {
     if (_isMistakeTriggered || !overSnowman || attached) return;
+    // It counts as on from the drop: the last part going on decides the stage, and a try at
+    // anything else while it flies into place would report over the win.
+    attached = true;
+    arm->Get<Dragger>()->Deactivate();
+    if (_carrotAttached && _arm1Attached && _arm2Attached) DisableInputs();
     Play(popSFX);
     LocalRotate(arm, mounted->LocalAngles(), 0.3f).SetEase(Ease::OutBack);
     LocalMove(arm, mounted->Position(), 0.3f)
         .SetEase(Ease::OutBack)
-        .OnComplete([this, arm, mounted, &attached] {
-          attached = true;
+        .OnComplete([this, arm, mounted] {
+          if (_isMistakeTriggered) return;
           mounted->Show();
           arm->Hide();
           CheckLevelComplete();
@@ -257,8 +262,9 @@ class Level101Stage2 : public Stage {
   }
 
   bool CheckLevelComplete() {
-    if (!(_carrotAttached && _arm1Attached && _arm2Attached)) return false;
-    Complete(1);
+    if (_isMistakeTriggered || !(_carrotAttached && _arm1Attached && _arm2Attached)) return false;
+    if (!_isCompleted) Complete(1);
+    _isCompleted = true;
     return true;
   }
 };
