@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -11,9 +11,10 @@ class Level31Stage1 : public Stage {
   // NOLINTNEXTLINE(bugprone-reserved-identifier): the name that the scene sets
   Ref<TriggerEmitter> _man1Black, _man2Blue, _cat, _window, _TV, _plate;
   Ref<Object> _runningCat, _fullPlate, _repairedWindow, _runTarget, _manRunTarget;
+  List<Ref<Dragger>> _banknotes;
   Sound purchaseCashRegisterSFX, angryCatSFX, maleHappyLaughMockSFX;
   FIELDS(Stage, _man1BlackAnim, _poorMan, _cleanMan, _man1Black, _man2Blue, _cat, _window, _TV,
-         _plate, _runningCat, _fullPlate, _repairedWindow, _runTarget, _manRunTarget,
+         _plate, _runningCat, _fullPlate, _repairedWindow, _runTarget, _manRunTarget, _banknotes,
          purchaseCashRegisterSFX, angryCatSFX, maleHappyLaughMockSFX)
   int _unspentMoney = 3;
 
@@ -23,8 +24,11 @@ class Level31Stage1 : public Stage {
   }
 
   void Setup() override {
+    for (auto banknote : _banknotes) RefuseWhenDroppedInVain(*this, banknote);
     OnDraggedInto(_plate, kMoney, [this](auto money) { Buy(money, _plate, _fullPlate); });
     OnDraggedInto(_man2Blue, kMoney, [this](auto money) {
+      // Dressed once, he takes no second banknote.
+      _man2Blue->Deactivate();
       Buy(money, _poorMan, _cleanMan);
       _cleanMan->PlayAnimation("Man3Happy");
     });

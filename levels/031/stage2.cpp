@@ -1,5 +1,5 @@
 #include "engine/text/world_text.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -12,11 +12,13 @@ class Level31Stage2 : public Stage {
   Ref<TriggerEmitter> _number, _sellingTable;
   List<Ref<Toucher>> _melons50, _melons70;
   List<Ref<Object>> _purchasedFruits, _customerFruits;
+  List<Ref<Dragger>> _fruitDraggers;
+  Ref<Dragger> _doughnut;
   Ref<WorldText> _totalAmounTxt, _animatedPlusText, _animatedMinusText;
   Sound levelStartSFX, slideUpSFX, purchaseCashRegisterSFX;
   FIELDS(Stage, _blueMan, _seller1, _seller2, _number, _sellingTable, _melons50, _melons70,
-         _purchasedFruits, _customerFruits, _totalAmounTxt, _animatedPlusText, _animatedMinusText,
-         levelStartSFX, slideUpSFX, purchaseCashRegisterSFX)
+         _purchasedFruits, _customerFruits, _fruitDraggers, _doughnut, _totalAmounTxt,
+         _animatedPlusText, _animatedMinusText, levelStartSFX, slideUpSFX, purchaseCashRegisterSFX)
   int _amount = 10, _purchasedCount = 0, _customerCount = 0;
 
   void Prepare() override {
@@ -27,6 +29,8 @@ class Level31Stage2 : public Stage {
 
   void Setup() override {
     Play(levelStartSFX);
+    RefuseWhenDroppedInVain(*this, _doughnut);
+    for (auto fruit : _fruitDraggers) RefuseWhenDroppedInVain(*this, fruit);
     OnDraggedInto(_number, kZero, [this](auto zero) {
       Play(slideUpSFX);
       zero->Hide();

@@ -15,12 +15,13 @@ class Level31Stage3 : public Stage {
   Ref<Object> _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl, _animatedBowl,
       _bowlOnHead, _runTarget, _thirstyBirds;
   List<Ref<Object>> _birdsFlying, _birdsDrinking;
+  List<Ref<Dragger>> _banknotes;
   Sound dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
       splashSloshThrowWaterSFX, turnCreakValveSFX;
   FIELDS(Stage, _menAnim, _dogAnim, _catAnim, _pool, _bowlOnGround, _dog, _cat, _blackMan, _blueMan,
          _poorMan, _tap, _water, _dogMoney, _catStanding, _eatingCat, _eatingDog, _foodInBowl,
          _animatedBowl, _bowlOnHead, _runTarget, _thirstyBirds, _birdsFlying, _birdsDrinking,
-         dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
+         _banknotes, dogBarkPuppyHappySFX, angryCatSFX, purchaseCashRegisterSFX, birdChirpSFX,
          splashSloshThrowWaterSFX, turnCreakValveSFX)
   bool _poolDone = false, _foodDone = false, _manDone = false;
 
@@ -32,6 +33,7 @@ class Level31Stage3 : public Stage {
   }
 
   void Setup() override {
+    for (auto banknote : _banknotes) RefuseWhenDroppedInVain(*this, banknote);
     OnDraggedInto(_pool, kMoney, [this](auto money) { FillPool(money); });
     OnDraggedInto(_poorMan, kMoney, [this](auto money) { DressBeggar(money); });
     OnDraggedInto(_bowlOnGround, kMoney, [this](auto money) { FillBowl(money); });
@@ -54,6 +56,7 @@ class Level31Stage3 : public Stage {
       RunOff(_dog, 2, 2);
     });
     OnDraggedInto(_blackMan, kMoney, [this](auto money) {
+      DisableInputs();
       money->Hide();
       LocalRotate(_blackMan, kTurnedRound, 0.1f).OnComplete([this] {
         _menAnim[kThief]->PlayAnimation("Man2Run");
