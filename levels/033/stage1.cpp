@@ -16,7 +16,7 @@ class Level33Stage1 : public Level33DuelStage {
   FIELDS(Level33DuelStage, bullet, birdStartRef, birdEndRef, bulletStartRef, bulletEndRef,
          stoneSnapper, blackCowboy, birdAnimator, birdDropStoneTrigger, blackCowboyTE,
          blackCowboyToucher, fallCrashCartoonSFX, birdChirpSFX, slideDownFastSFX)
-  bool birdHasStone = false;
+  bool birdHasStone = false, birdOverOutlaw = false;
   float stoneStartY = 0;
 
   void Prepare() override {
@@ -28,15 +28,19 @@ class Level33Stage1 : public Level33DuelStage {
   void Setup() override {
     stoneStartY = stoneSnapper->Position().y;
     const auto bird = birdAnimator->Get<Toucher>();
-    bird->Deactivate();
-    OnEnteredBy(birdDropStoneTrigger, bird, [bird] { bird->Activate(); });
+    OnEnteredBy(birdDropStoneTrigger, bird, [this] { birdOverOutlaw = true; });
     On(stoneSnapper->onSnapped, [this] {
       Play(birdChirpSFX);
       birdHasStone = true;
     });
-    // With nothing to drop, a tapped bird only wags on its way.
+    // Let go over the outlaw, the stone has had its laugh already.
+    RefuseWhenDroppedInVain(*this, stoneSnapper->GetDragger(), [this] {
+      return !blackCowboyTE->Get<Collider>()->OverlapPoint(stoneSnapper->Position());
+    });
+    // With nothing to drop, or not yet over the outlaw, a tapped bird only wags on its way.
     On(bird->onClick, [this, bird] {
-      if (!birdHasStone) return void(Refuse(bird));
+      if (!IsPlaying()) return;
+      if (!birdHasStone || !birdOverOutlaw) return void(Refuse(bird));
       bird->Deactivate();
       DropStone();
     });

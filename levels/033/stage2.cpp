@@ -30,6 +30,7 @@ class Level33Stage2 : public Level33DuelStage {
   void Setup() override {
     _cloudStartPosition = cloudDragger->Position();
     On(cloudSnapper->onSnapped, [this] { ShootCactus(); });
+    RefuseWhenDroppedInVain(*this, cloudDragger);
     LaughWhenPoked(blackCowboyToucher, blackCowboy);
     On(cactusToucher->onPress, [this] {
       if (IsPlaying()) Refuse(cactus);

@@ -1,4 +1,5 @@
 #include "levels/033/duel_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -32,6 +33,9 @@ class Level33Stage3 : public Level33DuelStage {
   }
 
   void Setup() override {
+    // Unlit at the boots, or let go in the sky, the dynamite and the cloud wag on their way home.
+    RefuseWhenDroppedInVain(*this, dynamiteSnapper->GetDragger());
+    RefuseWhenDroppedInVain(*this, cloudDragger);
     LaughWhenPoked(blackCowboy1Toucher, blackCowboy1);
     LaughWhenPoked(blackCowboy2Toucher, blackCowboy2);
     OnEnteredBy(sunTrigger, dynamiteSnapper, [this] { dynamiteFire->Show(); });
