@@ -34,6 +34,10 @@ class Level34Stage1 : public Stage {
     OnDraggedInto(manBalloonTE, kBalloon,
                   [this] { ballonIsFilled ? StartRoutine(Breathe()) : StartRoutine(Refuse()); });
     On(man2Toucher->onClick, [this] { StartRoutine(JumpIn()); });
+    // Let go where nobody takes it, the balloon wags on its way back; he waves the empty one off.
+    RefuseWhenDroppedInVain(*this, balloonDragger, [this] {
+      return !manBalloonTE->Get<Collider>()->OverlapPoint(balloonDragger->Position());
+    });
     // The weed holds him down whatever a hand does, and the stout man only wonders what to do.
     Stir(man1Toucher, man1Animator, maleWorriedScaredSFX);
     Stir(man3Toucher, man3Animator, huhMaleSurprisedSFX);

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -32,6 +32,7 @@ class Level34Stage2 : public Stage {
     });
     On(iceCreamSwiper->swipeOptions[0].onSwiped, [this] { DropIceCreams(); });
     OnEnter(cloudTE, kCloud, [this] { StartRoutine(Lightning()); });
+    RefuseWhenDroppedInVain(*this, cloudDragger);
   }
 
   void DropIceCreams() {

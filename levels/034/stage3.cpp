@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -24,6 +24,7 @@ class Level34Stage3 : public Stage {
 
   void Setup() override {
     OnDraggedInto(man3TE, kAxe, [this] { StartRoutine(SwingAxe()); });
+    RefuseWhenDroppedInVain(*this, axeDragger);
     On(man3LeaveTE->onTriggerExit2D, [this](Ref<Collider> other) {
       if (other->HasTag(kStoutMan) && IsDragged(other)) man3ReadyToJump = true;
     });
