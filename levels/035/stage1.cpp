@@ -37,6 +37,7 @@ class Level35Stage1 : public Stage {
       StartRoutine(HopIntoNest());
     });
     On(birdBodyToucher->onPress, [this] { StartRoutine(Flap()); });
+    for (auto bouncer : {springDragger, trambolineDragger}) RefuseWhenDroppedInVain(*this, bouncer);
   }
 
   Routine Flap() {

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -34,6 +34,8 @@ class Level35Stage2 : public Stage {
       nailDragger->Deactivate();
       MoveAndRotate(nailDragger, nailPosRef, 0.2f).OnComplete([this] { nailPlaced = true; });
     });
+    for (auto thing : {nailDragger, butterflyDragger, wormDragger})
+      RefuseWhenDroppedInVain(*this, thing);
     On(appleToucher->onClick, [this] { StartRoutine(DropApple(nailPlaced)); });
   }
 

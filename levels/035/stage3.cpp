@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -45,6 +45,7 @@ class Level35Stage3 : public Stage {
     On(nestTE->onTriggerExit2D, [=](Ref<Collider> other) {
       if (other->HasTag(kBranch) && dragger->IsDragging()) nest->attachedBranch = {};
     });
+    RefuseWhenDroppedInVain(*this, dragger);
     On(dragger->onDragEnded, [=, this] {
       if (!nest->attachedBranch) return;
       dragger->Deactivate();

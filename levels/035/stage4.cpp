@@ -33,6 +33,7 @@ class Level35Stage4 : public Stage {
     Play(levelStartSFX);
     On(dogToucher->onClick, [this] { StartRoutine(Whimper()); });
     OnDraggedInto(treeTE, kSnail, [this] { StartRoutine(OilTree()); });
+    RefuseWhenDroppedInVain(*this, snailDragger);
     OnEnter(oilTE, kCat, [this] {
       if (treeOiled) StartRoutine(Slip());
     });

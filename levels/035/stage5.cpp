@@ -37,6 +37,9 @@ class Level35Stage5 : public Stage {
     On(rabbitToucher->onPress, [this] {
       if (IsPlaying() && !rabbitDragger->IsActive()) Refuse(rabbitDragger);
     });
+    RefuseWhenDroppedInVain(*this, coneDragger);
+    RefuseWhenDroppedInVain(*this, rabbitDragger);
+    RefuseWhenDroppedInVain(*this, bushDragger);
     OnEnter(birdTE, kRabbit, [this] { StartRoutine(LureEagle()); });
     OnEnter(birdTE, kCone, [this] {
       Play(kazooTootFunnySFX);
@@ -87,6 +90,8 @@ class Level35Stage5 : public Stage {
   }
 
   Routine Sing(bool loud) {
+    // Heard through the cone, the song has won her: nothing else is tried while it plays.
+    if (loud) DisableInputs();
     birdToucher->Deactivate();
     bird1Animator->PlayAnimation("BirdSings");
     if (!loud) Mistake(1, 1.5f);
