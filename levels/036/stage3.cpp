@@ -21,9 +21,15 @@ class Level36Stage3 : public Level36DinnerStage {
 
   void Setup() override {
     Play(levelStartSFX);
+    // Let go on the other, a spoon is laid across it; carried over it on the way to the noodle, it
+    // leaves it be.
     for (auto spoon : spoons) {
-      OnEnter(spoon, kSpoon, [this, spoon](auto other) {
-        if (IsDragged(spoon) && !spoonsCombined) Combine(spoon, other);
+      On(spoon->Get<Dragger>()->onDragEnded, [this, spoon] {
+        if (spoonsCombined) return;
+        for (auto other : spoons) {
+          if (other != spoon && spoon->Get<Collider>()->IsTouching(other->Get<Collider>()))
+            return Combine(spoon, other);
+        }
       });
     }
     // One spoon alone cannot cut it, and wags.
