@@ -22,6 +22,8 @@ class Level37Stage1 : public Stage {
   void Setup() override {
     Play(levelStartSFX);
     cableDragger->Deactivate();
+    RefuseWhenDroppedInVain(*this, snapper->GetDragger());
+    RefuseWhenDroppedInVain(*this, cableDragger);
     On(snapper->onSnapped, [this] {
       Play(headphoneBreakSFX);
       pinnedToucher->Hide();

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -21,6 +21,7 @@ class Level37Stage3 : public Stage {
 
   void Setup() override {
     volumeSwiper->Deactivate();
+    RefuseWhenDroppedInVain(*this, mirrorSnapper->GetDragger());
     On(mirrorSnapper->onSnapped, [this] {
       UpdateVolumeState(0);
       volumeSwiper->Activate();
