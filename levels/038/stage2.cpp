@@ -48,6 +48,13 @@ class Level38Stage2 : public Stage {
       ++_count;
       if (IsMild()) _soup->color = _pink;
     });
+    // A chilli brought back into the soup makes it hot again.
+    On(_bowl->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (!other->HasTag(kPickedOut)) return;
+      other->SetTag(kChili);
+      --_count;
+      _soup->color = _red;
+    });
     OnDraggedInto(_bowl, kGlass, [this] { AddWater(); });
     // She wants soup, not a drink nor a pat: she only shakes her head.
     OnDraggedInto(_pippaTrigger, kGlass, [this] { Refuse(); });

@@ -9,7 +9,7 @@ class Level38Stage3 : public Stage {
   static constexpr Vec2 kTickOverShelf{-0.25f, 1};
 
   Ref<TriggerEmitter> _crack, _hole, _carpet, _door;
-  Ref<Dragger> _carpetDragger, _sofaDragger;
+  Ref<Dragger> _carpetDragger, _sofaDragger, _chairDragger, _moneyDragger;
   Ref<Object> _animatedHammer, _openDoor, _closeDoor, _moneyInHole, _blockingChair;
   Ref<Object> _mafiaTarget, _chairTarget;
   Ref<Character> _man, _mafia1, _mafia2;
@@ -17,10 +17,11 @@ class Level38Stage3 : public Stage {
   float _targetTime = 15;
   Sound levelStartSFX, doorOpenSFX, mafiaAngrySFX, mafiaWorriedSFX, popSFX, stoneBreakHammerSFX;
   Sound slideDownCartoonFallSFX;
-  FIELDS(Stage, _crack, _hole, _carpet, _door, _carpetDragger, _sofaDragger, _animatedHammer,
-         _openDoor, _closeDoor, _moneyInHole, _blockingChair, _mafiaTarget, _chairTarget, _man,
-         _mafia1, _mafia2, _timeLeft, _targetTime, levelStartSFX, doorOpenSFX, mafiaAngrySFX,
-         mafiaWorriedSFX, popSFX, stoneBreakHammerSFX, slideDownCartoonFallSFX)
+  FIELDS(Stage, _crack, _hole, _carpet, _door, _carpetDragger, _sofaDragger, _chairDragger,
+         _moneyDragger, _animatedHammer, _openDoor, _closeDoor, _moneyInHole, _blockingChair,
+         _mafiaTarget, _chairTarget, _man, _mafia1, _mafia2, _timeLeft, _targetTime, levelStartSFX,
+         doorOpenSFX, mafiaAngrySFX, mafiaWorriedSFX, popSFX, stoneBreakHammerSFX,
+         slideDownCartoonFallSFX)
 
   bool _canHit = false, _isHidden = false, _isBlocked = false, _sPlaced = false, _cPlaced = false;
   float _timer = 0;
@@ -39,6 +40,8 @@ class Level38Stage3 : public Stage {
     On(_crack->onTriggerExit2D, [this](Ref<Collider> other) {
       if (other->HasTag(kCarpet)) _canHit = true;
     });
+    // Laid over the crack again, the rug covers it again.
+    OnEnter(_crack, kCarpet, [this] { _canHit = false; });
     OnEnter(_crack, kHammer, [this](auto hammer) {
       // The rug still lies over the crack: the hammer wags.
       if (!_canHit) return void(Refuse(hammer));
@@ -62,6 +65,7 @@ class Level38Stage3 : public Stage {
       _sPlaced = true;
       MoveMafia();
     });
+    for (auto thing : {_chairDragger, _moneyDragger}) RefuseWhenDroppedInVain(*this, thing);
     OnEnter(_door, kChair, [this](auto chair) {
       Play(popSFX);
       ReplaceWith(chair, _blockingChair);
