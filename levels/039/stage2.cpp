@@ -16,10 +16,11 @@ class Level39Stage2 : public Stage {
   Ref<Toucher> _blenderToucher;
   Ref<Object> _blending, _blended, _allIngredients, _onBtn, _offBtn, _lid;
   Ref<Object> _banana, _apple, _chocolate, _honey, _sugar, _milk, _grapes;
+  List<Ref<Dragger>> _pantry;
   Sound ingredientPopSFX, blenderWhirrSFX, littleGirlMockLaughSFX;
   FIELDS(Stage, _girl, _girlToucher, _blender, _blenderToucher, _blending, _blended,
          _allIngredients, _onBtn, _offBtn, _lid, _banana, _apple, _chocolate, _honey, _sugar, _milk,
-         _grapes, ingredientPopSFX, blenderWhirrSFX, littleGirlMockLaughSFX)
+         _grapes, _pantry, ingredientPopSFX, blenderWhirrSFX, littleGirlMockLaughSFX)
 
   int _count = 0;
 
@@ -44,6 +45,7 @@ class Level39Stage2 : public Stage {
       _girl->PlayAnimation("TessaMcZibboUpset");
       Mistake(1, 0, kCrossOnCounter);
     });
+    for (auto thing : _pantry) RefuseWhenDroppedInVain(*this, thing);
     On(_blenderToucher->onClick, [this] { StartRoutine(Blend()); });
   }
 

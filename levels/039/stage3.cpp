@@ -10,13 +10,13 @@ class Level39Stage3 : public Stage {
   Ref<Toucher> _girlToucher;
   Ref<TriggerEmitter> _window, _stove;
   Ref<Toucher> _fridgeClose, _stoveClose;
-  Ref<Dragger> _chickenOnWindow;
+  Ref<Dragger> _chickenOnWindow, _frozenChicken;
   Ref<Object> _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting;
   Sound fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX,
       littleGirlMockLaughSFX;
   FIELDS(Stage, _girl, _girlToucher, _window, _stove, _fridgeClose, _stoveClose, _chickenOnWindow,
-         _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven, _roasting,
-         fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX,
+         _frozenChicken, _openFridge, _openStove, _chickenInOven, _frozenInOven, _normalInOven,
+         _roasting, fridgeOpenSFX, ovenOpenSFX, freezeIceSFX, ovenCloseSFX, happyWomanLaughSFX,
          littleGirlMockLaughSFX)
 
   bool _isMelted = false;
@@ -37,6 +37,8 @@ class Level39Stage3 : public Stage {
       ReplaceWith(_stoveClose, _openStove);
       Play(ovenOpenSFX);
     });
+    // Let go where nothing takes it, by the shut oven too, the chicken wags on its way back.
+    for (auto chicken : {_frozenChicken, _chickenOnWindow}) RefuseWhenDroppedInVain(*this, chicken);
     OnEnter(_window, kChicken, [this](auto chicken) { Thaw(chicken); });
     OnEnter(_stove, kChicken, [this](auto chicken) {
       if (_isMelted || IsDragged(chicken)) Roast(chicken);
