@@ -41,7 +41,10 @@ void Level22ChaseStage::Setup() {
     DisableInputs();
     return Ride(item, horseAnchor, horseNeighSFX, 1.3f);
   });
-  gag(kSkateboard, [this](auto item) { return Ride(item, skateAnchor, slideUpSFX, 1.5f); });
+  gag(kSkateboard, [this](auto item) {
+    DisableInputs();
+    return Ride(item, skateAnchor, slideUpSFX, 1.5f);
+  });
   gag(kTrampoline, [this](auto item) { return JumpOnTramboline(item); });
   gag(kBarrel, [this](auto item) { return BarrelFall(item); });
   gag(kBomb, [this](auto item) { return Explode(item); });
