@@ -1,5 +1,7 @@
 #include "levels/021/railway_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 void Level21RailwayStage::Update() {
@@ -27,6 +29,12 @@ void Level21RailwayStage::Wriggle(const Ref<Object>& man, const Sound& voice) {
   if (!IsPlaying() || _wriggle.IsActive()) return;
   Play(voice);
   _wriggle = ShakeRotation(man, 0.4f, 6, {.vibrato = 20});
+}
+
+void Level21RailwayStage::RefuseDropsInVain(std::function<bool(const Ref<Dragger>&)> when) {
+  for (const Ref<Dragger>& thing : GetAllInChildren<Dragger>(Inactive::Include)) {
+    RefuseWhenDroppedInVain(*this, thing, [when, thing] { return !when || when(thing); });
+  }
 }
 
 }  // namespace pondero

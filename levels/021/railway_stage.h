@@ -23,6 +23,9 @@ class Level21RailwayStage : public Stage {
   // A tap on a tied man gets a wriggle and a whimper from him, and the rope holds: hands alone
   // undo nothing here.
   void Wriggle(const Ref<Object>& man, const Sound& voice);
+  // Each thing of the stage that is let go where nothing takes it wags as it slides home, while
+  // `when` holds for it.
+  void RefuseDropsInVain(std::function<bool(const Ref<Dragger>&)> when = {});
 
  private:
   void Update() override;

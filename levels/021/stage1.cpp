@@ -28,6 +28,7 @@ class Level21Stage1 : public Level21RailwayStage {
       if (IsPlaying()) Board();
     });
     On(_manToucher->onPress, [this] { Wriggle(_man, maleWorriedScaredSFX); });
+    RefuseDropsInVain();
   }
 
   // The train backs off with its passenger, and the man sees that he is safe.

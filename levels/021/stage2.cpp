@@ -40,6 +40,7 @@ class Level21Stage2 : public Level21RailwayStage {
       knife->Hide();
       _isBearSleeping ? CutRope() : AngerBear();
     });
+    RefuseDropsInVain();
   }
 
   void OnDeactivate() override { _snoring.Stop(); }

@@ -1,5 +1,6 @@
 #include "levels/021/railway_stage.h"
 #include "levels/kit/gags.h"
+#include "levels/kit/over_flags.h"
 
 namespace pondero {
 
@@ -29,6 +30,7 @@ class Level21Stage3 : public Level21RailwayStage {
          treeCreakCrackFellSFX, cartoonPunchSFX, knifeCutSFX, igniteFireStartSFX, bombExplosionSFX)
 
   bool _isBurning = false, _isTreeFallen = false, _isBlown = false, _bearGone = false;
+  bool _dynamiteOverSun = false;
   int _knifeUsed = 0;
 
   void Prepare() override {
@@ -47,11 +49,10 @@ class Level21Stage3 : public Level21RailwayStage {
       _burningDynamite->Show();
       _isBurning = true;
     });
-    // Unlit, the dynamite only wags at the train.
+    // Unlit, the dynamite only wags when it is let go on the train, as anywhere else: carried
+    // past the train on its way to the sun, it keeps still.
     OnDraggedInto(_train, kDynamite, [this] {
-      if (!IsPlaying()) return;
-      if (_isBurning) return BlowUpTrain();
-      Refuse(_dynamiteDragger);
+      if (IsPlaying() && _isBurning) BlowUpTrain();
     });
     OnEnter(_deerTrigger, kDeer, [this](Ref<Collider> deer) { StartRoutine(LureBears(deer)); });
     for (int i = 0; i < _menTrigger.Count(); ++i) {
@@ -60,6 +61,11 @@ class Level21Stage3 : public Level21RailwayStage {
         if (_ropes[i]->IsActiveSelf()) Wriggle(_men[i], maleWorriedScaredSFX);
       });
     }
+    // Let go on the sun, the dynamite has been lit there.
+    TrackOver(*this, _sun, ColliderOf(_dynamiteDragger), _dynamiteOverSun);
+    RefuseDropsInVain([this](const Ref<Dragger>& thing) {
+      return thing != _dynamiteDragger || !_dynamiteOverSun;
+    });
   }
 
   Routine Fell(Ref<Object> axe) {
