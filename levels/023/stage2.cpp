@@ -1,4 +1,5 @@
 #include "levels/023/contest_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -22,6 +23,7 @@ class Level23Stage2 : public Level23EyeStage {
       Play(flagClothRustleSFX);
       ShakeRotation(bandana1, 0.4f, 12);
     });
+    RefuseWhenDroppedInVain(*this, startLineDragger);
     StartRoutine(StarFall());
   }
 

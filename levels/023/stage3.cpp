@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "levels/023/contest_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -35,6 +36,8 @@ class Level23Stage3 : public Level23ContestStage {
       Move(screenDragger, screenSnapPoint, 0.2f);
     });
     OnDraggedInto(satellitteAlienTE, kDish, [this] { StartRoutine(PlaceDish()); });
+    for (const auto& thing : {screenDragger, satelliteDragger})
+      RefuseWhenDroppedInVain(*this, thing);
   }
 
   Routine PlaceDish() {
