@@ -9,11 +9,13 @@ class Level24Stage1 : public Level24WorkshopStage {
   static constexpr Vec2 kCrossOverHammer{0.2f, 1.6f};
 
   Ref<TriggerEmitter> _battery;
+  Ref<Dragger> _batteryDragger;
   Ref<Toucher> _carToucher;
   Ref<Object> _carInFlame, _light, _sparkOnBattery;
   Sound electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX, robotFailureMalfunctionSFX;
-  FIELDS(Level24WorkshopStage, _battery, _carToucher, _carInFlame, _light, _sparkOnBattery,
-         electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX, robotFailureMalfunctionSFX)
+  FIELDS(Level24WorkshopStage, _battery, _batteryDragger, _carToucher, _carInFlame, _light,
+         _sparkOnBattery, electricityBoostPowerupSFX, carHornOldSFX, windowBreakGlassSFX,
+         robotFailureMalfunctionSFX)
   bool _isCharged = false;
   Tween _splutter;
 
@@ -43,6 +45,8 @@ class Level24Stage1 : public Level24WorkshopStage {
     On(_carToucher->onPress, [this] {
       if (IsPlaying()) Splutter();
     });
+    // The flat battery has spluttered at the car already.
+    RefuseDropsInVain(_batteryDragger, _car);
   }
 
   void Splutter() {

@@ -8,10 +8,11 @@ class Level24Stage2 : public Level24WorkshopStage {
   static constexpr auto kFlame = "CustomTag1", kSpray = "CustomTag2";
 
   Ref<TriggerEmitter> _spray, _candle;
+  Ref<Dragger> _sprayDragger;
   Ref<Object> _flamedCar, _greyCar, _animatedSpray, _flameOnSpray, _flameOnAnimatedSpray;
   Sound igniteFireStartSFX, sprayBottleSFX, metalHitPipeSFX;
-  FIELDS(Level24WorkshopStage, _spray, _candle, _flamedCar, _greyCar, _animatedSpray, _flameOnSpray,
-         _flameOnAnimatedSpray, igniteFireStartSFX, sprayBottleSFX, metalHitPipeSFX)
+  FIELDS(Level24WorkshopStage, _spray, _sprayDragger, _candle, _flamedCar, _greyCar, _animatedSpray,
+         _flameOnSpray, _flameOnAnimatedSpray, igniteFireStartSFX, sprayBottleSFX, metalHitPipeSFX)
   bool _isFlamed = false;
 
   void Setup() override {
@@ -31,6 +32,8 @@ class Level24Stage2 : public Level24WorkshopStage {
     });
     SawRuins(2);
     OnEnter(_car, kHammer, [this](auto hammer) { HammerRuins(hammer, 3); });
+    // The can has clinked against the candle already.
+    RefuseDropsInVain(_sprayDragger, _candle);
   }
 
   void PaintFlames() {

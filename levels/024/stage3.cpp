@@ -8,8 +8,9 @@ class Level24Stage3 : public Level24WorkshopStage {
   static constexpr auto kBluntChainsaw = "CustomTag9";
 
   Ref<Object> _fireOnCar, _line1, _line2;
+  Ref<Dragger> _chainsawDragger;
   Sound bonkSFX;
-  FIELDS(Level24WorkshopStage, _fireOnCar, _line1, _line2, bonkSFX)
+  FIELDS(Level24WorkshopStage, _fireOnCar, _line1, _line2, _chainsawDragger, bonkSFX)
   bool _isCut = false;
 
   void Setup() override {
@@ -21,6 +22,7 @@ class Level24Stage3 : public Level24WorkshopStage {
       _isCut ? KnockApart(hammer) : HammerRuins(hammer, 1);
     });
     FireRuins(_fireOnCar, 2);
+    RefuseDropsInVain(_chainsawDragger, _car);
   }
 
   void Score(Ref<Object> saw) {

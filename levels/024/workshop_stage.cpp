@@ -1,5 +1,8 @@
 #include "levels/024/workshop_stage.h"
 
+#include "levels/kit/gags.h"
+#include "levels/kit/over_flags.h"
+
 namespace pondero {
 
 void Level24WorkshopStage::Work(Ref<Object> tool, Ref<TweenAnimation> animated, Ref<Object> look,
@@ -31,6 +34,15 @@ void Level24WorkshopStage::FireRuins(Ref<Object> blaze, int mistakeNo,
     ReplaceWith(fire, blaze);
     Mistake(mistakeNo, 1, crossAt);
   });
+}
+
+void Level24WorkshopStage::RefuseDropsInVain(const Ref<Dragger>& answered,
+                                             const Ref<TriggerEmitter>& answeredBy) {
+  TrackOver(*this, answeredBy, ColliderOf(answered), _answeredOver);
+  for (const Ref<Dragger>& tool : GetAllInChildren<Dragger>(Inactive::Include)) {
+    RefuseWhenDroppedInVain(*this, tool,
+                            [this, tool, answered] { return tool != answered || !_answeredOver; });
+  }
 }
 
 }  // namespace pondero

@@ -23,6 +23,12 @@ class Level24WorkshopStage : public Stage {
   void HammerRuins(Ref<Object> hammer, int mistakeNo);
   // The cross goes where the search puts it, or at `crossAt`.
   void FireRuins(Ref<Object> blaze, int mistakeNo, std::optional<Vec2> crossAt = {});
+  // A tool let go where nothing takes it wags as it slides home; but `answered`, let go over
+  // `answeredBy`, has had its answer there already.
+  void RefuseDropsInVain(const Ref<Dragger>& answered, const Ref<TriggerEmitter>& answeredBy);
+
+ private:
+  bool _answeredOver = false;
 };
 
 }  // namespace pondero
