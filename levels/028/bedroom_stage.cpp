@@ -36,4 +36,10 @@ float Level28BedroomStage::FallAsleep() {
   return _man->PlayAnimationAndGetLength("ManSleeps");
 }
 
+void Level28BedroomStage::RefuseDropsInVain(const Ref<Dragger>& except) {
+  for (const Ref<Dragger>& thing : GetAllInChildren<Dragger>(Inactive::Include)) {
+    if (thing != except) RefuseWhenDroppedInVain(*this, thing);
+  }
+}
+
 }  // namespace pondero

@@ -24,6 +24,8 @@ class Level28BedroomStage : public Stage {
   void KnockOut(Ref<TriggerEmitter> reached, Ref<Object> bat);
   // Returns how long he takes to drop off.
   float FallAsleep();
+  // Each thing but `except` that is let go where nothing takes it wags as it slides home.
+  void RefuseDropsInVain(const Ref<Dragger>& except = {});
 
  private:
   SoundHandle _snoring;

@@ -41,6 +41,8 @@ class Level28Stage1 : public Level28BedroomStage {
     });
     OnEnter(_feet, kBat, [this](auto bat) { KnockOut(_feet, bat); });
     On(_clock->onClick, [this] { RingAlarm(); });
+    // The boots stay where they are put once they are off.
+    RefuseDropsInVain(_shoes);
   }
 
   void TakeShoesOff() {

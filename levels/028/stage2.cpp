@@ -34,6 +34,7 @@ class Level28Stage2 : public Level28BedroomStage {
       Shake(_clock, 1, 0.2f, {.vibrato = 1});
       RingAlarm();
     });
+    RefuseDropsInVain();
   }
 };
 

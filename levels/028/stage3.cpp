@@ -26,6 +26,7 @@ class Level28Stage3 : public Level28BedroomStage {
                   [this](auto tape) { _isCovered ? TapeMask(tape) : TapeBareEyes(); });
     OnDraggedInto(_manTrigger, kBat, [this](auto bat) { KnockOut(_manTrigger, bat); });
     On(_clock->onClick, [this] { RingAlarm(); });
+    RefuseDropsInVain();
   }
 
   void TapeMask(Ref<Object> tape) {
