@@ -1,5 +1,6 @@
 #include "levels/029/zombie_stage.h"
 #include "levels/kit/gags.h"
+#include "levels/kit/over_flags.h"
 
 namespace pondero {
 
@@ -8,9 +9,15 @@ class Level29Stage2 : public Level29MowerStage {
   static constexpr auto kToken = "CustomTag5";
 
   Ref<TriggerEmitter> _mower, _mowerPos;
-  FIELDS(Level29MowerStage, _mower, _mowerPos)
+  Ref<Dragger> _fuelDragger;
+  FIELDS(Level29MowerStage, _mower, _mowerPos, _fuelDragger)
 
-  bool _isMowerParked = false;
+  bool _isMowerParked = false, _fuelOverPlace = false;
+
+  // The fuel has wagged at the empty place already.
+  bool RefusesDrop(const Ref<Dragger>& thing) const override {
+    return thing != _fuelDragger || _isMowerParked || !_fuelOverPlace;
+  }
 
   void Setup() override {
     Level29MowerStage::Setup();
@@ -27,6 +34,7 @@ class Level29Stage2 : public Level29MowerStage {
     OnDraggedInto(_mowerPos, kFuel, [this](auto fuel) {
       if (!_isMowerParked) Refuse(fuel);
     });
+    TrackOver(*this, _mowerPos, ColliderOf(_fuelDragger), _fuelOverPlace);
     OnEnter(_mower, kFuel,
             [this, mower](auto fuel) { Mow(mower, mower->Get<BoxCollider>(), fuel); });
   }

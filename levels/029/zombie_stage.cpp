@@ -1,5 +1,9 @@
 #include "levels/029/zombie_stage.h"
 
+#include <memory>
+
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 namespace {
@@ -22,6 +26,13 @@ void Level29ZombieStage::Setup() {
   };
   On(_pan->onDragStarted, [holdPan] { holdPan(true); });
   On(_pan->onDragEnded, [holdPan] { holdPan(false); });
+  for (const Ref<Dragger>& thing : GetAllInChildren<Dragger>(Inactive::Include)) {
+    const auto hitsBefore = std::make_shared<int>(0);
+    On(thing->onDragStarted, [this, hitsBefore] { *hitsBefore = _hits; });
+    RefuseWhenDroppedInVain(*this, thing, [this, thing, hitsBefore] {
+      return _hits == *hitsBefore && RefusesDrop(thing);
+    });
+  }
 }
 
 void Level29ZombieStage::SetupZombieTrigger(int index) {
@@ -52,6 +63,7 @@ void Level29ZombieStage::StartWalking(float stagger) {
 void Level29ZombieStage::HitWithBat(ZombieData& zombie, Ref<Object> bat) {
   zombie.MoveTween.Kill();
   zombie.Defeated = true;
+  ++_hits;
   if (zombie.AnimBat) ReplaceWith(bat, zombie.AnimBat);
   WaitAndDo(0.5f, [this, body = zombie.Body()] { RotateZombieDown(body); });
 }
@@ -59,6 +71,7 @@ void Level29ZombieStage::HitWithBat(ZombieData& zombie, Ref<Object> bat) {
 void Level29ZombieStage::HitWithPan(ZombieData& zombie) {
   zombie.MoveTween.Kill();
   zombie.Defeated = true;
+  ++_hits;
   _pan->Hide();
   RotateZombieDown(zombie.Body());
 }
@@ -89,6 +102,7 @@ void Level29MowerStage::OnZombieHit(ZombieData& zombie, Ref<Collider> weapon) {
     if (weapon->IsActiveInHierarchy()) HitWithPan(zombie);
   } else if (weapon->HasTag(kBlade) && _isCharged) {
     zombie.Trigger->Deactivate();
+    ++_hits;
     ThrowZombie(zombie.Zombie);
   }
 }

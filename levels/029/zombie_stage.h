@@ -40,6 +40,11 @@ class Level29ZombieStage : public Stage {
   void StartWalking(float stagger);
   void HitWithBat(ZombieData& zombie, Ref<Object> bat);
   void HitWithPan(ZombieData& zombie);
+  // Whether a thing let go where it stopped no zombie, and where nothing else has answered it,
+  // wags as it slides home.
+  virtual bool RefusesDrop(const Ref<Dragger>&) const { return true; }
+
+  int _hits = 0;  // zombies stopped so far
 
  private:
   void SetupZombieTrigger(int index);
