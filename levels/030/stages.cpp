@@ -92,19 +92,29 @@ class Level30Stage5 : public Level30Stage {
   FIELDS(Level30Stage, _yesData, _yesToucher, _noToucher, _colors, writeScribbleShortSFX)
 
   SoundHandle _currentScribbleSound;
+  bool _markedThisDrag = false;
 
   void Setup() override {
     for (const YesData& box : _yesData) {
-      OnEnter(box.Trigger, kEraser, [box] { ReplaceWith(box.Trigger, box.ReplaceWith); });
+      OnEnter(box.Trigger, kEraser, [this, box] {
+        _markedThisDrag = true;
+        ReplaceWith(box.Trigger, box.ReplaceWith);
+      });
       for (int i = 0; i < std::ssize(kCrayons); ++i) {
         OnEnter(box.Trigger, kCrayons[i], [this, box, i] { Scribble(box.Trigger, _colors[i]); });
       }
     }
     for (auto no : _noToucher) On(no->onClick, [this, no] { WinWith(no->Parent(), kTickOnNo); });
     for (auto yes : _yesToucher) On(yes->onClick, [this] { Mistake(1); });
+    // A crayon or the eraser that has marked nothing wags as it goes back to the table.
+    for (const Ref<Dragger>& thing : GetAllInChildren<Dragger>(Inactive::Include)) {
+      On(thing->onDragStarted, [this] { _markedThisDrag = false; });
+      RefuseWhenDroppedInVain(*this, thing, [this] { return !_markedThisDrag; });
+    }
   }
 
   void Scribble(const Ref<Object>& box, Color color) {
+    _markedThisDrag = true;
     _currentScribbleSound.Stop();
     _currentScribbleSound = Play(writeScribbleShortSFX);
     box->Get<Sprite>()->color = color;
