@@ -7,17 +7,22 @@ class Level60Stage4 : public Level60CarStage {
   Ref<TriggerEmitter> gasStationTE;
   Ref<Toucher> carToucher;
   Ref<Sprite> fuelTankSpriteRenderer;
-  float totalFillingTime = 1, carTotalDistance = 5;
+  // The gauge's needle: upright at half a tank, turned right to full, left to empty.
+  OptionalRef<Object> fuelNeedle;
+  float totalFillingTime = 1, carTotalDistance = 5, needleSwing = 80;
   Sound carStallSFX, waterSpillSFX, fuelFillSFX;
-  FIELDS(Level60CarStage, gasStationTE, carToucher, fuelTankSpriteRenderer, totalFillingTime,
-         carTotalDistance, carStallSFX, waterSpillSFX, fuelFillSFX)
+  FIELDS(Level60CarStage, gasStationTE, carToucher, fuelTankSpriteRenderer, fuelNeedle,
+         totalFillingTime, carTotalDistance, needleSwing, carStallSFX, waterSpillSFX, fuelFillSFX)
 
   float filledTime = 0;
   bool isFilling = false, isFull = false;
 
   float Fill() const { return 0.5f + 0.5f * filledTime / totalFillingTime; }
   // The part of the tank that shows empty: 0 when full, 1 when dry.
-  void SetClipUvUp(float clip) { fuelTankSpriteRenderer->fill = 1 - clip; }
+  void SetClipUvUp(float clip) {
+    fuelTankSpriteRenderer->fill = 1 - clip;
+    if (fuelNeedle) fuelNeedle->SetLocalAngle(needleSwing * (2 * clip - 1));
+  }
 
   void Setup() override {
     OnEnter(gasStationTE, "CustomTag1", [this] {

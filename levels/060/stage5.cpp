@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/060/car_stage.h"
 
 namespace pondero {
@@ -8,16 +10,21 @@ class Level60Stage5 : public Level60CarStage {
   Ref<Toucher> carToucher;
   Ref<Object> carTransformParent, carSuccess, carSmokeEffect, explosionEffect, electricityEffect;
   Ref<TriggerEmitter> carTE;
+  // The rev meter over the car, gone once the car is away; its needle turned left at idle sweeps
+  // right as the engine is held revving.
+  OptionalRef<Object> revMeter, revNeedle;
+  float needleSwing = 65;
   Sound carRevLoopSFX, slideDownFastSFX, bombExplosionSFX, robotFailureSFX;
   FIELDS(Level60CarStage, carToucher, carTransformParent, carSuccess, carSmokeEffect,
-         explosionEffect, electricityEffect, carTE, carRevLoopSFX, slideDownFastSFX,
-         bombExplosionSFX, robotFailureSFX)
+         explosionEffect, electricityEffect, carTE, revMeter, revNeedle, needleSwing, carRevLoopSFX,
+         slideDownFastSFX, bombExplosionSFX, robotFailureSFX)
 
   bool carPressed = false, carCanPass = false;
   float passedTime = 0;
   SoundHandle _carRevSound;
 
   void Setup() override {
+    ShowRevs();
     On(carToucher->onPress, [this] {
       carPressed = true;
       carSmokeEffect->Show();
@@ -48,11 +55,17 @@ class Level60Stage5 : public Level60CarStage {
     if (!carPressed) return;
     passedTime += Time::Delta();
     if (passedTime >= 5) carCanPass = true;
+    ShowRevs();
+  }
+
+  void ShowRevs() {
+    if (revNeedle) revNeedle->SetLocalAngle(needleSwing * (1 - 2 * std::min(passedTime / 5, 1.0f)));
   }
 
   void SucceedCar() {
     RestartCarAccelerationSound();
     ReplaceWith(carToucher, carSuccess);
+    if (revMeter) revMeter->Hide();
     Complete(2.5f);
   }
 
