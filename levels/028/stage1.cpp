@@ -1,4 +1,5 @@
 #include "levels/028/bedroom_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -38,6 +39,10 @@ class Level28Stage1 : public Level28BedroomStage {
       ReplaceWith(_bed, _bigBed);
       _expanded = true;
       CheckWin();
+    });
+    // Any other way, the bed only wags: it stretches to the right.
+    On(_bed->onSwiped, [this] {
+      if (IsPlaying() && !_expanded) Refuse(_bed);
     });
     OnEnter(_feet, kBat, [this](auto bat) { KnockOut(_feet, bat); });
     On(_clock->onClick, [this] { RingAlarm(); });
