@@ -1,3 +1,4 @@
+#include "levels/kit/over_flags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -34,6 +35,8 @@ class Level58Stage1 : public Stage {
   int _hazelBagTouchCount = 0, _successfulActionsCount = 0;
   bool _isLeftSweatRemoved = false, _isRightSweatRemoved = false, _isLeftSmellRemoved = false,
        _isRightSmellRemoved = false, _isShirtRemoved = false;
+  // Where the tissue lies: it wipes the side it is let go at, not one it passes on the way.
+  bool _isTissueOverLeft = false, _isTissueOverRight = false, _isCross = false;
   Vec3 _brockShirtInitialPos;
 
  public:
@@ -64,10 +67,11 @@ class Level58Stage1 : public Stage {
        [this](Ref<Collider> other) { Smell(other, true); });
     On(smellRightTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { Smell(other, false); });
-    On(sweatLeftTriggerEmitter->onTriggerEnter2D,
-       [this](Ref<Collider> other) { Sweat(other, true); });
-    On(sweatRightTriggerEmitter->onTriggerEnter2D,
-       [this](Ref<Collider> other) { Sweat(other, false); });
+    On(sweatLeftTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider>) { SweatTouched(); });
+    On(sweatRightTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider>) { SweatTouched(); });
+    TrackOver(*this, sweatLeftTriggerEmitter, ColliderOf(tissueDragger), _isTissueOverLeft);
+    TrackOver(*this, sweatRightTriggerEmitter, ColliderOf(tissueDragger), _isTissueOverRight);
+    On(tissueDragger->onDragEnded, [this] { TissueDropped(); });
   }
 
   std::array<Ref<TriggerEmitter>, 4> Marks() const {
@@ -119,6 +123,8 @@ class Level58Stage1 : public Stage {
   // Something at his armpit while the shirt is on: the shirt goes back on, and he is cross. The
   // sweat reports at once, the smell once the shirt is back.
   void ShirtStillOn(bool reportAtOnce, float delay) {
+    // A tool passing both spots of an armpit, or both armpits, makes him cross once.
+    if (std::exchange(_isCross, true)) return;
     DisableInputs();
     Move(brockShirt, _brockShirtInitialPos, 0.5f).OnComplete([this, reportAtOnce, delay] {
       brockShirt->Get<Sprite>()->SetEnabled(false);
@@ -134,6 +140,7 @@ class Level58Stage1 : public Stage {
     // Set down at the spot, the roll-on can touch it again as it settles: a side counts once.
     if (left ? _isLeftSmellRemoved : _isRightSmellRemoved) return;
     if (!(left ? _isLeftSweatRemoved : _isRightSweatRemoved)) {
+      if (std::exchange(_isCross, true)) return;
       DisableInputs();
       brockAnimatorController->PlayAnimation(BROCK_ANGRY_TOPLESS_ANIM_STATE);
       return Mistake(2, 1);
@@ -156,9 +163,23 @@ class Level58Stage1 : public Stage {
     });
   }
 
-  void Sweat(const Ref<Collider>& other, bool left) {
-    if (!_isShirtRemoved) return ShirtStillOn(true, 1.5f);
-    if (other->GetObject() != tissueDragger->GetObject()) return;
+  void SweatTouched() {
+    if (!_isShirtRemoved) ShirtStillOn(true, 1.5f);
+  }
+
+  void TissueDropped() {
+    if (!_isShirtRemoved || !(_isTissueOverLeft || _isTissueOverRight)) return;
+    // Over both, the nearer side is the one meant.
+    const float x = tissue->Position().x;
+    const bool left =
+        _isTissueOverLeft && (!_isTissueOverRight || std::abs(x - sweatLeft->Position().x) <
+                                                         std::abs(x - sweatRight->Position().x));
+    if (left ? _isLeftSweatRemoved : _isRightSweatRemoved) return;
+    tissueDragger->CancelResetPositionAnimation();
+    Sweat(left);
+  }
+
+  void Sweat(bool left) {
     if (left ? _isLeftSweatRemoved : _isRightSweatRemoved) return;
     const bool otherDone = left ? _isRightSweatRemoved : _isLeftSweatRemoved;
     (left ? _isLeftSweatRemoved : _isRightSweatRemoved) = true;
