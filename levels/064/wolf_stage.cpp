@@ -8,6 +8,8 @@ bool Level64Stage::IsDraggedWith(const Ref<Collider>& other) {
 }
 
 void Level64Stage::WolfCheck(const Ref<Collider>& other) {
+  // Beaten, the wolf bites no more as he shivers.
+  if (_isWolfFleeing) return;
   if (!IsDraggedWith(other) || !(other->HasTag(kBoris) || other->HasTag(kStick))) return;
   Play(wolfAttackSFX);
   _boyAnimationController->PlayAnimation(BOY_ATTACKED_ANIM_STATE);
@@ -16,6 +18,7 @@ void Level64Stage::WolfCheck(const Ref<Collider>& other) {
 }
 
 void Level64Stage::PageSideCheck(const Ref<Collider>& other, bool withSound) {
+  if (_isWolfFleeing) return;
   if (!other->HasTag(kBoris) || !IsDraggedWith(other)) return;
   if (withSound) Play(wolfAttackSFX);
   _boyAnimationController->PlayAnimation(BOY_ATTACKED_ANIM_STATE);
