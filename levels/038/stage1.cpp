@@ -66,6 +66,11 @@ class Level38Stage1 : public Stage {
     On(item->onDragStarted, [=] {
       for (int i = 0; i < pictures.Count(); ++i) pictures[i]->SetEnabled(i >= wornCount);
     });
+    // Let go before it is off him, it is worn again as it was.
+    On(item->onPositionReset, [=] {
+      if (!item->HasTag(kWorn)) return;
+      for (int i = 0; i < pictures.Count(); ++i) pictures[i]->SetEnabled(i < wornCount);
+    });
   }
 
   void Shed(const Ref<Object>& item) {
