@@ -27,7 +27,7 @@ class Level61Stage3 : public Stage {
          tornShirtObject, shirtObject, shirtSpriteRenderer, shirtCutSFX, shirtRemovalSFX,
          catAttackSFX, zururEscapeSFX, scratchingSFX)
 
-  bool _isShirtRemoved = false, _isCatRelaxed = false;
+  bool _isShirtRemoved = false, _isCatRelaxed = false, _isScratched = false;
   Vec3 _combInitialPosition, _combInitialRotation, _shirtInitialPosition;
   Color _shirtInitialColor;
   int _zururBodyInitialSortingOrder = 0;
@@ -143,6 +143,8 @@ class Level61Stage3 : public Stage {
         scratcherDragger->IsDragging());
     Say("Current state - Cat relaxed: {}, Shirt removed: {}", _isCatRelaxed, _isShirtRemoved);
     if (!isScratcher || !scratcherDragger->IsDragging()) return;
+    // The scratcher can meet his back more than once as it lands: the first touch decides.
+    if (std::exchange(_isScratched, true)) return;
     DisableInputs();
     AnimateScratcher();
     if (_isCatRelaxed && _isShirtRemoved) {
