@@ -1,5 +1,6 @@
 #include "game/level/tools/dragger.h"
 
+#include "engine/async/wait.h"
 #include "engine/audio/audio.h"
 #include "engine/base/seam.h"
 #include "engine/base/time.h"
@@ -47,11 +48,16 @@ void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
 
 void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
   _return.Kill();
+  _arriving.Stop();
   const bool local = autoResetSpace == Space::Local;
   if (useAnimation && autoResetDuration > 0) {
     _return = local ? LocalMove(this, _initialPosition, autoResetDuration)
                     : Move(this, _initialPosition, autoResetDuration);
-    if (callPositionResetCallback) _return.OnComplete([this] { onPositionReset(); });
+    _return.OnComplete([this, callPositionResetCallback] {
+      // The tweens run after the physics: the last move home is seen in the next step.
+      _arriving = StartRoutine([]() -> Routine { co_await NextFixedStep(); });
+      if (callPositionResetCallback) onPositionReset();
+    });
   } else {
     local ? SetLocalPosition(_initialPosition) : SetPosition(_initialPosition);
     if (callPositionResetCallback) onPositionReset();
@@ -61,6 +67,7 @@ void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
 
 void Dragger::CancelResetPositionAnimation(bool callPositionResetCallback) {
   _return.Kill();
+  _arriving.Stop();
   if (callPositionResetCallback) onPositionReset();
 }
 
@@ -79,6 +86,7 @@ void Dragger::Deactivate() {
 void Dragger::StartDrag(Vec2 pointer) {
   if (_isDragging || !TakesPointer()) return;
   _return.Kill();
+  _arriving.Stop();
   _grabOffset = Position() - OnFreeAxes(pointer);
   if (useFingerOffset) _grabOffset += fingerOffset;
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
@@ -110,6 +118,11 @@ Vec2 Dragger::OnFreeAxes(Vec2 pointer) const {
 bool IsDragged(const Ref<Object>& object) {
   const auto dragger = object ? object->GetInParent<Dragger>() : Ref<Dragger>();
   return dragger && dragger->IsDragging();
+}
+
+bool IsSlidingHome(const Ref<Object>& object) {
+  const auto dragger = object ? object->GetInParent<Dragger>() : Ref<Dragger>();
+  return dragger && dragger->IsSlidingHome();
 }
 
 }  // namespace pondero

@@ -33,6 +33,8 @@ class Dragger : public ColliderTool, public IPointerHandler {
   Event<> onPositionReset;  // it is home again
 
   bool IsDragging() const { return _isDragging; }
+  // Let go, and on its way home; until the physics has seen it arrive.
+  bool IsSlidingHome() const { return _return.IsActive() || _arriving.IsRunning(); }
   // Home, in the `autoResetSpace`.
   Vec3 InitialPosition() const { return _initialPosition; }
 
@@ -65,10 +67,13 @@ class Dragger : public ColliderTool, public IPointerHandler {
   Vec3 _grabOffset;
   Box _dragBounds;
   Tween _return;
+  RoutineHandle _arriving;  // home, for the physics step that has yet to see the last move
 };
 ENUM_NAMES(Dragger::Space, World, Local)
 
 // Whether the player is dragging this, or something that it is a part of.
 bool IsDragged(const Ref<Object>& object);
+// Whether this, or something that it is a part of, is sliding home after the player let it go.
+bool IsSlidingHome(const Ref<Object>& object);
 
 }  // namespace pondero
