@@ -20,6 +20,8 @@ void ListenTapTheTagged(Stage& stage, const List<Ref<Toucher>>& touchers, TapThe
       if (how.onTap) how.onTap(toucher);
       const Ref<Object> thing = toucher->GetObject();
       TapPulse(stage, thing, [&stage, thing, how] {
+        // A pop that ends after the stage was decided by an earlier one reports nothing.
+        if (!stage.IsPlaying()) return;
         if (thing->HasTag(how.tag) && (!how.ready || how.ready()))
           stage.Complete(0.5f);
         else

@@ -68,8 +68,8 @@ TEST_F(TapPulseTest, OnlyTheTaggedOneOnceReadyWins) {
   }
 }
 
-// Unblocked, a second tap in the first one's pop pops too, and its report is the one refused.
-TEST_F(TapPulseTest, ASecondTapInThePopPopsTooAndIsRefused) {
+// Unblocked, a second tap in the first one's pop pops too, and the first report stands alone.
+TEST_F(TapPulseTest, ASecondTapInThePopPopsTooAndReportsNothing) {
   int barks = 0;
   Start({.onTap = [&](const Ref<Toucher>&) { ++barks; }});
   Tap("b");
@@ -78,7 +78,7 @@ TEST_F(TapPulseTest, ASecondTapInThePopPopsTooAndIsRefused) {
   Advance(0.6);
   EXPECT_EQ(barks, 2);
   EXPECT_THAT(reports, ElementsAre(-1));
-  EXPECT_TRUE(Logged("Cannot call Mistake"));
+  EXPECT_FALSE(Logged("Cannot call Mistake"));
 }
 
 }  // namespace
