@@ -3,13 +3,14 @@
 namespace pondero {
 
 // The man wants to surf down the cliff, and it is dry. The cloud, put over the cliff and tapped
-// three times, rains a wave onto the slope; then he rides it down to the dog.
+// three times, fills the dry pond until it spills a wave onto the slope; then he rides it down to
+// the dog.
 class Level69Stage3 : public Stage {
   static constexpr auto MAN_IDLE_ANIM_STATE = "ManSurfIdle", MAN_SURF_ANIM_STATE = "ManSurfing",
                         MAN_HAPPY_ANIM_STATE = "ManSurfHappy", MAN_FALL_ANIM_STATE = "ManSurfFalls",
                         DOG_IDLE_ANIM_STATE = "DogIdle", DOG_JUMP_ANIM_STATE = "DogJump";
 
-  Ref<Object> man, waterSpray, rainParrent;
+  Ref<Object> man, waterSpray, rainParrent, pondWater;
   Ref<Character> manAnimatorController, dogAnimatorController;
   Ref<Dragger> pageDragger, manDragger, cloudDragger;
   Ref<Snapper> cloudSnapper;
@@ -17,10 +18,10 @@ class Level69Stage3 : public Stage {
   Ref<TriggerEmitter> cloudSnapPoint, hillStartTriggerEmitter;
   Sound stageStartSFX, manFallSFX, rainStartSFX, waterGushSFX, surfStartSFX, surfDogHappySFX,
       cloudRumbleSFX;
-  FIELDS(Stage, man, waterSpray, rainParrent, manAnimatorController, dogAnimatorController,
-         pageDragger, manDragger, cloudDragger, cloudSnapper, cloudToucher, cloudSnapPoint,
-         hillStartTriggerEmitter, stageStartSFX, manFallSFX, rainStartSFX, waterGushSFX,
-         surfStartSFX, surfDogHappySFX, cloudRumbleSFX)
+  FIELDS(Stage, man, waterSpray, rainParrent, pondWater, manAnimatorController,
+         dogAnimatorController, pageDragger, manDragger, cloudDragger, cloudSnapper, cloudToucher,
+         cloudSnapPoint, hillStartTriggerEmitter, stageStartSFX, manFallSFX, rainStartSFX,
+         waterGushSFX, surfStartSFX, surfDogHappySFX, cloudRumbleSFX)
 
   bool _isCloudSnapped = false, _isRaining = false, _isMistakeTriggered = false;
   int _cloudTouchCount = 0;
@@ -78,6 +79,9 @@ class Level69Stage3 : public Stage {
     cloudToucher->Hide();
     co_await Delay(0.3f);
     ScaleY(rainParrent, 1.8f, 1.5f);
+    // The pond fills up to its old line first, so that the wave is seen to come from it.
+    const Ref<Sprite> water = pondWater->Get<Sprite>();
+    TweenValue(0, 1, 1.6f, [water](float share) { water->fill = share; });
     co_await Delay(2);
     Move(pageDragger, Vec3{-0.1f, -0.1f, -0.1f}, 0.5f);
     co_await Delay(0.6f);
