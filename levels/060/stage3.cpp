@@ -2,8 +2,9 @@
 
 namespace pondero {
 
-// A boulder blocks the road. Load the small rock on the car, drive, and brake: the rock flies on
-// and smashes the boulder. The axe only breaks on it, and the car on its own is wrecked.
+// A boulder blocks the road. Load the small rock into the catapult on the car, drive, and brake:
+// the arm swings over and the rock flies on and smashes the boulder. The axe only breaks on it, and
+// the car on its own is wrecked.
 class Level60Stage3 : public Level60CarStage {
   Ref<Toucher> carToucher;
   Ref<Object> carFrontPivot, carRockHitPoint, normalCar, crashedCar, rockOnCar,
@@ -11,11 +12,12 @@ class Level60Stage3 : public Level60CarStage {
       brokenAxeSmashed;
   Ref<Dragger> rockDragger;
   Ref<TriggerEmitter> carRockTE, bigRockTE;
+  OptionalRef<Object> catapultArm;
   Sound bombExplosionSFX, shovelBreakSFX, carBrakingSFX, stoneBreakSFX;
   FIELDS(Level60CarStage, carToucher, carFrontPivot, carRockHitPoint, normalCar, crashedCar,
          rockOnCar, smallRockThrownPoint, bigRockNormal, bigRockSmashed, axeNormal, brokenAxe,
-         brokenAxeNormal, brokenAxeSmashed, rockDragger, carRockTE, bigRockTE, bombExplosionSFX,
-         shovelBreakSFX, carBrakingSFX, stoneBreakSFX)
+         brokenAxeNormal, brokenAxeSmashed, rockDragger, carRockTE, bigRockTE, catapultArm,
+         bombExplosionSFX, shovelBreakSFX, carBrakingSFX, stoneBreakSFX)
 
   bool isCarMoving = false, isRockOnCar = false, isRockSmashed = false;
 
@@ -76,6 +78,8 @@ class Level60Stage3 : public Level60CarStage {
 
   void ThrowRock() {
     KillTweens(rockOnCar);
+    // Cocked back along the roof, the arm swings up over its hub onto the stop bar.
+    if (catapultArm) LocalRotate(catapultArm, Vec3{0, 0, -105}, 0.2f).SetEase(Ease::OutQuad);
     Move(rockOnCar, smallRockThrownPoint, 0.5f).OnComplete([this] {
       rockOnCar->Hide();
       isRockSmashed = true;
