@@ -21,6 +21,8 @@ class Level41Stage1 : public Level41VolcanoStage {
   void Setup() override {
     _levelStartSound = Play(levelStartSFX);
     On(snapper->onSnapped, [this] { WakeUp(); });
+    // Thrown at him, or put down anywhere but the pond, the stone wakes nobody.
+    RefuseWhenDroppedInVain(*this, snapper->GetDragger());
     ListenToVolcano({.landing = {-0.8f, -0.8f, 0}}, [this] { StopLevelStartSound(); });
     // A poke only makes him snore louder.
     StirWhenPressed(*this, dinosaurToucher, snoringSFX,

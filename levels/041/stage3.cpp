@@ -1,4 +1,5 @@
 #include "levels/041/volcano_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -29,6 +30,8 @@ class Level41Stage3 : public Level41VolcanoStage {
     ListenToVolcano({.landing = {-0.6f, -0.8f, 0}, .lavaGrows = true},
                     [this] { ReplaceWith(idleDirties, hurtDirties); });
     On(toothpickToucher->onPress, [this] { PickUp(); });
+    // Let go away from the teeth, the toothpick wags on its way back.
+    RefuseWhenDroppedInVain(*this, toothpickDragger);
     On(toothpickTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (!toothpickDragger->IsDragging()) return;
       if (other->HasTag(kEye)) {
