@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -62,6 +63,8 @@ class Level42Stage3 : public Stage {
       }
     });
     wandaAnimator->PlayAnimation(WANDA_SAD_ANIM_STATE);
+    // Put on the couch before two springs wait on its seat, she gets up and goes back.
+    RefuseWhenDroppedInVain(*this, wandaDragger);
   }
 
   void OnKnifeTriggered() {
