@@ -1,4 +1,5 @@
 #include "levels/043/walk_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -41,6 +42,8 @@ class Level43Stage2 : public Level43WalkStage {
       BreakTheGlass();
     });
     On(fluteSnapper->onSnapped, [this] { CharmTheSnake(); });
+    // Swung at the snake, or anywhere but the case, the mop does nothing while the case stands.
+    RefuseWhenDroppedInVain(*this, mopDragger, [this] { return glassTrigger->IsActive(); });
     Walk(MAN_WALK_WITH_BOTH_HANDS_UP_ANIM_STATE);
     ScaleTo(snake, Vec3{0.52f, 0.52f, 1}, 0.5f)
         .From(Vec3{0.5f, 0.5f, 1})

@@ -1,4 +1,5 @@
 #include "levels/043/walk_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -47,6 +48,8 @@ class Level43Stage3 : public Level43WalkStage {
     On(iceTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() == manFootTrigger->GetObject()) ReachTheIce();
     });
+    // The blade wants a boot to go under: on his bare shoes, or anywhere else, the knife goes back.
+    RefuseWhenDroppedInVain(*this, knifeDragger);
     Walk(MAN_WALK_WITH_BOTH_HANDS_UP_ANIM_STATE, [this] {
       if (hasBlades) Complete(0);
     });
