@@ -4,13 +4,14 @@ namespace pondero {
 
 // The cat eats only chicken, so it must first think "chicken": the word from the question does it.
 class Level44Stage2 : public Stage {
-  static constexpr auto kWord = "CustomTag1", kFish = "CustomTag2";
+  static constexpr auto kFish = "CustomTag2";
 
   Ref<Character> _catAnim, _zururAnim;
   Ref<TriggerEmitter> _cat, _zurur;
-  Ref<Object> _chickenTxt, _catMouth;
+  Ref<Snapper> _chickenWord;
+  Ref<Object> _catMouth;
   Sound levelStartSFX, popSFX, catEatSFX;
-  FIELDS(Stage, _catAnim, _zururAnim, _cat, _zurur, _chickenTxt, _catMouth, levelStartSFX, popSFX,
+  FIELDS(Stage, _catAnim, _zururAnim, _cat, _zurur, _chickenWord, _catMouth, levelStartSFX, popSFX,
          catEatSFX)
 
   bool _canEat = false;
@@ -22,15 +23,14 @@ class Level44Stage2 : public Stage {
 
   void Setup() override {
     Play(levelStartSFX);
+    // The word goes into the cat's thought bubble.
+    On(_chickenWord->onSnapped, [this] {
+      _canEat = true;
+      Play(popSFX);
+    });
     On(_cat->onTriggerEnter2D, [this](Ref<Collider> other) {
       auto thing = other->GetObject();
-      if (other->HasTag(kWord)) {
-        thing->GetInParent<Dragger>()->Deactivate();
-        thing->SetParent(_chickenTxt);
-        thing->SetLocalPosition({});
-        _canEat = true;
-        Play(popSFX);
-      } else if (other->HasTag(kFish) && _canEat) {
+      if (other->HasTag(kFish) && _canEat) {
         _cat->Deactivate();
         _catAnim->PlayAnimation("CatEats");
         thing->SetParent(_catMouth);

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -11,9 +12,11 @@ class Level44Stage3 : public Stage {
   Ref<Toucher> _zururToucher;
   Ref<TriggerEmitter> _zururTrigger, _sponge, _detergent;
   Ref<Object> _tongue, _animPlate1, _animPlate2;
+  Ref<Dragger> _plate1, _plate2;
   Sound levelStartSFX, popSFX, cartoonLickingSlurpSFX;
   FIELDS(Stage, _catAnim, _zururAnim, _zurur, _zururToucher, _zururTrigger, _sponge, _detergent,
-         _tongue, _animPlate1, _animPlate2, levelStartSFX, popSFX, cartoonLickingSlurpSFX)
+         _tongue, _animPlate1, _animPlate2, _plate1, _plate2, levelStartSFX, popSFX,
+         cartoonLickingSlurpSFX)
 
   int _count = 0;
   bool _canLick = false;
@@ -27,14 +30,23 @@ class Level44Stage3 : public Stage {
     Play(levelStartSFX);
     On(_zurur->swipeOptions[0].onSwiped, [this] { ShowTheTongue(); });
     On(_zururToucher->onClick, [this] { ShowTheTongue(); });
-    On(_zururTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
+    const auto lick = [this](const Ref<Collider>& other) {
       if (!_canLick) return;
       if (other->HasTag(kPlate1)) {
         Lick(other, _animPlate1);
       } else if (other->HasTag(kPlate2)) {
         Lick(other, _animPlate2);
       }
+    };
+    On(_zururTrigger->onTriggerEnter2D, lick);
+    // A plate taken up again at his mouth, as it slides home from there, never comes in anew: held
+    // there once his tongue is out, it is licked all the same.
+    On(_zururTrigger->onTriggerStay2D, [lick](const Ref<Collider>& other) {
+      if (IsDragged(other->GetObject())) lick(other);
     });
+    // A plate at his mouth before his tongue is out, or anywhere else, goes back as dirty as it
+    // was.
+    for (const auto& plate : {_plate1, _plate2}) RefuseWhenDroppedInVain(*this, plate);
     for (auto cleaner : {_sponge, _detergent}) {
       On(cleaner->onTriggerEnter2D, [this, cleaner](Ref<Collider> other) {
         if (!other->HasTag(kPlate1) && !other->HasTag(kPlate2)) return;
