@@ -94,9 +94,10 @@ class Level45Stage1 : public Level45AgentStage {
     Play(thudWoodSFX);
   }
 
+  // Over a column, however high or low it is let go, a box falls to the bottom of that column.
   void OnBoxDropped(Ref<Dragger> box) {
     const Cell cell = WorldToGrid(box->Position());
-    if (!IsValidGridPosition(cell)) {
+    if (cell.first < 0 || cell.first >= GRID_WIDTH) {
       const auto parent = box->Parent();
       const Vec3 home = parent ? parent->ToWorld(box->InitialPosition()) : box->InitialPosition();
       const Cell homeCell = WorldToGrid(home);
