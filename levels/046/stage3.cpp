@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "levels/046/hammer_stage.h"
+#include "levels/kit/hammer.h"
 
 namespace pondero {
 
@@ -68,9 +69,11 @@ class Level46Stage3 : public Level46HammerStage {
     }
     for (int i = 0; i < allThorns.Count(); ++i) {
       if (!allThorns[i]) continue;
+      // Only a swing breaks a spike: a hammer left lying on the path breaks none as the land
+      // slides beneath it.
       On(allThorns[i]->onTriggerEnter2D, [this, i](const Ref<Collider>& other) {
-        if (!_thornBrokenStates[i] && (other == hammerBreakCollider || other->HasTag("Player")))
-          BreakThorn(i);
+        const bool swung = other == hammerBreakCollider && IsSwung(*this, hammerDragger);
+        if (!_thornBrokenStates[i] && (swung || other->HasTag("Player"))) BreakThorn(i);
       });
     }
     if (enableCharacterTouchFail && characterDragger)
@@ -155,9 +158,10 @@ class Level46Stage3 : public Level46HammerStage {
             }));
   }
 
-  // Also on his way home: the hit stops the walk, which is why the walk is a tween of his.
+  // Also on his way home: the hit stops the walk, which is why the walk is a tween of his. Only a
+  // swing hits him: falling, he may land on the hammer where it lies, and that hurts no more.
   void Hit(const Ref<Collider>& other) {
-    if (_characterHit || other != hammerBreakCollider) return;
+    if (_characterHit || other != hammerBreakCollider || !IsSwung(*this, hammerDragger)) return;
     _characterHit = true;
     KillTweens(character);
     DisableInputs();
