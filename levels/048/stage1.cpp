@@ -52,8 +52,9 @@ class Level48Stage1 : public Stage {
     _bodyIsReady = _leftArmFilled = _rightArmFilled = _leftLegFilled = _rightLegFilled = false;
     for (const LimbSlot& each : Slots()) each.slot->Hide();
     WaitAndDo(0.5f, [this] { bodySnapperCollider->SetEnabled(true); });
+    // A biscuit dragged on across the tray touches place after place: the first one reports.
     On(bodyTriggerEmitter->onTriggerEnter2D, [this](const Ref<Collider>& other) {
-      if (other != bodySnapperCollider && other != bodyCollider) Mistake(1, 1);
+      if (IsPlaying() && other != bodySnapperCollider && other != bodyCollider) Mistake(1, 1);
     });
     On(bodySnapper->onSnapped, [this](Ref<TriggerEmitter> slot) { PlaceBody(slot); });
     const Ref<Collider> allowed[] = {bodySnapperCollider,     leftArmSnapperCollider,
@@ -63,7 +64,7 @@ class Level48Stage1 : public Stage {
                                      leftLegCollider,         rightLegCollider};
     for (const LimbSlot& each : Slots()) {
       On(each.slot->onTriggerEnter2D, [this, allowed](const Ref<Collider>& other) {
-        if (std::ranges::find(allowed, other) == std::end(allowed)) Mistake(1, 1);
+        if (IsPlaying() && std::ranges::find(allowed, other) == std::end(allowed)) Mistake(1, 1);
       });
     }
     for (const auto& [limb, dragger] :

@@ -97,7 +97,8 @@ class Level48Stage3 : public Stage {
     const auto watch = [this](const Ref<TriggerEmitter>& slot, std::function<bool()> minds,
                               std::function<bool(const Ref<Collider>&)> allowed) {
       On(slot->onTriggerEnter2D, [this, minds, allowed](const Ref<Collider>& other) {
-        if (minds() && !allowed(other)) Mistake(1, 1);
+        // Dragged on across the board, a piece touches place after place: the first one reports.
+        if (IsPlaying() && minds() && !allowed(other)) Mistake(1, 1);
       });
     };
     const auto always = [] { return true; };
