@@ -1,4 +1,5 @@
 #include "engine/text/world_text.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -74,7 +75,11 @@ class Level49Stage1 : public Stage {
   }
 
   void PaintAt(int i) {
-    if (_selectedButtonIndex < 0) return;
+    // No paint on the brush yet: the square wags, and the move is not spent.
+    if (_selectedButtonIndex < 0) {
+      Refuse(_gridElements[i]);
+      return;
+    }
     Play(paintWetBrushSFX);
     _remainingMovesText->text = std::to_string(--_remainingMoves);
     for (const int cell : {i, i - 4, i + 4}) Paint(cell);
