@@ -1,5 +1,7 @@
 #include "levels/065/path_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 REGISTER_COMPONENT(Level65Stage1);
@@ -22,6 +24,11 @@ void Level65Stage::Setup() {
 }
 
 void Level65Stage::Tap(const Ref<Level65SquareFeature>& square) {
+  // The path never goes back: a square already on it wags, and it costs nothing.
+  if (square->IsClicked()) {
+    Refuse(square->GetObject());
+    return;
+  }
   if (IsNeighbourSquare(square) &&
       std::abs(square->NumberOnSquare - currentSquareFeature->NumberOnSquare) == 1) {
     Play(correctTileSFX);

@@ -22,7 +22,6 @@ void Level65SquareFeature::MarkAsCurrent() {
   SquareSpriteRenderer->color = greenColor;
   SquareSpriteRenderer->Show();
   Fade(SquareSpriteRenderer, greenColor.a, 0.4f).From(0);
-  SquareToucher->Deactivate();
 }
 
 void Level65SquareFeature::MarkAsMistake() {

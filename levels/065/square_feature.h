@@ -20,7 +20,7 @@ class Level65SquareFeature : public Actor {
   bool IsClicked() const { return _isClicked; }
 
   void Initialize(Color green, Color red);
-  // The path has reached it: it turns green and takes no more taps.
+  // The path has reached it: it turns green, and the path may not come back to it.
   void MarkAsCurrent();
   // It blinks red.
   void MarkAsMistake();
