@@ -50,6 +50,11 @@ class Level68Stage2 : public Stage {
     _manSnapper->GetDragger()->Deactivate();
     _dogSnapper->GetDragger()->Deactivate();
     for (const auto& ant : _antSnappers) On(ant->onSnapped, [this] { OnAnyAntDroppedToDog(); });
+    // Until he holds the sugar, neither the man nor the dog will be moved.
+    for (const auto& stays : {_manSnapper, _dogSnapper})
+      On(stays->Get<Toucher>()->onPress, [this, stays] {
+        if (!stays->GetDragger()->IsActive() && !_areManAndDogSwapped) Refuse(stays->GetObject());
+      });
     // The towel only smears the sugar about: the dog shakes it off.
     OnDraggedInto(_dogTriggerEmitter, "CustomTag2",
                   [](Ref<Collider> towel) { Refuse(towel->GetObject()); });
