@@ -1,5 +1,7 @@
 #include "levels/070/pole_grid_stage.h"
 
+#include "levels/kit/gags.h"
+
 namespace pondero {
 
 REGISTER_COMPONENT(Level70Stage1);
@@ -37,7 +39,11 @@ void Level70Stage1::InitializeGrid() {
 }
 
 void Level70Stage1::InitializePoleDraggers() {
-  for (const auto& pole : _poleDragger) On(pole->onDragEnded, [this, pole] { TryPlacePole(pole); });
+  for (const auto& pole : _poleDragger) {
+    On(pole->onDragEnded, [this, pole] { TryPlacePole(pole); });
+    // Let go on a block, on a pole, or off the board, it wags on its way back to the tray.
+    RefuseWhenDroppedInVain(*this, pole);
+  }
 }
 
 void Level70Stage1::TryPlacePole(const Ref<Dragger>& poleDragger) {
