@@ -12,13 +12,12 @@ class Level72Stage1 : public Level72Stage {
   Ref<Toucher> pencilToucher;
   Ref<TriggerEmitter> manMouthTE;
   Ref<Object> pumpAnchor, pumpsPencil, sausage, sausageLastRef, pumpLastRef;
-  bool manSaved = false;
   Sound bowlPlaceSFX, pencilPlaceSFX, pumpSuckSFX, pumpInhaleSFX;
   FIELDS(Level72Stage, manAnimator, pumpSwiper, bowlDragger, pencilDragger, pencilToucher,
-         manMouthTE, pumpAnchor, pumpsPencil, sausage, sausageLastRef, pumpLastRef, manSaved,
-         bowlPlaceSFX, pencilPlaceSFX, pumpSuckSFX, pumpInhaleSFX)
+         manMouthTE, pumpAnchor, pumpsPencil, sausage, sausageLastRef, pumpLastRef, bowlPlaceSFX,
+         pencilPlaceSFX, pumpSuckSFX, pumpInhaleSFX)
 
-  bool _pumpedIn = false;
+  bool _pencilIn = false, _pumpedIn = false;
 
   void Prepare() override {
     manAnimator->PlayAnimation("ManIdle");
@@ -26,7 +25,6 @@ class Level72Stage1 : public Level72Stage {
   }
 
   void Setup() override {
-    StartRoutine(successCheck());
     // Alone, the pencil is no use at his mouth: it waits for the bowl.
     On(pencilToucher->onPress, [this] {
       if (!pencilDragger->IsActive()) Refuse(pencilToucher->GetObject());
@@ -42,11 +40,6 @@ class Level72Stage1 : public Level72Stage {
     });
   }
 
-  Routine successCheck() {
-    co_await Delay(kTimeLimit);
-    if (!manSaved) Mistake(0);
-  }
-
   void PlaceBowl() {
     Play(bowlPlaceSFX);
     bowlDragger->Deactivate();
@@ -60,16 +53,28 @@ class Level72Stage1 : public Level72Stage {
     pencilDragger->Deactivate();
     pencilDragger->Hide();
     pumpsPencil->Show();
+    _pencilIn = true;
   }
 
+  // The bowl alone is no plunger: it wags until the pencil is in it, and pulling comes after
+  // pushing.
   void PumpIn() {
+    if (!_pencilIn) {
+      Refuse(pumpAnchor);
+      return;
+    }
     if (_pumpedIn) return;
     _pumpedIn = true;
     ScaleY(pumpAnchor, 0.8f, 0.2f);
   }
 
   void PumpOut() {
-    if (!_pumpedIn) return;
+    if (!_pumpedIn) {
+      Refuse(pumpAnchor);
+      return;
+    }
+    DisableInputs();
+    Decided();
     pumpAnchor->Get<Swiper>()->Deactivate();
     Sequence()
         .Append(ScaleY(pumpAnchor, 1, 0.2f))

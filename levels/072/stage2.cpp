@@ -91,6 +91,7 @@ class Level72Stage2 : public Level72Stage {
     Shock();
     if (plugCableCounter == 2) {
       DisableInputs();
+      Decided();
       Complete(2);
     }
   }
@@ -122,6 +123,7 @@ class Level72Stage2 : public Level72Stage {
 
   void ShockBurn() {
     DisableInputs();
+    Decided();
     Sequence()
         .Call([this] {
           Play(ironBurnSFX);

@@ -1,4 +1,5 @@
 #include "levels/072/timed_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -30,6 +31,8 @@ class Level72Stage3 : public Level72Stage {
     On(headTE->onTriggerExit2D, [this](Ref<Collider> other) {
       if (IsDraggedWithTag(other, "CustomTag1")) RevealTheZibbo();
     });
+    // Let go on the closed head, or anywhere else, Zibbo wags on the way back to the tablet.
+    RefuseWhenDroppedInVain(*this, tarvoZibboDragger);
   }
 
   void OpenTheDrawer() {
@@ -58,6 +61,7 @@ class Level72Stage3 : public Level72Stage {
 
   void TarvoLogoToZibbo() {
     DisableInputs();
+    Decided();
     tarvoZibboDragger->Deactivate();
     Sequence().Append(Move(tarvoZibboDragger, headTE->Position(), 0.2f)).Call([this] {
       Play(zibboGivenSFX);

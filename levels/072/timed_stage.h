@@ -9,9 +9,13 @@ class Level72Stage : public Stage {
  protected:
   static constexpr float kTimeLimit = 30;
 
+  // The player's last gesture has settled the stage, whatever its scene still has to play: the
+  // watch running out while it plays changes nothing.
+  void Decided() { _decided = true; }
+
   Routine FailCounter() {
     co_await Delay(kTimeLimit);
-    Mistake(1);
+    if (!_decided) Mistake(1);
   }
 
   // The thing that touched a target counts when it has the tag and is being dragged right now.
@@ -19,6 +23,9 @@ class Level72Stage : public Stage {
     const auto dragger = other->Get<Dragger>();
     return other->HasTag(tag) && dragger && dragger->IsDragging();
   }
+
+ private:
+  bool _decided = false;
 };
 
 }  // namespace pondero
