@@ -16,11 +16,13 @@ class Level73Stage1 : public Level73CraftingStage {
          [this, index](Ref<Collider> other) { Meet(_triggers[index], other); });
   }
 
-  // `other` came into `item`. Both of them hear of a meeting; only the one in the hand merges.
+  // `other` came into `item`. Both of them hear of a meeting; only the one in the hand answers,
+  // so that a meeting merges once or is one mistake, in which the one touched goes.
   void Meet(Ref<TriggerEmitter> item, Ref<Collider> other) {
     Log::Debug("{} : {}", item->Tag(), other->Tag());
     Log::Debug("{}", item->Name());
-    if (other->HasTag(item->Tag()) && IsDragged(item->GetObject())) {
+    if (!IsPlaying() || !IsDragged(item->GetObject())) return;
+    if (other->HasTag(item->Tag())) {
       other->Hide();
       item->Hide();
       PoofAt(other);
@@ -31,7 +33,7 @@ class Level73Stage1 : public Level73CraftingStage {
         Make(_table, other);
         Complete(1);
       }
-    } else if (!other->HasTag(item->Tag())) {
+    } else {
       other->Hide();
       Mistake(1);
     }

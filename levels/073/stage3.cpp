@@ -34,6 +34,8 @@ class Level73Stage3 : public Stage {
     StirWhenPressed(
         *this, _sunToucher, sunHumSFX, [this] { return PunchScale(_sun, 0.12f, 0.4f); },
         [this] { return !_sun->Get<Dragger>()->IsActive(); });
+    // Once it may set, the sun let go anywhere but on the hills wags on its way back up.
+    RefuseWhenDroppedInVain(*this, _sun->Get<Dragger>());
   }
 
   void Milk() {
@@ -76,6 +78,8 @@ class Level73Stage3 : public Stage {
     if (!_isMoonActive || !_isboiled) return;
     _bubblesAndSomke->Hide();
     ReplaceWith(_milk, _boiledMilk);
+    // Carried to the boy past the glass, the bowl of warm milk takes no water on the way.
+    _placedBowl->Deactivate();
     LocalMove(_placedBowl, _bowlPos->LocalPosition(), 1);
     _boy->PlayAnimation("BoyHappy");
     Complete(1);
