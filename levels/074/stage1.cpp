@@ -99,10 +99,12 @@ class Level74Stage1 : public Level74RisingWaterStage {
                           .OnComplete([this] { _hammerAnimationSequence = {}; }));
   }
 
+  // Both hinges are off and the door will be her raft: the stage is won, and the tide stops here.
   void StartDoorMovement() {
     if (!doorObject || !doorTarget) return;
     _doorMoved = true;
     DisableInputs();
+    StopWaterRise();
     const float seconds =
         std::max((doorObject->Position() - doorTarget->Position()).Length() / doorMoveSpeed,
                  AngleBetween(doorObject, doorTarget) / doorRotateSpeed);
@@ -123,7 +125,6 @@ class Level74Stage1 : public Level74RisingWaterStage {
       Play(wandaLiesDownSFX);
       characterAnimator->SetAngles(characterTargetPosition->Angles());
       characterAnimator->PlayAnimation("WandaLiesDown");
-      StopWaterRise();
       Complete(0.5f);
     }));
   }
@@ -154,6 +155,7 @@ class Level74Stage1 : public Level74RisingWaterStage {
     _treeTriggered = true;
     RegisterRoutine(WaitAndDo(sawMovementDuration * 0.5f, [this] {
       DisableInputs();
+      StopWaterRise();
       StartTreeRotation();
     }));
   }

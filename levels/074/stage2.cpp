@@ -118,6 +118,7 @@ class Level74Stage2 : public Level74RisingWaterStage {
   void TriggerMistake() {
     if (!catAnimator || !underwaterTarget || !bagTarget) return;
     DisableInputs();
+    StopWaterRise();
     catAnimator->Show();
     catAnimator->PlayAnimation("CatJumps");
     Play(catJumpSFX);
@@ -131,9 +132,11 @@ class Level74Stage2 : public Level74RisingWaterStage {
             .OnComplete([this] { Mistake(1); }));
   }
 
+  // The cat sets off across the ring: the stage is won, and the tide stops here.
   void StartCatSequence() {
     if (!catAnimator || !bagTarget || !doorTarget) return;
     DisableInputs();
+    StopWaterRise();
     catAnimator->Show();
     catAnimator->PlayAnimation("CatJumps");
     Play(catJumpSFX);
@@ -156,7 +159,6 @@ class Level74Stage2 : public Level74RisingWaterStage {
     catAnimator->PlayAnimation("CatHappy");
     if (wandaAnimator) wandaAnimator->PlayAnimation("WandaHappy");
     if (const auto thief = thiefCharacter->Get<Character>()) thief->PlayAnimation("ManSad");
-    StopWaterRise();
     Complete(0.5f);
   }
 };
