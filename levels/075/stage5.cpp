@@ -1,4 +1,5 @@
 #include "levels/075/rock_stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -47,6 +48,8 @@ class Level75Stage5 : public Level75RockStage {
       Mistake(0, 1);
     });
     On(_birdSnapper->onSnapped, [this] { StartRoutine(ChaseTheBird()); });
+    // Let go anywhere but on the fence, the bird wags on its way back to the sky.
+    RefuseWhenDroppedInVain(*this, _birdSnapper->GetDragger());
     On(_cloudSnapper->onSnapped, [this] {
       Play(birdChirpSFX);
       _cloudSnapper->Get<Sprite>()->order = -10;
