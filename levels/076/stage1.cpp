@@ -41,13 +41,19 @@ class Level76Stage1 : public Stage {
     }
   }
 
+  // Each floor rests on the screen, then rolls up out of it. The lift counts as at the floor
+  // whose number fills most of the screen, so that a stop goes by what the player sees.
   Routine MoveElevatorCor() {
+    constexpr float kRest = 0.2f;
+    const float roll = textAnimation->duration;
     for (;;) {
       currentFloorText->SetText(std::to_string(currentFloor));
       nextFloorText->SetText(std::to_string(currentFloor + 1));
+      co_await Delay(kRest);
       textAnimation->Play();
-      co_await Delay(2);
+      co_await Delay(roll / 2);
       ++currentFloor;
+      co_await Delay(roll / 2);
       currentFloorText->SetText(std::to_string(currentFloor));
       textAnimation->Rewind();
       if (currentFloor == pressedFloor) {
@@ -65,6 +71,7 @@ class Level76Stage1 : public Stage {
       _lift.Stop();
       textAnimation->Rewind();
       textAnimation->Kill();
+      currentFloorText->SetText(std::to_string(currentFloor));
     }
     if (currentFloor == 4) {
       Complete(0.5f);

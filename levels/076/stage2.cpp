@@ -1,4 +1,5 @@
 #include "engine/text/world_text.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -28,28 +29,47 @@ class Level76Stage2 : public Stage {
 
   void Setup() override {
     On(rotatingToucher->onClick, [this] { RotateObject(); });
-    for (letterPlaceFeature& place : letterPlaces)
-      On(place.letterPlaceTE->onTriggerEnter2D,
-         [this, &place](Ref<Collider> other) { Drop(place, other); });
+    // A letter swaps where it is let go, not on the places that it passes on the way there.
+    for (const letterPlaceFeature& place : letterPlaces) {
+      const Ref<Dragger> letter = place.holdingDragger;
+      On(letter->onDragEnded, [this, letter] { Drop(letter); });
+    }
   }
 
-  void Drop(letterPlaceFeature& target, Ref<Collider> other) {
-    const auto letter = other->GetObject()->Get<Dragger>();
-    if (!letter || letter == target.holdingDragger) return;
+  static bool IsOver(const letterPlaceFeature& place, const Ref<Dragger>& letter) {
+    const auto area = place.letterPlaceTE->GetObject()->Get<Collider>();
+    const auto there = letter->GetObject()->Get<Collider>();
+    return area && there && area->IsTouching(there);
+  }
+
+  void Drop(const Ref<Dragger>& letter) {
     letterPlaceFeature* from = nullptr;
-    letterPlaceFeature* partner = nullptr;
+    for (letterPlaceFeature& place : letterPlaces)
+      if (place.holdingDragger == letter) from = &place;
+    if (!from) return;
+    letterPlaceFeature* target = nullptr;
+    bool overOtherSide = false;
     for (letterPlaceFeature& place : letterPlaces) {
-      if (!from && place.holdingDragger == letter) from = &place;
-      if (!partner && &place != &target && place.isLeft == target.isLeft) partner = &place;
+      if (&place == from || !IsOver(place, letter)) continue;
+      if (place.isLeft == from->isLeft) {
+        target = &place;
+      } else {
+        overOtherSide = true;
+      }
     }
-    if (!from || from != partner) return;
+    if (!target) {
+      // Over a place on the other side: letters only swap within a side.
+      if (overOtherSide) Refuse(letter->GetObject());
+      return;
+    }
     Play(letterSwapSFX);
-    const auto previous = target.holdingDragger;
-    letter->GetObject()->SetParent(target.letterPlaceParent);
+    const auto previous = target->holdingDragger;
+    letter->GetObject()->SetParent(target->letterPlaceParent);
+    letter->ResetPosition(true, true);
     previous->GetObject()->SetParent(from->letterPlaceParent);
     previous->ResetPosition(true, true);
     from->holdingDragger = previous;
-    target.holdingDragger = letter;
+    target->holdingDragger = letter;
   }
 
   void RotateObject() {
