@@ -12,11 +12,11 @@ class Level77Stage1 : public Stage {
   Ref<Object> _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb;
   Ref<Toucher> _spiderToucher, _roachToucher;
   Ref<TriggerEmitter> _spiderTrigger, _hiddenRoach, _web;
-  Ref<Dragger> _roachDragger;
+  Ref<Dragger> _roachDragger, _newspaper;
   Sound spiderJumpSFX, roachStickSFX, quillHappySFX;
   FIELDS(Stage, _quill, _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb, _spiderToucher,
-         _roachToucher, _spiderTrigger, _hiddenRoach, _web, _roachDragger, spiderJumpSFX,
-         roachStickSFX, quillHappySFX)
+         _roachToucher, _spiderTrigger, _hiddenRoach, _web, _roachDragger, _newspaper,
+         spiderJumpSFX, roachStickSFX, quillHappySFX)
 
   bool _isGrabbed = false;
 
@@ -34,6 +34,9 @@ class Level77Stage1 : public Stage {
     On(_roachToucher->onPress, [this] {
       if (!_roachDragger->IsActive()) Refuse(_roachToucher->GetObject());
     });
+    // Let go where nothing takes it, the bug or the paper wags on its way home.
+    RefuseWhenDroppedInVain(*this, _roachDragger);
+    RefuseWhenDroppedInVain(*this, _newspaper);
     On(_web->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->HasTag(kRoach) && _isGrabbed && _roachDragger->IsDragging()) Feed(other);
     });

@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -11,9 +12,11 @@ class Level77Stage2 : public Stage {
   Ref<Sprite> _spoolOnSpear, _snakeCatch1, _snakeCatch2, _snakeSprite;
   Ref<Toucher> _snake;
   Ref<Object> _snakeTarget;
+  Ref<Dragger> _looseSpear, _looseSpool;
   Sound snakeMoveSFX, spearStickSFX, spoolStickSFX, snakeWrapSFX;
   FIELDS(Stage, _stump, _spear, _spoolOnSpear, _snakeCatch1, _snakeCatch2, _snakeSprite, _snake,
-         _snakeTarget, snakeMoveSFX, spearStickSFX, spoolStickSFX, snakeWrapSFX)
+         _snakeTarget, _looseSpear, _looseSpool, snakeMoveSFX, spearStickSFX, spoolStickSFX,
+         snakeWrapSFX)
 
   bool _canCatch = false;
 
@@ -29,6 +32,9 @@ class Level77Stage2 : public Stage {
       ReplaceWith(spool->GetObject(), _spoolOnSpear->GetObject());
       _canCatch = true;
     });
+    // The spool on the bare stump, or either let go where nothing takes it, wags on its way home.
+    RefuseWhenDroppedInVain(*this, _looseSpear);
+    RefuseWhenDroppedInVain(*this, _looseSpool);
     On(_snake->onClick, [this] { StartRoutine(Slither()); });
   }
 

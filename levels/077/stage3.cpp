@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -10,12 +11,12 @@ class Level77Stage3 : public Stage {
 
   Ref<Character> _quill, _wereWolf;
   Ref<TriggerEmitter> _webPos, _wolfTrigger;
-  Ref<Dragger> _spider, _rope, _snake;
+  Ref<Dragger> _spider, _rope, _snake, _steak;
   Ref<Object> _spiderOnRail, _webOnWolf, _ropeOnWolf, _snakeOnWolf, _throwingSnake;
   Ref<Object> _spiderSourceOnRail, _spiderTargetOnWolf, _spiderTargetOnRoad;
   Sound stageStartSFX, wolfReachSFX, snakeThrowSFX, wolfStuckSFX, wolfFallSFX;
-  FIELDS(Stage, _quill, _wereWolf, _webPos, _wolfTrigger, _spider, _rope, _snake, _spiderOnRail,
-         _webOnWolf, _ropeOnWolf, _snakeOnWolf, _throwingSnake, _spiderSourceOnRail,
+  FIELDS(Stage, _quill, _wereWolf, _webPos, _wolfTrigger, _spider, _rope, _snake, _steak,
+         _spiderOnRail, _webOnWolf, _ropeOnWolf, _snakeOnWolf, _throwingSnake, _spiderSourceOnRail,
          _spiderTargetOnWolf, _spiderTargetOnRoad, stageStartSFX, wolfReachSFX, snakeThrowSFX,
          wolfStuckSFX, wolfFallSFX)
 
@@ -32,6 +33,10 @@ class Level77Stage3 : public Stage {
       if (other->HasTag(kSpider) && _spider->IsDragging()) Web(other);
     });
     On(_wolfTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { AtTheWolf(other); });
+    // The rope on the werewolf before the web holds him, or anything let go where nothing takes
+    // it, wags on its way home.
+    for (const auto& thing : {_spider, _rope, _snake, _steak})
+      RefuseWhenDroppedInVain(*this, thing);
   }
 
   void Web(Ref<Collider> spider) {
