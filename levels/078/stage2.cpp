@@ -60,7 +60,9 @@ class Level78Stage2 : public Stage {
                       .OnComplete([this] { catFoodDragger->Deactivate(); }));
   }
 
+  // Rung with the bowl full, the stage is decided: nothing more is taken while the cat goes.
   void RingTheBell() {
+    DisableInputs();
     Play(bellShakeSFX);
     const auto toy = giraffeToyDragger->GetObject();
     const Vec3 rest = toy->Angles(), tilt(0, 0, 15);
