@@ -3,7 +3,8 @@
 namespace pondero {
 
 // Three chairs for Pippa, her dog and her cat. The dog and the cat must not sit side by side, so
-// Pippa takes the middle. A character sits down the moment it reaches a chair.
+// Pippa takes the middle. A character sits down on the chair that it is let go over, so that one
+// carried across the middle chair to an end chair does not sit down on the way.
 class Level80Stage1 : public Stage {
   static constexpr int kEmpty = 0, kPippa = 1, kDog = 2, kCat = 3;
 
@@ -18,8 +19,21 @@ class Level80Stage1 : public Stage {
   void Prepare() override {}
 
   void Setup() override {
+    for (const auto& who : {_pippa, _dog, _cat}) {
+      const Ref<Dragger> dragger = who->GetObject()->Get<Dragger>();
+      On(dragger->onDragEnded, [this, dragger] { Drop(dragger); });
+    }
+  }
+
+  void Drop(const Ref<Dragger>& dragger) {
+    const auto col = dragger->GetObject()->Get<Collider>();
+    if (!col) return;
     for (int i = 0; i < int(_chairs.size()); ++i) {
-      On(_chairs[i]->onTriggerEnter2D, [this, i](Ref<Collider> other) { Seat(other, i); });
+      const auto chair = _chairs[i]->GetObject()->Get<Collider>();
+      if (_curSeq[i] != kEmpty || !chair || !chair->IsTouching(col)) continue;
+      dragger->CancelResetPositionAnimation(false);
+      Seat(col, i);
+      return;
     }
   }
 
