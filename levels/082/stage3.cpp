@@ -45,6 +45,8 @@ class Level82Stage3 : public Stage {
     brokenPhone->Hide();
     On(phoneBoxToucher->onClick, [this] { OnPhoneBoxClicked(); });
     On(stoneDragger->onDragEnded, [this] { OnStoneReleased(); });
+    // Let go anywhere but on the car's lights or the working phone box, it wags on its way home.
+    RefuseWhenDroppedInVain(*this, stoneDragger);
     Track(policeCarTopTriggerEmitter, _isStoneOverCar);
     Track(phoneBoxTriggerEmitter, _isStoneOverPhoneBox);
     // A knock on the door wakes nobody: he has a doughnut and the radio on.
