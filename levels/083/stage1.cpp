@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -16,11 +17,12 @@ class Level83Stage1 : public Stage {
   Ref<Object> _ball, _bottleOnMan, _bottleJumpPos;
   List<Ref<Object>> _ballPositions, _manLeftShoes;
   Ref<TriggerEmitter> _manTriggerEmitter;
+  Ref<Dragger> _bottle;
   Sound ballKickSFX, ballHitPlayerSFX, shoelaceUntiedSFX, bottleBounceSFX, bottleHitGoalkeeperSFX;
   Sound goalSFX;
   FIELDS(Stage, _tessa, _man, _man2, _ball, _bottleOnMan, _bottleJumpPos, _ballPositions,
-         _manLeftShoes, _manTriggerEmitter, ballKickSFX, ballHitPlayerSFX, shoelaceUntiedSFX,
-         bottleBounceSFX, bottleHitGoalkeeperSFX, goalSFX)
+         _manLeftShoes, _manTriggerEmitter, _bottle, ballKickSFX, ballHitPlayerSFX,
+         shoelaceUntiedSFX, bottleBounceSFX, bottleHitGoalkeeperSFX, goalSFX)
 
   Ref<Toucher> _tessaToucher, _manToucher;
   int _ballPositionIndex = 0;
@@ -37,6 +39,9 @@ class Level83Stage1 : public Stage {
     On(_tessaToucher->onPress, [this] { StartRoutine(TessaKicks()); });
     _manToucher = _man->GetObject()->Get<Toucher>();
     On(_manToucher->onPress, [this] { StartRoutine(MakeManDown()); });
+    // On the man standing up, or anywhere else that does not keep it, the bottle wags on its way
+    // home.
+    RefuseWhenDroppedInVain(*this, _bottle);
     On(_manTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> c) {
       if (!c->HasTag(kBottle)) return;
       _manTriggerEmitter->Deactivate();
