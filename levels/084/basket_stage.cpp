@@ -5,6 +5,7 @@ namespace pondero {
 void Level84BasketStage::ClearSlots() {
   _slotOccupied.fill(false);
   _slotToApple.fill({});
+  _basketJudged = false;
 }
 
 int Level84BasketStage::FindNearestFreeSlot(Vec3 position) const {
@@ -30,6 +31,12 @@ bool Level84BasketStage::IsOverBasket(const Ref<Dragger>& apple,
   if (std::ranges::find(inBasket, apple) != inBasket.end()) return true;
   const auto area = basketTrigger->GetObject()->Get<Collider>();
   return area && area->OverlapPoint(apple->Position());
+}
+
+bool Level84BasketStage::JudgeFullBasketOnce() {
+  if (_basketJudged || OccupiedSlotCount() != kSlotCount) return false;
+  _basketJudged = true;
+  return true;
 }
 
 int Level84BasketStage::OccupiedSlotCount() const {

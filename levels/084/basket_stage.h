@@ -17,6 +17,7 @@ class Level84BasketStage : public Stage {
   std::array<bool, kSlotCount> _slotOccupied{};
   std::array<Ref<Dragger>, kSlotCount> _slotToApple{};
   int _applesPlacedCount = 0;
+  bool _basketJudged = false;
 
   void ClearSlots();
   // The free place nearest to a point, the first of equals; -1 when all are taken.
@@ -26,6 +27,9 @@ class Level84BasketStage : public Stage {
   // last move came too late for them, by where it lies now.
   bool IsOverBasket(const Ref<Dragger>& apple, const std::vector<Ref<Dragger>>& inBasket) const;
   int OccupiedSlotCount() const;
+  // Asked as each apple settles: yes once, when every place is taken. Two apples let go close
+  // together both settle after the basket is full, and it is judged only once.
+  bool JudgeFullBasketOnce();
   // Takes the place for the apple, which stops being draggable, and sends it there. Returns the
   // turn into the place's angle, whose end is when the apple has settled.
   Tween PlaceInSlot(const Ref<Dragger>& apple, int slot, int sortingOrder);

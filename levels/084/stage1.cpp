@@ -26,7 +26,7 @@ class Level84Stage1 : public Level84LooseApplesStage {
     const bool inBasket = IsOverBasket(apple, _applesInBasket);
     if (const int slot = inBasket ? FindNearestFreeSlot(apple->Position()) : -1; slot >= 0) {
       PlaceInSlot(apple, slot, 0).OnComplete([this] {
-        if (_applesPlacedCount > 4) CheckForMistakes();
+        if (JudgeFullBasketOnce()) CheckForMistakes();
       });
     } else if (const int i = IndexOf(apple); i >= 0) {
       SlideBack(apple, _appleInitialPositions[i]);

@@ -81,7 +81,7 @@ class Level84Stage2 : public Level84LooseApplesStage {
       return;
     }
     PlaceInSlot(apple, slot, 0).OnComplete([this] {
-      if (OccupiedSlotCount() == kSlotCount) CheckForMistakes();
+      if (JudgeFullBasketOnce()) CheckForMistakes();
     });
   }
 

@@ -259,7 +259,7 @@ class Level84Stage3 : public Level84BasketStage {
     if (slot < 0) return;
     if (!_allApplesPlacable) ++_preDropPlacements;
     PlaceInSlot(apple, slot, 2).OnComplete([this] {
-      if (_applesPlacedCount != kSlotCount) return;
+      if (!JudgeFullBasketOnce()) return;
       DisableInputs();
       Complete(0.5f);
       _phase = StagePhase::Complete;
