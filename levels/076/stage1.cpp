@@ -1,4 +1,5 @@
 #include "engine/text/world_text.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -30,9 +31,10 @@ class Level76Stage1 : public Stage {
   }
 
   void PressFloor(int index) {
+    // One floor a ride: a second button, pressed on the way, only shakes.
+    if (pressedFloor != 0) return void(Refuse(floorTouchers[index]->GetObject()));
     Play(floorClickSFX);
     floorTouchersPressIndicators[index]->Show();
-    for (const auto& button : floorTouchers) button->Deactivate();
     pressedFloor = index + 1;
     if (index == 0) {
       Mistake(1, 0.5f);

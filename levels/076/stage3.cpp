@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -22,6 +23,9 @@ class Level76Stage3 : public Stage {
   void Setup() override {
     for (size_t i = 0; i < emptyPlaceTEs.size(); ++i)
       On(emptyPlaceTEs[i]->onTriggerEnter2D, [this, i](Ref<Collider> other) { Place(i, other); });
+    // A tile let go on a full box, or anywhere else, wags on its way home.
+    for (const auto& tile : numberDraggerFeatures)
+      RefuseWhenDroppedInVain(*this, tile.numberDragger);
   }
 
   void Place(size_t slot, Ref<Collider> other) {
