@@ -123,7 +123,8 @@ class Level80Stage5 : public Stage {
         return;
       }
       if (sitter) sitter->Hide();
-      Mistake(1, 1);
+      // Both sticks may land on sitters: the first bang is the mistake, the second adds none.
+      if (IsPlaying()) Mistake(1, 1);
       return;
     }
     _chairDestroyed[chairIndex] = true;
