@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -16,6 +17,7 @@ class Level83Stage2 : public Stage {
 
   std::vector<int> _diceValues = {2, 3, 5};
   int _activeDiceIndex = 0, _selectedNumber = 0;
+  bool _rolling = false;
 
   void Setup() override {
     On(_rollButton->onPress, [this] { StartRoutine(Roll()); });
@@ -25,6 +27,8 @@ class Level83Stage2 : public Stage {
   }
 
   void OnNumberButtonPressed(int index) {
+    // The guess is the number picked when the die was thrown: while it rolls, none is changed.
+    if (_rolling) return void(Refuse(_numberButtons[index]->GetObject()));
     Play(numberSelectSFX);
     if (_selectedNumber == index + 1) {
       _numberButtons[index]->color = Color::White();
@@ -38,11 +42,13 @@ class Level83Stage2 : public Stage {
 
   Routine Roll() {
     _rollButton->Deactivate();
+    _rolling = true;
     Play(diceRollSFX);
     const auto die = _dices[_activeDiceIndex];
     Shake(die, ROLL_DURATION, 1, {.vibrato = 10, .randomness = 90, .fadeOut = true});
     ShakeRotation(die, ROLL_DURATION, 20, {.vibrato = 10, .randomness = 90, .fadeOut = true});
     co_await Delay(ROLL_DURATION);
+    _rolling = false;
     die->Hide();
     _activeDiceIndex = (_activeDiceIndex + 1) % static_cast<int>(_dices.size());
     _dices[_activeDiceIndex]->Show();
