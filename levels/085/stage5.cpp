@@ -66,7 +66,9 @@ class Level85Stage5 : public Level85Stage {
     chestBroken = true;
   }
 
+  // The axe on the chest decides the stage: nothing more is taken while it breaks.
   void BreakTheAxe() {
+    DisableInputs();
     axeDragger->Deactivate();
     const auto axe = axeDragger->GetObject();
     Sequence()
