@@ -21,6 +21,7 @@ class Level54Stage1 : public Stage {
          chompSFX, boneBonkSFX, girlSadSighSFX, moleSlideDownSFX, moleSlideUpSFX, girlHappySFX)
 
   Vec3 shovelInitialPosition;
+  bool dug = false;
 
   void Prepare() override {
     _koboController->PlayAnimation("KoboSadIdle");
@@ -34,17 +35,24 @@ class Level54Stage1 : public Stage {
     Play(levelStartSFX);
     moleHillToucher->Deactivate();
     On(moleHillToucher->onClick, [this] { CallTheMoleOver(); });
-    OnEnter(rightMoleHillTE, "CustomTag1", [this] { Dig(); });
-    OnEnter(rightMoleHillTE, "CustomTag4", [this] { DropTheToy(); });
+    // The hill is dug once; the shovel brought again only wags as it goes home.
+    OnEnter(rightMoleHillTE, "CustomTag1", [this] {
+      if (!dug) Dig();
+    });
+    // Only the toy in hand: wagging where it lies over the fence, it brushes the hill.
+    OnDraggedInto(rightMoleHillTE, "CustomTag4", [this] { DropTheToy(); });
     OnEnter(dogTE, "CustomTag2", [this] { DogThrows(boneDragger, throwingBone); });
     OnEnter(dogTE, "CustomTag1", [this] { DogThrows(shovelDragger, throwingShovel); });
     // Out of reach over the fence until a mole is there to take it.
     On(toyToucher->onPress, [this] {
       if (!toyDragger->IsActive()) Refuse(toyToucher);
     });
+    for (const auto& thing : {shovelDragger, boneDragger, toyDragger})
+      RefuseWhenDroppedInVain(*this, thing);
   }
 
   void Dig() {
+    dug = true;
     shovelDragger->Deactivate();
     LocalMove(shovelDragger, animatingShovel->Position(), 0.3f).OnComplete([this] {
       shovelDragger->Hide();
@@ -91,7 +99,9 @@ class Level54Stage1 : public Stage {
         });
   }
 
+  // The mole has the toy: nothing else is taken while it goes back and is thrown.
   void DropTheToy() {
+    DisableInputs();
     toyDragger->Deactivate();
     Move(toyDragger, toyRightHillTargetPoint, 0.2f);
     Rotate(toyDragger, toyRightHillTargetPoint->Angles(), 0.2f).OnComplete([this] { Throw(); });
@@ -132,6 +142,7 @@ class Level54Stage1 : public Stage {
   }
 
   void DogThrows(const Ref<Dragger>& thing, const Ref<Object>& thrown) {
+    DisableInputs();
     dogTE->Deactivate();
     thing->Deactivate();
     if (thing == shovelDragger) Rotate(thing, thrown->Angles(), 0.1f).SetEase(Ease::Linear);

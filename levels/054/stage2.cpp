@@ -21,7 +21,7 @@ class Level54Stage2 : public Stage {
          birdWingFlapSFX, girlSadSighSFX, doorbellHuhSFX, doorMetalSlamSFX, slideDownFastSFX,
          girlHappySFX)
 
-  bool isWindowUp = false;
+  bool isWindowUp = false, birdComing = false;
   RoutineHandle waitingFailCondition;
 
   void Prepare() override {
@@ -40,8 +40,14 @@ class Level54Stage2 : public Stage {
     waitingFailCondition = WaitAndDo(10, [this] { BirdTakesTheRabbit(); });
   }
 
+  // A ring with the window up brings Zurur to the sill, so the bird comes too late. Once the bird
+  // is on its way, he only looks out after it.
   void Ring() {
     ringToucher->Deactivate();
+    if (isWindowUp) {
+      waitingFailCondition.Stop();
+      DisableInputs();
+    }
     Shake(ringToucher, 0.2f, 0.02f, {.vibrato = 50, .randomness = 90, .fadeOut = false})
         .SetEase(Ease::OutQuad);
     Play(doorbellHuhSFX);
@@ -49,10 +55,10 @@ class Level54Stage2 : public Stage {
     WaitAndDo(0.3f, [this] {
       openedWindow->Show();
       const float look = zururAnimatorController->PlayAnimationAndGetLength("ZururIdle");
-      if (isWindowUp) return KnockTheRabbitDown();
+      if (isWindowUp && !birdComing) return KnockTheRabbitDown();
       WaitAndDo(look, [this] {
         openedWindow->Hide();
-        ringToucher->Activate();
+        if (!birdComing) ringToucher->Activate();
       });
     });
   }
@@ -70,6 +76,8 @@ class Level54Stage2 : public Stage {
   }
 
   void BirdTakesTheRabbit() {
+    birdComing = true;
+    DisableInputs();
     ringToucher->Deactivate();
     birdTransform->Show();
     birdTransform->SetPosition(birdStartPointTransform->Position());

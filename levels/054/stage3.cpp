@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -25,6 +25,7 @@ class Level54Stage3 : public Stage {
     for (const LegoFeature& feature : legoFeatures) {
       On(feature.legoPlaceTE->onTriggerEnter2D,
          [this, feature](Ref<Collider> other) { OnEntered(feature, other); });
+      RefuseWhenDroppedInVain(*this, feature.legoDragger);
     }
   }
 
@@ -32,6 +33,9 @@ class Level54Stage3 : public Stage {
     const Ref<Dragger> brick = other->GetInParent<Dragger>();
     if (!brick) return;
     if (brick != place.legoDragger) {
+      // The wrong brick is set on the model for all to see: nothing else is taken meanwhile.
+      DisableInputs();
+      brick->Deactivate();
       Move(brick, place.legoCorrectPlace, 0.2f);
       Rotate(brick, place.legoCorrectPlace->Angles(), 0.2f).OnComplete([this] {
         Mistake(1, 0.5f);
