@@ -9,18 +9,24 @@ class Level52Stage2 : public Level52FlyStage {
   float pushStrength = 0.6f;
   FIELDS(Level52FlyStage, girlTE, flyTE, flyCageTE, pushStrength)
 
+  bool chasing = false;
+
   void Setup() override {
     Level52FlyStage::Setup();
     OnEnter(girlTE, "CustomTag1", [this] { StartRoutine(GirlRuns()); });
     OnDraggedInto(flyTE, "CustomTag2", [this](Ref<Collider> pusher) { Push(pusher); });
     On(flyCageTE->onTriggerExit2D, [this](Ref<Collider> other) {
-      if (!other->HasTag("CustomTag1")) return;
+      // Chasing the girl out of the room, it leaves the net too, but that is no way out.
+      if (!other->HasTag("CustomTag1") || chasing) return;
       Complete(1);
       girlAnimator->PlayAnimation("GirlHappy");
     });
   }
 
-  void OnChase() override { girlTE->Deactivate(); }
+  void OnChase() override {
+    chasing = true;
+    girlTE->Deactivate();
+  }
 
   void Push(const Ref<Collider>& pusher) {
     const Vec3 fly = flyToucher->Position();

@@ -36,7 +36,7 @@ class Level52Stage3 : public Stage {
 
   int placedScrewCounterForLeft = 0, placedScrewCounterForRight = 0, lostWoodEdgesCounter = 0,
       removedFlyCounter = 0;
-  bool lastWoodEdge = false, complete = false;
+  bool lastWoodEdge = false, complete = false, opened = false;
   Tween leftWoodFallSequence, rightWoodFallSequence;
 
   // One side of the cage: its plank, where it falls to, its drag and its fall under way.
@@ -82,6 +82,7 @@ class Level52Stage3 : public Stage {
 
   void OpenTheCage() {
     DisableInputs();
+    opened = true;
     flyCageTE->Deactivate();
     TweenSequence opening = Sequence()
                                 .Append(LocalMove(lockToucher, lockerFallRef->LocalPosition(), 1))
@@ -136,7 +137,8 @@ class Level52Stage3 : public Stage {
                      .Join(Rotate(side.plank, side.fallRef->Angles(), 2.2f))
                      .Call([this, side] {
                        ++lostWoodEdgesCounter;
-                       if (lostWoodEdgesCounter == 2 && !complete) Mistake(2);
+                       // The open door tells of its own mistake, the flies going for her.
+                       if (lostWoodEdgesCounter == 2 && !complete && !opened) Mistake(2);
                        side.plank->Get<Dragger>()->Deactivate();
                      });
   }
