@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -24,6 +24,8 @@ class Level55Stage1 : public Stage {
   int _totalSticksPlaced = 0;
 
   void Setup() override {
+    // Let go where nothing takes it, a piece wags on its way home.
+    for (const auto& piece : GetAllInChildren<Dragger>()) RefuseWhenDroppedInVain(*this, piece);
     for (const auto& stick : _horizontalSticks) ListenToDrop(stick, "CustomTag1");
     for (const auto& stick : _verticalSticks) ListenToDrop(stick, "CustomTag2");
   }

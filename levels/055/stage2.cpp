@@ -1,4 +1,5 @@
 #include "levels/055/seat.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -20,6 +21,8 @@ class Level55Stage2 : public Stage {
   bool _isLetterOSnapped = false, _isLetterVSnapped = false;
 
   void Setup() override {
+    // Let go where nothing takes it, a piece wags on its way home.
+    for (const auto& piece : GetAllInChildren<Dragger>()) RefuseWhenDroppedInVain(*this, piece);
     Play(levelStartSFX);
     On(_manTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->HasTag("CustomTag1") || other->HasTag("CustomTag2")) return;

@@ -1,4 +1,5 @@
 #include "levels/055/seat.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -15,6 +16,8 @@ class Level55Stage3 : public Stage {
   bool _isAnyUnderscoreSnapped = false;
 
   void Setup() override {
+    // Let go where nothing takes it, a piece wags on its way home.
+    for (const auto& piece : GetAllInChildren<Dragger>()) RefuseWhenDroppedInVain(*this, piece);
     for (const auto& underscore : _underscoreSnappers)
       On(underscore->onSnapped, [this, underscore] { Snapped(underscore); });
     On(_letterEPlaceHolderTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {

@@ -1,5 +1,5 @@
 #include "engine/text/world_text.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -30,6 +30,8 @@ class Level55Stage5 : public Stage {
   };
 
   void Setup() override {
+    // Let go where nothing takes it, a piece wags on its way home.
+    for (const auto& piece : GetAllInChildren<Dragger>()) RefuseWhenDroppedInVain(*this, piece);
     for (const Option& option :
          {Option{_option2TextTriggerEmitter, "CustomTag4", _option2TextDragger,
                  _option2TextCollider, _option2Text, &_areNumbersMergedOnOption2},
