@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -21,6 +21,7 @@ class Level56Stage2 : public Stage {
   float _curTime = 0;
   int _shieldHealth[3] = {0, 0, 0};
   bool _canShoot = true, _canAttack = false;
+  Tween _refusal;
 
   void Prepare() override {
     _bulletStartPos = _bullet->LocalPosition();
@@ -93,7 +94,11 @@ class Level56Stage2 : public Stage {
   }
 
   void Attack() {
-    if (!_canAttack) return;
+    // While the gun still has bullets he stays behind the barrel.
+    if (!_canAttack) {
+      if (!_refusal.IsActive()) _refusal = Refuse(_agent);
+      return;
+    }
     _agentAnim->PlayAnimation("AgentRuns");
     Play(swishSFX);
     LocalMove(_agent, _agentTarget->LocalPosition(), 1).OnComplete([this] {

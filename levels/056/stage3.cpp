@@ -60,11 +60,15 @@ class Level56Stage3 : public Stage {
     if (++_heartCount == 2) _knobDragger->Deactivate();
     const int heart = _heartCount;
     WaitAndDo(0.5f, [this, heart] {
+      // Full before the punch lands, the bar wins: the agent strikes back and keeps his heart.
+      if (_isEnd) return;
       _hearts[heart]->Hide();
       _manAnim->PlayAnimation("ManIdle");
       _hitTime = 0;
       _canHit = true;
       if (_heartCount != 2) return;
+      DisableInputs();
+      dragger->Get<Dragger>()->Deactivate();
       Play(fallShortSFX);
       _agentAnim->PlayAnimation("AgentFalls");
       Mistake(1, 1);
