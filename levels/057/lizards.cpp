@@ -17,7 +17,11 @@ void Level57Stage1::Catch(int lizard, const Ref<TriggerEmitter>& tongue, const R
                           bool isItsOwn) {
   if (item->HasTag(UNTAGGED) || item->Tag().empty()) return;
   item->Parent()->SetParent(tongue);
-  if (!isItsOwn) return Mistake(0);
+  if (!isItsOwn) {
+    // The tongue may meet the wrong thing more than once on its way.
+    if (IsPlaying()) Mistake(0);
+    return;
+  }
   IsCollected[lizard] = true;
   _heartEyes[lizard]->Show();
 }
@@ -34,6 +38,8 @@ void Level57Stage1::Press() {
         .OnComplete([tongue] { tongue->Hide(); });
   }
   WaitAndDo(1, [this] {
+    // A tongue that met a wrong thing has told already.
+    if (!IsPlaying()) return;
     std::ranges::all_of(IsCollected, [](bool caught) { return caught; }) ? Complete() : Mistake(0);
   });
 }
