@@ -1,4 +1,5 @@
 #include "game/level/tools/rotator.h"
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -33,6 +34,8 @@ class Level69Stage1 : public Stage {
        [this](Ref<Collider> other) { OnSwampTriggered(other); });
     On(finishTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnFinishTriggered(other); });
+    // Let go short of the far bank, he wags on his way back to where he stood.
+    RefuseWhenDroppedInVain(*this, manDragger);
   }
 
   bool IsMan(const Ref<Collider>& other) const {

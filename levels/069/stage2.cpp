@@ -16,12 +16,12 @@ class Level69Stage2 : public Stage {
   Ref<Dragger> manDragger, shovelDragger, windDragger;
   Ref<TriggerEmitter> hole1TriggerEmitter, hole2TriggerEmitter, hillBottomTriggerEmitter,
       hillTopTriggerEmitter, manInAirTriggerEmitter;
-  Ref<Toucher> windToucher;
+  Ref<Toucher> windToucher, moleToucher;
   Sound molePushSFX, manJumpSFX, manFallSFX, windGustSFX, windSleepsSFX;
   FIELDS(Stage, man, shovel, shovelInHill, mole, manAnimatorController, moleAnimatorController,
          manDragger, shovelDragger, windDragger, hole1TriggerEmitter, hole2TriggerEmitter,
          hillBottomTriggerEmitter, hillTopTriggerEmitter, manInAirTriggerEmitter, windToucher,
-         molePushSFX, manJumpSFX, manFallSFX, windGustSFX, windSleepsSFX)
+         moleToucher, molePushSFX, manJumpSFX, manFallSFX, windGustSFX, windSleepsSFX)
 
   bool _isManOnHole = false, _isManInAir = false, _isShovelUsed = false, _isWindUsed = false,
        _isManOverHole1 = false;
@@ -55,6 +55,11 @@ class Level69Stage2 : public Stage {
       shovelDragger->SetParent(_shovelParent);
       shovelDragger->ResetPosition(true, true);
     });
+    // A tap is not enough to wake the mole, and the shovel pokes at nothing but the slope's hole.
+    On(moleToucher->onPress, [this] {
+      if (!_isShovelUsed) Refuse(mole);
+    });
+    RefuseWhenDroppedInVain(*this, shovelDragger, [this] { return !_isShovelUsed; });
     // Until the man is in the air, the wind dozes: a puff and a wobble.
     StirWhenPressed(
         *this, windToucher, windSleepsSFX, [this] { return PunchScale(windToucher, 0.15f, 0.4f); },
