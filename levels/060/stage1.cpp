@@ -49,13 +49,16 @@ class Level60Stage1 : public Level60CarStage {
       carToucher->Deactivate();
       fixedCracks < crackList.Count() ? AnimateCarForMistake() : AnimateCarForComplete();
     });
+    // Once the bridge is bound to break, nothing else is tried on it.
     OnEnter(bridgeTE, "CustomTag2", [this] {
+      DisableInputs();
       explotionEffect->Show();
       explotionEffect->Restart();
       Play(bombExplosionSFX);
       WaitAndDo(0.2f, [this] { BreakTheBridge(2); });
     });
     OnEnter(bridgeTE, "CustomTag3", [this](Ref<Collider> hammer) {
+      DisableInputs();
       const Ref<Object> thing = hammer->GetInParent<Dragger>()->GetObject();
       Move(thing, hammerEffect, 0.2f).OnComplete([this, thing] {
         thing->Hide();
@@ -82,6 +85,7 @@ class Level60Stage1 : public Level60CarStage {
   }
 
   void AnimateCarForMistake() {
+    DisableInputs();
     RestartCarAccelerationSound();
     Move(carTransform, carTransformHalfPoint, 1).SetEase(Ease::Linear).OnComplete([this] {
       StopCarAccelerationSound();

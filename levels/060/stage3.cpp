@@ -31,7 +31,9 @@ class Level60Stage3 : public Level60CarStage {
         isRockOnCar = true;
       });
     });
+    // The axe is bound to break on it: the car stays where it is meanwhile.
     OnEnter(bigRockTE, "CustomTag2", [this] {
+      DisableInputs();
       Move(axeNormal, brokenAxe, 0.2f).OnComplete([this] {
         axeNormal->Hide();
         brokenAxe->Show();
@@ -76,7 +78,9 @@ class Level60Stage3 : public Level60CarStage {
     if (isRockOnCar) ThrowRock();
   }
 
+  // The rock flies once: a later brake has nothing left to throw.
   void ThrowRock() {
+    isRockOnCar = false;
     KillTweens(rockOnCar);
     // Cocked back along the roof, the arm swings up over its hub onto the stop bar.
     if (catapultArm) LocalRotate(catapultArm, Vec3{0, 0, -105}, 0.2f).SetEase(Ease::OutQuad);

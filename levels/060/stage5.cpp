@@ -69,8 +69,9 @@ class Level60Stage5 : public Level60CarStage {
     Complete(2.5f);
   }
 
-  // Short of the revs it rolls a little way up, and back down.
+  // Short of the revs it rolls a little way up, and back down; nothing else is tried meanwhile.
   void DropCar() {
+    DisableInputs();
     Sequence()
         .Append(LocalMoveX(carToucher, passedTime / 5 * 5, 1).SetSpeedBased())
         .Call([this] {
