@@ -28,7 +28,7 @@ Routine Level75HoopStage::Smash() {
       .Join(LocalRotate(_basketballHoop, _basketballHoopFallPoint->Angles(), 0.5f));
   Play(hoopFallSFX);
   _man2AnimatorController->PlayAnimation(MAN_2_SHOCKED_ANIM_STATE);
-  Mistake(0, 1);
+  Mistake(HammerMistakeNo(), 1);
 }
 
 void Level75HoopStage::ScoreWith(std::string_view state, Ref<Object> ball) {

@@ -23,6 +23,8 @@ class Level75HoopStage : public Stage {
 
   Vec3 _sledgeHammerInitialLocalRotation;
 
+  // The hoop brought down: in a stage whose mistake 0 is a missed throw, the hammer has its own.
+  virtual int HammerMistakeNo() const { return 0; }
   void PrepareHammer();
   void ListenToHammer();
   // A throw that scores: the man's state times the gag, with the cheer half way, while the ball

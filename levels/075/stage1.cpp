@@ -17,6 +17,8 @@ class Level75Stage1 : public Level75HoopStage {
 
   bool _isBasketballSizeIsReduced = false;
 
+  int HammerMistakeNo() const override { return 1; }
+
   void Prepare() override {
     _manAnimatorController->PlayAnimation(MAN_IDLE_ANIM_STATE);
     _man2AnimatorController->PlayAnimation(MAN_2_IDLE_ANIM_STATE);

@@ -19,6 +19,8 @@ class Level75Stage2 : public Level75HoopStage {
 
   int _snappedCloudCount = 0;
 
+  int HammerMistakeNo() const override { return 1; }
+
   void Prepare() override {
     _manAnimatorController->PlayAnimation(MAN_IDLE_ANIM_STATE);
     _man2AnimatorController->PlayAnimation(MAN_2_IDLE_ANIM_STATE);
