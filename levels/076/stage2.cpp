@@ -72,10 +72,15 @@ class Level76Stage2 : public Stage {
     target->holdingDragger = letter;
   }
 
+  // The board is judged as the disc comes to rest: no letter moves while it turns.
   void RotateObject() {
     Play(rotateSFX);
     rotatingToucher->Deactivate();
-    RotateBy(rotatingObjectParent, -180, 0.5f).OnComplete([this] { Turned(); });
+    const Guid still = DisableInputs();
+    RotateBy(rotatingObjectParent, -180, 0.5f).OnComplete([this, still] {
+      EnableInputs(still);
+      Turned();
+    });
   }
 
   void Turned() {
