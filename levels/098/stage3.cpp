@@ -13,8 +13,9 @@ class Level98Stage3 : public Level98BalloonStage {
   Ref<TriggerEmitter> planeTriggerEmitter, moonTriggerEmitter, volcanoTriggerEmitter,
       groundTriggerEmitter;
   Ref<Object> balloonPopEffect, lavaDropEffect;
-  // Its shut eyes and zeds, gone once it erupts.
+  // Its shut eyes and zeds, gone once it erupts; a zed goes at each tap before.
   OptionalRef<Object> volcanoDozing;
+  List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
   float fallSpeed = 2;
@@ -28,7 +29,7 @@ class Level98Stage3 : public Level98BalloonStage {
          moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX, volcanoDozing)
+         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -70,7 +71,9 @@ class Level98Stage3 : public Level98BalloonStage {
       volcanoDragger->UpdateAutoResetPosition();
       return;
     }
-    if (isVolcanoActive || ++volcanoClickCount < requiredVolcanoClicks) return;
+    if (isVolcanoActive) return;
+    if (volcanoClickCount < static_cast<int>(zeds.size())) zeds[volcanoClickCount]->Hide();
+    if (++volcanoClickCount < requiredVolcanoClicks) return;
     Play(volcanoExplosionSFX);
     isVolcanoActive = true;
     lavaDropEffect->Show();
