@@ -10,7 +10,7 @@ class Level69Stage1 : public Stage {
                         MAN_HAPPY_ANIM_STATE = "ManHappy",
                         MAN_LIES_DOWN__ANIM_STATE = "ManLiesDown";
 
-  Ref<Object> man, manRotator, ground;
+  Ref<Object> man, manRotator, ground, wobble;
   Ref<Character> manAnimatorController;
   Ref<Dragger> manDragger;
   Ref<Rotator> manRotatorComponent;
@@ -18,9 +18,9 @@ class Level69Stage1 : public Stage {
   // Where the man stands up on the far bank, in the place of the turning object.
   Vec3 finishLocalPosition{-4.7f, 16.5f, 0};
   Sound manSwampSFX, manRotateSFX, manSlideSFX, manHappySFX;
-  FIELDS(Stage, man, manRotator, ground, manAnimatorController, manDragger, manRotatorComponent,
-         swampTriggerEmitter, finishTriggerEmitter, finishLocalPosition, manSwampSFX, manRotateSFX,
-         manSlideSFX, manHappySFX)
+  FIELDS(Stage, man, manRotator, ground, wobble, manAnimatorController, manDragger,
+         manRotatorComponent, swampTriggerEmitter, finishTriggerEmitter, finishLocalPosition,
+         manSwampSFX, manRotateSFX, manSlideSFX, manHappySFX)
 
   bool _isRotated = false, _isSwampTriggered = false;
 
@@ -46,6 +46,8 @@ class Level69Stage1 : public Stage {
     if (angle > -90 || _isRotated) return;
     Play(manRotateSFX);
     manRotator->SetAngles({0, 0, -90});
+    // Lying flat, he no longer wobbles.
+    wobble->Hide();
     _isRotated = true;
     manRotatorComponent->Deactivate();
     manAnimatorController->PlayAnimation(MAN_LIES_DOWN__ANIM_STATE);

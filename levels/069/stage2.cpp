@@ -11,17 +11,18 @@ class Level69Stage2 : public Stage {
                         MAN_FALL_ANIM_STATE = "ManFalls 1", MOLE_IDLE_ANIM_STATE = "MoleIdle",
                         MOLE_ANGRY_ANIM_STATE = "MoleAngry";
 
-  Ref<Object> man, shovel, shovelInHill, mole;
+  Ref<Object> man, shovel, shovelInHill, mole, airDraft;
   Ref<Character> manAnimatorController, moleAnimatorController;
   Ref<Dragger> manDragger, shovelDragger, windDragger;
   Ref<TriggerEmitter> hole1TriggerEmitter, hole2TriggerEmitter, hillBottomTriggerEmitter,
       hillTopTriggerEmitter, manInAirTriggerEmitter;
   Ref<Toucher> windToucher, moleToucher;
   Sound molePushSFX, manJumpSFX, manFallSFX, windGustSFX, windSleepsSFX;
-  FIELDS(Stage, man, shovel, shovelInHill, mole, manAnimatorController, moleAnimatorController,
-         manDragger, shovelDragger, windDragger, hole1TriggerEmitter, hole2TriggerEmitter,
-         hillBottomTriggerEmitter, hillTopTriggerEmitter, manInAirTriggerEmitter, windToucher,
-         moleToucher, molePushSFX, manJumpSFX, manFallSFX, windGustSFX, windSleepsSFX)
+  FIELDS(Stage, man, shovel, shovelInHill, mole, airDraft, manAnimatorController,
+         moleAnimatorController, manDragger, shovelDragger, windDragger, hole1TriggerEmitter,
+         hole2TriggerEmitter, hillBottomTriggerEmitter, hillTopTriggerEmitter,
+         manInAirTriggerEmitter, windToucher, moleToucher, molePushSFX, manJumpSFX, manFallSFX,
+         windGustSFX, windSleepsSFX)
 
   bool _isManOnHole = false, _isManInAir = false, _isShovelUsed = false, _isWindUsed = false,
        _isManOverHole1 = false;
@@ -84,6 +85,8 @@ class Level69Stage2 : public Stage {
   void OnManDragEnded() {
     if (_isManOnHole || !_isManOverHole1) return;
     _isManOnHole = true;
+    // He stays on the hole: let go there, he does not walk back home first.
+    manDragger->CancelResetPositionAnimation();
     manDragger->Deactivate();
     manDragger->GetObject()->Get<BoxCollider>()->SetEnabled(false);
     Move(man, Vec3{-0.26f, -1.12f, 0}, 0.2f);
@@ -104,6 +107,8 @@ class Level69Stage2 : public Stage {
     shovelDragger->Deactivate();
     shovel->Hide();
     shovelInHill->Show();
+    // The hole is stopped: no more air on the mole's face.
+    airDraft->Hide();
     co_await Delay(pause);
     Move(shovelInHill, Vec3{2.25f, 0, 0}, 0.5f);
     Move(mole, Vec3{1.0f, -1.9f, 0}, 0.5f);

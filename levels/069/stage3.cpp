@@ -117,7 +117,7 @@ class Level69Stage3 : public Stage {
     co_await Delay(0.5f);
     LocalMove(man, Vec3{2.1f, 0, 0}, 0.5f);
     co_await Delay(0.5f);
-    LocalMove(man, Vec3{2.75f, -1.55f, 0}, 0.5f);
+    LocalMove(man, Vec3{2.5f, -1.6f, 0}, 0.5f);
     co_await Delay(0.5f);
     ScaleTo(waterSpray, Vec3{0, 0, 0}, 1);
     OnComplete();
@@ -131,7 +131,7 @@ class Level69Stage3 : public Stage {
   Routine DryFall() {
     DisableInputs();
     manDragger->Deactivate();
-    LocalMove(man, Vec3{0.1f, -1.7f, 0}, 0.05f);
+    LocalMove(man, Vec3{1.45f, -2.4f, 0}, 0.05f);
     co_await Delay(0.05f);
     Play(manFallSFX);
     manAnimatorController->PlayAnimation(MAN_FALL_ANIM_STATE);
