@@ -1,6 +1,6 @@
 #include "engine/base/strings.h"
 #include "engine/text/world_text.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -38,7 +38,10 @@ class Level59Stage1 : public Stage {
         _curTrigger = _touched.empty() ? OptionalRef<Collider>() : _touched.back();
       });
     }
-    for (const auto& number : _numbers) On(number->onDragEnded, [this, number] { LetGo(number); });
+    for (const auto& number : _numbers) {
+      On(number->onDragEnded, [this, number] { LetGo(number); });
+      RefuseWhenDroppedInVain(*this, number);
+    }
   }
 
   void LetGo(const Ref<Dragger>& number) {
@@ -95,6 +98,7 @@ class Level59Stage3 : public Stage {
   FIELDS(Stage, _triggerEmitter, _missingTxt, _red, _green)
 
   void Setup() override {
+    for (const auto& choice : GetAllInChildren<Dragger>()) RefuseWhenDroppedInVain(*this, choice);
     On(_triggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       const OptionalRef<WorldText> text = other->GetInChildren<WorldText>();
       if (!text) return;
