@@ -1,4 +1,5 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
+#include "levels/kit/over_flags.h"
 
 namespace pondero {
 
@@ -15,18 +16,23 @@ class Level62Stage1 : public Stage {
   Ref<Object> _koboDrinkPos, _scalerStick, _scalerLeft, _scalerRight;
   List<Ref<TriggerEmitter>> _swapObjectParents;
   List<Ref<Dragger>> _swapObjects;
+  Ref<Dragger> _straw;
   Sound melonPokeSFX, koboDrinkSFX, scaleTiltSFX;
   FIELDS(Stage, _kobo, _strawPlaceTrigger, _strawTrigger, _koboTrigger, _koboDrinkPos, _scalerStick,
-         _scalerLeft, _scalerRight, _swapObjectParents, _swapObjects, melonPokeSFX, koboDrinkSFX,
-         scaleTiltSFX)
+         _scalerLeft, _scalerRight, _swapObjectParents, _swapObjects, _straw, melonPokeSFX,
+         koboDrinkSFX, scaleTiltSFX)
 
-  bool _isSwapping = false;
+  bool _isSwapping = false, _strawOverMelon = false;
   Tween _refusal;
 
   void Prepare() override { _kobo->PlayAnimation(KOBO_IDLE); }
 
   void Setup() override {
-    OnEnter(_strawPlaceTrigger, "CustomTag1", [this](Ref<Collider> straw) { PlaceStraw(straw); });
+    // The straw goes in where it is let go: carried past the melon to the cup, it stays in hand.
+    TrackOver(*this, _strawPlaceTrigger, ColliderOf(_straw), _strawOverMelon);
+    On(_straw->onDragEnded, [this] {
+      if (_strawOverMelon) PlaceStraw(ColliderOf(_straw));
+    });
     for (int i = 0; i < 2; ++i) {
       On(_swapObjectParents[i]->onTriggerEnter2D,
          [this, i](Ref<Collider> other) { Swap(other, i); });
@@ -37,6 +43,10 @@ class Level62Stage1 : public Stage {
       _refusal = DelayedCall(_kobo->PlayAnimationAndGetLength(KOBO_REFUSES),
                              [this] { _kobo->PlayAnimation(KOBO_IDLE); });
     });
+    // The straw or Kobo let go where nothing takes them, and the cup or the bottle unless Kobo
+    // has shaken his head at it, wag on their way home.
+    for (const auto& thing : GetAllInChildren<Dragger>())
+      RefuseWhenDroppedInVain(*this, thing, [this] { return !_refusal.IsActive(); });
   }
 
   void Swap(const Ref<Collider>& other, int i) {

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -14,7 +14,10 @@ class Level62Stage2 : public Stage {
   int _correctCount = 0;
 
   void Setup() override {
-    for (const auto& item : _items) On(item->onDragEnded, [this, item] { Release(item); });
+    for (const auto& item : _items) {
+      On(item->onDragEnded, [this, item] { Release(item); });
+      RefuseWhenDroppedInVain(*this, item);
+    }
   }
 
   void Release(const Ref<Dragger>& item) {
