@@ -1,6 +1,6 @@
 #include "engine/text/world_text.h"
 #include "game/core/localization/font_localizer.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -25,6 +25,7 @@ class Level63Stage2 : public Stage {
   void Prepare() override { selkaAnimator->PlayAnimation("SelkaIdle"); }
 
   void Setup() override {
+    RefuseWhenDroppedInVain(*this, selkaTriggerEmitter->Get<Dragger>());
     On(selkaTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { CheckDoor(other); });
     for (const auto& hint : doorHintLocalizedStrings) _doorHintTexts.push_back(hint.Get());
     for (size_t i = 0; i < doorHints.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -29,6 +29,9 @@ class Level63Stage3 : public Stage {
   void Prepare() override { zururAnimator->PlayAnimation("ZururIdle"); }
 
   void Setup() override {
+    // Let go short of his mouth, or while he still chews, food wags on its way back.
+    for (const auto& food : GetAllInChildren<Dragger>(Inactive::Include))
+      RefuseWhenDroppedInVain(*this, food);
     Play(stageStartSFX);
     On(zururTE->onTriggerEnter2D, [this](Ref<Collider> other) { CheckFeeding(other); });
     On(completeWaterMelonTE->onTriggerEnter2D, [this](Ref<Collider> other) { Part(other); });
