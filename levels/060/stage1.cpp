@@ -65,6 +65,12 @@ class Level60Stage1 : public Level60CarStage {
         hammerEffect->Show();
         hammerEffect->Restart();
         WaitAndDo(0.2f, [this] { BreakTheBridge(3); });
+        // Its blows struck, the hammer drops through the broken planks and sinks.
+        Sequence()
+            .Wait(hammerEffect->GetTween().Duration())
+            .Append(MoveY(hammerEffect, -2.1f, 0.5f).SetEase(Ease::InQuad))
+            .Join(RotateBy(hammerEffect, 100, 0.5f))
+            .Append(FadeAll(hammerEffect, 0, 0.3f));
       });
     });
   }
