@@ -1,3 +1,4 @@
+#include "levels/kit/gags.h"
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -40,6 +41,10 @@ class Level69Stage3 : public Stage {
     On(cloudToucher->onClick, [this] { OnCloudTouched(); });
     On(hillStartTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnHillStartTriggered(other); });
+    // Let go short of the cliff's edge, the man wags on his way back; so does the cloud let go
+    // anywhere but over the pond.
+    RefuseWhenDroppedInVain(*this, manDragger);
+    RefuseWhenDroppedInVain(*this, cloudDragger);
   }
 
   void OnPageDragEnded() {
