@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -26,6 +26,8 @@ class Level56Stage1 : public Stage {
   void Setup() override {
     Play(levelStartSFX);
     On(_agent->onClick, [this] { Shoot(); });
+    // A mirror let go short of its hook wags on its way back to the road.
+    for (const auto& mirror : GetAllInChildren<Dragger>()) RefuseWhenDroppedInVain(*this, mirror);
     On(_pt1->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (Fill(other, _pt1, _isFilled1, _canReflect1)) return;
       if (!other->HasTag("CustomTag2") || !_canReflect1) return;

@@ -1,4 +1,4 @@
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -25,6 +25,8 @@ class Level56Stage3 : public Stage {
   }
 
   void Setup() override {
+    // The grip let go short of its stem wags on its way back to the road.
+    RefuseWhenDroppedInVain(*this, _knobDragger);
     OnEnter(_bar, "CustomTag1", [this](Ref<Collider> knob) {
       Play(popSFX);
       ReplaceWith(knob->GetInParent<Dragger>(), _knobOnBar);
