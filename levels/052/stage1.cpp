@@ -1,5 +1,7 @@
 #include "engine/text/world_text.h"
 #include "levels/052/fly_stage.h"
+#include "levels/kit/gags.h"
+#include "levels/kit/over_flags.h"
 
 namespace pondero {
 
@@ -7,17 +9,27 @@ namespace pondero {
 // the spider's web.
 class Level52Stage1 : public Level52FlyStage {
   Ref<WorldText> mosquitoText;
-  FIELDS(Level52FlyStage, mosquitoText)
+  Ref<Collider> web;
+  FIELDS(Level52FlyStage, mosquitoText, web)
+
+  bool overWeb = false;
 
   void Setup() override {
     Level52FlyStage::Setup();
-    OnEnter(mosquitoText->Get<TriggerEmitter>(), "CustomTag1", [this] {
+    // The web takes the word where it is let go: carried past it, on the way to the mosquito or
+    // the girl, the word stays in hand, and let go anywhere else it goes back to the question.
+    const Ref<Dragger> word = mosquitoText->Get<Dragger>();
+    TrackOver(*this, mosquitoText->Get<TriggerEmitter>(), web, overWeb);
+    On(word->onDragEnded, [this, word] {
+      if (!overWeb) return;
+      word->CancelResetPositionAnimation();
       Complete();
       girlAnimator->PlayAnimation("GirlHappy");
       Fade(mosquitoText, 0, 0.5f);
       FadeAll(flyToucher, 0, 0.5f);
-      mosquitoText->Get<Dragger>()->Deactivate();
+      word->Deactivate();
     });
+    RefuseWhenDroppedInVain(*this, word);
   }
 };
 

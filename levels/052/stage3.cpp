@@ -1,5 +1,5 @@
 #include "game/level/tools/pincher.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -59,6 +59,9 @@ class Level52Stage3 : public Stage {
     for (const auto& hole : screewTEs) {
       OnDraggedInto(hole, "CustomTag1", [this, hole](Ref<Collider> screw) { Insert(screw, hole); });
     }
+    // A screw let go short of a hole wags on its way back to the floor.
+    for (const auto& screw : GetAllInChildren<Dragger>())
+      if (screw->HasTag("CustomTag1")) RefuseWhenDroppedInVain(*this, screw);
     for (const Side& side : Sides()) {
       On(side.dragger->onDragStarted, [side] { side.fall->Kill(); });
       On(side.dragger->onDragEnded, [this, side] { Fall(side); });
