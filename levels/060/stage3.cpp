@@ -31,9 +31,16 @@ class Level60Stage3 : public Level60CarStage {
         isRockOnCar = true;
       });
     });
-    // The axe is bound to break on it: the car stays where it is meanwhile.
+    // The axe is bound to break on it: the car stops where it is meanwhile. Once the stage is
+    // decided, by the car on the boulder, the axe brought there too is let be.
     OnEnter(bigRockTE, "CustomTag2", [this] {
+      if (!IsPlaying()) return;
       DisableInputs();
+      if (isCarMoving) {
+        isCarMoving = false;
+        KillTweens(carToucher);
+        StopCarAccelerationSound();
+      }
       Move(axeNormal, brokenAxe, 0.2f).OnComplete([this] {
         axeNormal->Hide();
         brokenAxe->Show();
