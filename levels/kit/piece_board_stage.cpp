@@ -66,7 +66,9 @@ void PieceBoardStage::PositionTheTarget() { target->SetPosition(SquareAt(Target(
 
 void PieceBoardStage::AssignTouchersTask() {
   for (const Ref<Object>& square : boardSquares->Children()) {
-    On(square->Get<Toucher>()->onClick, [this, square] { SquareTask(square); });
+    const Ref<Toucher> toucher = square->Get<Toucher>();
+    toucher->Activate();
+    On(toucher->onClick, [this, square] { SquareTask(square); });
   }
 }
 
@@ -74,7 +76,13 @@ void PieceBoardStage::SquareTask(Ref<Object> square) {
   // One move at a time: a second square tapped while the piece is on its way would start a
   // second move from where the first one has not yet ended, and count twice.
   if (_moving) return;
-  square->Get<Toucher>()->Deactivate();
+  const auto found = std::ranges::find(boardSquareTransformDict, square,
+                                       &std::pair<Ref<Object>, BoardSquare>::first);
+  if (found != boardSquareTransformDict.end() &&
+      std::ranges::find(possibleTargets, found->second) == possibleTargets.end()) {
+    Refuse(knight);
+    return;
+  }
   MoveKnight(square);
 }
 
@@ -169,7 +177,6 @@ void PieceBoardStage::CleanPossibleTargets() {
     const Ref<Object> tile = SquareAt(square);
     if (!tile) continue;
     Fade(tile->Get<Sprite>(), 0, 0.0001f);
-    tile->Get<Toucher>()->Deactivate();
   }
   possibleTargets.clear();
 }

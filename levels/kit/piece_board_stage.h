@@ -17,8 +17,9 @@ struct BoardSquare {
 
 // A piece walks a board to the target square within a number of moves. The squares are the
 // children of `boardSquares`, each named by its column and row digits ("03" is column 0, row 3),
-// each with a highlight sprite, clear at rest, and a Toucher that the scene leaves inactive. The
-// squares that the piece may go to next blink and take a tap; the rest do not.
+// each with a highlight sprite, clear at rest, and a Toucher that the scene leaves inactive and the
+// stage switches on. The squares that the piece may go to next blink and take a tap; a tap on any
+// other, the target's or the piece's own among them, moves nothing, and the piece shakes its head.
 //
 // What differs between boards is a set of rules: the board's size, the steps that the piece may
 // take, and whether a tap sends it to the square tapped or away from it, to the far side.

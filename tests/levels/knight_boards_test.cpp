@@ -91,8 +91,33 @@ TEST_F(KnightBoardsTest, ATapDuringAMoveIsIgnored) {
   EXPECT_EQ(stage->CurrentState(), StageState::Active);
 }
 
+// A tap on a square that does not blink, the target's among them, is no move: the knight shakes
+// its head, and the squares it may go to still take a tap.
+TEST_F(KnightBoardsTest, ATapOffTheBlinkingSquaresIsRefused) {
+  const auto stage = Stage(2);  // from a1, with the target on a2 beside it
+  stage->Show();
+  stage->Activate();
+  Step();
+  for (const auto name : {"01", "00", "33"}) {
+    SCOPED_TRACE(name);
+    const Ref<Toucher> square = stage->boardSquares->Find(name)->Get<Toucher>();
+    EXPECT_TRUE(square->IsActive());
+    square->onClick();
+    Advance(0.5);
+    EXPECT_EQ(stage->Current(), (BoardSquare{0, 0}));
+  }
+  EXPECT_EQ(LogCount("Refused"), 3);
+  EXPECT_EQ(stage->moveCounter, 0);
+
+  stage->boardSquares->Find("12")->Get<Toucher>()->onClick();
+  Advance(1);
+  EXPECT_EQ(stage->Current(), (BoardSquare{1, 2}));
+  EXPECT_EQ(stage->moveCounter, 1);
+  EXPECT_EQ(stage->CurrentState(), StageState::Active);
+}
+
 // The piece goes the other way from the square tapped; a tap whose far side is off the board only
-// switches that square off.
+// makes it balk.
 TEST_F(KnightBoardsTest, APushedPieceMovesAwayFromTheTap) {
   std::string squares;
   for (int y = 0; y < 4; ++y) {
