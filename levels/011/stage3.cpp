@@ -35,6 +35,13 @@ class Level11Stage3 : public Level11ExplosiveStage {
   void StartRobotMove() {
     if (robotMoving) return;
     robotMoving = true;
+    // The route is planned before the start: once the robot runs, the bumpers stay where they
+    // lie, and one still in hand is let go as if the finger had lifted. They are the stage's only
+    // draggables.
+    for (const Ref<Dragger>& bumper : GetObject()->GetAllInChildren<Dragger>()) {
+      bumper->CancelDrag(true);
+      bumper->Deactivate();
+    }
     StartVacuumSound();
     SetSpeed(robotSpeed);
     ReplaceWith(buttonOff, buttonOn);
