@@ -15,6 +15,8 @@ class Level98Stage3 : public Level98BalloonStage {
   Ref<Object> balloonPopEffect, lavaDropEffect;
   // Its shut eyes and zeds, gone once it erupts; a zed goes at each tap before.
   OptionalRef<Object> volcanoDozing;
+  // The balloon's picture, which sags a little as its air escapes.
+  OptionalRef<Object> balloonLook;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
@@ -29,7 +31,7 @@ class Level98Stage3 : public Level98BalloonStage {
          moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds)
+         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -52,6 +54,7 @@ class Level98Stage3 : public Level98BalloonStage {
         isBalloonPopped = true;
         balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
         balloonPopEffect->Show();
+        if (balloonLook) ScaleTo(balloonLook, Vec3{0.92f, 0.82f, 1}, 0.4f);
       }
     });
     On(balloonBottomTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
