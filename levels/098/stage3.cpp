@@ -17,6 +17,8 @@ class Level98Stage3 : public Level98BalloonStage {
   OptionalRef<Object> volcanoDozing;
   // The balloon's picture, which sags a little as its air escapes.
   OptionalRef<Object> balloonLook;
+  // Shown in its place once pricked: sagging and torn. Its climbing marks go then.
+  OptionalRef<Object> balloonPopped, balloonLift;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
@@ -31,7 +33,8 @@ class Level98Stage3 : public Level98BalloonStage {
          moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook)
+         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped,
+         balloonLift)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -54,7 +57,13 @@ class Level98Stage3 : public Level98BalloonStage {
         isBalloonPopped = true;
         balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
         balloonPopEffect->Show();
-        if (balloonLook) ScaleTo(balloonLook, Vec3{0.92f, 0.82f, 1}, 0.4f);
+        if (balloonLift) balloonLift->Hide();
+        if (balloonPopped) {
+          if (balloonLook) balloonLook->Hide();
+          balloonPopped->Show();
+        } else if (balloonLook) {
+          ScaleTo(balloonLook, Vec3{0.92f, 0.82f, 1}, 0.4f);
+        }
       }
     });
     On(balloonBottomTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
