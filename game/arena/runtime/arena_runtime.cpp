@@ -179,8 +179,10 @@ ZibboArenaHandlers& ServiceDropped() { return State().serviceDropped; }
 void EnsureCurrentUser() {
   Composition& c = State();
   if (c.backend != ZibboArenaBackend::Real || !c.identity) return;
-  const bool ready = c.identity->IsReady();
-  if (!c.watcher.HasChanged(ready, ready ? c.identity->UserId() : Guid{})) return;
+  // Every frame asks: the stored user is read once, and readiness only for a user not yet seen.
+  const Guid user = c.identity->UserId();
+  if (user.IsEmpty() || c.watcher.UserId == user) return;
+  if (!c.watcher.HasChanged(c.identity->IsReady(), user)) return;
   DropService();
   c.tournament.reset();
   c.profiles.reset();

@@ -1,6 +1,7 @@
 #include "game/backend/auth/file_storage.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
@@ -17,15 +18,13 @@ FileStorage::FileStorage(std::filesystem::path dataDirectory, std::shared_ptr<IL
   }
 }
 
-std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> FileStorage::Stamp(
-    const std::string& fileName) const {
-  std::error_code error;
-  const std::filesystem::path path = _dataDirectory / fileName;
-  const auto time = std::filesystem::last_write_time(path, error);
-  if (error) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return std::nullopt;
-  return std::pair(time, size);
+std::optional<FileStorage::FileStamp> FileStorage::Stamp(const std::string& fileName) const {
+  struct stat status{};
+  if (::stat((_dataDirectory / fileName).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  return FileStamp{.seconds = status.st_mtim.tv_sec,
+                   .nanoseconds = status.st_mtim.tv_nsec,
+                   .size = status.st_size};
 }
 
 std::string FileStorage::ReadData(const std::string& fileName) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -17,9 +18,14 @@ class FileStorage {
 
   // Empty if the file is missing or cannot be read.
   std::string ReadData(const std::string& fileName) const;
-  // When and how large the file was last written; none when it is missing. Cheaper than a read.
-  std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> Stamp(
-      const std::string& fileName) const;
+  // When and how large the file was last written, from one look at it.
+  struct FileStamp {
+    int64_t seconds = 0, nanoseconds = 0;
+    int64_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+  };
+  // None when the file is missing or not a plain file. Cheaper than a read.
+  std::optional<FileStamp> Stamp(const std::string& fileName) const;
   void WriteData(const std::string& fileName, std::string_view data) const;
   // Never throws.
   void DeleteFile(const std::string& fileName) const;

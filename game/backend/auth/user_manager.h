@@ -42,7 +42,7 @@ class UserManager {
   struct Cache {
     std::mutex mutex;
     std::optional<auth_api::User> user;
-    std::optional<std::pair<std::filesystem::file_time_type, uintmax_t>> stamp;
+    std::optional<FileStorage::FileStamp> stamp;
   };
   void Forget() const;
 
