@@ -10,10 +10,12 @@
 
 // Lets scene files name a component. Write it once, in the component's .cpp file.
 #define REGISTER_COMPONENT(Type) REGISTER_COMPONENT_AS(Type, Type)
-// The same under another name, where several names stand for one class.
+// The same under another name, where several names stand for one class. The class's record is
+// made when the name is first looked up: at start, registering touches only the name's address and
+// the maker's, not the code and data of every file in the program.
 #define REGISTER_COMPONENT_AS(Type, Name)                \
   [[maybe_unused]] static const bool kRegistered##Name = \
-      ::engine::ComponentType::Register(#Name, ::engine::ComponentType::Of<Type>())
+      ::engine::ComponentType::Register(#Name, &::engine::ComponentType::Of<Type>)
 
 namespace engine {
 
@@ -45,7 +47,8 @@ return type;
 }  // namespace engine
 
 static size_t NextIndex();
-static bool Register(std::string_view name, const ComponentType& type);
+// `type` is called when the name is first looked up, never at start.
+static bool Register(std::string_view name, const ComponentType& (*type)());
 // Null when no component goes by that name.
 static const ComponentType* Find(std::string_view name);
 }
