@@ -38,5 +38,8 @@ function(pondero_program name main)
   endif()
   add_executable(${name} ${main})
   target_link_libraries(${name} PRIVATE ${PONDERO_MODULES} fmt::fmt)
+  # The start-up code of every file together, in a few pages, rather than each file's beside the
+  # rest of its code: else starting brings in pages from all over the program.
+  target_link_options(${name} PRIVATE -Wl,-z,keep-text-section-prefix)
   add_dependencies(${name} assets)
 endfunction()
