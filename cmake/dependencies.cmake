@@ -15,5 +15,9 @@ pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 pkg_check_modules(Video REQUIRED IMPORTED_TARGET libavformat libavcodec libswscale libavutil)
 
+# Its headers alone: the game loads libcurl as the first request goes out (engine/net).
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_LIBRARIES "")
+set_property(TARGET PkgConfig::Curl PROPERTY INTERFACE_LINK_OPTIONS "")
+
 # GLib asks for -pthread, which glibc no longer needs and the shared precompiled header lacks.
 set_property(TARGET PkgConfig::Mixer PkgConfig::Pango PkgConfig::Svg PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -1,6 +1,7 @@
 #include "engine/net/http_transfer.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -17,6 +18,63 @@ namespace {
 constexpr long kMaxRedirects = 10;
 constexpr size_t kMaxHeaderBytes = 256 << 10;
 constexpr double kMaxTimeoutMs = 2e9;
+
+// libcurl, and the score of libraries behind it (TLS, Kerberos, LDAP, SSH...), are loaded as the
+// first request goes out: mapped at start, they took some 4 MiB of a process that made none.
+struct Curl {
+  decltype(&curl_global_init) globalInit;
+  decltype(&curl_easy_init) easyInit;
+  decltype(&curl_easy_cleanup) easyCleanup;
+  decltype(&curl_easy_setopt) easySetopt;
+  decltype(&curl_easy_getinfo) easyGetinfo;
+  decltype(&curl_easy_strerror) easyStrerror;
+  decltype(&curl_multi_init) multiInit;
+  decltype(&curl_multi_cleanup) multiCleanup;
+  decltype(&curl_multi_add_handle) multiAddHandle;
+  decltype(&curl_multi_remove_handle) multiRemoveHandle;
+  decltype(&curl_multi_perform) multiPerform;
+  decltype(&curl_multi_poll) multiPoll;
+  decltype(&curl_multi_info_read) multiInfoRead;
+  decltype(&curl_slist_append) slistAppend;
+  decltype(&curl_slist_free_all) slistFreeAll;
+};
+
+Curl LoadCurl() {
+  // Never unloaded: a transfer may run on any thread until the game ends. Bound lazily, as when it
+  // was linked to the program.
+  void* library = dlopen("libcurl.so.4", RTLD_LAZY | RTLD_LOCAL);
+  if (!library) throw NetworkError(fmt::format("libcurl cannot be loaded: {}", dlerror()));
+  const auto find = [library]<class Call>(Call& call, const char* name) {
+    call = reinterpret_cast<Call>(dlsym(library, name));
+    if (!call) throw NetworkError(fmt::format("libcurl has no {}", name));
+  };
+  Curl curl{};
+  find(curl.globalInit, "curl_global_init");
+  find(curl.easyInit, "curl_easy_init");
+  find(curl.easyCleanup, "curl_easy_cleanup");
+  find(curl.easySetopt, "curl_easy_setopt");
+  find(curl.easyGetinfo, "curl_easy_getinfo");
+  find(curl.easyStrerror, "curl_easy_strerror");
+  find(curl.multiInit, "curl_multi_init");
+  find(curl.multiCleanup, "curl_multi_cleanup");
+  find(curl.multiAddHandle, "curl_multi_add_handle");
+  find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+  find(curl.multiPerform, "curl_multi_perform");
+  find(curl.multiPoll, "curl_multi_poll");
+  find(curl.multiInfoRead, "curl_multi_info_read");
+  find(curl.slistAppend, "curl_slist_append");
+  find(curl.slistFreeAll, "curl_slist_free_all");
+  if (curl.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+    throw NetworkError("libcurl cannot start.");
+  }
+  return curl;
+}
+
+// Loaded and started once; a failure is thrown again to each request, as loading is tried anew.
+const Curl& Lib() {
+  static const Curl curl = LoadCurl();
+  return curl;
+}
 
 bool IsToken(std::string_view text) {
   return !text.empty() && std::ranges::all_of(text, [](unsigned char c) {
@@ -54,27 +112,27 @@ class Transfer {
   }
 
   HttpResponse Run(const ShouldStop& shouldStop) {
-    curl_multi_add_handle(_multi.get(), _easy.get());
-    const ScopeExit detach([this] { curl_multi_remove_handle(_multi.get(), _easy.get()); });
+    Lib().multiAddHandle(_multi.get(), _easy.get());
+    const ScopeExit detach([this] { Lib().multiRemoveHandle(_multi.get(), _easy.get()); });
     for (int running = 1; running > 0;) {
       if (shouldStop()) throw CancelledError();
-      if (curl_multi_perform(_multi.get(), &running) != CURLM_OK) break;
-      if (running > 0) curl_multi_poll(_multi.get(), nullptr, 0, kNetworkPollMs, nullptr);
+      if (Lib().multiPerform(_multi.get(), &running) != CURLM_OK) break;
+      if (running > 0) Lib().multiPoll(_multi.get(), nullptr, 0, kNetworkPollMs, nullptr);
     }
     int queued = 0;
-    const CURLMsg* outcome = curl_multi_info_read(_multi.get(), &queued);
+    const CURLMsg* outcome = Lib().multiInfoRead(_multi.get(), &queued);
     Check(outcome ? outcome->data.result : CURLE_FAILED_INIT);
     return std::move(_response);
   }
 
  private:
-  void Set(CURLoption option, auto value) { Check(curl_easy_setopt(_easy.get(), option, value)); }
+  void Set(CURLoption option, auto value) { Check(Lib().easySetopt(_easy.get(), option, value)); }
 
   void Check(CURLcode code) const {
     if (code == CURLE_OK) return;
     if (code == CURLE_OPERATION_TIMEDOUT) throw TimeoutError("The request timed out.");
     if (_isOversized) throw NetworkError("The reply is too large.");
-    throw NetworkError(curl_easy_strerror(code));
+    throw NetworkError(Lib().easyStrerror(code));
   }
 
   void SetRoute() {
@@ -117,7 +175,7 @@ class Transfer {
   // To libcurl "Name;" is an empty header, and "Name:" is "do not add your own".
   void SetHeaders() {
     auto add = [this](const std::string& line) {
-      _headers.reset(curl_slist_append(_headers.release(), line.c_str()));
+      _headers.reset(Lib().slistAppend(_headers.release(), line.c_str()));
     };
     for (const auto& [name, value] : _request.headers) {
       add(IsBlank(value) ? name + ";" : name + ": " + value);
@@ -152,7 +210,7 @@ class Transfer {
     _response.body += bytes;
     if (_request.progress) {
       curl_off_t total = 0;
-      curl_easy_getinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
+      Lib().easyGetinfo(_easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
       _request.progress->totalBytes = std::max<curl_off_t>(total, 0);
       _request.progress->receivedBytes = static_cast<int64_t>(_response.body.size());
     }
@@ -163,15 +221,14 @@ class Transfer {
   HttpResponse _response;
   size_t _headerBytes = 0;
   bool _isOversized = false;
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> _easy{curl_easy_init(), curl_easy_cleanup};
-  std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{curl_multi_init(), curl_multi_cleanup};
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, Lib().slistFreeAll};
+  std::unique_ptr<CURL, void (*)(CURL*)> _easy{Lib().easyInit(), Lib().easyCleanup};
+  std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> _multi{Lib().multiInit(), Lib().multiCleanup};
 };
 
 }  // namespace
 
 HttpResponse RunHttpTransfer(const HttpRequest& request, const ShouldStop& shouldStop) {
-  [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
   Validate(request);
   return Transfer(request).Run(shouldStop);
 }
