@@ -71,6 +71,8 @@ class Level111Stage3 : public Stage {
       if (other->GetObject() != branchLeft || isHoleAtCorrectPosition) return;
       SetMaskInteractions(man->GetObject(), MaskInteraction::Outside);
       man->PlayAnimation(MAN_FALLS2_ANIM_STATE);
+      // Knocked off the slab, he drops into the gorge as the mistake says.
+      LocalMove(man, manFallTarget->Position(), 0.75f);
       Play(slideDownFallSFX);
       Mistake(0, 1);
     });
