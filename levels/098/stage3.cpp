@@ -19,6 +19,8 @@ class Level98Stage3 : public Level98BalloonStage {
   OptionalRef<Object> balloonLook;
   // Shown in its place once pricked: sagging and torn. Its climbing marks go then.
   OptionalRef<Object> balloonPopped, balloonLift;
+  // The needle's way to the balloon, shown only once the volcano is awake and until it pricks.
+  OptionalRef<Object> needleCue;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
@@ -34,7 +36,7 @@ class Level98Stage3 : public Level98BalloonStage {
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
          volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped,
-         balloonLift)
+         balloonLift, needleCue)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -58,6 +60,7 @@ class Level98Stage3 : public Level98BalloonStage {
         balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
         balloonPopEffect->Show();
         if (balloonLift) balloonLift->Hide();
+        if (needleCue) needleCue->Hide();
         if (balloonPopped) {
           if (balloonLook) balloonLook->Hide();
           balloonPopped->Show();
@@ -90,6 +93,7 @@ class Level98Stage3 : public Level98BalloonStage {
     isVolcanoActive = true;
     lavaDropEffect->Show();
     if (volcanoDozing) volcanoDozing->Hide();
+    if (needleCue && !isBalloonPopped) needleCue->Show();
   }
 
   void Fly(float dt) override {
