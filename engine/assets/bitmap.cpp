@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
 #include "engine/assets/cairo_canvas.h"
 #include "engine/base/error.h"
 
@@ -20,6 +22,13 @@ Color Bitmap::At(int x, int y) const {
   const uint32_t pixel = _pixels[static_cast<size_t>(y) * _width + x];
   const float alpha = static_cast<float>(pixel >> 24) / 255;
   return alpha == 0 ? Color::Clear() : (Color::Rgb(pixel) * (1 / alpha)).WithAlpha(alpha);
+}
+
+void SwapRedAndBlue(Bitmap& bitmap) {
+  const std::span pixels(bitmap.Pixels(), static_cast<size_t>(bitmap.Width()) * bitmap.Height());
+  for (uint32_t& pixel : pixels) {
+    pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
+  }
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -34,4 +34,7 @@ class Bitmap {
   std::vector<uint32_t> _pixels;
 };
 
+// Red and blue change places in every pixel: 0xAARRGGBB becomes 0xAABBGGRR, and back.
+void SwapRedAndBlue(Bitmap& bitmap);
+
 }  // namespace engine

@@ -122,7 +122,11 @@ class StreamSource final : public PictureSource {
  public:
   explicit StreamSource(std::shared_ptr<const PixelStream> stream) : _stream(std::move(stream)) {}
   // Only for what draws no stream, such as a contact sheet.
-  Bitmap Rasterize(const RasterRequest&) const override { return _stream->Pixels(); }
+  Bitmap Rasterize(const RasterRequest&) const override {
+    Bitmap pixels = _stream->Pixels();
+    if (_stream->IsSwapped()) SwapRedAndBlue(pixels);
+    return pixels;
+  }
   std::shared_ptr<const PixelStream> Stream() const override { return _stream; }
 
  private:

@@ -14,14 +14,19 @@ class PixelStream {
  public:
   const Bitmap& Pixels() const { return _pixels; }
   uint64_t Serial() const { return _serial; }
-  void Replace(Bitmap pixels) {
+  // Whether red and blue have changed places in the pixels (see SwapRedAndBlue), as the GPU takes
+  // them in with a plain copy: a video's frames are reordered on the thread that decodes them.
+  bool IsSwapped() const { return _isSwapped; }
+  void Replace(Bitmap pixels, bool isSwapped = false) {
     _pixels = std::move(pixels);
+    _isSwapped = isSwapped;
     ++_serial;
   }
 
  private:
   Bitmap _pixels{1, 1};
   uint64_t _serial = 0;
+  bool _isSwapped = false;
 };
 
 // A picture of the stream's frame of this serial, `size` world units large. The GPU keeps one

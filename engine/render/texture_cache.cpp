@@ -42,14 +42,6 @@ bool CanStandIn(const RasterRequest& standIn, const RasterRequest& wanted) {
          wanted.height <= kMostStretch * static_cast<float>(standIn.height);
 }
 
-// From kBitmapFormat to kUploadFormat: red and blue change places.
-void ReorderForUpload(Bitmap& bitmap) {
-  const std::span pixels(bitmap.Pixels(), static_cast<size_t>(bitmap.Width()) * bitmap.Height());
-  for (uint32_t& pixel : pixels) {
-    pixel = (pixel & 0xFF00FF00u) | ((pixel >> 16) & 0xFFu) | ((pixel & 0xFFu) << 16);
-  }
-}
-
 size_t PixelBytes(const RasterRequest& request) {
   return static_cast<size_t>(request.width + 2 * request.margin) *
          static_cast<size_t>(request.height + 2 * request.margin) * sizeof(uint32_t);
@@ -143,7 +135,7 @@ void TextureCache::RasterizeAll(std::span<Rasterized> all, bool forUpload) {
     try {
       one.bitmap = one.raster.source->Rasterize(one.raster.request);
       if (forUpload) {
-        ReorderForUpload(one.bitmap);
+        SwapRedAndBlue(one.bitmap);
         one.format = kUploadFormat;
       }
     } catch (...) {
@@ -391,11 +383,16 @@ TextureCache::Texture TextureCache::StreamTexture(
     const Raster& raster, const std::shared_ptr<const PixelStream>& stream) {
   StreamEntry& entry = _streams[stream.get()];
   const Bitmap& pixels = stream->Pixels();
+  const SDL_PixelFormatEnum format = stream->IsSwapped() ? kUploadFormat : kBitmapFormat;
   if (entry.stream.lock() != stream || entry.width != pixels.Width() ||
-      entry.height != pixels.Height()) {
+      entry.height != pixels.Height() || entry.format != format) {
     // Static, as the frame is sent whole: a streaming texture keeps a copy of its pixels beside it.
-    entry = {stream, NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height()),
-             stream->Serial() - 1, pixels.Width(), pixels.Height()};
+    entry = {stream,
+             NewTexture(_gpu, SDL_TEXTUREACCESS_STATIC, pixels.Width(), pixels.Height(), format),
+             stream->Serial() - 1,
+             pixels.Width(),
+             pixels.Height(),
+             format};
     SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
   }
   if (entry.serial != stream->Serial()) {

@@ -108,6 +108,7 @@ class TextureCache {
     SdlTexture texture;
     uint64_t serial = 0;
     int width = 0, height = 0;
+    SDL_PixelFormatEnum format = kBitmapFormat;
   };
   struct Rasterized {
     Raster raster;

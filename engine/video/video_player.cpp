@@ -58,6 +58,9 @@ void VideoPlayer::Decode(std::stop_token stop, std::filesystem::path file) {
     }
     while (!stop.stop_requested()) {
       std::optional<VideoFrame> frame = decoder->Next();
+      // Here rather than in the GPU's driver, which would reorder the pixels one by one on the
+      // main thread, in the frame that shows them.
+      if (frame) SwapRedAndBlue(frame->pixels);
       std::unique_lock lock(_mutex);
       if (!frame) {
         if (!_opened) throw VideoError("The video has no frames");
@@ -85,7 +88,7 @@ bool VideoPlayer::IsPrepared() {
   if (_error || !_opened) return false;
   _prepared = true;
   // The first frame shows while it waits to play.
-  _stream->Replace(std::move(_frames.front().pixels));
+  _stream->Replace(std::move(_frames.front().pixels), true);
   _frames.pop_front();
   _changed.notify_all();
   return true;
@@ -151,7 +154,7 @@ bool VideoPlayer::TakeDueFrames() {
                                _time >= std::min(_duration, _lastFrameTime + kLastFrameSeconds));
   _changed.notify_all();
   lock.unlock();
-  if (due) _stream->Replace(std::move(*due));
+  if (due) _stream->Replace(std::move(*due), true);
   return !over;
 }
 

@@ -392,24 +392,30 @@ TEST_F(TextureCacheTest, APictureThatStaysKeepsItsLastSizeWithinTheBudget) {
 }
 
 // A video's texture is sent whole each new frame, so it is static: a streaming one keeps a copy
-// of the pixels beside it, megabytes for a clip the size of the window.
+// of the pixels beside it, megabytes for a clip the size of the window. A player's frames come
+// with red and blue swapped, and look the same.
 TEST_F(TextureCacheTest, AStreamIsDrawnFromAStaticTextureSentAgainForEachFrame) {
   const IgnoreLeaks ofTheDriver;
   const auto stream = std::make_shared<PixelStream>();
-  const auto frameOf = [](uint32_t color) {
+  const auto frameOf = [](uint32_t color, bool isSwapped) {
     Bitmap pixels(4, 2);
     std::fill_n(pixels.Pixels(), 8, color);
+    if (isSwapped) SwapRedAndBlue(pixels);
     return pixels;
   };
-  for (const uint32_t color : {0xFF102030u, 0xFF302010u}) {
-    stream->Replace(frameOf(color));
-    const Raster raster{StreamPicture(stream, {1, 1}).Source(), kSmall};
-    SDL_Texture& texture = cache->Get(raster).texture;
-    int access = -1;
-    SDL_QueryTexture(&texture, nullptr, &access, nullptr, nullptr);
-    EXPECT_EQ(access, SDL_TEXTUREACCESS_STATIC);
-    EXPECT_EQ(Drawn(texture).Pixels()[0], color);
-    cache->EndFrame();
+  for (const bool isSwapped : {false, true, false}) {
+    for (const uint32_t color : {0xFF102030u, 0xFF302010u}) {
+      stream->Replace(frameOf(color, isSwapped), isSwapped);
+      const Raster raster{StreamPicture(stream, {1, 1}).Source(), kSmall};
+      SDL_Texture& texture = cache->Get(raster).texture;
+      int access = -1;
+      SDL_QueryTexture(&texture, nullptr, &access, nullptr, nullptr);
+      EXPECT_EQ(access, SDL_TEXTUREACCESS_STATIC);
+      EXPECT_EQ(Drawn(texture).Pixels()[0], color) << isSwapped;
+      // What draws no stream, such as a contact sheet, is given the frame in a bitmap's order.
+      EXPECT_EQ(raster.source->Rasterize(kSmall).Pixels()[0], color) << isSwapped;
+      cache->EndFrame();
+    }
   }
 }
 
