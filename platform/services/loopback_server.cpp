@@ -60,7 +60,8 @@ struct Connection {
   RequestReader reader;
   std::string reply;  // Once it is known.
   size_t written = 0;
-  bool isHandled = false;  // With a worker, or answered.
+  bool isHandled = false;   // With a worker, or answered.
+  bool isDraining = false;  // Answered early: what the peer still sends is read and dropped.
 };
 
 std::string Compose(const ServerReply& reply) {
@@ -121,7 +122,8 @@ void LoopbackServer::State::Serve() {
     Clock::time_point soonest = Clock::now() + std::chrono::seconds(1);
     for (Connection& connection : connections) {
       if (connection.isHandled && connection.reply.empty()) continue;  // With a worker.
-      watched.push_back({connection.fd, short(connection.reply.empty() ? POLLIN : POLLOUT), 0});
+      const bool reads = connection.reply.empty() || connection.isDraining;
+      watched.push_back({connection.fd, short(reads ? POLLIN : POLLOUT), 0});
       order.push_back(&connection);
       soonest = std::min(soonest, connection.deadline);
     }
@@ -205,8 +207,17 @@ void LoopbackServer::State::Accept() {
 }
 
 void LoopbackServer::State::Read(Connection& connection) {
-  if (connection.isHandled) return;
   char bytes[kReadChunk];
+  if (connection.isDraining) {
+    while (true) {
+      const ssize_t count = recv(connection.fd, bytes, sizeof bytes, 0);
+      if (count > 0) continue;
+      if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+      close(std::exchange(connection.fd, -1));
+      return;
+    }
+  }
+  if (connection.isHandled) return;
   while (true) {
     const ssize_t count = recv(connection.fd, bytes, sizeof bytes, 0);
     if (count == 0 || (count < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
@@ -256,7 +267,17 @@ void LoopbackServer::State::Write(Connection& connection) {
     if (count <= 0) break;
     connection.written += static_cast<size_t>(count);
   }
-  if (connection.fd >= 0) close(std::exchange(connection.fd, -1));
+  if (connection.fd < 0) return;
+  // Refused before its body was all read: closing now, with bytes unread, would reset the
+  // connection, and a peer still sending would lose the answer. Say no more, and drop the rest
+  // until the peer ends or its time is up.
+  if (connection.written == connection.reply.size() && connection.reader.Refusal()) {
+    shutdown(connection.fd, SHUT_WR);
+    connection.isDraining = true;
+    connection.deadline = Deadline();
+    return;
+  }
+  close(std::exchange(connection.fd, -1));
 }
 
 void LoopbackServer::State::TakeReplies() {

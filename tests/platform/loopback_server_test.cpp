@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -36,6 +37,12 @@ class RawPeer {
   // False once the server has closed the connection.
   bool Send(std::string_view bytes) {
     return send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == ssize_t(bytes.size());
+  }
+  void FinishSending() { shutdown(_fd, SHUT_WR); }
+  // Until the server has something to say.
+  void AwaitReply() {
+    pollfd watched{_fd, POLLIN, 0};
+    EXPECT_EQ(poll(&watched, 1, 10'000), 1);
   }
   // Everything until the server closes.
   std::string ReadAll() {
@@ -169,6 +176,20 @@ TEST(LoopbackServerTest, SlowPeersHoldNoWorkerAndAreCutOffWholeNotPerRead) {
   slow.push_back(std::make_unique<RawPeer>(server->Address()));
   slow.back()->Send("GET /");
   server.reset();
+}
+
+// A refusal is written while the rest of the body may still be on its way: closing then would reset
+// the connection, and a client still sending would fail on that before it read the answer.
+TEST(LoopbackServerTest, ASenderRefusedMidBodyIsNotCutOff) {
+  const LoopbackServer server(Echo);
+  RawPeer peer(server.Address());
+  peer.Send("PUT /x HTTP/1.1\r\nHost: x\r\nContent-Length: 99999999\r\n\r\n" +
+            std::string(2 << 20, 'x'));
+  peer.AwaitReply();
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // For a reset to arrive.
+  EXPECT_TRUE(peer.Send(std::string(1 << 20, 'x'))) << "the connection was reset";
+  peer.FinishSending();
+  EXPECT_THAT(peer.ReadAll(), testing::StartsWith("HTTP/1.1 413"));
 }
 
 TEST(RequestReaderTest, ReadsARequestCutAnywhereAndRefusesWhatItCannotTake) {
