@@ -3,17 +3,18 @@
 
 namespace pondero {
 
-// The plank under the two men slips off its edge, slowly. Whatever goes into the hole on the right
-// comes out of the other one: set that one under the man, push the branch into the first, and it
-// grows out beneath him as a seat. Pushed before the hole is in place, it knocks him off.
+// The slab under the two men slowly slips out of its socket in the left cliff. Whatever goes into
+// the hole on the right comes out of the other one: set that one under the slab's end, push the
+// branch into the first, and it comes out beneath the slab and props it. Pushed before the hole is
+// in place, it bursts out of the bare rock at his feet and knocks him off.
 class Level111Stage3 : public Stage {
   static constexpr auto MAN_IDLE_ANIM_STATE = "ManIdle3", MAN2_IDLE_ANIM_STATE = "Man2Idle3",
-                        BIRD_FLIES_ANIM_STATE = "BirdFlies", MAN_SITS_ANIM_STATE = "ManSits",
+                        BIRD_FLIES_ANIM_STATE = "BirdFlies", MAN_SAFE_ANIM_STATE = "ManSafe3",
                         MAN2_HAPPY_ANIM_STATE = "Man2Happy", MAN2_FALL_ANIM_STATE = "Man2Fall",
                         MAN_FALLS2_ANIM_STATE = "ManFalls2",
                         BIRD_ATTACKS_ANIM_STATE = "BirdAttacks";
-  static constexpr float kSlideSeconds = 12, kSlideBy = 0.4f;
-  static constexpr int kBranchInHoleOrder = 251, kManOverBranchOrder = 260;
+  static constexpr float kSlideSeconds = 12, kSlideBy = 0.22f, kSlabDropBy = 4;
+  static constexpr int kBranchInHoleOrder = 251;
 
   Sound maleWorriedSFX, birdFlapSFX, slideDownFallSFX, slideDownFastSFX, cartoonSlideUpSFX,
       happyMaleSFX;
@@ -24,18 +25,17 @@ class Level111Stage3 : public Stage {
   Ref<Dragger> branchDragger, birdDragger;
   Ref<Collider> holeBoundsCollider;
   Ref<Object> branchLeft;
-  Ref<SortingGroup> manSortingGroup;
-  Ref<Object> branchTopHoleTarget, branchLeftStartTarget, branchLeftEndTarget, manFallTarget,
-      man2FallTarget, manSitsTarget, birdAttackTarget;
+  Ref<Object> branchTopHoleTarget, branchLeftStartTarget, branchLeftEndTarget,
+      branchPropStartTarget, branchPropEndTarget, manFallTarget, man2FallTarget, birdAttackTarget;
   Ref<Object> slidingObjectsParent;
   // Who is tapped for nothing: a wag, no mistake.
   List<Ref<Toucher>> bystanders;
   FIELDS(Stage, maleWorriedSFX, birdFlapSFX, slideDownFallSFX, slideDownFastSFX, cartoonSlideUpSFX,
          happyMaleSFX, man, man2, bird, holeTriggerEmitter, holeBottomTriggerEmitter,
          manBranchTriggerEmitter, manHeadTriggerEmitter, holeLeftSnapper, branchDragger,
-         birdDragger, holeBoundsCollider, branchLeft, manSortingGroup, branchTopHoleTarget,
-         branchLeftStartTarget, branchLeftEndTarget, manFallTarget, man2FallTarget, manSitsTarget,
-         birdAttackTarget, slidingObjectsParent, bystanders)
+         birdDragger, holeBoundsCollider, branchLeft, branchTopHoleTarget, branchLeftStartTarget,
+         branchLeftEndTarget, branchPropStartTarget, branchPropEndTarget, manFallTarget,
+         man2FallTarget, birdAttackTarget, slidingObjectsParent, bystanders)
 
   bool isHoleAtCorrectPosition = false;
   Tween slidingTween;
@@ -49,7 +49,7 @@ class Level111Stage3 : public Stage {
 
   void Setup() override {
     Play(maleWorriedSFX);
-    slidingTween = LocalMoveX(slidingObjectsParent, slidingObjectsParent->Position().x - kSlideBy,
+    slidingTween = LocalMoveX(slidingObjectsParent, slidingObjectsParent->Position().x + kSlideBy,
                               kSlideSeconds)
                        .SetEase(Ease::Linear)
                        .OnComplete([this] { SlidOff(); });
@@ -92,6 +92,9 @@ class Level111Stage3 : public Stage {
     Move(man, manFallTarget, 3);
     man2->PlayAnimation(MAN2_FALL_ANIM_STATE);
     Move(man2, man2FallTarget, 2);
+    // Out of its socket, the slab drops with them.
+    LocalMoveY(slidingObjectsParent, slidingObjectsParent->Position().y - kSlabDropBy, 1.5f)
+        .SetEase(Ease::InQuad);
     Play(slideDownFallSFX);
     Mistake(0, 1);
   }
@@ -113,7 +116,12 @@ class Level111Stage3 : public Stage {
     slidingTween.Kill();
     branchDragger->CancelDrag(false);
     DisableInputs();
-    branchLeft->SetPosition(branchLeftStartTarget->Position());
+    // Out of the hole under the slab's end it props the slab; with no hole there it comes out of
+    // the bare rock at his feet.
+    const bool props = isHoleAtCorrectPosition;
+    const Ref<Object> start = props ? branchPropStartTarget : branchLeftStartTarget;
+    branchLeft->SetPosition(start->Position());
+    branchLeft->SetAngle(start->Angle());
     Sequence()
         .Append(Move(branchDragger, branchTopHoleTarget, 1))
         .Call([this] {
@@ -121,16 +129,14 @@ class Level111Stage3 : public Stage {
           branchLeft->Show();
           Play(cartoonSlideUpSFX);
         })
-        .Append(Move(branchLeft, branchLeftEndTarget, 1))
-        .Call([this] {
-          if (!isHoleAtCorrectPosition) return;
-          manSortingGroup->order = kManOverBranchOrder;
-          const float sit = man->PlayAnimationAndGetLength(MAN_SITS_ANIM_STATE);
-          LocalMove(man, manSitsTarget->Position(), 0.2f).SetDelay(sit * 2 / 3);
+        .Append(Move(branchLeft, props ? branchPropEndTarget : branchLeftEndTarget, 1))
+        .Call([this, props] {
+          if (!props) return;
+          man->PlayAnimation(MAN_SAFE_ANIM_STATE);
           man2->PlayAnimation(MAN2_HAPPY_ANIM_STATE);
           Play(happyMaleSFX);
         });
-    if (isHoleAtCorrectPosition) Complete(2);
+    if (props) Complete(2);
   }
 
   static void SetMaskInteractions(const Ref<Object>& object, MaskInteraction interaction) {
