@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/base/paths.h"
 #include "engine/runtime/desktop.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/scene.h"
@@ -28,7 +29,8 @@ class LocalBrowserTest : public EngineTest {
   }
   ~LocalBrowserTest() override { setenv("PATH", _path.c_str(), true); }
 
-  const std::filesystem::path _bin = std::filesystem::temp_directory_path() / "pondero-browser-bin";
+  // In this test's own folder: runs side by side must not take each other's opener away.
+  const std::filesystem::path _bin = DataPath("bin");
   const std::string _path;
 };
 
