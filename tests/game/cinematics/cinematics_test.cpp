@@ -220,11 +220,12 @@ TEST_F(CinematicControllerTest, ADamagedClipFailsThePreparation) {
 }
 
 // One of the game's own clips, whatever the path, on a machine too busy to decode it quickly: the
-// decoder takes so long to open it, or to give each frame.
+// decoder takes so long to open it, or, told how to see that it has been given up, gets no further
+// with its first frame until then, however late the player's watch wakes.
 class BusyDecoder final : public engine::VideoDecoder {
  public:
-  BusyDecoder(std::chrono::milliseconds open, std::chrono::milliseconds frame)
-      : _open(open), _frame(frame) {}
+  BusyDecoder(std::chrono::milliseconds open, std::function<bool()> givenUp)
+      : _open(open), _givenUp(std::move(givenUp)) {}
   void Open(const std::filesystem::path&) override {
     std::this_thread::sleep_for(_open);
     _clip.Open(AssetPath("cinematics/Videos/night_sky.mp4"));
@@ -233,24 +234,31 @@ class BusyDecoder final : public engine::VideoDecoder {
   int Height() const override { return _clip.Height(); }
   double Duration() const override { return _clip.Duration(); }
   std::optional<engine::VideoFrame> Next() override {
-    std::this_thread::sleep_for(_frame);
+    using namespace std::chrono_literals;
+    // Bounded, so that a watch that never gives up fails the test rather than hang it.
+    for (int i = 0; _givenUp && i < 3000 && !_givenUp(); ++i) std::this_thread::sleep_for(10ms);
     return _clip.Next();
   }
 
  private:
-  std::chrono::milliseconds _open, _frame;
+  std::chrono::milliseconds _open;
+  std::function<bool()> _givenUp;
   engine::FfmpegDecoder _clip;
 };
 
 class PreparedCinematicTest : public CinematicControllerTest {
  protected:
-  Task<bool> PrepareWith(std::chrono::milliseconds open, std::chrono::milliseconds frame) {
+  // A decoder that opens the clip in so long; one that is stuck gets no further until the player
+  // has given it up.
+  Task<bool> PrepareWith(std::chrono::milliseconds open, bool stuck = false) {
     mock->AddMockCinematic("main_2", CinematicType::Intro, "clip.mp4");
     Await(controller->InitializeAsync());
     controller->SetCinematicDisplay(
         Build("{Canvas: , /display: {Rect: {size: [540, 960]}, /video: {Image: }}}")
             ->Find("display"));
-    controller->Player().UseDecoder([=] { return std::make_unique<BusyDecoder>(open, frame); });
+    std::function<bool()> givenUp;
+    if (stuck) givenUp = [this] { return controller->Player().IsStalled(); };
+    controller->Player().UseDecoder([=] { return std::make_unique<BusyDecoder>(open, givenUp); });
     return controller->PrepareCinematicAsync("main_2", CinematicType::Intro);
   }
 
@@ -263,7 +271,7 @@ class PreparedCinematicTest : public CinematicControllerTest {
 TEST_F(PreparedCinematicTest, AClipSlowToDecodeIsWaitedFor) {
   using namespace std::chrono_literals;
   const double before = Time::Real();
-  EXPECT_TRUE(Await(PrepareWith(3000ms, 0ms), 10));
+  EXPECT_TRUE(Await(PrepareWith(3000ms), 10));
   EXPECT_LT(Time::Real() - before, 1) << "a driven clock stands still while the clip opens";
   EXPECT_TRUE(controller->IsCinematicPlaying());
   EXPECT_TRUE(Logged("Intro prepared for level 'main_2'."));
@@ -272,7 +280,7 @@ TEST_F(PreparedCinematicTest, AClipSlowToDecodeIsWaitedFor) {
 // A decoder that gets no further for the limit, in real seconds, fails the clip, said once.
 TEST_F(PreparedCinematicTest, AStalledDecoderIsGivenUpOnceAndTheLevelGoesOn) {
   using namespace std::chrono_literals;
-  EXPECT_FALSE(Await(PrepareWith(0ms, 5500ms), 10));
+  EXPECT_FALSE(Await(PrepareWith(0ms, true), 10));
   EXPECT_EQ(LogCount("did not get ready, so the level starts without it"), 1);
   EXPECT_TRUE(Logged("got no further for 5 s"));
   EXPECT_FALSE(controller->IsCinematicPlaying());
