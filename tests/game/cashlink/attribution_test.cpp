@@ -304,8 +304,10 @@ TEST_F(AttributionCoreTest, RedeemedFlagsComeFromTheCacheOfThisAccountOnly) {
   EXPECT_EQ(CvleAttributionCore::SummaryLine(*rows), "cvle summary rows=2 redeemed=1");
 }
 
+// Each test begins with no subscriber and no warning given yet, as a run does.
 class CoinvaleAttributionTest : public AttributionCoreTest {
  protected:
+  CoinvaleAttributionTest() { SeamWarnings::Clear(); }
   ~CoinvaleAttributionTest() override { CoinvaleAttribution::ClearStaticState(); }
 };
 
