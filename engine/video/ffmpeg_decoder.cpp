@@ -5,7 +5,9 @@
 namespace engine {
 
 FfmpegDecoder::~FfmpegDecoder() {
-  if (_video) _calls->close(_video);
+  if (!_video) return;
+  _calls->close(_video);
+  TrimVideoModule();
 }
 
 void FfmpegDecoder::Open(const std::filesystem::path& file) {
