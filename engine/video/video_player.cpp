@@ -152,9 +152,10 @@ bool VideoPlayer::TakeDueFrames() {
   }
   const bool over = _error || (_ended && _frames.empty() &&
                                _time >= std::min(_duration, _lastFrameTime + kLastFrameSeconds));
-  _changed.notify_all();
   lock.unlock();
   if (due) _stream->Replace(std::move(*due), true);
+  // Only now, as the frame shown before has gone: the decoder's next would lie beside it.
+  _changed.notify_all();
   return !over;
 }
 
