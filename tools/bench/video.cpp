@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/render/painter.h"
+#include "engine/render/sdl_handles.h"
 #include "engine/video/video_player.h"
 #include "tools/bench/benchmarks.h"
 #include "tools/bench/figure.h"
@@ -29,8 +30,8 @@ bool Video(const std::filesystem::path& file) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   // The player's frames come with red and blue swapped, as the game's window takes them.
-  SDL_Texture* texture = SDL_CreateTexture(
-      gpu, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, player.Width(), player.Height());
+  SDL_Texture* texture = SDL_CreateTexture(gpu, engine::kUploadFormat, SDL_TEXTUREACCESS_STREAMING,
+                                           player.Width(), player.Height());
   player.Play();
   double total = 0, worst = 0;
   int frames = 0;
