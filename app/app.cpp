@@ -16,6 +16,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/boot/release_log_policy.h"
 #include "game/core/boot/scenes.h"
+#include "game/libs/tasks/memory_cleaner.h"
 #include "platform/local/local_notifications.h"
 #include "platform/services/store_folder.h"
 
@@ -23,11 +24,14 @@ namespace pondero {
 namespace {
 
 // The first frame can do without the window's icon, a picture to rasterise. A wait for the next
-// frame ends in that frame, before it is drawn: the first one here ends in the first frame.
-Task<> SetIconAfterFirstFrame() {
+// frame ends in that frame, before it is drawn: the first one here ends in the first frame. Once
+// it is drawn, what only starting used is given back, such as the pages of the driver's shader
+// compiler that made the first frame's shaders.
+Task<> AfterFirstFrame() {
   co_await NextFrame();
   co_await NextFrame();
   Window::SetIcon(Picture::Load("content/ui/icons#zibbo"));
+  MemoryCleaner::CleanUp();
 }
 
 std::filesystem::path PlayersDataFolder() {
@@ -59,7 +63,7 @@ void App::OpenWindow() {
   // The speakers open meanwhile.
   OpenAudioDevice();
   Window::Open("Pondero");
-  SetIconAfterFirstFrame();
+  AfterFirstFrame();
   _engine.present = Window::Draw;
 }
 

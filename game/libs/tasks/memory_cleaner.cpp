@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/global.h"
 #include "engine/base/seam.h"
+#include "engine/render/shader_compiler_pages.h"
 #include "game/libs/tasks/coroutine_manager.h"
 
 namespace pondero {
@@ -23,7 +24,10 @@ Routine MemoryCleanUpCoroutine() {
   Log::Debug("Let go of {} unused files.", UnloadUnusedAssets());
   Seam<IAudioDevice>().DropIdleSounds();
   co_await NextFrame();
-  RunOnWorkerDetached([] { malloc_trim(0); });
+  RunOnWorkerDetached([] {
+    malloc_trim(0);
+    GiveBackShaderCompilerPages();
+  });
 }
 
 }  // namespace

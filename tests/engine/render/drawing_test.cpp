@@ -4,8 +4,10 @@
 #include "engine/render/rounded_clip.h"
 #include "engine/render/scene_frame.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/shader_compiler_pages.h"
 #include "engine/render/sprite.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/resident_code.h"
 
 namespace engine {
 namespace {
@@ -288,6 +290,24 @@ TEST_F(DrawingTest, RastersFollowTheSizeOnScreenAndDegenerateSpritesAreSkipped) 
     apple->SetScale(scale);
     EXPECT_TRUE(BuildFrame(Screen::kSize).batches.empty());
   }
+}
+
+// The driver's shader compiler, given back, is run again from its files as a drawing first needs a
+// shader of a new kind: here a mask's.
+TEST_F(DrawingTest, AShaderCompilerGivenBackCompilesAgain) {
+  const Ref<Object> scene = Scene("/plain: {Sprite: {SQUARE, RED}}");
+  EXPECT_THAT(ColorAt({}), Looks(kRed));
+  const bool hasCompiler = ResidentCodeKiB("libLLVM") > 0;
+  GiveBackShaderCompilerPages();
+  if (hasCompiler) EXPECT_LE(ResidentCodeKiB("libLLVM"), 4);
+  Scene(R"(
+    /group:
+      SortingGroup:
+      /inside: {at: [0, 3], Sprite: {SQUARE, GREEN, size: 2, mask: inside}}
+      /mask: {at: [0.5, 3], SpriteMask: {SQUARE}})");
+  EXPECT_THAT(ColorAt({0.5, 3}), Looks(kGreen));
+  EXPECT_THAT(ColorAt({-0.75, 3}), Looks(Color::Black()));
+  EXPECT_THAT(ColorAt({}), Looks(kRed));
 }
 
 }  // namespace
