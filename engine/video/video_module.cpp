@@ -37,6 +37,9 @@ Loaded Load() {
   Loaded result;
   std::ranges::set_difference(LoadedObjects(), before,
                               std::inserter(result.objects, result.objects.end()));
+  // Loading the decoder's eighty libraries reads some 12 MiB of their pages as their symbols are
+  // bound and they start, pages of encoders and network protocols that the game never runs; a clip
+  // runs some 5 MiB.
   GiveBackReadOnlyPages(result.objects);
   using Entry = const PonderoVideoCalls* (*)();
   auto entry = reinterpret_cast<Entry>(dlsym(library, "pondero_video_calls"));
