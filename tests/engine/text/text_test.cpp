@@ -1,6 +1,9 @@
+#include <pango/pangocairo.h>
+
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/text/markup.h"
+#include "engine/text/thread_fonts.h"
 #include "engine/text/world_text.h"
 #include "tests/support/engine_test.h"
 
@@ -100,6 +103,30 @@ TEST_F(TextTest, ArabicRunsFromTheRightAndJoinsAcrossColours) {
   EXPECT_LT(characters[1].box.min.x, characters[0].box.min.x);
   EXPECT_LT(characters[6].box.min.x, characters[7].box.min.x) << "numbers still read left to right";
   EXPECT_NEAR(LayOut("ع<color=red>ع</color>ع").Size().x, LayOut("ععع").Size().x, 0.01);
+}
+
+// Text shaped before the thread's fonts are forgotten is still drawn and measured from its own,
+// and text shaped after comes out the same from fonts loaded again.
+TEST_F(TextTest, TextOutlivesTheFontsThatItsThreadForgets) {
+  const auto text = Build("WorldText: {text: 'Ask me', fontSize: 3}")->Get<WorldText>();
+  const Bitmap before = Screenshot(135);
+  const auto boxes = [](const TextLayout& layout) {
+    std::vector<Box> boxes;
+    for (const TextLayout::Character& character : layout.Characters())
+      boxes.push_back(character.box);
+    return boxes;
+  };
+  const TextLayout kept = LayOut("Ask me", {}, {20, 4});
+  const std::vector<Box> shaped = boxes(kept);
+  PangoFontMap* const fonts = pango_cairo_font_map_get_default();
+
+  ForgetThreadFonts();
+  EXPECT_NE(pango_cairo_font_map_get_default(), fonts);
+  EXPECT_EQ(Screenshot(135), before);
+  EXPECT_EQ(boxes(kept), shaped);
+  EXPECT_EQ(boxes(LayOut("Ask me", {}, {20, 4})), shaped);
+  text->SetText("Ask me again");
+  EXPECT_NE(Screenshot(135), before);
 }
 
 TEST_F(TextTest, DrawsItsColoursAndSurvivesBadText) {
