@@ -9,11 +9,13 @@ namespace engine {
 
 // Records of one size, taken from blocks of their own: those made one after another lie one after
 // another, rather than each in a heap chunk of its own among whatever was made in between, so that
-// a pass over many reads memory in order. A record given back is the next one taken. Blocks are
-// never freed. Under the address sanitizer, a record that is not taken is poisoned.
+// a pass over many reads memory in order. A record given back is the next one taken. A block
+// stays until it is trimmed with none of its records taken. Under the address sanitizer, a record
+// that is not taken is poisoned.
 class Slab {
  public:
   Slab(size_t size, size_t perBlock);
+  ~Slab();
   Slab(const Slab&) = delete;
   Slab& operator=(const Slab&) = delete;
 
@@ -22,6 +24,13 @@ class Slab {
   // each reads no more lines than it must.
   void* Take();
   void Give(void* record);
+  // Frees the blocks none of whose records are taken; the records given back in the others are
+  // taken in the same order as before. Returns the bytes freed. Each slab keeps as many blocks as
+  // its records once came to at the most, and a level that makes many things of a size that
+  // others do not would leave its blocks behind it, level after level.
+  size_t Trim();
+  // Trims every slab there is.
+  static size_t TrimAll();
 
  private:
   struct Free {

@@ -7,7 +7,9 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/global.h"
 #include "engine/base/seam.h"
+#include "engine/base/slab.h"
 #include "engine/render/shader_compiler_pages.h"
+#include "engine/text/thread_fonts.h"
 #include "game/libs/tasks/coroutine_manager.h"
 
 namespace pondero {
@@ -22,9 +24,11 @@ struct Cleaning {
 Routine MemoryCleanUpCoroutine() {
   co_await NextFrame();
   Log::Debug("Let go of {} unused files.", UnloadUnusedAssets());
+  ForgetThreadFonts();
   Seam<IAudioDevice>().DropIdleSounds();
   co_await NextFrame();
   RunOnWorkerDetached([] {
+    Slab::TrimAll();
     malloc_trim(0);
     GiveBackShaderCompilerPages();
   });

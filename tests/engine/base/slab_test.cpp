@@ -35,6 +35,28 @@ TEST(Slab, HandsOutRecordsInOrderAndReusesTheLastGivenBack) {
   }
 }
 
+// Trimming frees just the blocks none of whose records are taken, the block still being handed
+// out among them, and what was given back elsewhere is taken in the same order as before.
+TEST(Slab, TrimmingFreesTheBlocksWithNothingTaken) {
+  constexpr size_t kSize = 32, kPerBlock = 4;
+  Slab slab(kSize, kPerBlock);
+  std::vector<void*> taken;
+  for (size_t i = 0; i < 3 * kPerBlock - 2; ++i) taken.push_back(slab.Take());
+  EXPECT_EQ(slab.Trim(), 0u);
+
+  // The second block all given back, two of the first, and the two handed out of the third.
+  for (const size_t i : {1, 4, 5, 6, 7, 2, 8, 9}) slab.Give(taken[i]);
+  EXPECT_EQ(slab.Trim(), 2 * kSize * kPerBlock);
+  EXPECT_EQ(slab.Take(), taken[2]);
+  EXPECT_EQ(slab.Take(), taken[1]);
+  void* const fresh = slab.Take();
+  for (size_t i = 0; i < 3; ++i) std::memset(slab.Take(), 1, kSize);
+  EXPECT_EQ(slab.Trim(), 0u);
+
+  for (void* record : {taken[0], taken[1], taken[2], taken[3], fresh}) slab.Give(record);
+  EXPECT_EQ(slab.Trim(), kSize * kPerBlock);
+}
+
 // Shared pointers made with the slab's allocator lie one after another, and one keeps its record
 // while a weak pointer to it remains.
 TEST(Slab, AnAllocatorForSharedPointersKeepsThemTogether) {
