@@ -19,6 +19,8 @@ constexpr float kLightCell = 0.15f;
 constexpr int kMostLightCells = 64;
 // A vertex colour stops at 1, so brighter light is added by drawing the polygon again.
 constexpr int kMostLightLayers = 4;
+// A frame's storage keeps room for at least this many vertices, some 320 KiB.
+constexpr size_t kVerticesKept = 16384;
 
 uint8_t ToByte(float channel) {
   return static_cast<uint8_t>(channel > 0 ? Clamp01(channel) * 255 + 0.5f : 0);
@@ -109,7 +111,14 @@ class Triangles {
     _clips.clear();
     _shapes.clear();
   }
-  Frame Finish() && { return std::move(_frame); }
+  // Storage far larger than the frame goes, so that a crowded scene, such as a lit stage cut into
+  // cells, does not leave its megabytes in the frames built after it, level after level.
+  Frame Finish() && {
+    std::vector<Frame::Vertex>& vertices = _frame.vertices;
+    if (vertices.capacity() > std::max(kVerticesKept, 4 * vertices.size()))
+      vertices.shrink_to_fit();
+    return std::move(_frame);
+  }
 
  private:
   // Keeps the points for which Dot(normal, point) + offset is not negative.

@@ -17,6 +17,8 @@ constexpr int kPaintsForLayers = 120;
 // Sides of layers come in steps of √2 from this, so that a masked group that moves or grows is
 // mostly drawn through the layers that it had, but never longer than the frame's.
 constexpr float kSmallestLayerSide = 64;
+// The most vertices queued for the driver at once, whole triangles: some 240 KiB of SDL's.
+constexpr int kMostQueuedVertices = 3 * 4096;
 
 SDL_Rect ToSdl(const Box& box) {
   const int left = std::floor(box.min.x), top = std::floor(box.min.y);
@@ -218,14 +220,28 @@ void Painter::Draw(const Frame& frame, Batches batches) {
         stride = sizeof(Vec2);
       }
     }
-    const int status = SDL_RenderGeometryRaw(&_gpu, texture, positions, stride,
-                                             reinterpret_cast<const SDL_Color*>(first.color.data()),
-                                             kStride, uv, stride, batch.vertexCount, nullptr, 0, 0);
-    // SDL leaves out a batch that it refuses, and says so only in its return value.
-    if (status != 0 && !std::exchange(_hasWarned, true)) {
-      const std::string name = batch.raster.source ? batch.raster.source->name : "";
-      Log::Warning("A batch{} was not drawn: {}", name.empty() ? "" : " of " + name,
-                   SDL_GetError());
+    // SDL queues the vertices for the driver in one buffer, which only grows: a frame of many,
+    // such as a lit stage's, would leave megabytes in it for the rest of the game. So they go in
+    // runs of triangles, and the driver takes up what is queued before the buffer would outgrow a
+    // run.
+    const auto at = [](const auto* start, int stride, int vertex) {
+      return reinterpret_cast<decltype(start)>(reinterpret_cast<const std::byte*>(start) +
+                                               ptrdiff_t{stride} * vertex);
+    };
+    const auto* colors = reinterpret_cast<const SDL_Color*>(first.color.data());
+    for (int from = 0; from < batch.vertexCount; from += kMostQueuedVertices) {
+      const int count = std::min(kMostQueuedVertices, batch.vertexCount - from);
+      if (_queuedVertices + count > kMostQueuedVertices) RunQueued();
+      _queuedVertices += count;
+      const int status = SDL_RenderGeometryRaw(&_gpu, texture, at(positions, stride, from), stride,
+                                               at(colors, kStride, from), kStride,
+                                               at(uv, stride, from), stride, count, nullptr, 0, 0);
+      // SDL leaves out a batch that it refuses, and says so only in its return value.
+      if (status != 0 && !std::exchange(_hasWarned, true)) {
+        const std::string name = batch.raster.source ? batch.raster.source->name : "";
+        Log::Warning("A batch{} was not drawn: {}", name.empty() ? "" : " of " + name,
+                     SDL_GetError());
+      }
     }
   }
 }
@@ -259,6 +275,7 @@ void Painter::ReleaseLayers() {
 void Painter::RunQueued(bool wait) {
   const double start = ThreadMilliseconds();
   SDL_RenderFlush(&_gpu);
+  _queuedVertices = 0;
   if (wait && _waitForGpu) _waitForGpu();
   _driverMilliseconds += ThreadMilliseconds() - start;
 }

@@ -77,6 +77,7 @@ class Painter {
   std::vector<Part> _parts;
   int _paintsSinceReview = 0;
   std::vector<Vec2> _movedPositions, _movedUvs;
+  int _queuedVertices = 0;  // Since the driver last ran what is queued.
   double _driverMilliseconds = 0, _textureMilliseconds = 0;
   bool _hasWarned = false;
 };

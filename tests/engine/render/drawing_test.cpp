@@ -294,6 +294,32 @@ TEST_F(DrawingTest, RastersFollowTheSizeOnScreenAndDegenerateSpritesAreSkipped) 
 
 // The driver's shader compiler, given back, is run again from its files as a drawing first needs a
 // shader of a new kind: here a mask's.
+// A lit wall is cut into thousands of cells, more vertices than go to the driver at once: the
+// whole of it is drawn all the same, and a frame built after it in its storage keeps little of it.
+TEST_F(DrawingTest, ACrowdedFrameIsDrawnWholeAndItsStorageGoesAfterIt) {
+  const Ref<Object> scene = Scene(R"(
+    /light: {Light2D: {intensity: 0.25}}
+    /lamp: {Light2D: {type: point, color: '#f00', innerRadius: 0.5, outerRadius: 1.5}}
+    /wall: {Sprite: {SQUARE, size: [20, 20]}})");
+  Frame frame = BuildFrame(Screen::kSize);
+  const size_t crowded = frame.vertices.size();
+  EXPECT_GT(crowded, 20000u);
+  EXPECT_THAT(ColorAt({0, 0}), Looks(Color{1, 0.25, 0.25}));
+  // Along the top and bottom of the view, where the first and last cells lie.
+  const Box view = Camera::Main()->ViewBounds();
+  const Box inside{view.min + view.Size() * 0.02f, view.max - view.Size() * 0.02f};
+  for (float t = 0; t <= 1; t += 0.125f) {
+    const float x = Lerp(inside.min.x, inside.max.x, t);
+    for (const float y : {inside.min.y, inside.max.y})
+      EXPECT_THAT(ColorAt({x, y}), Looks(Color{0.25, 0.25, 0.25})) << x << ' ' << y;
+  }
+
+  scene->Find("lamp")->Hide();
+  frame = BuildFrame(Screen::kSize, std::move(frame));
+  EXPECT_LT(frame.vertices.capacity(), crowded / 2);
+  EXPECT_THAT(ColorAt({0, 0}), Looks(Color{0.25, 0.25, 0.25}));
+}
+
 TEST_F(DrawingTest, AShaderCompilerGivenBackCompilesAgain) {
   const Ref<Object> scene = Scene("/plain: {Sprite: {SQUARE, RED}}");
   EXPECT_THAT(ColorAt({}), Looks(kRed));
