@@ -4,6 +4,8 @@
 #include <bit>
 #include <limits>
 
+#include "engine/base/shrink.h"
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,16 @@ uint32_t BroadPhase::Bucket(int32_t x, int32_t y) const {
 // three above those, so that each two neighbouring cells meet once; hashed, each small extent looks
 // for its neighbours, in the order in which they are filed, so that one looks where the last did.
 // The pairs are then sorted.
+size_t BroadPhase::Trim() {
+  _small.clear();
+  _entries.clear();
+  _starts.clear();
+  _large.clear();
+  _found.clear();
+  _firsts.clear();
+  return ShrinkToFit(_small, _entries, _starts, _large, _found, _firsts);
+}
+
 void BroadPhase::FindPairs(std::span<const Extent> extents, const LayerTouches& touches,
                            std::vector<Candidate>& pairs) {
   _touches = touches;

@@ -38,6 +38,8 @@ class BroadPhase {
   // of the lower index, then of the higher.
   void FindPairs(std::span<const Extent> extents, const LayerTouches& touches,
                  std::vector<Candidate>& pairs);
+  // Frees the lists, which each search fills afresh; the bytes that they took.
+  size_t Trim();
 
  private:
   // A small extent, filed under the cell of its lower corner, which a hashed bucket works out

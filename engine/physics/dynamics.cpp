@@ -241,6 +241,10 @@ void Dynamics::CollectCollisions() {
   }
 }
 
+void Dynamics::Trim() {
+  if (_state->bodies.empty() && _state->solids.empty()) _state = std::make_unique<State>();
+}
+
 std::optional<Impact> Dynamics::CollisionOf(PairKey pair) const {
   const auto found = _collisions.find(pair);
   return found == _collisions.end() ? std::nullopt : std::optional(found->second);

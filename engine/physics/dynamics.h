@@ -21,6 +21,9 @@ class Dynamics {
             const PhysicsSettings& settings);
   // Where two solids touched in the last step. The normal points from the first to the second.
   std::optional<Impact> CollisionOf(PairKey pair) const;
+  // With nothing mirrored, Box2D's world starts afresh: its allocator keeps every block that it
+  // has handed out for as long as the world lives.
+  void Trim();
 
  private:
   struct Body;

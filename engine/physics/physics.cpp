@@ -94,4 +94,6 @@ void ResetSettings() { Global<PhysicsWorld>().settings = {}; }
 
 void Step(float seconds) { Global<PhysicsWorld>().Step(seconds); }
 
+size_t Trim() { return Global<PhysicsWorld>().Trim(); }
+
 }  // namespace engine::Physics

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -47,5 +48,7 @@ void ResetSettings();
 
 // Moves the bodies, finds the contacts and sends their events. The frame loop calls it.
 void Step(float seconds);
+// Between scenes: gives back the room that the steps of a busier one kept, and tells the bytes.
+size_t Trim();
 
 }  // namespace engine::Physics

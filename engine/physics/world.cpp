@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/base/log.h"
+#include "engine/base/shrink.h"
 #include "engine/base/slab.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
@@ -339,6 +340,14 @@ void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phas
   if (!heard && _unheard) return;
   _unheard = _unheard && !heard;
   _events.push_back({phase, heard, World::TreeVersion(), &receiver, &other, collision});
+}
+
+size_t PhysicsWorld::Trim() {
+  if (_sending) return 0;
+  dynamics.Trim();
+  return _broadPhase.Trim() + ShrinkToFit(_fixtures, _extents, _glances, _marks, _links,
+                                          _candidates, _pairs, _settled, _events, _retired, _gone,
+                                          _scratch);
 }
 
 void PhysicsWorld::SendEvents() {

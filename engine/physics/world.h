@@ -25,6 +25,9 @@ class PhysicsWorld {
 
   void Step(float seconds);
   void SendEvents();
+  // Gives back the room that a busier scene left in the lists, keeping what they hold; the bytes
+  // of the lists' own. Not while events are being sent.
+  size_t Trim();
 
   PhysicsSettings settings;
   Dynamics dynamics;

@@ -8,6 +8,7 @@
 #include "engine/base/global.h"
 #include "engine/base/seam.h"
 #include "engine/base/slab.h"
+#include "engine/physics/physics.h"
 #include "engine/render/shader_compiler_pages.h"
 #include "engine/text/thread_fonts.h"
 #include "game/libs/tasks/coroutine_manager.h"
@@ -25,6 +26,7 @@ Routine MemoryCleanUpCoroutine() {
   co_await NextFrame();
   Log::Debug("Let go of {} unused files.", UnloadUnusedAssets());
   ForgetThreadFonts();
+  Log::Debug("Gave back {} bytes that the physics kept.", Physics::Trim());
   Seam<IAudioDevice>().DropIdleSounds();
   co_await NextFrame();
   RunOnWorkerDetached([] {

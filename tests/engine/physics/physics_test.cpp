@@ -337,5 +337,38 @@ TEST_F(PhysicsTest, ADynamicBodyFallsOntoWhatIsSolidAndAKinematicOneKeepsGoing) 
   EXPECT_GT(ball->Position().y, -1.6f);
 }
 
+// Between scenes the room that a crowd grew in the lists is given back, and Box2D's world starts
+// afresh once it mirrors nothing: what touches goes on touching, and what falls after lands.
+TEST_F(PhysicsTest, TrimmingAfterACrowdKeepsWhatTouchesAndWhatFalls) {
+  BuildPair();
+  EXPECT_THAT(Heard(), ElementsAre("a+b", "b+a"));
+  std::string crowd;
+  for (int i = 0; i < 300; ++i) {
+    crowd +=
+        fmt::format("/c{}: {{at: [{}, {}], Rigidbody: Dynamic, BoxCollider: {{isTrigger: {}}}}}\n",
+                    i, i % 17, i / 17, i % 2 == 0);
+  }
+  Ref<Object> crowded = Build(crowd);
+  Advance(0.5);
+  DestroyNow(crowded);
+  Heard();
+  EXPECT_GT(Physics::Trim(), 100'000u);
+  EXPECT_EQ(Physics::Trim(), 0u);
+  const int stays = The("a")->Get<Witness>()->stays;
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_EQ(The("a")->Get<Witness>()->stays, stays + 1);
+  The("b")->SetPosition({3, 0});
+  EXPECT_THAT(Heard(), ElementsAre("a-b", "b-a"));
+
+  // Trimmed again in mid-fall, the ball still lands.
+  const Ref<Object> fallen = Build(R"(
+/floor: {at: [0, -2.5], BoxCollider: {size: [9, 1], isTrigger: false}}
+/ball: {at: [0, 3], Rigidbody: Dynamic, CircleCollider: {radius: 0.5, isTrigger: false}})");
+  Advance(0.3);
+  Physics::Trim();
+  Advance(2);
+  EXPECT_NEAR(fallen->Find("ball")->Position().y, -1.5, 0.03);
+}
+
 }  // namespace
 }  // namespace engine
