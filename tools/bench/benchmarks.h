@@ -34,6 +34,9 @@ struct Places {
 struct GameOptions {
   std::vector<std::string_view> passes;  // all if none
   std::optional<Places> places;          // for the campaign passes; all if none
+  // How many times over the campaign passes play the places: the memory of a later lap shows
+  // what the first one kept beyond what each place first brings in.
+  int laps = 1;
   // Where the drawn pass adds a line for each frame: milliseconds, of those drawing and in the
   // driver, place, the stage played or 0, and 1 in a load. Runs of places side by side can then be
   // taken together.

@@ -51,6 +51,7 @@ int SeriesPlaces() {
 
 // The places of the series that the campaign passes play.
 Places places;
+int laps = 1;
 std::string framesFile;
 
 double Milliseconds(clockid_t clock) {
@@ -114,16 +115,22 @@ std::string ForEachLevel(const std::function<std::string(int place, int id)>& li
   return script;
 }
 
-// Each level is reached as a player gets there, but the first of a later run of places, which
-// its script's `level` starts as one who has reached it. A level's script does not close the mouse
-// tutorial that a newcomer is shown again in a stage that needs the mouse, so it is taken as read.
+// Each level is reached as a player gets there, but the first of a later run of places, and every
+// level of a later lap, which its script's `level` starts as one who has reached it. A level's
+// script does not close the mouse tutorial that a newcomer is shown again in a stage that needs the
+// mouse, so it is taken as read.
 std::string Campaign() {
-  return ForEachLevel([](int place, int id) {
-    const std::string reach = fmt::format("reach {}\nsetting {} 1\n", id, PcFirstUse::MouseNeeded);
-    return fmt::format("{}include \"{}/{:03}/solve.play\"\n",
-                       place == 1 || place != places.first ? reach : "",
-                       AssetPath("levels").string(), id);
-  });
+  std::string script;
+  for (int lap = 1; lap <= laps; ++lap) {
+    script += ForEachLevel([lap](int place, int id) {
+      const std::string reach =
+          fmt::format("reach {}\nsetting {} 1\n", id, PcFirstUse::MouseNeeded);
+      return fmt::format("{}include \"{}/{:03}/solve.play\"\n",
+                         lap == 1 && (place == 1 || place != places.first) ? reach : "",
+                         AssetPath("levels").string(), id);
+    });
+  }
+  return script;
 }
 
 play::Progress Run(const std::string& script, const std::filesystem::path& folder) {
@@ -319,10 +326,16 @@ void DrawnCampaign(const std::filesystem::path& folder) {
 
 void UndrawnCampaign(const std::filesystem::path& folder) {
   Player player(Run(Campaign(), folder));
+  std::string heapByPlace;
+  player.On(LevelManager::OnLevelStarted, [&](int levelNo) {
+    heapByPlace +=
+        fmt::format("{}{} {}", heapByPlace.empty() ? "" : ", ", levelNo, Figure(HeapMiB()));
+  });
   const double start = Wall();
   player.Play();
   fmt::print("{:<34} {} game seconds a second\n", "without drawing",
              Figure(Time::Unscaled() * 1e3 / (Wall() - start)));
+  fmt::print("{:<34} {}\n", "MiB of heap as each place starts", heapByPlace);
 }
 
 // What the kernel did for the main thread: page faults, and times it was made to give way.
@@ -421,9 +434,14 @@ bool Game(const GameOptions& options) {
   const int series = SeriesPlaces();
   places = options.places.value_or(Places{1, series});
   framesFile = options.framesFile;
+  laps = options.laps;
   const std::span<const std::string_view> passes = options.passes;
   if (places.first < 1 || places.last > series || places.first > places.last) {
     fmt::print(stderr, "pondero-bench: the places run from 1 to {}\n", series);
+    return false;
+  }
+  if (laps < 1) {
+    fmt::print(stderr, "pondero-bench: --laps takes a number from 1\n");
     return false;
   }
   for (const std::string_view pass : passes) {

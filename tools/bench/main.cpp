@@ -13,7 +13,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: pondero-bench game [first-frame|still|restart|undrawn|drawn]... [FIRST-LAST] "
-    "[--frames FILE]\n"
+    "[--frames FILE] [--laps N]\n"
     "       pondero-bench sprites|bare|tweens|triggers COUNT FRAMES\n"
     "       pondero-bench tournament PLAYERS REQUESTS\n"
     "       pondero-bench video FILE\n";
@@ -25,6 +25,10 @@ int Game(std::span<char*> arguments) {
     const std::string_view argument = arguments[i];
     if (argument == "--frames" && i + 1 < arguments.size()) {
       options.framesFile = arguments[++i];
+      continue;
+    }
+    if (argument == "--laps" && i + 1 < arguments.size()) {
+      options.laps = engine::ParseInt(arguments[++i]).value_or(0);
       continue;
     }
     const size_t dash = argument.find('-');
