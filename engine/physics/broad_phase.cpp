@@ -43,10 +43,6 @@ uint32_t BroadPhase::Bucket(int32_t x, int32_t y) const {
   return (hash ^ hash >> 15) & _mask;
 }
 
-// Laid out as a grid, each cell is compared with itself, with the next in its row and with the
-// three above those, so that each two neighbouring cells meet once; hashed, each small extent looks
-// for its neighbours, in the order in which they are filed, so that one looks where the last did.
-// The pairs are then sorted.
 size_t BroadPhase::Trim() {
   _small.clear();
   _entries.clear();
@@ -57,6 +53,10 @@ size_t BroadPhase::Trim() {
   return ShrinkToFit(_small, _entries, _starts, _large, _found, _firsts);
 }
 
+// Laid out as a grid, each cell is compared with itself, with the next in its row and with the
+// three above those, so that each two neighbouring cells meet once; hashed, each small extent looks
+// for its neighbours, in the order in which they are filed, so that one looks where the last did.
+// The pairs are then sorted.
 void BroadPhase::FindPairs(std::span<const Extent> extents, const LayerTouches& touches,
                            std::vector<Candidate>& pairs) {
   _touches = touches;
