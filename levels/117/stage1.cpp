@@ -94,12 +94,14 @@ class Level117Stage1 : public Stage {
       StartRoutine(FailCoroutine(potion));
   }
 
-  Routine LiquidPourCoroutine(int index) {
+  // Tipped over the frog, the potion pours out; tipped to the witch's lips, it runs into her mouth
+  // and shows no stream down her front.
+  Routine LiquidPourCoroutine(int index, bool pours) {
     const auto& potion = _potionInfos[index];
     co_await LocalRotate(potion.VisualsTransform, kPouredAngle, kPourDegreesPerSecond,
                          Turn::Beyond360)
         .SetSpeedBased();
-    potion.LiquidSpriteRenderer->SetEnabled(true);
+    potion.LiquidSpriteRenderer->SetEnabled(pours);
     potion.LiquidSpriteRenderer->color = Color::White().WithAlpha(0);
     co_await Fade(potion.LiquidSpriteRenderer, 1, 0.25f);
     co_await Delay(0.25f);
@@ -112,7 +114,7 @@ class Level117Stage1 : public Stage {
     const auto& potion = _potionInfos[index];
     DisableInputs();
     Play(waterSpillSFX);
-    co_await LiquidPourCoroutine(index);
+    co_await LiquidPourCoroutine(index, true);
     co_await Delay(0.25f);
     Play(waterSpillSFX);
     _puffEffectSpriteRenderer->SetEnabled(true);
@@ -138,7 +140,7 @@ class Level117Stage1 : public Stage {
     const auto& potion = _potionInfos[index];
     DisableInputs();
     if (!_isWitchHatSnapped) _frogCollider->GetObject()->Hide();
-    StartRoutine(LiquidPourCoroutine(index));
+    StartRoutine(LiquidPourCoroutine(index, false));
     Play(slurpSFX);
     co_await Delay(_witchAnimatorController->PlayAnimationAndGetLength(WITCH_DRINKS_ANIM_STATE));
     co_await Fade(potion.EmptyBottleSpriteRenderer, 0, 0.5f);
