@@ -93,11 +93,13 @@ class Level125Stage3 : public Stage {
     co_await Delay(0.5f);
     co_await Shake(Book(), 0.5f, 0.05f, {.vibrato = 50, .randomness = 90, .fadeOut = true});
     co_await Delay(0.25f);
-    _bookClosedSpriteRenderer->SetEnabled(false);
+    // The clasp, its drums and its pins go with the closed cover.
+    _bookClosedSpriteRenderer->GetObject()->Hide();
     _bookOpenedSpriteRenderer->SetEnabled(true);
     Play(bookPageSFX);
+    // It swells as it opens, to no wider than the card.
     co_await Sequence()
-        .Append(ScaleTo(Book(), 1.4f, 0.3f).SetEase(Ease::InOutQuad))
+        .Append(ScaleTo(Book(), 1.15f, 0.3f).SetEase(Ease::InOutQuad))
         .Append(ScaleTo(Book(), 1, 0.6f).SetEase(Ease::OutQuad));
     Complete(1);
   }
