@@ -19,13 +19,11 @@ class Level111Stage1 : public Stage {
   Ref<Dragger> birdDragger;
   Ref<Toucher> handToucher;
   Ref<Object> manSafeFallTarget, manDeadFallTarget, birdAttackTarget;
-  // The glove pointing at his fist, gone once he lets go.
-  Ref<Object> tapHand;
   // Who is tapped for nothing: a wag, no mistake.
   List<Ref<Toucher>> bystanders;
   FIELDS(Stage, maleWorriedSFX, birdFlapSFX, slideDownFallSFX, shovelDigSFX, man, man2, bird,
          environmentSnapper, manTriggerEmitter, birdDragger, handToucher, manSafeFallTarget,
-         manDeadFallTarget, birdAttackTarget, tapHand, bystanders)
+         manDeadFallTarget, birdAttackTarget, bystanders)
 
   bool canFallSafely = false;
 
@@ -62,7 +60,6 @@ class Level111Stage1 : public Stage {
 
   void ManFalls(float delay) {
     WaitAndDo(delay, [this] {
-      tapHand->Hide();
       man->PlayAnimation(MAN_FALLS_ANIM_STATE);
       if (canFallSafely) {
         man2->PlayAnimation(MAN2_HAPPY_ANIM_STATE);
