@@ -45,10 +45,12 @@ bool DescribesObject(const DataNode& root) {
          });
 }
 
-// Where the HUD's pieces and its phone button lie over the stages.
+// Where the HUD's pieces and its phone button lie over the stages, and which stages may still
+// show something under the button.
 struct Hud {
   Box corner;
   std::vector<HudPiece> pieces;
+  CornerList known;
 };
 
 // What a level's card_edge.yaml lets its card's edge cut, as it was meant to: `mayCut`, a list of
@@ -84,7 +86,7 @@ class MayCut {
 };
 
 // Returns what each stage of a level shows under the phone button, or has cut by its card's edge.
-std::vector<std::string> LoadObjects(const fs::path& file, const Hud& hud) {
+std::vector<std::string> LoadObjects(const fs::path& file, Hud& hud) {
   const Ref<Object> root = LoadSceneHidden(file);
   const Ref<LevelController> level = root->Get<LevelController>();
   const int stageCount = level ? level->StageCount() : 0;
@@ -92,7 +94,8 @@ std::vector<std::string> LoadObjects(const fs::path& file, const Hud& hud) {
   MayCut mayCut(file);
   for (int stageNo = 1; stageNo <= stageCount; ++stageNo) {
     const Ref<Object> stage = level->stages[stageNo - 1]->GetObject();
-    for (std::string& thing : ThingsInCorner(stage, hud.corner))
+    const std::string name = file.parent_path().filename().string() + "/" + stage->Name();
+    for (std::string& thing : hud.known.Judge(name, ThingsInCorner(stage, hud.corner)))
       inCorner.push_back(fmt::format("{}: {}", file.string(), thing));
     for (const auto& [path, fault] : ThingsOffCard(stage, hud.pieces)) {
       if (!mayCut.Covers(path)) inCorner.push_back(fmt::format("{}: {}", file.string(), fault));
@@ -121,13 +124,17 @@ class Checker {
     const std::set<std::string> files = ContentFiles();
     for (const std::string& file : files) Attempt(file, [&] { Read(file); });
     Hud hud;
-    Attempt("content/screens", [&] { hud = {PhoneCorner(), HudPieces()}; });
+    Attempt("content/screens", [&] { hud = {PhoneCorner(), HudPieces(), CornerList::Load()}; });
+    std::vector<std::string> levels;
     for (const std::string& file : _objectFiles) {
       if (_fragments.contains(file) || !IsWanted(file)) continue;
+      if (file.ends_with("/scene.yaml"))
+        levels.push_back(fs::path(file).parent_path().filename().string());
       Attempt(file, [&] {
         for (const std::string& fault : LoadObjects(file, hud)) Report(file, fault);
       });
     }
+    for (const std::string& fault : hud.known.Unjudged(levels)) Report("", fault);
     if (_paths.empty()) {
       Attempt("content/screens", [&] {
         for (const std::string& fault : CrowdedQuestions()) Report("", fault);
