@@ -22,7 +22,8 @@ class Level104Stage1 : public Stage {
   void Setup() override {
     WaitAndDo(kOpeningDelay, [this] { TurnLastButton(); });
     for (int i = 0; i < kLast; ++i) On(_lines[i]->onClick, [this, i] { PressButton(i); });
-    On(_lastBtn->swipeOptions[0].onSwiped, [this] { Swipe(); });
+    // A swipe any way at all turns it: it has no range of directions whose ends a swipe could miss.
+    On(_lastBtn->onSwiped, [this] { Swipe(); });
     On(_lines[kLast]->onClick, [this] { PressLastButton(); });
   }
 
