@@ -14,27 +14,33 @@ class Level107Stage1 : public Stage {
   Ref<Snapper> cat, alien, zurur;
   FIELDS(Stage, popSFX, square, diamond, circle, cat, alien, zurur)
 
-  // Entries, not characters: the snap holds each one in its frame, so each enters once.
-  int correctSnaps = 0;
+  // Characters, not entries: a friend counts once it is held in its frame, however often it was
+  // brushed past the frame before.
+  bool framed[kCharacterCount] = {};
 
   void Prepare() override {}
 
   void Setup() override {
+    std::ranges::fill(framed, false);
     On(square->onTriggerEnter2D, [this](Ref<Collider> other) { OnTriggerEntered(other, cat); });
     On(diamond->onTriggerEnter2D, [this](Ref<Collider> other) { OnTriggerEntered(other, alien); });
     On(circle->onTriggerEnter2D, [this](Ref<Collider> other) { OnTriggerEntered(other, zurur); });
-    for (const auto& snapper : {cat, alien, zurur})
-      RefuseWhenDroppedInVain(*this, snapper->GetDragger());
+    const Ref<Snapper> friends[kCharacterCount] = {cat, alien, zurur};
+    for (int i = 0; i < kCharacterCount; ++i) {
+      On(friends[i]->onSnapped, [this, i](Ref<TriggerEmitter>) { OnFramed(i); });
+      RefuseWhenDroppedInVain(*this, friends[i]->GetDragger());
+    }
   }
 
   void OnTriggerEntered(const Ref<Collider>& col, const Ref<Snapper>& target) {
-    if (!col->GetObject()->HasTag(kCharacter)) return;
-    if (col->GetObject() != target->GetObject()) {
+    if (col->GetObject()->HasTag(kCharacter) && col->GetObject() != target->GetObject())
       Mistake(0, 0);
-      return;
-    }
+  }
+
+  void OnFramed(int i) {
+    if (std::exchange(framed[i], true)) return;
     Play(popSFX);
-    if (++correctSnaps == kCharacterCount) Complete(0);
+    if (std::ranges::all_of(framed, [](bool held) { return held; })) Complete(0);
   }
 };
 
