@@ -185,7 +185,9 @@ class Level95Stage2 : public Level95LaptopStage {
   Routine WarmLaptopCoroutine() {
     DisableInputs();
     laptopDragger->Deactivate();
-    LocalMove(laptop, Vec3{-1, -0.4f, 0}, 0.5f).SetEase(Ease::OutQuad);
+    // It settles on the hearth on the side of the fire where it was let go.
+    const float side = laptop->LocalPosition().x < fire->LocalPosition().x ? -2.2f : -0.75f;
+    LocalMove(laptop, Vec3{side, -0.22f, 0}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
 
     Tint(laptop->Get<Sprite>(), Color{1, 0, 0, 1}, 6);

@@ -84,7 +84,8 @@ class Level95Stage4 : public Level95LaptopStage {
   Routine OpenCarCoverCoroutine() {
     const Guid block = DisableInputs();
     wrenchDragger->Deactivate();
-    LocalMove(wrench, Vec3{1.3f, -1.65f, 0}, 0.5f).SetEase(Ease::OutQuad);
+    // Its jaw goes onto the nut that holds the bonnet down.
+    LocalMove(wrench, Vec3{1.65f, -1.62f, 0}, 0.5f).SetEase(Ease::OutQuad);
     Rotate(wrench, Vec3{0, 0, -35}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
 
