@@ -99,8 +99,6 @@ class Level97Stage1 : public Stage {
     for (const auto& pin : _pinInfos) {
       pin.Dragger->Deactivate();
       pin.TriggerEmitter->Activate();
-      // The arrows that show a pin can be moved would only fall with it.
-      if (const Ref<Object> cue = pin.Dragger->GetObject()->Find("cue")) cue->Hide();
     }
     HandleCompleteAndMistake();
   }
