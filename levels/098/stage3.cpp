@@ -17,10 +17,8 @@ class Level98Stage3 : public Level98BalloonStage {
   OptionalRef<Object> volcanoDozing;
   // The balloon's picture, which sags a little as its air escapes.
   OptionalRef<Object> balloonLook;
-  // Shown in its place once pricked: sagging and torn. Its climbing marks go then.
-  OptionalRef<Object> balloonPopped, balloonLift;
-  // The needle's way to the balloon, shown only once the volcano is awake and until it pricks.
-  OptionalRef<Object> needleCue;
+  // Shown in its place once pricked: sagging and torn.
+  OptionalRef<Object> balloonPopped;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
@@ -35,8 +33,7 @@ class Level98Stage3 : public Level98BalloonStage {
          moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped,
-         balloonLift, needleCue)
+         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -59,8 +56,6 @@ class Level98Stage3 : public Level98BalloonStage {
         isBalloonPopped = true;
         balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
         balloonPopEffect->Show();
-        if (balloonLift) balloonLift->Hide();
-        if (needleCue) needleCue->Hide();
         if (balloonPopped) {
           if (balloonLook) balloonLook->Hide();
           balloonPopped->Show();
@@ -93,7 +88,6 @@ class Level98Stage3 : public Level98BalloonStage {
     isVolcanoActive = true;
     lavaDropEffect->Show();
     if (volcanoDozing) volcanoDozing->Hide();
-    if (needleCue && !isBalloonPopped) needleCue->Show();
   }
 
   void Fly(float dt) override {
