@@ -42,12 +42,10 @@ class Level110Stage2 : public Stage {
   List<MouseTrapInfo> _mouseTrapInfos;
   // Tapped, a mouse only squeaks.
   List<Ref<Toucher>> _miceTouchers;
-  // The arrow drawn from the note the way it sends a mouse, one for each way the flute points.
-  List<Ref<Object>> _noteWays;
   FIELDS(Stage, mouseSqueakSFX, fluteShortSFX, mouseSnapTrapSFX, swishSFX, _pippaAnimatorController,
          _pippaToucher, _musicalNoteSnapper, _musicalNote, _musicalNoteSpawnPointCenter,
          _musicalNoteSpawnPointDown, _musicalNoteSpawnPointUp, _mouseInfos, _mouseTrapInfos,
-         _miceTouchers, _noteWays)
+         _miceTouchers)
 
   FlutePlayOrientation _flutePlayOrientation = FlutePlayOrientation::Center;
   Vec3 _musicalNoteSpawnPosition, _mouseMoveDirection;
@@ -104,8 +102,6 @@ class Level110Stage2 : public Stage {
       default:
         return;
     }
-    for (int i = 0; i < _noteWays.Count(); ++i)
-      _noteWays[i]->SetActive(i == static_cast<int>(_flutePlayOrientation));
     _musicalNote->Show();
     _musicalNote->SetPosition(spawn->Position());
     _musicalNoteSpawnPosition = spawn->Position();
