@@ -94,12 +94,12 @@ class Level117Stage1 : public Stage {
       StartRoutine(FailCoroutine(potion));
   }
 
-  // Tipped over the frog, the potion pours out; tipped to the witch's lips, it runs into her mouth
-  // and shows no stream down her front.
+  // Tipped over the frog, the potion pours out. Held to the witch's lips from in front of her face,
+  // it tips the other way, towards her, and runs into her mouth with no stream down her front.
   Routine LiquidPourCoroutine(int index, bool pours) {
     const auto& potion = _potionInfos[index];
-    co_await LocalRotate(potion.VisualsTransform, kPouredAngle, kPourDegreesPerSecond,
-                         Turn::Beyond360)
+    co_await LocalRotate(potion.VisualsTransform, pours ? kPouredAngle : -kPouredAngle,
+                         kPourDegreesPerSecond, Turn::Beyond360)
         .SetSpeedBased();
     potion.LiquidSpriteRenderer->SetEnabled(pours);
     potion.LiquidSpriteRenderer->color = Color::White().WithAlpha(0);
