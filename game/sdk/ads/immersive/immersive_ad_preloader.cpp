@@ -72,7 +72,10 @@ void ImmersiveAdPreloader::ImmersiveAdConfig::IncreaseInterval(int multiplier, f
 void ImmersiveAdPreloader::OnImpression(ImmersivePlacement placement,
                                         platform::AspectRatio adSize) {
   Log::Info("Immersive in-game ad impression fired for ad type : {}", placement);
-  std::erase_if(_adConfigs, [&](const auto& config) { return config.placement == placement; });
+  // The shown ad is spent; the placement waits for the next one, as it does while loading.
+  for (ImmersiveAdConfig& config : _adConfigs) {
+    if (config.placement == placement) config.ad = nullptr;
+  }
   Load({placement, adSize});
 }
 
@@ -83,8 +86,9 @@ std::shared_ptr<platform::IInGameAd> ImmersiveAdPreloader::GetImmersiveInGameAd(
     Log::Error("Immersive No ad config found for placement: {}", placement);
     return nullptr;
   }
+  // Loading is under way, or retried after a failure: the caller shows the cross-promotion.
   if (!config->ad) {
-    Log::Error("Immersive Ad not loaded yet for placement: {}", placement);
+    Log::Info("Immersive Ad not loaded yet for placement: {}", placement);
     return nullptr;
   }
   config->ad->SetMaterial(_spriteDefaultMaterial);
