@@ -166,7 +166,7 @@ void Player::Note(std::string_view text) const {
 
 void Player::CheckLog() {
   const std::vector<std::string> exceptions = _faults.TakeExceptions();
-  if (!exceptions.empty()) throw Failure("the game logged: " + Join(exceptions, "\nand: "));
+  if (!exceptions.empty()) throw LoggedFault("the game logged: " + Join(exceptions, "\nand: "));
 }
 
 void Player::CloseLog() {

@@ -15,6 +15,12 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The game logged what the script did not anticipate.
+class LoggedFault : public Failure {
+ public:
+  using Failure::Failure;
+};
+
 // One command of a script.
 struct Line {
   std::string file;

@@ -7,6 +7,7 @@
 #include "game/level/stage/level_stage_base.h"
 #include "game/screens/gameplay/gameplay_layout.h"
 #include "game/screens/home/home_layout.h"
+#include "tools/play/await_input.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
 #include "tools/play/pressable.h"
@@ -19,27 +20,6 @@ namespace {
 
 constexpr double kTimeout = 30;
 constexpr int kLastPlace = 1000;
-// One screen may follow another after a few frames in which nothing blocks the player.
-constexpr int kCalmFrames = 20;
-
-// The ad between two stages is closed, as any player would.
-void AwaitInput(Player& player) {
-  int calmFrames = 0;
-  const auto takesInput = [&] {
-    const Target gotIt("FailSystemInfoPopup/gotIt");
-    const bool isInterrupted = player.isNewcomer && TopPopup() && gotIt.IsShown();
-    if (isInterrupted) player.GetHand().Tap(gotIt.Middle());
-    if (TopCard()) player.GetHand().Strike(Key::Escape);
-    if (IsStagePlayable() && !IsInputBlocked()) return true;
-    const bool calm = !isInterrupted && !IsInputBlocked() &&
-                      (TopPopup() || !LevelManager::IsCurrentLevelPlaying());
-    calmFrames = calm ? calmFrames + 1 : 0;
-    return calmFrames >= kCalmFrames;
-  };
-  if (!player.WaitUntil(takesInput, kTimeout))
-    throw Failure(
-        fmt::format("the game took no input for {} s: {}", kTimeout, DescribeSituation()));
-}
 
 void ExpectReport(Player& player, const std::string& outcome) {
   auto& waiting = player.Reports();

@@ -1,0 +1,254 @@
+#include <fmt/format.h>
+
+#include <random>
+
+#include "engine/base/strings.h"
+#include "engine/input/picking.h"
+#include "engine/render/camera.h"
+#include "engine/scene/scene.h"
+#include "game/core/services/level_identity.h"
+#include "game/level/level_controller.h"
+#include "game/level/level_manager.h"
+#include "game/level/stage/level_stage_base.h"
+#include "tools/play/await_input.h"
+#include "tools/play/command.h"
+#include "tools/play/player.h"
+#include "tools/play/scopes.h"
+#include "tools/play/stage_solution.h"
+#include "tools/play/stage_things.h"
+#include "tools/play/stage_tries.h"
+#include "tools/play/target.h"
+
+namespace pondero::play {
+namespace {
+
+constexpr int kTries = 40;
+constexpr double kReadySeconds = 30;
+// How far a thing's middle may lie past the card's edge and still be seen and taken.
+constexpr float kCardTolerance = 0.05f;
+// How long, and how still, a thing must lie to be at rest.
+constexpr double kRestSeconds = 0.3;
+constexpr float kRestTolerance = 0.01f;
+
+std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
+
+void Run(Player& player, const std::vector<std::string>& lines) {
+  for (const Line& line : ParseScript(Join(lines, "\n"), "fuzz")) {
+    const Call call = Bind(line);
+    call.command.run(player, call.arguments);
+  }
+}
+
+bool IsUnderDraggable(const Ref<Object>& object) {
+  const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
+  for (Ref<Object> above = hit.object; above; above = above->Parent()) {
+    if (above != object && IsDraggableNow(above)) return true;
+  }
+  return false;
+}
+
+std::string LevelID(int levelNo) { return fmt::format("{}{}", kMainLevelIDPrefix, levelNo); }
+
+// Tries one stage over and over, and keeps what broke one of the rules that every stage holds.
+class StageFuzzer : public Owner {
+ public:
+  StageFuzzer(Player& player, int levelNo, int stageNo, unsigned seed)
+      : _player(player),
+        _levelNo(levelNo),
+        _stageNo(stageNo),
+        _solution(LoadStageSolution(levelNo, stageNo)),
+        _random(seed * 1000 + static_cast<unsigned>(levelNo * 10 + stageNo)) {
+    On(LevelStageBase::OnReported, [this](int reporter, std::optional<int> mistakeNo) {
+      const std::string outcome = mistakeNo ? fmt::format("mistake {}", *mistakeNo) : "complete";
+      if (_isDecided)
+        _seconds.push_back(fmt::format("stage {} reported {} too", reporter, outcome));
+      _isDecided = true;
+      _outcomes.push_back(outcome);
+      _linesAtReport = _linesPlayed;
+    });
+    // The attempt is over once the player can go on, or the level is over.
+    On(player.onFrameEnd, [this] {
+      const bool isOver = (IsStagePlayable() && !IsInputBlocked()) || !IsIn(LevelID(_levelNo));
+      if (_isDecided && isOver) _isDecided = false;
+    });
+  }
+
+  void Try(int index) {
+    Ready();
+    const StageView view = LookAt(RunningStage());
+    const StageTry tried = MakeStageTry(view, _solution, index, _random);
+    const std::vector<std::string> played = Play(tried.lines, tried);
+    try {
+      if (_outcomes.empty() && !_isFaulty) CheckResting(view, tried);
+    } catch (const LoggedFault& fault) {
+      _isFaulty = true;
+      Find(tried, tried.lines, fault.what());
+    }
+    // What the try played after a report is a try at the stage as it begins again.
+    const bool endedInMistake = !_outcomes.empty() && _outcomes.back() != "complete" &&
+                                _linesAtReport + 1 >= tried.lines.size();
+    _isDisturbed = !endedInMistake;
+    if (!endedInMistake || _isFaulty) return;
+    // The stage begins again after a mistake, and its own solution must still win it.
+    std::vector<std::string> again = played;
+    again.push_back("# the stage begins again");
+    Ready();
+    StageTry solving{tried.kind + ", then the solution", again};
+    for (const Line& line : _solution.lines) solving.lines.push_back(Text(line));
+    Solve(solving, "after the mistake, solve.play no longer wins the stage");
+  }
+
+  void SolveAfterRestart() {
+    _isDisturbed = true;
+    Ready();
+    StageTry solving{"the solution after a restart", {"# the stage begins again"}};
+    for (const Line& line : _solution.lines) solving.lines.push_back(Text(line));
+    Solve(solving, "after a restart, solve.play no longer wins the stage");
+  }
+
+  const std::vector<std::string>& Findings() const { return _findings; }
+  int TriesMade() const { return _triesMade; }
+
+ private:
+  std::string LevelLine() const { return fmt::format("level {} {}", _levelNo, _stageNo); }
+
+  // The stage as it begins, and ready for the player.
+  void Ready() {
+    if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    if (!IsIn(LevelID(_levelNo), _stageNo)) {
+      Run({LevelLine()});
+    } else if (_isDisturbed) {
+      const Task<> restart = FindComponent<LevelController>()->RestartCurrentStageAsync();
+      if (!_player.WaitUntil([&] { return restart.IsDone(); }, kReadySeconds))
+        throw Failure("the stage does not restart: " + DescribeSituation());
+    }
+    AwaitInput(_player);
+    // Out of tokens, the level is lost: the player leaves and begins again.
+    if (!IsStagePlayable()) Run({"go home", LevelLine()});
+    if (!IsStagePlayable() || IsInputBlocked())
+      throw Failure("the stage takes no input: " + DescribeSituation());
+    _isDisturbed = false;
+    _player.Reports().clear();
+    _outcomes.clear();
+    _seconds.clear();
+    _isFaulty = false;
+  }
+
+  void Run(const std::vector<std::string>& lines) { play::Run(_player, lines); }
+
+  // Plays the lines and waits for what they set off to play out. Gives the lines that were played.
+  std::vector<std::string> Play(const std::vector<std::string>& lines, const StageTry& tried) {
+    ++_triesMade;
+    Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
+    std::vector<std::string> played;
+    try {
+      for (const std::string& line : lines) {
+        _linesPlayed = played.size();
+        Run({line});
+        played.push_back(line);
+      }
+      _linesPlayed = played.size();
+      if (_player.GetHand().IsDown()) _player.GetHand().Release();
+      _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+    } catch (const LoggedFault& fault) {
+      _isFaulty = true;
+      if (played.size() < lines.size()) played.push_back(lines[played.size()]);
+      Find(tried, played, fault.what());
+    } catch (const Failure&) {
+      // A gesture that could not be made, as what it named had gone: the try ends there.
+    }
+    for (const std::string& second : _seconds) Find(tried, played, "two outcomes: " + second);
+    Log::Debug("fuzz: {}", _outcomes.empty() ? "no report" : Join(_outcomes, ", then "));
+    return played;
+  }
+
+  void Solve(const StageTry& solving, const std::string& what) {
+    ++_triesMade;
+    try {
+      Run(std::vector(solving.lines.end() - std::ssize(_solution.lines), solving.lines.end()));
+      return;
+    } catch (const LoggedFault& fault) {
+      Find(solving, solving.lines, fault.what());
+    } catch (const Failure& failure) {
+      Find(solving, solving.lines, what + ": " + failure.what());
+    }
+    _isDisturbed = true;
+  }
+
+  // What was let go is where the player can see it and take it again.
+  void CheckResting(const StageView& view, const StageTry& tried) {
+    for (const StageThing& thing : view.things) {
+      if (thing.path != tried.carried || !view.card.Contains(thing.middle)) continue;
+      const Ref<Object>& object = thing.object;
+      if (!object || !object->IsActiveInHierarchy() || !IsDraggableNow(object)) continue;
+      // What is still on its way, as on a belt that carries it, has not come to rest.
+      const Vec2 place = object->Position().XY();
+      _player.Wait(kRestSeconds);
+      if (!object || Distance(place, object->Position().XY()) > kRestTolerance) continue;
+      std::vector<std::string> lines = tried.lines;
+      lines.push_back(fmt::format("press \"{}\"", thing.path));
+      if (!view.card.Grown(kCardTolerance).Contains(place)) {
+        Find(tried, lines, fmt::format("{} rests at {}, outside the card", thing.path, At(place)));
+        continue;
+      }
+      try {
+        Target(thing.path).AwaitPressPoint(_player);
+      } catch (const Failure& failure) {
+        // Beneath something that the player can move away, it is only waiting its turn.
+        if (!IsUnderDraggable(object))
+          Find(tried, lines,
+               fmt::format("{} can no longer be taken: {}", thing.path, failure.what()));
+      }
+    }
+  }
+
+  void Find(const StageTry& tried, const std::vector<std::string>& lines, std::string_view what) {
+    std::string text =
+        fmt::format("stage {}.{}, try {} ({}): {}\n  {}", _levelNo, _stageNo, _triesMade,
+                    tried.kind, ReplaceAll(what, "\n", " "), LevelLine());
+    for (const std::string& line : lines) text += "\n  " + line;
+    _findings.push_back(text);
+  }
+
+  Player& _player;
+  int _levelNo, _stageNo;
+  StageSolution _solution;
+  std::mt19937 _random;
+  std::vector<std::string> _findings;
+  int _triesMade = 0;
+  bool _isDisturbed = false;
+  bool _isFaulty = false;
+  bool _isDecided = false;
+  size_t _linesPlayed = 0, _linesAtReport = 0;
+  std::vector<std::string> _outcomes, _seconds;
+};
+
+// One stage of a level, or with STAGE 0 or none every stage; fails with a small script for each
+// rule that a try broke.
+void Fuzz(Player& player, const Arguments& arguments) {
+  const int levelNo = arguments.Integer(0);
+  int firstStage = arguments.Integer(1, 0), lastStage = firstStage;
+  const int tries = arguments.Integer(2, kTries);
+  const auto seed = static_cast<unsigned>(arguments.Integer(3, 1));
+  if (firstStage == 0) {
+    Run(player, {fmt::format("level {}", levelNo)});
+    firstStage = 1;
+    lastStage = LevelManager::CurrentLevelStageCount();
+  }
+  std::vector<std::string> findings;
+  int made = 0;
+  for (int stageNo = firstStage; stageNo <= lastStage; ++stageNo) {
+    StageFuzzer fuzzer(player, levelNo, stageNo, seed);
+    for (int index = 0; index < tries; ++index) fuzzer.Try(index);
+    fuzzer.SolveAfterRestart();
+    findings.insert(findings.end(), fuzzer.Findings().begin(), fuzzer.Findings().end());
+    made += fuzzer.TriesMade();
+  }
+  player.Note(fmt::format("{} tries, {} findings", made, findings.size()));
+  if (!findings.empty()) throw Failure(Join(findings, "\n"));
+}
+
+const CommandTable kFuzz{{"fuzz ID [STAGE] [N] [SEED]", Fuzz}};
+
+}  // namespace
+}  // namespace pondero::play
