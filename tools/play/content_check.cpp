@@ -20,6 +20,7 @@
 #include "tools/play/corner_check.h"
 #include "tools/play/fault_log.h"
 #include "tools/play/question_check.h"
+#include "tools/play/touch_check.h"
 
 namespace pondero::play {
 namespace {
@@ -53,16 +54,18 @@ struct Hud {
   CornerList known;
 };
 
-// What a level's card_edge.yaml lets its card's edge cut, as it was meant to: `mayCut`, a list of
-// paths such as Stage1/street/item, each with all beneath it. A path that nothing cut is a fault,
-// so that the list keeps to what is so.
-class MayCut {
+// What a file beside a level's scene lets pass, as the level was meant to be: under `key`, a list
+// of paths such as Stage1/street/item, each with all beneath it. card_edge.yaml's `mayCut` lets the
+// card's edge cut them, touch_areas.yaml's `mayMiss` lets their touch areas miss their drawings. A
+// path that nothing needed is a fault, so that the list keeps to what is so.
+class Allowed {
  public:
-  explicit MayCut(const fs::path& sceneFile) : _file(sceneFile.parent_path() / "card_edge.yaml") {
+  Allowed(const fs::path& sceneFile, std::string_view name, std::string key, std::string unused)
+      : _file(sceneFile.parent_path() / name), _unused(std::move(unused)) {
     if (!fs::exists(AssetPath(_file.string()))) return;
     const DataNode root = LoadYaml(AssetPath(_file.string()));
-    root.AllowKeys({"mayCut"});
-    for (const DataNode& path : root["mayCut"].Items()) _paths.emplace(path.AsString(), false);
+    root.AllowKeys({key});
+    for (const DataNode& path : root[key].Items()) _paths.emplace(path.AsString(), false);
   }
 
   bool Covers(const std::string& path) {
@@ -76,22 +79,26 @@ class MayCut {
     for (const auto& [path, used] : _paths) {
       if (!used)
         faults.push_back(
-            fmt::format("{}: the card's edge cuts nothing of {}", _file.string(), path));
+            fmt::format("{}: {}", _file.string(), fmt::format(fmt::runtime(_unused), path)));
     }
   }
 
  private:
   fs::path _file;
+  std::string _unused;
   std::map<std::string, bool> _paths;
 };
 
-// Returns what each stage of a level shows under the phone button, or has cut by its card's edge.
+// Returns what each stage of a level shows under the phone button, or has cut by its card's edge,
+// and the touch areas that miss their drawings.
 std::vector<std::string> LoadObjects(const fs::path& file, Hud& hud) {
   const Ref<Object> root = LoadSceneHidden(file);
   const Ref<LevelController> level = root->Get<LevelController>();
   const int stageCount = level ? level->StageCount() : 0;
   std::vector<std::string> inCorner;
-  MayCut mayCut(file);
+  Allowed mayCut(file, "card_edge.yaml", "mayCut", "the card's edge cuts nothing of {}");
+  Allowed mayMiss(file, "touch_areas.yaml", "mayMiss",
+                  "the touch area of {} misses nothing of its drawing");
   for (int stageNo = 1; stageNo <= stageCount; ++stageNo) {
     const Ref<Object> stage = level->stages[stageNo - 1]->GetObject();
     const std::string name = file.parent_path().filename().string() + "/" + stage->Name();
@@ -100,9 +107,15 @@ std::vector<std::string> LoadObjects(const fs::path& file, Hud& hud) {
     for (const auto& [path, fault] : ThingsOffCard(stage, hud.pieces)) {
       if (!mayCut.Covers(path)) inCorner.push_back(fmt::format("{}: {}", file.string(), fault));
     }
+    for (const auto& [path, fault] : TouchAreasAmiss(stage)) {
+      if (!mayMiss.Covers(path)) inCorner.push_back(fmt::format("{}: {}", file.string(), fault));
+    }
   }
   DestroyNow(root);
-  if (stageCount > 0) mayCut.AddUnused(inCorner);
+  if (stageCount > 0) {
+    mayCut.AddUnused(inCorner);
+    mayMiss.AddUnused(inCorner);
+  }
 
   const auto levelIDNo = ParseInt(file.parent_path().filename().string());
   const StringTable& texts = Localization::Table(TableNames::MAIN_LEVELS_STRING_TABLE, "en");

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "game/libs/prelude.h"
+
+namespace pondero::play {
+
+// What a stage lets be touched whose touch area, as the stage is loaded, leaves out a good part of
+// what it draws, or reaches well past it, each with its path from the stage's parent. A touch area
+// that draws nothing of its own, such as a place to drop things on, is not compared.
+struct TouchAmiss {
+  std::string path, fault;
+};
+std::vector<TouchAmiss> TouchAreasAmiss(const Ref<Object>& stage);
+
+}  // namespace pondero::play
