@@ -23,7 +23,11 @@ class Level18Stage2 : public Level18ClassroomStage {
   void Setup() override {
     Play(boyLaughSFX);
     StartLesson();
-    const auto pencilBox = pencilDragger->Get<BoxCollider>();
+    // The box that the scene adds, not the capsule that takes the presses, which is a box too.
+    Ref<BoxCollider> pencilBox;
+    for (const auto& box : pencilDragger->GetAll<BoxCollider>()) {
+      if (!box.As<CapsuleCollider>()) pencilBox = box;
+    }
     for (auto tool : {pencilDragger, rulerDragger}) {
       On(tool->onDragStarted, [pencilBox] { pencilBox->SetEnabled(true); });
       On(tool->onDragEnded, [pencilBox] { pencilBox->SetEnabled(false); });
