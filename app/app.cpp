@@ -49,9 +49,9 @@ std::string_view App::Version() { return PONDERO_VERSION; }
 App::App(const LaunchOptions& options) {
   if (!options.configFile.empty()) LoadConfigFile(options.configFile);
   ReleaseLogPolicy::Apply();
-  SetDataRoot(absolute(options.dataDir.empty() ? PlayersDataFolder() : options.dataDir));
+  SetDataRoot(options.dataDir.empty() ? PlayersDataFolder() : options.dataDir);
   _lock.emplace(DataRoot());
-  if (!options.backendDir.empty()) platform::services::SetStoreFolder(absolute(options.backendDir));
+  if (!options.backendDir.empty()) platform::services::SetStoreFolder(options.backendDir);
   Random::Seed(options.seed ? *options.seed : std::random_device()());
   if (options.fromNotification)
     platform::LocalNotifications::SetLaunchNotification(*options.fromNotification);

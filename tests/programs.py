@@ -91,6 +91,54 @@ class ProgramTest(unittest.TestCase):
                 self.assertRegex(result.stderr, rf"\Apondero: .*{folder}.+\n\Z")
                 self.assertEqual(list(folder.iterdir()), [])
 
+    def test_links_on_the_way_to_the_folders_are_the_players_to_make(self):
+        # As where the homes sit on another disk, behind a link.
+        real, link = self.folder / "real", self.folder / "link"
+        real.mkdir(mode=0o700)
+        link.symlink_to(real)
+        plain = self.folder / "plain"
+        cases = [("data folder beneath a link", ["--data-dir", link / "d"], real / "d", None),
+                 ("data folder a link", ["--data-dir", link], real, None),
+                 ("backend folder beneath a link",
+                  ["--data-dir", plain, "--backend-dir", link / "b"], plain, real / "b"),
+                 ("XDG_DATA_HOME a link", None, real / "pondero", None)]
+        for name, arguments, data, backend in cases:
+            with self.subTest(name):
+                if arguments is None:
+                    self.env["XDG_DATA_HOME"] = str(link)
+                    returncode, log = self.run_until_started(BUILD / "pondero")
+                    self.assertEqual(returncode, 0, log)
+                    self.assertNotRegex(log, r"(?m)^\[(error|exception)\]")
+                else:
+                    self.assert_plays("setting a b\nlevel 1\nwait 5\nrelaunch\n"
+                                      "expect setting a b\n", *arguments)
+                self.assertGreater((data / "settings.db").stat().st_size, 0)
+                self.assertGreater(((backend or data / "services") / "backend.db").stat().st_size, 0)
+                self.assertTrue((data / "tokenData.dat").is_file())
+                shutil.rmtree(real)
+                real.mkdir(mode=0o700)
+
+    def test_a_save_that_fails_is_told_once_with_its_folder(self):
+        data = self.folder / "data"
+        self.assert_plays("level 1\nwait 2\n", "--data-dir", data)
+        for name in ("settings.db", "settings.db.good"):
+            (data / name).chmod(0o400)
+        # Root writes anywhere: the game plays as another user, whose folder it is.
+        as_player = None
+        if os.getuid() == 0:
+            self.folder.chmod(0o755)
+            for path in [self.folder / "tmp", data, *data.rglob("*")]:
+                os.lchown(path, 65534, 65534)
+            as_player = lambda: os.setuid(65534)
+        result = subprocess.run(
+            [BUILD / "pondero-play", "--data-dir", data, "-"], env=self.env, cwd=self.folder,
+            text=True, capture_output=True, timeout=300, preexec_fn=as_player,
+            input="boot\nwait until shown SaveFailedPopup\ntree folder\ntap gotIt\n"
+                  "expect hidden SaveFailedPopup\nlevel 1\ntap correctToucher\nexpect complete\n"
+                  "wait 2\nexpect hidden SaveFailedPopup\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn(str(data), result.stdout)
+
     def test_a_second_game_is_refused_and_sigterm_ends_the_first_cleanly(self):
         (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
         with subprocess.Popen([BUILD / "pondero", "--config", "log.json"], env=self.env,

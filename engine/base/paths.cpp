@@ -31,7 +31,14 @@ std::string ShortAssetPath(std::string_view path) {
   return std::string(path.starts_with(prefix) ? path.substr(prefix.size()) : path);
 }
 
-void SetDataRoot(fs::path folder) { DataFolder() = std::move(folder); }
+fs::path ResolvedFolder(const fs::path& folder) {
+  // What does not exist yet is kept as written, to be made.
+  std::error_code error;
+  fs::path resolved = fs::weakly_canonical(fs::absolute(folder), error);
+  return error ? fs::absolute(folder) : resolved;
+}
+
+void SetDataRoot(const fs::path& folder) { DataFolder() = ResolvedFolder(folder); }
 
 const fs::path& DataRoot() {
   if (DataFolder().empty()) throw InvalidOperationError("The data folder has not been set.");

@@ -14,7 +14,8 @@ struct Chosen {
 
 }  // namespace
 
-void SetStoreFolder(std::filesystem::path folder) {
+void SetStoreFolder(const std::filesystem::path& given) {
+  std::filesystem::path folder = engine::ResolvedFolder(given);
   engine::RefuseFolderOpenToOthers(folder);
   engine::Global<Chosen>().folder = std::move(folder);
 }

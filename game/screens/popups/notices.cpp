@@ -1,7 +1,9 @@
 #include "game/screens/popups/notices.h"
 
 #include "engine/async/wait.h"
+#include "engine/base/paths.h"
 #include "engine/storage/settings.h"
+#include "engine/text/markup.h"
 #include "game/config/analytics/firebase_event_manager.h"
 #include "game/config/remote/frc_controller.h"
 #include "game/core/localization/font_localizer.h"
@@ -66,10 +68,14 @@ Task<> EconomyUpdateNoticePopup::ContinueAsync() {
 
 namespace {
 
-// A save may fail at the start, before there are screens to tell of it.
+// A save may fail at the start, before there are screens to tell of it: while the game's scene
+// is still loading out of sight, its screens cannot be made.
 Task<> TellOfFailedSaveAsync() {
-  while (!UIManager::HasInstance()) co_await NextFrame();
-  co_await ShowPopupAsync<SaveFailedPopup>();
+  while (!UIManager::HasInstance() || !UIManager::Instance()->IsActiveAndEnabled())
+    co_await NextFrame();
+  const Ref<SaveFailedPopup> popup = co_await UIManager::GetUIAsync<SaveFailedPopup>();
+  ShowTranslation(popup->folderText, EscapeMarkup(DataRoot().string()));
+  co_await popup->SetActivationStateAsync(true);
 }
 
 }  // namespace

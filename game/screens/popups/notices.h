@@ -49,11 +49,13 @@ class FailSystemInfoPopup final : public PopupBase {
   void OnCreate() override;
 };
 
-// Tells the player, once a run, that progress is not being saved; the log says why.
+// Tells the player, once a run, that progress is not being saved, and in which folder; the log
+// says why.
 class SaveFailedPopup final : public PopupBase {
  public:
   Ref<Button> closeButton;
-  FIELDS(PopupBase, closeButton)
+  Ref<Object> folderText;
+  FIELDS(PopupBase, closeButton, folderText)
 
   // From the boot on, the first failed flush of the settings opens it.
   static void WatchSettings();
