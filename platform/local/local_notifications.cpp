@@ -1,6 +1,7 @@
 #include "platform/local/local_notifications.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/async/after.h"
 #include "engine/base/app_config.h"
@@ -85,7 +86,7 @@ void LocalNotifications::Load() {
   StartChecking();
 }
 
-void LocalNotifications::Save() const {
+void LocalNotifications::Save() {
   StoredPlan plan{.allowed = _isAllowed};
   for (const auto& [notification, isShown] : _records) {
     plan.notifications.push_back({.id = notification.id,
@@ -96,7 +97,13 @@ void LocalNotifications::Save() const {
                                   .fireTimeUtc = notification.fireTime.ToUtc(),
                                   .shown = isShown});
   }
-  Guarded([&] { WriteFileAtomically(DataPath(kFile), ToJsonText(plan)); });
+  // A folder that cannot be written, as a read-only one, is said once; the plan holds meanwhile.
+  try {
+    WriteFileAtomically(DataPath(kFile), ToJsonText(plan));
+  } catch (const IoError& error) {
+    if (!std::exchange(_isUnsavedSaid, true))
+      Log::Warning("The planned notifications are not kept: {}", error.what());
+  }
 }
 
 const std::vector<LocalNotifications::Record>& LocalNotifications::Records() {

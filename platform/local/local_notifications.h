@@ -45,10 +45,10 @@ class LocalNotifications final : public ILocalNotifications, public engine::Owne
 
  private:
   void Load();
-  void Save() const;
+  void Save();
   void StartChecking(double seconds = 0);
 
-  bool _isLoaded = false, _isChecking = false;
+  bool _isLoaded = false, _isChecking = false, _isUnsavedSaid = false;
   std::optional<bool> _isAllowed;
   std::vector<Record> _records;
   std::vector<std::string> _channels;

@@ -7,6 +7,7 @@
 #include "engine/base/paths.h"
 #include "engine/scene/scene.h"
 #include "platform/local/notification_card.h"
+#include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
 namespace platform {
@@ -107,6 +108,17 @@ TEST_F(LocalNotificationsTest, ADamagedPlanIsSetAsideWithAWarning) {
   }
   EXPECT_FALSE(std::filesystem::exists(DataPath("elsewhere.json")));
   EXPECT_TRUE(Logged("notifications.json is unreadable"));
+}
+
+// As a read-only settings file is: said once, and the game goes on with the plan in hand.
+TEST_F(LocalNotificationsTest, AFolderThatCannotBeWrittenIsSaidOnce) {
+  EXPECT_TRUE(SucceedsWithReadOnly(DataRoot(), [this] {
+    LocalNotifications notifications;
+    notifications.Send(At(1, 1));
+    notifications.Send(At(2, 1));
+    return notifications.Records().size() == 2 && LogCount("cannot write") == 1 &&
+           LogCount("notifications are not kept") == 1;
+  }));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -28,6 +29,21 @@ inline bool Succeeds(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
   return status == 0;
+}
+
+// Runs the body in a child, as a player who may read the folder but not write in it. Root writes
+// anywhere, so as root the folder is lent to another user for a while, and the child is that user.
+inline bool SucceedsWithReadOnly(const std::filesystem::path& folder,
+                                 const std::function<bool()>& body) {
+  constexpr uid_t kNobody = 65534;
+  const bool isRoot = getuid() == 0;
+  if (isRoot && chown(folder.c_str(), kNobody, kNobody) != 0) return false;
+  std::filesystem::permissions(folder, std::filesystem::perms(0500));
+  const bool succeeded =
+      Succeeds(InChild([&] { return (!isRoot || setuid(kNobody) == 0) && body(); }));
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+  if (isRoot && chown(folder.c_str(), 0, 0) != 0) return false;
+  return succeeded;
 }
 
 }  // namespace engine
