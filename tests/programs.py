@@ -260,12 +260,16 @@ class ProgramTest(unittest.TestCase):
         data.mkdir()
         (self.folder / "local.json").write_text('{"content": {"address": "local"}}')
         arguments = "--data-dir", data, "--config", "local.json"
-        (data / "level-cache").write_text("nothing can be unpacked here")
-        self.assert_plays("tap playButton\nwait until shown NoInternetConnectionPopup\nwait 1\n"
+        self.assert_plays("boot\nservice content down\n"
+                          "tap playButton\nwait until shown NoInternetConnectionPopup\nwait 1\n"
                           "tap gotIt\nexpect hidden NoInternetConnectionPopup\n"
                           "expect shown HomeLayout\n", *arguments)
-        (data / "level-cache").unlink()
-        self.assert_plays("tap playButton\nwait until shown LevelController\n", *arguments)
+        # A file in the cache's place is set aside too.
+        shutil.rmtree(data / "level-cache")
+        (data / "level-cache").write_text("nothing can be unpacked here")
+        self.assert_plays("service content up\ntap playButton\nwait until shown LevelController\n",
+                          *arguments)
+        self.assertTrue((data / "level-cache").is_dir())
 
     def test_the_content_check_names_file_and_line(self):
         assets = self.folder / "share/pondero"

@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t kHashLength = 64;
+// Beside the files, by a name that no file of a bundle can have: from each path to its hash.
+constexpr auto kListName = ".files";
+constexpr size_t kMaxListSize = 1 << 20;
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 constexpr std::string_view kNameLetters =
     "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_-.";
@@ -80,10 +83,50 @@ void UnpackBundle(const LevelBundle& bundle, std::string_view bytes, const fs::p
   const fs::path unfinished = folder.string() + ".part";
   std::error_code error;
   const ScopeExit tidy([&] { fs::remove_all(unfinished, error); });
-  for (const auto& [path, content] : files) WriteFileAtomically(unfinished / path, content);
+  FileSet hashes;
+  for (const auto& [path, content] : files) {
+    WriteFileAtomically(unfinished / path, content);
+    hashes[path] = ToHex(Sha256(content));
+  }
+  WriteFileAtomically(unfinished / kListName, ToJsonText(hashes));
   fs::remove_all(folder, error);
   fs::rename(unfinished, folder, error);
   if (error) throw IoError(fmt::format("Cannot make {}: {}", folder.string(), error.message()));
+}
+
+namespace {
+
+// Within the folder, and through no link on the way.
+bool IsPlainFileIn(const fs::path& folder, std::string_view path) {
+  const std::vector<std::string> names = Split(path, '/');
+  fs::path within = folder;
+  for (size_t i = 0; i < names.size(); ++i) {
+    within /= names[i];
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(within, error);
+    if (i + 1 < names.size() ? !fs::is_directory(status) : !fs::is_regular_file(status))
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool IsWholeUnpacked(const fs::path& folder) {
+  const fs::path list = folder / kListName;
+  std::error_code error;
+  if (!fs::exists(fs::symlink_status(list, error))) {
+    return !error && IsPlainFileIn(folder, "scene.yaml");
+  }
+  const std::optional<std::string> text = TryReadOwnFile(list, kMaxListSize);
+  const std::optional<FileSet> hashes = text ? TryParseJson<FileSet>(*text) : std::nullopt;
+  if (!hashes || !hashes->contains("scene.yaml")) return false;
+  return std::ranges::all_of(*hashes, [&](const auto& entry) {
+    const auto& [path, hash] = entry;
+    if (!IsPlainPath(path) || !IsPlainFileIn(folder, path)) return false;
+    const std::optional<std::string> bytes = TryReadOwnFile(folder / path, LevelBundle::kMaxSize);
+    return bytes && ToHex(Sha256(*bytes)) == hash;
+  });
 }
 
 FileSet PackLevels(const fs::path& folder) {

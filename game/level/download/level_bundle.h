@@ -40,9 +40,13 @@ struct LevelCatalog {
 std::string PackBundle(const FileSet& files);
 
 // Checks the bytes against the catalog's entry and makes them the folder's content, wholly or not
-// at all. Throws an Error, also for a file's name that could lead out of the folder.
+// at all, with a list of what each file held. Throws an Error, also for a file's name that could
+// lead out of the folder.
 void UnpackBundle(const LevelBundle& bundle, std::string_view bytes,
                   const std::filesystem::path& folder);
+// Whether the folder still holds what was unpacked into it, each file plain and as it came. A
+// folder unpacked before the list was kept passes if its scene is a plain file.
+bool IsWholeUnpacked(const std::filesystem::path& folder);
 
 // All that a content server needs in order to offer the levels in a folder such as levels/.
 FileSet PackLevels(const std::filesystem::path& folder);

@@ -21,6 +21,14 @@ fs::path FolderOf(const LevelBundle& bundle) { return CacheFolder() / bundle.sha
 
 Task<> RemoteContent::ConnectAsync(std::string address) {
   _address = address.ends_with('/') ? address : address + '/';
+  // The cache is the game's own: whatever stands in its place, even a link to a folder, is set
+  // aside rather than written through or emptied.
+  try {
+    if (MakeOwnFolder(CacheFolder()))
+      Log::Warning("The level cache was no folder of the game's and has been set aside.");
+  } catch (const IoError& error) {
+    Log::Warning("The level cache cannot be made: {}", error.what());
+  }
   if (const std::optional<std::string> stored = TryReadOwnFile(StoredCatalog())) {
     try {
       Adopt(LevelCatalog::Parse(*stored));
@@ -73,9 +81,16 @@ void RemoteContent::AddLevelsTo(LevelSceneSet& scenes) const {
     scenes.Add(id, {fmt::format("levels/{:03}", id), FolderOf(bundle)});
 }
 
+// A cached level that is not as it came (cut short, a link or a pipe in a file's place) is damage,
+// set aside to be fetched again.
 std::optional<LevelBundle> RemoteContent::MissingBundleOf(const SceneReference& scene) const {
   const auto found = _bundlesByFolder.find(scene.folder);
-  if (found == _bundlesByFolder.end() || FileExists(scene.folder / "scene.yaml")) return {};
+  if (found == _bundlesByFolder.end() || IsWholeUnpacked(scene.folder)) return {};
+  std::error_code error;
+  if (fs::exists(fs::symlink_status(scene.folder, error))) {
+    Log::Warning("The cached {} was damaged and is fetched again.", scene.RuntimeKey);
+    SetAside(scene.folder);
+  }
   return found->second;
 }
 

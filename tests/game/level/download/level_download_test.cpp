@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <numeric>
 #include <thread>
 
@@ -158,6 +160,69 @@ TEST_F(LevelDownloadTest, AStartWhoseDownloadFailsSaysSoAndLeavesThePlayerWhereT
     Advance(1);
     EXPECT_FALSE(FindComponent<TaskOverlayController>());
   }
+}
+
+// A cached level that is no longer as it came would fail at every start: it is fetched again.
+TEST_F(LevelDownloadTest, ACachedLevelThatIsNotAsItCameIsFetchedAgain) {
+  const fs::path elsewhere = DataPath("elsewhere");
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> damages = {
+      {"a scene cut short",
+       [](const fs::path& level) { fs::resize_file(level / "scene.yaml", 3); }},
+      {"a scene that links out",
+       [&](const fs::path& level) {
+         fs::copy_file(level / "scene.yaml", elsewhere);
+         fs::remove(level / "scene.yaml");
+         fs::create_symlink(elsewhere, level / "scene.yaml");
+       }},
+      {"a pipe for art",
+       [](const fs::path& level) {
+         fs::remove(level / "more/art.svg");
+         mkfifo((level / "more/art.svg").c_str(), 0600);
+       }},
+      {"a folder that links out",
+       [&](const fs::path& level) {
+         fs::rename(level / "more", elsewhere);
+         fs::create_directory_symlink(elsewhere, level / "more");
+       }},
+      {"a scene gone", [](const fs::path& level) { fs::remove(level / "scene.yaml"); }},
+  };
+  for (const auto& [name, damage] : damages) {
+    Restart();
+    Connect(bundle);
+    server.Reply(200, bundle);
+    ASSERT_TRUE(Download()) << name;
+    damage(Scene().folder);
+    Restart();
+    Connect(bundle);
+    server.Reply(200, bundle);
+    EXPECT_TRUE(Download()) << name;
+    for (const auto& [path, content] : kFiles) {
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(Scene().folder / path))) << name;
+      EXPECT_EQ(ReadFile(Scene().folder / path), content) << name;
+    }
+    EXPECT_EQ(server.RequestLines().back(), "GET /" + EntryFor(bundle).FileName()) << name;
+    fs::remove_all(elsewhere);
+  }
+  // One that came whole is not fetched again.
+  Restart();
+  Connect(bundle);
+  EXPECT_TRUE(Download());
+  EXPECT_EQ(server.RequestLines().back(), "GET /catalog.json");
+}
+
+// Nor does a link in the cache's place lead the game to write or remove files elsewhere.
+TEST_F(LevelDownloadTest, TheCacheIsAFolderOfTheGamesOwn) {
+  const fs::path elsewhere = DataPath("elsewhere");
+  WriteFileAtomically(elsewhere / "thesis.txt", "years of work");
+  fs::create_directory_symlink(elsewhere, DataPath("level-cache"));
+  Connect(bundle);
+  server.Reply(200, bundle);
+  EXPECT_TRUE(Download());
+  EXPECT_FALSE(fs::is_symlink(DataPath("level-cache")));
+  EXPECT_THAT(Cached(), ElementsAre("catalog.json", EntryFor(bundle).sha256));
+  std::vector<fs::path> left(fs::directory_iterator(elsewhere), {});
+  EXPECT_THAT(left, ElementsAre(elsewhere / "thesis.txt"));
+  EXPECT_TRUE(Logged("level cache was no folder of the game's"));
 }
 
 TEST_F(LevelDownloadTest, NoNameInABundleLeadsOutOfItsFolder) {
