@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +13,7 @@
 
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
+#include "engine/net/own_sockets.h"
 
 namespace engine {
 namespace {
@@ -98,6 +101,19 @@ void Validate(const HttpRequest& request) {
   }
 }
 
+// Each connection is known as the game's own to the local services, which serve those first.
+curl_socket_t OpenSocket(void*, curlsocktype, curl_sockaddr* address) noexcept {
+  const int descriptor =
+      socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+  if (descriptor >= 0) OwnSockets::Add(descriptor);
+  return descriptor >= 0 ? descriptor : CURL_SOCKET_BAD;
+}
+
+int CloseSocket(void*, curl_socket_t descriptor) noexcept {
+  OwnSockets::Remove(descriptor);
+  return close(descriptor);
+}
+
 class Transfer {
  public:
   explicit Transfer(const HttpRequest& request) : _request(request) {
@@ -109,6 +125,8 @@ class Transfer {
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &Receive<&Transfer::TakeBody>);
     Set(CURLOPT_WRITEDATA, this);
+    Set(CURLOPT_OPENSOCKETFUNCTION, &OpenSocket);
+    Set(CURLOPT_CLOSESOCKETFUNCTION, &CloseSocket);
   }
 
   HttpResponse Run(const ShouldStop& shouldStop) {

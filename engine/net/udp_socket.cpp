@@ -9,6 +9,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/net/own_sockets.h"
+
 namespace engine {
 namespace {
 
@@ -42,10 +44,15 @@ UdpSocket::UdpSocket(Role role, SocketAddress address)
   if (role == Role::Server) {
     const int bytes = 1 << 20;
     setsockopt(_descriptor, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes);
+  } else {
+    OwnSockets::Add(_descriptor);
   }
 }
 
-UdpSocket::~UdpSocket() { close(_descriptor); }
+UdpSocket::~UdpSocket() {
+  OwnSockets::Remove(_descriptor);
+  close(_descriptor);
+}
 
 int UdpSocket::LocalPort() const {
   SocketAddress address;

@@ -22,6 +22,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/net/http.h"
+#include "engine/net/own_sockets.h"
 #include "platform/services/loopback_parser.h"
 #include "platform/services/peer_user.h"
 
@@ -35,6 +36,7 @@ using Clock = std::chrono::steady_clock;
 
 // Handlers may wait on their store; the connections themselves never take one of these.
 constexpr size_t kWorkers = 4;
+constexpr size_t kKeptForTheGame = 16;
 constexpr size_t kKeyBytes = 24;
 constexpr size_t kReadChunk = 16 << 10;
 
@@ -196,9 +198,12 @@ void LoopbackServer::State::Accept() {
     const int fd = accept4(listener, reinterpret_cast<sockaddr*>(&peer), &length,
                            SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) return;
-    // Another user's connection never takes a place, however many of them come.
-    if (connections.size() >= kMaxConnections ||
-        !PeerUser::IsPlayer(PeerUser::Protocol::Tcp, peer, local, player)) {
+    // Another user's connection never takes a place, however many of them come, and the game's
+    // own have places that no other connection of the player's can take.
+    const bool isOwn = player == geteuid() && OwnSockets::Holds(peer);
+    const size_t places = isOwn ? kMaxConnections : kMaxConnections - kKeptForTheGame;
+    if (connections.size() >= places ||
+        (!isOwn && !PeerUser::IsPlayer(PeerUser::Protocol::Tcp, peer, local, player))) {
       close(fd);
       continue;
     }

@@ -35,7 +35,8 @@ struct ServerReply {
 // at a time.
 //
 // Only the player's own connections are taken: the kernel tells who made each one, and another
-// user's is closed at once, so that it holds none of the places below. The player's browser gets
+// user's, or one whose maker cannot be told, is closed at once, so that it holds none of the places
+// below. Some of them are kept for this process's own clients. The player's browser gets
 // no key: an address in its hands (and so on a command line, which every user can read) is a
 // ticket for one request, spent at its first use.
 //

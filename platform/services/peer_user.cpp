@@ -24,6 +24,13 @@ struct Lookup {
   bool isAnswered = false;  // The kernel said, one way or the other.
 };
 
+// A socket that no process holds any more, closed or waiting out its last packets, is told as
+// owned by root: its owner cannot be told at all.
+std::optional<uid_t> OwnerOf(uid_t uid, uint64_t inode) {
+  if (inode == 0) return std::nullopt;
+  return uid;
+}
+
 // One exact look-up through the kernel's socket diagnostics, with no dump of the table.
 Lookup AskKernel(Protocol protocol, const sockaddr_in& peer, const sockaddr_in& local) {
   const int fd = socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
@@ -57,7 +64,8 @@ Lookup AskKernel(Protocol protocol, const sockaddr_in& peer, const sockaddr_in& 
     const auto* header = reinterpret_cast<const nlmsghdr*>(answer);
     if (count > 0 && NLMSG_OK(header, static_cast<unsigned>(count))) {
       if (header->nlmsg_type == SOCK_DIAG_BY_FAMILY) {
-        found = {static_cast<const inet_diag_msg*>(NLMSG_DATA(header))->idiag_uid, true};
+        const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+        found = {OwnerOf(socket->idiag_uid, socket->idiag_inode), true};
       } else if (header->nlmsg_type == NLMSG_ERROR) {
         found.isAnswered = static_cast<const nlmsgerr*>(NLMSG_DATA(header))->error == -ENOENT;
       }
@@ -80,9 +88,10 @@ Lookup ReadTable(Protocol protocol, const sockaddr_in& peer) {
     for (const std::string& field : engine::Split(line, ' ')) {
       if (!field.empty()) fields.push_back(field);
     }
-    constexpr size_t kLocal = 1, kUid = 7;
-    if (fields.size() > kUid && fields[kLocal] == wanted) {
-      return {static_cast<uid_t>(std::stoul(fields[kUid])), true};
+    constexpr size_t kLocal = 1, kUid = 7, kInode = 9;
+    if (fields.size() > kInode && fields[kLocal] == wanted) {
+      return {OwnerOf(static_cast<uid_t>(std::stoul(fields[kUid])), std::stoull(fields[kInode])),
+              true};
     }
   }
   return {.uid = std::nullopt, .isAnswered = true};

@@ -8,8 +8,8 @@
 namespace platform {
 
 // Who owns the far end of a loopback connection or datagram, as the kernel tells it: the user of
-// the socket at `peer` that talks to `local` (ours). Nothing if there is no such socket, such as
-// one closed meanwhile.
+// the socket at `peer` that talks to `local` (ours). Nothing if there is no such socket, or no
+// process holds it any more, such as one closed meanwhile.
 struct PeerUser {
   enum class Protocol { Tcp, Udp };
   static std::optional<uid_t> Of(Protocol protocol, const sockaddr_in& peer,

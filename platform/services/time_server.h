@@ -10,7 +10,8 @@
 namespace platform {
 
 // An SNTP server on a free port of 127.0.0.1 that tells the engine's time, for as long as it lives.
-// It answers the player's own requests alone, as the kernel tells whose each one is.
+// It answers the player's own requests alone, as the kernel tells whose each one is, and the
+// game's own first.
 class LocalTimeServer {
  public:
   static constexpr char kHost[] = "127.0.0.1";

@@ -12,6 +12,7 @@
 #include "engine/base/encoding.h"
 #include "engine/net/http.h"
 #include "platform/services/loopback_parser.h"
+#include "platform/services/peer_user.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 
@@ -151,6 +152,46 @@ TEST(LoopbackServerTest, AnotherUsersConnectionsTakeNoPlace) {
   EXPECT_TRUE(Succeeds(stranger));
   close(ready[0]);
   close(ready[1]);
+}
+
+// Other connections of the player's, such as idle ones from another of their programs, fill no
+// more than their share of the places: the game's own requests are still served.
+TEST(LoopbackServerTest, TheGameKeepsPlacesOfItsOwn) {
+  const LoopbackServer server(Echo);
+  std::vector<std::unique_ptr<RawPeer>> idle;
+  for (size_t i = 0; i < LoopbackServer::kMaxConnections; ++i) {
+    idle.push_back(std::make_unique<RawPeer>(server.Address()));
+    idle.back()->Send("G");
+  }
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Http::Send({.url = server.Address() + "/mine"}).status, 200);
+}
+
+// A stranger's connection that is closed at once outlives its socket for a while, owned by no one:
+// as the kernel tells it as root's, it must not pass for a player who is root.
+TEST(PeerUserTest, AClosedConnectionIsNobodys) {
+  if (getuid() != 0) GTEST_SKIP() << "only root can be another user";
+  const int listener = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in local{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+  socklen_t length = sizeof local;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&local), sizeof local), 0);
+  ASSERT_EQ(listen(listener, 8), 0);
+  ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&local), &length), 0);
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    if (setuid(65534) != 0) return false;
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&local), sizeof local) == 0;
+    close(fd);
+    return connected;
+  })));
+  sockaddr_in peer{};
+  length = sizeof peer;
+  const int accepted = accept(listener, reinterpret_cast<sockaddr*>(&peer), &length);
+  ASSERT_GE(accepted, 0);
+  EXPECT_FALSE(PeerUser::IsPlayer(PeerUser::Protocol::Tcp, peer, local, 0));
+  EXPECT_FALSE(PeerUser::Of(PeerUser::Protocol::Tcp, peer, local));
+  close(accepted);
+  close(listener);
 }
 
 TEST(LoopbackServerTest, SlowPeersHoldNoWorkerAndAreCutOffWholeNotPerRead) {
