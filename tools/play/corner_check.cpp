@@ -49,8 +49,9 @@ bool OnCard(Vec2 point) {
 }
 
 // What a renderer shows under the button: nothing, one flat colour over all of it (a wall, a
-// floor, the ground cut away), or something that can be told apart. Only a whole picture drawn
-// as it is can be looked at pixel by pixel; anything else that reaches there counts as drawn.
+// floor, the ground cut away, an even wash of water), or something that can be told apart. Only a
+// whole picture drawn as it is can be looked at pixel by pixel; anything else that reaches there
+// counts as drawn.
 enum class Cover { Nothing, Plain, Drawn };
 
 Cover CoverOf(const Ref<Renderer>& renderer, const Box& corner, Vec2 origin) {
@@ -84,10 +85,9 @@ Cover CoverOf(const Ref<Renderer>& renderer, const Box& corner, Vec2 origin) {
         anyClear = true;
         continue;
       }
-      if (color.a < 0.95f) return Cover::Drawn;
       if (!first) first = color;
       const float apart = std::max({std::abs(color.r - first->r), std::abs(color.g - first->g),
-                                    std::abs(color.b - first->b)});
+                                    std::abs(color.b - first->b), std::abs(color.a - first->a)});
       if (apart > 0.06f) return Cover::Drawn;
     }
   }
