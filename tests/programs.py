@@ -26,6 +26,12 @@ SCENE = """
 """
 
 
+def reachable_by_all(path):
+    """Whether every user may read or run what the path leads to."""
+    path = path.resolve()
+    return all(folder.stat().st_mode & 0o001 for folder in path.parents) and path.stat().st_mode & 0o005
+
+
 class ProgramTest(unittest.TestCase):
     def setUp(self):
         self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
@@ -126,6 +132,9 @@ class ProgramTest(unittest.TestCase):
         # Root writes anywhere: the game plays as another user, whose folder it is.
         as_player = None
         if os.getuid() == 0:
+            needed = ("pondero-play", "share/pondero/content", "share/pondero/stock")
+            if not all(reachable_by_all(BUILD / path) for path in needed):
+                self.skipTest("another user cannot reach the built game")
             self.folder.chmod(0o755)
             for path in [self.folder / "tmp", data, *data.rglob("*")]:
                 os.lchown(path, 65534, 65534)
