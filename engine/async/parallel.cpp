@@ -4,6 +4,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/threads.h"
+
 namespace engine {
 namespace {
 
@@ -31,7 +33,8 @@ void RunInParallel(int count, const std::function<void(int index)>& job) {
     isInJob = false;
   };
   std::vector<std::jthread> helpers;
-  for (int i = 1; i < std::min(count, ParallelThreads()); ++i) helpers.emplace_back(work);
+  for (int i = 1; i < std::min(count, ParallelThreads()); ++i)
+    helpers.push_back(StartThread("parallel", work));
   work();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/async/scheduler.h"
+#include "engine/async/threads.h"
 #include "engine/base/log.h"
 #include "engine/base/time.h"
 
@@ -81,9 +82,13 @@ class Workers {
         return;
       }
     }
-    _threads.push_back(std::async(std::launch::async, [this, job = std::move(job)]() mutable {
-      Serve(std::exchange(job, {}));
-    }));
+    _threads.push_back(std::async(
+        std::launch::async, [this, job = std::move(job), mark = ThreadMark("worker")]() mutable {
+          // Held here, as what is given to the thread goes only with its future.
+          const ThreadMark held = std::move(mark);
+          held.NameThisThread();
+          Serve(std::exchange(job, {}));
+        }));
   }
 
   // Main thread: waits for every job to end, and ends every thread.

@@ -1,8 +1,12 @@
 #include "engine/net/network_call.h"
 
+#include <chrono>
+#include <future>
 #include <list>
+#include <mutex>
 #include <thread>
 
+#include "engine/async/threads.h"
 #include "engine/async/worker.h"
 #include "engine/base/global.h"
 
@@ -15,7 +19,29 @@ struct Call {
   std::jthread thread;
 };
 
+// The steps that calls gave up on, each with what tells that it has ended. Never destroyed, as
+// the calls' threads add to it; emptied as the calls in flight go, after their threads have ended.
+struct GivenUp {
+  std::mutex mutex;
+  std::list<std::pair<std::future<void>, std::jthread>> steps;
+};
+
+GivenUp& TheGivenUp() {
+  static auto& givenUp = *new GivenUp;
+  return givenUp;
+}
+
 struct CallsInFlight {
+  CallsInFlight() = default;
+  CallsInFlight(const CallsInFlight&) = delete;
+  CallsInFlight& operator=(const CallsInFlight&) = delete;
+  ~CallsInFlight() {
+    calls.clear();
+    GivenUp& givenUp = TheGivenUp();
+    const std::scoped_lock lock(givenUp.mutex);
+    givenUp.steps.clear();
+  }
+
   std::list<std::shared_ptr<Call>> calls;
 };
 
@@ -29,6 +55,30 @@ void Deliver(const std::weak_ptr<Call>& finished) {
 
 }  // namespace
 
+void RunUninterruptible(std::function<void()> step, const std::function<void()>& check) {
+  std::promise<void> ending;
+  std::future<void> ended = ending.get_future();
+  std::jthread thread =
+      StartThread("network step", [step = std::move(step), ending = std::move(ending)]() mutable {
+        step();
+        ending.set_value();
+      });
+  try {
+    do {
+      check();
+    } while (ended.wait_for(std::chrono::milliseconds(kNetworkPollMs)) !=
+             std::future_status::ready);
+  } catch (...) {
+    GivenUp& givenUp = TheGivenUp();
+    const std::scoped_lock lock(givenUp.mutex);
+    std::erase_if(givenUp.steps, [](auto& kept) {
+      return kept.first.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    givenUp.steps.emplace_back(std::move(ended), std::move(thread));
+    throw;
+  }
+}
+
 void detail::StartNetworkCall(std::function<void(const ShouldStop&)> job,
                               std::function<void()> deliver, CancellationToken token,
                               bool holdsDrivenClock) {
@@ -36,9 +86,9 @@ void detail::StartNetworkCall(std::function<void(const ShouldStop&)> job,
   Global<CallsInFlight>().calls.push_back(call);
   std::optional<BackgroundWork> work;
   if (holdsDrivenClock) work.emplace();
-  call->thread =
-      std::jthread([job = std::move(job), token = std::move(token), work = std::move(work),
-                    self = std::weak_ptr(call)](const std::stop_token& shutdown) {
+  call->thread = StartThread(
+      "network call", [job = std::move(job), token = std::move(token), work = std::move(work),
+                       self = std::weak_ptr(call)](const std::stop_token& shutdown) {
         job([&] { return shutdown.stop_requested() || token.IsCancelled(); });
         const auto finish = [self] { Deliver(self); };
         if (work) {

@@ -17,6 +17,12 @@ void StartNetworkCall(std::function<void(const ShouldStop&)> job, std::function<
                       CancellationToken token, bool holdsDrivenClock);
 }
 
+// Runs a step that cannot be interrupted, such as a name lookup, on a thread of its own, and calls
+// `check` while it waits: when that throws, the step is left to end by itself, and the network
+// calls wait for it as the program shuts down. The step must not throw. From a network call's
+// thread.
+void RunUninterruptible(std::function<void()> step, const std::function<void()>& check);
+
 // Runs a blocking call on a thread of its own, where a slow peer keeps no other work waiting, and
 // resumes on the main thread. The call is told to stop by the token, and when the program ends.
 template <class T>

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <future>
-#include <thread>
 
 #include "engine/net/network_call.h"
 #include "engine/net/udp_socket.h"
@@ -45,12 +44,10 @@ std::string Exchange(const std::string& server, int port, TimeSpan timeout,
   };
 
   // A name lookup cannot be interrupted, so one that takes too long is left to end by itself.
-  std::packaged_task lookUp([server, port] { return SocketAddress::Resolve(server, port); });
-  std::future<SocketAddress> found = lookUp.get_future();
-  std::thread(std::move(lookUp)).detach();
-  do {
-    checkLimits();
-  } while (found.wait_for(std::chrono::milliseconds(kNetworkPollMs)) != std::future_status::ready);
+  const auto lookUp = std::make_shared<std::packaged_task<SocketAddress()>>(
+      [server, port] { return SocketAddress::Resolve(server, port); });
+  std::future<SocketAddress> found = lookUp->get_future();
+  RunUninterruptible([lookUp] { (*lookUp)(); }, checkLimits);
 
   const SocketAddress address = found.get();
   const UdpSocket socket(UdpSocket::Role::Client, address);

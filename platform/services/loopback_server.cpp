@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/async/threads.h"
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
 #include "engine/base/error.h"
@@ -83,8 +84,8 @@ struct LoopbackServer::State {
   sockaddr_in local{};
   std::string key;
   int listener = -1, wake = -1;
-  std::thread loop;
-  std::vector<std::thread> workers;
+  std::jthread loop;
+  std::vector<std::jthread> workers;
 
   std::mutex mutex;
   std::condition_variable work;
@@ -347,8 +348,9 @@ LoopbackServer::LoopbackServer(Handler handler, double requestSeconds, std::opti
     LiveServers().all.push_back(this);
   }
 
-  state.loop = std::thread([&state] { state.Serve(); });
-  for (size_t i = 0; i < kWorkers; ++i) state.workers.emplace_back([&state] { state.Work(); });
+  state.loop = StartThread("local server", [&state] { state.Serve(); });
+  for (size_t i = 0; i < kWorkers; ++i)
+    state.workers.push_back(StartThread("local handler", [&state] { state.Work(); }));
 }
 
 LoopbackServer::~LoopbackServer() {
@@ -365,7 +367,7 @@ LoopbackServer::~LoopbackServer() {
   state.work.notify_all();
   state.Wake();
   state.loop.join();
-  for (std::thread& worker : state.workers) worker.join();
+  for (std::jthread& worker : state.workers) worker.join();
   for (Connection& connection : state.connections) {
     if (connection.fd >= 0) close(connection.fd);
   }

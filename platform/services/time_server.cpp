@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/async/threads.h"
 #include "engine/base/log.h"
 #include "engine/net/own_sockets.h"
 #include "engine/net/sntp.h"
@@ -20,7 +21,8 @@ using namespace engine;
 LocalTimeServer::LocalTimeServer(std::optional<uid_t> player)
     : _socket(UdpSocket::Role::Server, SocketAddress::Resolve(kHost, 0)),
       _player(player.value_or(geteuid())),
-      _thread([this](const std::stop_token& stop) { Guarded([&] { Serve(stop); }); }) {}
+      _thread(StartThread(
+          "time server", [this](const std::stop_token& stop) { Guarded([&] { Serve(stop); }); })) {}
 
 LocalTimeServer::~LocalTimeServer() {
   _thread.request_stop();
