@@ -57,9 +57,11 @@ std::atomic<const Loaded*> loadedModule = nullptr;
 }  // namespace
 
 const PonderoVideoCalls& VideoModule() {
-  static const Loaded loaded = [] {
-    Loaded result = Load();
-    if (!result.calls) Log::Error("{}", result.error);
+  // Never destroyed, as the library is never unloaded: a decoder that closes its clip reads it, on
+  // whichever thread and however late.
+  static const Loaded& loaded = *[] {
+    auto* result = new Loaded(Load());
+    if (!result->calls) Log::Error("{}", result->error);
     return result;
   }();
   loadedModule = &loaded;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/async/threads.h"
+
 namespace engine {
 
 void VideoPlayer::Prepare(std::filesystem::path file, double stallSeconds) {
@@ -20,10 +22,14 @@ void VideoPlayer::Prepare(std::filesystem::path file, double stallSeconds) {
   _time = 0;
   _stream = std::make_shared<PixelStream>();
   _picture = {};
-  _thread = std::jthread([this, file](std::stop_token stop) { Decode(stop, file); });
-  _watch = std::jthread([this, work = BackgroundWork(), stallSeconds](std::stop_token stop) {
-    Watch(stop, work, stallSeconds);
-  });
+  // The decoder is made here, as making it may read the settings, which only the main thread may.
+  _thread = StartThread("video decoder",
+                        [this, file, decoder = _makeDecoder()](std::stop_token stop) mutable {
+                          Decode(stop, std::move(decoder), file);
+                        });
+  _watch =
+      StartThread("video watch", [this, work = BackgroundWork(), stallSeconds](
+                                     std::stop_token stop) { Watch(stop, work, stallSeconds); });
 }
 
 void VideoPlayer::Watch(std::stop_token stop, BackgroundWork work, double stallSeconds) {
@@ -45,9 +51,9 @@ void VideoPlayer::Watch(std::stop_token stop, BackgroundWork work, double stallS
   work.Finish({});
 }
 
-void VideoPlayer::Decode(std::stop_token stop, std::filesystem::path file) {
+void VideoPlayer::Decode(std::stop_token stop, std::unique_ptr<VideoDecoder> decoder,
+                         std::filesystem::path file) {
   try {
-    const std::unique_ptr<VideoDecoder> decoder = _makeDecoder();
     decoder->Open(file);
     {
       const std::scoped_lock lock(_mutex);

@@ -64,7 +64,9 @@ class VideoPlayer {
   Picture Frame(Vec2 size);
 
  private:
-  void Decode(std::stop_token stop, std::filesystem::path file);
+  // Closes the decoder as it ends, on its own thread.
+  void Decode(std::stop_token stop, std::unique_ptr<VideoDecoder> decoder,
+              std::filesystem::path file);
   // Until the first frame, an error or a stall, as the work that a driven clock waits for.
   void Watch(std::stop_token stop, BackgroundWork work, double stallSeconds);
   // Takes the frames that are due by now; false when the clip has ended.
