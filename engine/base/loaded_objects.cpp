@@ -6,6 +6,8 @@
 
 #include <vector>
 
+#include "engine/base/shutdown.h"
+
 namespace engine {
 namespace {
 
@@ -52,6 +54,7 @@ std::set<LoadedObject> LoadedObjects(std::string_view fileNamePrefix) {
 }
 
 void GiveBackReadOnlyPages(const std::set<LoadedObject>& objects) {
+  if (IsShuttingDown()) return;
   // Within the loader's lock, so that no object is unmapped meanwhile.
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void* context) {

@@ -17,7 +17,8 @@ std::set<LoadedObject> LoadedObjects(std::string_view fileNamePrefix = {});
 // Unmaps from this process the pages of the objects' code and constant data, which are the files'
 // own, never written: they stay in the system's cache of files, and those that run again come
 // back from there as they are. Pages that the loader wrote to, and objects no longer loaded, are
-// left alone. Safe while other threads run the same code: they fault the pages back in.
+// left alone. Safe while other threads run the same code: they fault the pages back in. Does
+// nothing while the run shuts down.
 void GiveBackReadOnlyPages(const std::set<LoadedObject>& objects);
 
 }  // namespace engine

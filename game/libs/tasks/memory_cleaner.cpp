@@ -7,6 +7,7 @@
 #include "engine/audio/audio_device.h"
 #include "engine/base/global.h"
 #include "engine/base/seam.h"
+#include "engine/base/shutdown.h"
 #include "engine/base/slab.h"
 #include "engine/physics/physics.h"
 #include "engine/render/shader_compiler_pages.h"
@@ -30,6 +31,8 @@ Routine MemoryCleanUpCoroutine() {
   Seam<IAudioDevice>().DropIdleSounds();
   co_await NextFrame();
   RunOnWorkerDetached([] {
+    // A quit may have come meanwhile, and all of it goes back as the game ends.
+    if (IsShuttingDown()) return;
     Slab::TrimAll();
     malloc_trim(0);
     GiveBackShaderCompilerPages();
