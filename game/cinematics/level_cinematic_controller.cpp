@@ -23,18 +23,21 @@ Ref<Image> VideoImage(const Ref<Object>& display) {
 
 }  // namespace
 
-std::shared_ptr<LevelCinematicController> LevelCinematicController::Instance;
+std::weak_ptr<LevelCinematicController> LevelCinematicController::Instance;
 
 LevelCinematicController::~LevelCinematicController() {
   if (_skipCts) _skipCts->Cancel();
 }
 
 Task<> LevelCinematicController::InitializeAsync() {
-  if (Instance && Instance.get() != this) {
-    Log::Error("{} Multiple instances detected. Destroying duplicate.", kPrefix);
-    co_return;
+  if (const std::shared_ptr<LevelCinematicController> current = Instance.lock()) {
+    if (current.get() != this) {
+      Log::Error("{} Multiple instances detected. Destroying duplicate.", kPrefix);
+      co_return;
+    }
+  } else {
+    Instance = std::static_pointer_cast<LevelCinematicController>(shared_from_this());
   }
-  if (!Instance) Instance = std::static_pointer_cast<LevelCinematicController>(shared_from_this());
   if (IsInitialized) {
     Log::Error("{} Already initialized.", kPrefix);
     co_return;

@@ -25,7 +25,9 @@ class LevelCinematicController final : public Owner {
   // level goes on.
   static constexpr double kPrepareTimeoutSeconds = 5;
 
-  static std::shared_ptr<LevelCinematicController> Instance;
+  // The one that has been initialized, for as long as its owner keeps it: a static that owned it
+  // would end its clip's threads only as the program's statics are destroyed.
+  static std::weak_ptr<LevelCinematicController> Instance;
 
   explicit LevelCinematicController(std::shared_ptr<ILevelCinematicService> service = {})
       : cinematicService(std::move(service)) {}

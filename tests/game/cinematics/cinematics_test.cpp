@@ -197,7 +197,6 @@ class CinematicControllerTest : public EngineTest {
     SetRemote("cinematic_system_enabled", "true");
     Step(3);
   }
-  ~CinematicControllerTest() override { LevelCinematicController::Instance.reset(); }
 
   std::shared_ptr<MockLevelCinematicService> mock = std::make_shared<MockLevelCinematicService>();
 };
