@@ -5,11 +5,14 @@
 
 #include "app/wiring.h"
 #include "engine/assets/picture.h"
+#include "engine/async/threads.h"
 #include "engine/async/wait.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/app_config.h"
 #include "engine/base/paths.h"
 #include "engine/base/random.h"
+#include "engine/base/shutdown.h"
+#include "engine/base/strings.h"
 #include "engine/runtime/desktop.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/application.h"
@@ -47,6 +50,7 @@ std::filesystem::path PlayersDataFolder() {
 std::string_view App::Version() { return PONDERO_VERSION; }
 
 App::App(const LaunchOptions& options) {
+  SetShuttingDown(false);
   if (!options.configFile.empty()) LoadConfigFile(options.configFile);
   ReleaseLogPolicy::Apply();
   SetDataRoot(options.dataDir.empty() ? PlayersDataFolder() : options.dataDir);
@@ -57,14 +61,22 @@ App::App(const LaunchOptions& options) {
     platform::LocalNotifications::SetLaunchNotification(*options.fromNotification);
 }
 
-App::~App() { Guarded(Application::AnnounceQuit); }
+App::~App() {
+  SetShuttingDown(true);
+  Guarded(Application::AnnounceQuit);
+  _engine.reset();
+  Guarded([] {
+    if (const std::vector<std::string> threads = RunningThreads(); !threads.empty())
+      throw InvalidOperationError("Threads still ran as the game ended: " + Join(threads, ", "));
+  });
+}
 
 void App::OpenWindow() {
   // The speakers open meanwhile.
   OpenAudioDevice();
   Window::Open("Pondero");
   AfterFirstFrame();
-  _engine.present = Window::Draw;
+  _engine->present = Window::Draw;
 }
 
 void App::Start() {
@@ -77,17 +89,17 @@ void App::RunUntilQuit() {
   while (!Application::IsQuitRequested()) {
     const double elapsed = _pacer.WaitForFrame(Desktop::TargetFrameRate());
     Desktop::PumpEvents();
-    _engine.Step(elapsed);
+    _engine->Step(elapsed);
     Desktop::WaitWhileMinimized();
   }
 }
 
 void App::StepDriven(double seconds) {
-  if (_engine.present) {
+  if (_engine->present) {
     _pacer.WaitForFrame(static_cast<int>(std::lround(1 / seconds)));
     Desktop::PumpEvents();
   }
-  _engine.Step(seconds);
+  _engine->Step(seconds);
 }
 
 }  // namespace pondero

@@ -20,7 +20,9 @@ class App {
 
   // Reads the config file and takes the data folder. Throws if the one is bad or the other in use.
   explicit App(const LaunchOptions& options);
-  // Tells the game that it is quitting, and saves.
+  // Tells the game that it is quitting, saves, and ends the engine, whose globals own every
+  // thread of the game's: a thread still running then is logged as an error, as it would run on
+  // while the program's statics are destroyed.
   ~App();
 
   // Also opens the speakers. Without this the game is silent and draws nothing.
@@ -35,7 +37,7 @@ class App {
 
  private:
   std::optional<DataFolderLock> _lock;  // Let go only after the engine has closed its files.
-  Engine _engine;
+  std::optional<Engine> _engine{std::in_place};
   FramePacer _pacer;
 };
 
