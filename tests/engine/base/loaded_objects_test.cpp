@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/crypto.h"
+#include "engine/base/shutdown.h"
 #include "tests/support/resident_code.h"
 
 namespace engine {
@@ -29,6 +30,13 @@ TEST(LoadedObjectsTest, ReadOnlyPagesGivenBackComeBackAsTheyRun) {
   // Objects no longer loaded, or never, are passed over.
   GiveBackReadOnlyPages({{"/nowhere/libgone.so", 0x1000}});
   EXPECT_EQ(Sha256("given back"), digest);
+
+  // Nothing is given back once the run has begun to shut down.
+  const int resident = ResidentCodeKiB("libcrypto.so");
+  SetShuttingDown(true);
+  GiveBackReadOnlyPages(LoadedObjects("libcrypto.so"));
+  SetShuttingDown(false);
+  EXPECT_EQ(ResidentCodeKiB("libcrypto.so"), resident);
 }
 
 }  // namespace
