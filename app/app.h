@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -37,7 +38,7 @@ class App {
 
  private:
   std::optional<DataFolderLock> _lock;  // Let go only after the engine has closed its files.
-  std::optional<Engine> _engine{std::in_place};
+  std::unique_ptr<Engine> _engine = std::make_unique<Engine>();
   FramePacer _pacer;
 };
 

@@ -210,7 +210,7 @@ Task<> LevelCinematicController::PlayPreparedVideoAsync(CancellationToken token)
 }
 
 void LevelCinematicController::SkipCurrentCinematic() {
-  if (!IsInitialized || !IsCinematicPlaying()) return;
+  if (!IsInitialized || !_skipCts || _skipCts->IsCancelled()) return;
   Log::Info("{} User requested skip.", kPrefix);
   _skipCts->Cancel();
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
+#include <string>
 #include <thread>
 
 #include "engine/render/painter.h"
@@ -23,8 +25,8 @@ bool Video(const std::filesystem::path& file) {
   engine::VideoPlayer player;
   player.Prepare(file);
   while (!player.IsPrepared()) {
-    if (player.Error()) {
-      fmt::print(stderr, "pondero-bench: {}\n", *player.Error());
+    if (const std::optional<std::string> error = player.Error()) {
+      fmt::print(stderr, "pondero-bench: {}\n", *error);
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
