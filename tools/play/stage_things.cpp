@@ -17,6 +17,8 @@ namespace {
 // Spots tried on each side of a box's middle.
 constexpr int kSpotsPerSide = 3;
 
+}  // namespace
+
 std::string PathFrom(const Ref<LevelStageBase>& stage, const Ref<Object>& object) {
   std::string path = object->Name();
   for (Ref<Object> above = object->Parent(); above && above != stage->GetObject();
@@ -24,6 +26,8 @@ std::string PathFrom(const Ref<LevelStageBase>& stage, const Ref<Object>& object
     path = above->Name() + "/" + path;
   return stage->Name() + "/" + path;
 }
+
+namespace {
 
 bool Lands(Vec2 world, const Ref<Object>& object) {
   const Vec2 point = Camera::Main()->WorldToScreen(world);

@@ -30,6 +30,9 @@ struct StageView {
 
 StageView LookAt(const Ref<LevelStageBase>& stage);
 
+// As a script names it, from the stage down, wherever it has been put since.
+std::string PathFrom(const Ref<LevelStageBase>& stage, const Ref<Object>& object);
+
 // A world point where a press lands on the object or on something of it, if there is one.
 std::optional<Vec2> OpenSpot(const Ref<Object>& object);
 

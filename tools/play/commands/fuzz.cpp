@@ -74,9 +74,20 @@ class StageFuzzer : public Owner {
   }
 
   void Try(int index) {
+    try {
+      TryAt(index);
+    } catch (const LoggedFault& fault) {
+      // As the stage began again after the try before.
+      Find(_lastTry, _lastTry.lines, fault.what());
+      _isDisturbed = true;
+    }
+  }
+
+  void TryAt(int index) {
     Ready();
     const StageView view = LookAt(RunningStage());
     const StageTry tried = MakeStageTry(view, _solution, index, _random);
+    _lastTry = tried;
     const std::vector<std::string> played = Play(tried.lines, tried);
     try {
       if (_outcomes.empty() && !_isFaulty) CheckResting(view, tried);
@@ -100,7 +111,11 @@ class StageFuzzer : public Owner {
 
   void SolveAfterRestart() {
     _isDisturbed = true;
-    Ready();
+    try {
+      Ready();
+    } catch (const LoggedFault& fault) {
+      return Find(_lastTry, _lastTry.lines, fault.what());
+    }
     StageTry solving{"the solution after a restart", {"# the stage begins again"}};
     for (const Line& line : _solution.lines) solving.lines.push_back(Text(line));
     Solve(solving, "after a restart, solve.play no longer wins the stage");
@@ -184,20 +199,23 @@ class StageFuzzer : public Owner {
       // What is still on its way, as on a belt that carries it, has not come to rest.
       const Vec2 place = object->Position().XY();
       _player.Wait(kRestSeconds);
-      if (!object || Distance(place, object->Position().XY()) > kRestTolerance) continue;
+      const Ref<LevelStageBase> stage = RunningStage();
+      const bool isStill = object && Distance(place, object->Position().XY()) <= kRestTolerance;
+      if (!isStill || !_outcomes.empty() || !stage || !object->IsActiveInHierarchy()) continue;
+      // It may have been put into something since, as a piece into its square.
+      const std::string path = PathFrom(stage, object);
       std::vector<std::string> lines = tried.lines;
-      lines.push_back(fmt::format("press \"{}\"", thing.path));
+      lines.push_back(fmt::format("press \"{}\"", path));
       if (!view.card.Grown(kCardTolerance).Contains(place)) {
-        Find(tried, lines, fmt::format("{} rests at {}, outside the card", thing.path, At(place)));
+        Find(tried, lines, fmt::format("{} rests at {}, outside the card", path, At(place)));
         continue;
       }
       try {
-        Target(thing.path).AwaitPressPoint(_player);
+        Target(path).AwaitPressPoint(_player);
       } catch (const Failure& failure) {
         // Beneath something that the player can move away, it is only waiting its turn.
-        if (!IsUnderDraggable(object))
-          Find(tried, lines,
-               fmt::format("{} can no longer be taken: {}", thing.path, failure.what()));
+        if (_outcomes.empty() && !IsUnderDraggable(object))
+          Find(tried, lines, fmt::format("{} can no longer be taken: {}", path, failure.what()));
       }
     }
   }
@@ -221,6 +239,7 @@ class StageFuzzer : public Owner {
   bool _isDecided = false;
   size_t _linesPlayed = 0, _linesAtReport = 0;
   std::vector<std::string> _outcomes, _seconds;
+  StageTry _lastTry{"the stage's start", {}};
 };
 
 // One stage of a level, or with STAGE 0 or none every stage; fails with a small script for each
