@@ -83,8 +83,9 @@ class Level119Stage2 : public Stage {
     On(agentArmTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() == robot) Disarm();
     });
+    // Knocked down, the agent falls through the robot again: once is the mistake.
     On(agentTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() == robot) KnockDown();
+      if (IsPlaying() && other->GetObject() == robot) KnockDown();
     });
   }
 
