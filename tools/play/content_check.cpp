@@ -194,7 +194,7 @@ class Checker {
 
   void Attempt(const std::string& file, const std::function<void()>& check) {
     Guarded(check);
-    for (const std::string& fault : _log.TakeExceptions()) Report(file, fault);
+    for (const std::string& fault : _log.TakeFaults()) Report(file, fault);
   }
 
   void Report(const std::string& file, const std::string& fault) {

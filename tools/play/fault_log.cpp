@@ -13,9 +13,9 @@ constexpr size_t kLinesKept = 5000;
 
 }  // namespace
 
-std::vector<std::string> FaultLog::TakeExceptions() {
+std::vector<std::string> FaultLog::TakeFaults() {
   const std::scoped_lock lock(_mutex);
-  return std::exchange(_exceptions, {});
+  return std::exchange(_faults, {});
 }
 
 std::vector<std::string> FaultLog::RecentErrors() {
@@ -33,6 +33,11 @@ std::vector<std::string> FaultLog::StillAnticipated() {
   return _anticipated;
 }
 
+void FaultLog::TolerateErrors() {
+  const std::scoped_lock lock(_mutex);
+  _toleratesErrors = true;
+}
+
 bool FaultLog::Heard(std::string_view text) {
   const std::scoped_lock lock(_mutex);
   return std::ranges::any_of(_lines, [&](const std::string& line) { return Contains(line, text); });
@@ -40,13 +45,13 @@ bool FaultLog::Heard(std::string_view text) {
 
 void FaultLog::Hear(LogLevel level, std::string_view message) {
   const std::scoped_lock lock(_mutex);
-  if (level == LogLevel::Exception) {
+  if (level == LogLevel::Error || level == LogLevel::Exception) {
     const auto match = std::ranges::find_if(
         _anticipated, [&](const std::string& text) { return Contains(message, text); });
-    if (match == _anticipated.end()) {
-      _exceptions.emplace_back(message);
-    } else {
+    if (match != _anticipated.end()) {
       _anticipated.erase(match);
+    } else if (level == LogLevel::Exception || !_toleratesErrors) {
+      _faults.emplace_back(message);
     }
   }
   if (level == LogLevel::Error) _errors.emplace_back(message);

@@ -10,17 +10,21 @@
 
 namespace pondero::play {
 
-// Listens to the log for exceptions, which fail a run, and for the errors that may explain one.
+// Listens to the log for errors and exceptions, each of which fails a run unless it was
+// anticipated.
 class FaultLog {
  public:
-  // Those since the last call.
-  std::vector<std::string> TakeExceptions();
+  // The errors and exceptions not anticipated, since the last call.
+  std::vector<std::string> TakeFaults();
+  // The last few errors, anticipated or not.
   std::vector<std::string> RecentErrors();
 
-  // The next exception that contains this text is no fault.
+  // The next error or exception that contains this text is no fault.
   void Anticipate(std::string text);
-  // The texts whose exceptions have not come.
+  // The texts whose errors or exceptions have not come.
   std::vector<std::string> StillAnticipated();
+  // From now on an error is no fault, for a run that spoils things on purpose and counts them.
+  void TolerateErrors();
   // Whether a line of the log, of any level, held this text. The newest lines are kept.
   bool Heard(std::string_view text);
 
@@ -28,8 +32,9 @@ class FaultLog {
   void Hear(LogLevel level, std::string_view message);
 
   std::mutex _mutex;
-  std::vector<std::string> _exceptions;
+  std::vector<std::string> _faults;
   std::vector<std::string> _anticipated;
+  bool _toleratesErrors = false;
   std::deque<std::string> _errors;
   std::deque<std::string> _lines;
   Log::Listener _listener{[this](LogLevel level, std::string_view text) { Hear(level, text); }};

@@ -165,8 +165,8 @@ void Player::Note(std::string_view text) const {
 }
 
 void Player::CheckLog() {
-  const std::vector<std::string> exceptions = _faults.TakeExceptions();
-  if (!exceptions.empty()) throw LoggedFault("the game logged: " + Join(exceptions, "\nand: "));
+  const std::vector<std::string> faults = _faults.TakeFaults();
+  if (!faults.empty()) throw LoggedFault("the game logged: " + Join(faults, "\nand: "));
 }
 
 void Player::CloseLog() {

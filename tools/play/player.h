@@ -67,7 +67,7 @@ class Player : public Owner {
   std::optional<Vec2> WindowSize() const { return _windowSize; }
   // The frames stepped in this launch.
   int64_t FrameCount() const { return _frameCount; }
-  // Throws a Failure if the game logs an exception.
+  // Throws a Failure if the game logs an error or an exception that was not anticipated.
   void Step(int frames = 1);
   void Wait(double seconds) { Step(FramesIn(seconds)); }
   // Asks now, and then after each frame. False if the time ran out.

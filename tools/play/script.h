@@ -15,7 +15,7 @@ class Failure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The game logged what the script did not anticipate.
+// The game logged an error or an exception that the script did not anticipate.
 class LoggedFault : public Failure {
  public:
   using Failure::Failure;

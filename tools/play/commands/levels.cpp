@@ -1,4 +1,6 @@
+#include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
+#include "game/economy/lives/life_manager.h"
 #include "game/flow/exit/level_exit.h"
 #include "game/flow/stops/flow_stop.h"
 #include "game/flow/stops/flow_stop_sequencer.h"
@@ -100,6 +102,10 @@ void EnterLevel(Player& player, const Arguments& arguments) {
     MarkEverythingAsSeen();
     player.Boot();
     CloseWhatIsOpen(player);
+
+    // No player starts a level without a life: one who has none waits until one comes back.
+    LifeManager& lives = GameServices::Get<LifeManager>();
+    if (!lives.HasLives()) lives.AddLife("play");
 
     const int levelNo = PlaceOf(levelID);
     LevelSupplier& supplier = LevelManager::GetMainLevelSupplier();

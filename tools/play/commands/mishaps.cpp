@@ -17,9 +17,14 @@ void SubstituteScene(Player&, const Arguments& arguments) {
 
 const CommandTable kMishaps{
     {"substitute ID FOLDER", SubstituteScene},
-    {"anticipate TEXT",
-     [](Player& player, const Arguments& arguments) { player.Faults().Anticipate(arguments[0]); },
+    {"anticipate TEXT [N]",
+     [](Player& player, const Arguments& arguments) {
+       for (int count = arguments.Integer(1, 1); count > 0; --count)
+         player.Faults().Anticipate(arguments[0]);
+     },
      Command::Needs::Nothing},
+    {"tolerate errors", [](Player& player, const Arguments&) { player.Faults().TolerateErrors(); },
+     Command::Needs::Repeating},
 };
 
 }  // namespace
