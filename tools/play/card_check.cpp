@@ -42,10 +42,6 @@ Box BoxAround(const Corners& corners) {
   return box;
 }
 
-bool IsScenery(const Box& box) {
-  return box.Width() >= kView.x * kSceneryShare || box.Height() >= kView.y * kSceneryShare;
-}
-
 bool IsShown(const Ref<Renderer>& renderer) {
   return renderer->IsEnabled() && renderer->color.a > 0 && !renderer->LocalBounds().IsEmpty();
 }
@@ -126,6 +122,10 @@ class Finder {
 };
 
 }  // namespace
+
+bool IsScenery(const Box& box) {
+  return box.Width() >= kView.x * kSceneryShare || box.Height() >= kView.y * kSceneryShare;
+}
 
 std::vector<HudPiece> HudPieces() {
   const Ref<Object> screen = LoadSceneHidden(AssetPath(kGameScreen));

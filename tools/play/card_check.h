@@ -16,6 +16,9 @@ struct HudPiece {
 };
 std::vector<HudPiece> HudPieces();
 
+// A picture as wide or as tall as most of the view, which the stage is drawn against.
+bool IsScenery(const Box& box);
+
 // A thing that the card's edge cuts: its path from the stage's parent, and what is wrong.
 struct OffCard {
   std::string path, fault;

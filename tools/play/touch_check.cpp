@@ -7,8 +7,8 @@
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderer.h"
-#include "engine/render/screen.h"
 #include "game/level/tools/tool.h"
+#include "tools/play/card_check.h"
 
 namespace pondero::play {
 namespace {
@@ -19,9 +19,6 @@ constexpr float kLeastCovered = 0.2f;
 constexpr float kFinger = 0.3f;
 // Beyond this share of its area past that, it takes presses meant for what lies around.
 constexpr float kMostBeyond = 0.35f;
-// The share of the view beyond which a picture is scenery.
-constexpr float kSceneryShare = 0.85f;
-constexpr Vec2 kView = Screen::kSize / Screen::kUnitsPerWorldUnit;
 
 float Area(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
 
@@ -83,8 +80,7 @@ class Finder {
     IncludeOwn(object, _toStage, drawn);
     IncludeBeneath(object, _toStage, drawn);
     if (!touch || !drawn || Area(*drawn) <= 0 || Area(*touch) <= 0) return;
-    if (drawn->Width() >= kView.x * kSceneryShare || drawn->Height() >= kView.y * kSceneryShare)
-      return;
+    if (IsScenery(*drawn)) return;
     const float covered = Area(touch->Intersection(*drawn)) / Area(*drawn);
     const float beyond = 1 - Area(touch->Intersection(drawn->Grown(kFinger))) / Area(*touch);
     const std::string path = object->Path().substr(_stage->Parent()->Path().size() + 1);
