@@ -25,7 +25,8 @@ class DesktopLinks : public platform::ILinks {
  public:
   void Open(std::string_view url) override {
     if (!IsPageOrMail(url)) return Notify("link.not_set_up");
-    if (!Desktop::OpenUrl(std::string(url))) Notify("link.not_opened");
+    const auto notOpened = [] { Notify("link.not_opened"); };
+    if (!Desktop::OpenUrl(std::string(url), notOpened)) notOpened();
   }
 
  private:

@@ -7,10 +7,13 @@
 #include <ranges>
 #include <string_view>
 
+#include "engine/async/wait.h"
 #include "engine/base/global.h"
+#include "engine/base/log.h"
 #include "engine/base/time.h"
 #include "engine/input/sdl_input.h"
 #include "engine/render/display.h"
+#include "engine/runtime/child_process.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/application.h"
 
@@ -25,6 +28,7 @@ struct State {
   int targetFrameRate = 30;
   double leavesBefore = -1;
   bool leftForLink = false;
+  int timesLeft = 0;
 };
 
 // Without a window manager no focus event ever comes, and the game stays focused.
@@ -32,11 +36,37 @@ void Handle(const SDL_WindowEvent& event) {
   State& state = Global<State>();
   if (event.event == SDL_WINDOWEVENT_FOCUS_LOST) {
     state.leftForLink = Time::Real() < std::exchange(state.leavesBefore, -1);
+    ++state.timesLeft;
     Application::SetFocus(false);
   }
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) state.leftForLink = false;
   Application::SetPaused(state.leftForLink || Global<Display>().IsMinimized());
   if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED) Application::SetFocus(true);
+}
+
+// Whether the opener ended well, and whether the game was left for what it started within the time
+// that a browser takes to come to the front. A desktop on which nothing can show a page may still
+// have an opener, which says so in its exit status, or starts nothing and says nothing. It is
+// followed to its end even after that, so that it does not linger as a zombie.
+Task<> Follow(pid_t opener, std::function<void()> onNotTaken) {
+  const double deadline = Time::Real() + kLeaveSeconds;
+  const int timesLeft = Global<State>().timesLeft;
+  const auto wasLeft = [&] { return Global<State>().timesLeft != timesLeft; };
+  std::optional<int> status = ChildProcess::ExitStatus(opener);
+  while (status.value_or(0) == 0 && !wasLeft() && Time::Real() < deadline) {
+    co_await NextFrame();
+    if (!status) status = ChildProcess::ExitStatus(opener);
+  }
+  if (status.value_or(0) != 0) {
+    Log::Warning("The desktop's opener of addresses ended with status {}.", *status);
+  } else if (!wasLeft()) {
+    Log::Warning("Nothing came to the front for an address that the game opened.");
+  }
+  if ((status.value_or(0) != 0 || !wasLeft()) && onNotTaken) onNotTaken();
+  while (!status) {
+    co_await NextFrame();
+    status = ChildProcess::ExitStatus(opener);
+  }
 }
 
 }  // namespace
@@ -76,14 +106,15 @@ void KeepScreenAwake() {
   if (Window::IsOpen()) SDL_DisableScreenSaver();
 }
 
-bool OpenUrl(const std::string& url) {
+bool OpenUrl(const std::string& url, std::function<void()> onNotTaken) {
   if (!Window::IsOpen() || !CanOpenUrls()) return false;
-  if (SDL_OpenURL(url.c_str()) != 0) return false;
+  const std::optional<pid_t> opener = ChildProcess::Start("xdg-open", {url});
+  if (!opener) return false;
   Global<State>().leavesBefore = Time::Real() + kLeaveSeconds;
+  Follow(*opener, std::move(onNotTaken));
   return true;
 }
 
-// SDL hands the address to this program, and learns only from its log whether it was there.
 bool CanOpenUrls() {
   const char* path = std::getenv("PATH");
   if (!path) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the desktop tells the game through its window, and what the game asks of the desktop.
@@ -20,11 +21,13 @@ int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);
 void KeepScreenAwake();
 
-// Opens the address with no shell in between. If that takes the focus, the game is paused until it
-// has the focus back. False if it could not be done, or there is no window.
-bool OpenUrl(const std::string& url);
-// Whether the desktop's opener of addresses is on the PATH: without it, OpenUrl would start nothing
-// and still say that it had.
+// Hands the address to the desktop's opener, with no shell in between. If that takes the focus, the
+// game is paused until it has the focus back. False if the opener could not be started, or there
+// is no window. Later, on the main thread, onNotTaken is called if the opener failed, or if nothing
+// took the game's focus within a few seconds: what a desktop with no browser behind its opener
+// does.
+bool OpenUrl(const std::string& url, std::function<void()> onNotTaken = {});
+// Whether the desktop's opener of addresses is on the PATH.
 bool CanOpenUrls();
 
 }  // namespace engine::Desktop

@@ -30,11 +30,14 @@ bool LocalBrowser::Open(const std::string& url) {
   }
   if (!engine::Window::IsOpen()) return true;  // a scripted run: the script visits the page
   const std::string address = BrowserAddress(url);
-  if (engine::Desktop::OpenUrl(address)) return true;
   // The page is still the player's to open, in a browser of their choice: the address says how.
+  const auto showAddress = [address] {
+    StandInCard::Notify(StandInText("browser.none_title"),
+                        StandInText("browser.none_text") + "\n\n" + address);
+  };
+  if (engine::Desktop::OpenUrl(address, showAddress)) return true;
   engine::Log::Warning("No browser could be started for an address of the game's.");
-  StandInCard::Notify(StandInText("browser.none_title"),
-                      StandInText("browser.none_text") + "\n\n" + address);
+  showAddress();
   return true;
 }
 

@@ -7,12 +7,12 @@
 
 namespace platform {
 
-// The system browser through SDL, which starts the desktop's opener with the address as its
-// argument and no shell. That argument can be read by every user, so a page of a service inside
-// the game is given as a one-time address, which opens that page alone, once, and says nothing of
-// the player. The last address asked for is kept in the data folder, also without a window, as a
-// browser keeps its page when the game is gone. With no browser to start, a card shows the player
-// that address, to open in one of their own.
+// The system browser: the desktop's opener, started with the address as its argument and no
+// shell. That argument can be read by every user, so a page of a service inside the game is given
+// as a one-time address, which opens that page alone, once, and says nothing of the player. The
+// last address asked for is kept in the data folder, also without a window, as a browser keeps its
+// page when the game is gone. With no browser to start, or none that took the address, a card
+// shows the player that address, to open in one of their own.
 class LocalBrowser final : public IBrowser {
  public:
   bool Open(const std::string& url) override;

@@ -1,5 +1,6 @@
 #include "platform/local/local_browser.h"
 
+#include <SDL.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
@@ -29,6 +30,12 @@ class LocalBrowserTest : public EngineTest {
   }
   ~LocalBrowserTest() override { setenv("PATH", _path.c_str(), true); }
 
+  void PlaceOpener(const std::string& script) {
+    std::ofstream(_bin / "xdg-open") << "#!/bin/sh\n" << script << "\n";
+    std::filesystem::permissions(_bin / "xdg-open", std::filesystem::perms::owner_all);
+  }
+  static List<Ref<StandInCard>> Cards() { return FindAllComponents<StandInCard>(); }
+
   // In this test's own folder: runs side by side must not take each other's opener away.
   const std::filesystem::path _bin = DataPath("bin");
   const std::string _path;
@@ -50,6 +57,42 @@ TEST_F(LocalBrowserTest, WithNoBrowserToStartTheCardGivesThePlayerTheAddress) {
   EXPECT_FALSE(Desktop::CanOpenUrls());  // not yet a program
   std::filesystem::permissions(_bin / "xdg-open", std::filesystem::perms::owner_all);
   EXPECT_TRUE(Desktop::CanOpenUrls());
+}
+
+// An opener on a desktop with no browser behind it fails, or starts nothing and says nothing.
+// Either way the player still gets the address, as when there is no opener at all; a browser that
+// comes to the front takes it, and then no card comes.
+TEST_F(LocalBrowserTest, WhenNoBrowserTakesTheAddressTheCardGivesItToThePlayer) {
+  struct Case {
+    const char* opener;
+    bool leaves;  // the game loses the focus to what the opener started
+    bool cardAtOnce;
+    bool cardLater;
+  };
+  for (const Case& c :
+       {Case{"echo 'no method available for opening' >&2; exit 3", false, true, true},
+        Case{"kill -9 $$", false, true, true}, Case{"exit 0", false, false, true},
+        Case{"exit 0", true, false, false}}) {
+    SCOPED_TRACE(c.opener);
+    for (const Ref<StandInCard>& card : Cards()) Destroy(card->GetObject());
+    Step();
+    PlaceOpener(c.opener);
+    EXPECT_TRUE(LocalBrowser().Open("https://example.com/claim?campaign=7"));
+    if (c.leaves) {
+      SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+      SDL_PushEvent(&event);
+      Desktop::PumpEvents();
+    }
+    Step();
+    EXPECT_EQ(Cards().Count(), c.cardAtOnce ? 1 : 0);
+    Advance(11);
+    const auto cards = Cards();
+    ASSERT_EQ(cards.Count(), c.cardLater ? 1 : 0);
+    if (c.cardLater) {
+      EXPECT_THAT(cards[0]->text->Text(),
+                  testing::HasSubstr("https://example.com/claim?campaign=7"));
+    }
+  }
 }
 
 }  // namespace
