@@ -69,12 +69,16 @@ class ProgramTest(unittest.TestCase):
                 self.assertRegex(result.stderr, r"\Apondero: .+\n\Z")
 
     def test_with_no_display_the_game_says_so_and_stops(self):
+        # Nothing else comes first: no library's word on a display that is not there.
         env = {key: value for key, value in self.env.items()
-               if key not in ("SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY")}
-        result = subprocess.run([BUILD / "pondero"], env=env, cwd=self.folder, text=True,
-                                capture_output=True, timeout=60)
-        self.assertEqual(result.returncode, 2, result.stderr)
-        self.assertIn("no display", result.stderr)
+               if key not in ("SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
+                              "XDG_RUNTIME_DIR")}
+        for display in ({}, {"DISPLAY": ":5917"}):
+            with self.subTest(display):
+                result = subprocess.run([BUILD / "pondero"], env=env | display, cwd=self.folder,
+                                        text=True, capture_output=True, timeout=60)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertRegex(result.stderr, r"\Apondero: there is no display[^\n]*\n\Z")
 
     def test_a_folder_that_others_can_write_or_own_is_refused_with_status_2(self):
         open_to_all, theirs = self.folder / "open", self.folder / "theirs"

@@ -1,5 +1,7 @@
 #include "engine/render/display.h"
 
+#include <cstdlib>
+
 #include "engine/assets/library_leaks.h"
 #include "engine/render/lost_window.h"
 #include "engine/render/painter.h"
@@ -13,18 +15,30 @@ namespace {
 constexpr Vec2 kSmallestWindow = Screen::kSize / 6;
 constexpr Vec2 kFallbackWindow = Screen::kSize / 2;
 constexpr float kShareOfDesktop = 0.9f;
+// Every desktop driver but Wayland's, in SDL's order, and the window with no screen if none starts.
+constexpr const char* kDriversBesidesWayland = "x11,kmsdrm,offscreen";
+
+// Wayland is reached through a socket in the session's runtime folder. Without one, its library
+// would only tell the terminal so, before the game's own words, in words a player cannot act on.
+bool CanReachWayland() {
+  return std::getenv("WAYLAND_DISPLAY") || std::getenv("WAYLAND_SOCKET") ||
+         std::getenv("XDG_RUNTIME_DIR");
+}
 
 class VideoSystem {
  public:
   explicit VideoSystem(bool needsDesktop) {
     const std::scoped_lock lock(SdlSetUpLock());
     // A screenshot then looks the same with and without a desktop.
-    if (!needsDesktop) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+    const char* drivers = !needsDesktop        ? "offscreen"
+                          : !CanReachWayland() ? kDriversBesidesWayland
+                                               : nullptr;
+    if (drivers) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    if (!needsDesktop) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (drivers) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     RequireSdl(started, "start the video system");
   }
   ~VideoSystem() {
