@@ -125,10 +125,23 @@ void TextField::ShowCaret() {
   if (_isFocused) _caretRect->SetLocalPosition(CaretPlace(_caret));
 }
 
+// Before the first letter of the placeholder, rather than in the middle of its words.
+std::optional<Vec2> TextField::PlaceholderStart() const {
+  const Ref<Label> hint = placeholder ? placeholder->Get<Label>() : Ref<Label>();
+  if (!hint || !hint->IsActiveAndEnabled()) return std::nullopt;
+  const TextLayout& layout = hint->Laid();
+  const List<TextLayout::Character> characters = layout.Characters();
+  if (characters.empty()) return std::nullopt;
+  const Box first = characters.front().box;
+  const Vec3 start(layout.IsRightToLeft() ? first.max.x : first.min.x, first.Center().y, 0);
+  const Vec3 place = (label->LocalToWorld().Inverse() * hint->LocalToWorld()).Point(start);
+  return Vec2(place.x, place.y);
+}
+
 Vec2 TextField::CaretPlace(int index) const {
   const TextLayout& layout = label->Laid();
   const List<TextLayout::Character> characters = layout.Characters();
-  if (characters.empty()) return layout.Bounds().Center();
+  if (characters.empty()) return PlaceholderStart().value_or(layout.Bounds().Center());
   const bool isPastEnd = index >= characters.Count();
   const Box box = (isPastEnd ? characters.back() : characters[index]).box;
   return {isPastEnd != layout.IsRightToLeft() ? box.max.x : box.min.x, box.Center().y};

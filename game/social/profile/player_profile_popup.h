@@ -13,7 +13,7 @@ namespace pondero {
 // The profile editor: a name and a choice of avatars. Its file is content/social/profile.yaml.
 class PlayerProfilePopup final : public PopupBase {
  public:
-  static constexpr float WarningGrowSeconds = 0.2f, WarningRiseSeconds = 1, WarningRise = 200,
+  static constexpr float WarningGrowSeconds = 0.2f, WarningRiseSeconds = 1, WarningRise = 120,
                          WarningFadeSeconds = 0.5f;
 
   Ref<TextField> inputField;
