@@ -13,6 +13,7 @@ class PopupBase : public UIBase {
   FIELDS(UIBase, Disabler, DisplayStateChangeAnimContainer)
 
   void OnCreate() override;
+  Ref<Rect> Panel() const { return DisplayStateChangeAnimContainer; }
   void OnBackButtonSignalReceived() override { SetActivationStateAsync(false); }
 
  protected:

@@ -17,8 +17,8 @@ Task<> TutorialOverlay::SetActivationStateAsync(bool isActive, bool /*skipAnimat
 }
 
 void TutorialOverlay::Show(const Ref<Rect>& target, const LocalizedString& text,
-                           const Ref<Object>& liftArea,
-                           const std::optional<TutorialHandPose>& pose) {
+                           const Ref<Object>& liftArea, const std::optional<TutorialHandPose>& pose,
+                           const Ref<Rect>& around) {
   Release();
   _lift.emplace(liftArea ? liftArea : target->GetObject(), GetCanvas()->sortingLayer,
                 TargetSortingOrder);
@@ -29,6 +29,7 @@ void TutorialOverlay::Show(const Ref<Rect>& target, const LocalizedString& text,
   }
   hand->Show();
   _target = target;
+  _around = around;
   _pose = pose.value_or(handPose);
   Place();
   _tap = TweenValue(0, 1, TapHalfPeriod, [this](float press) { _press = press; })
@@ -40,6 +41,7 @@ void TutorialOverlay::Show(const Ref<Rect>& target, const LocalizedString& text,
 void TutorialOverlay::Release() {
   _tap.Kill();
   _target = nullptr;
+  _around = nullptr;
   _press = 0;
   if (hand) hand->Hide();
   if (bubble) bubble->Hide();
@@ -74,13 +76,31 @@ Box TutorialOverlay::HandReach(float angle) const {
 void TutorialOverlay::PlaceBubble(const Box& target, const Box& handReach) {
   const Box screen = pointerCanvas->LocalBox();
   const Vec2 middle = screen.Center();
-  const Vec2 half = bubble->Size() / 2;
-  const float room = std::max(0.f, screen.Width() / 2 - half.x - SideMargin);
+  const float room = std::max(0.f, screen.Width() / 2 - bubble->Size().x / 2 - SideMargin);
   const Box taken = target.Including(handReach);
   const bool goesAbove = target.Center().y < middle.y;
-  bubble->SetLocalPosition(
-      {Clamp(target.Center().x, middle.x - room, middle.x + room),
-       goesAbove ? taken.max.y + BubbleGap + half.y : taken.min.y - BubbleGap - half.y});
+  float y = BubbleHeight(taken, goesAbove);
+  // Over the rest of a popup the text would hide what the player is about to choose from.
+  if (_around) {
+    const Box popup = taken.Including(_around->BoxIn(pointerCanvas));
+    for (const bool above : {goesAbove, !goesAbove}) {
+      if (!FitsOnScreen(BubbleHeight(popup, above))) continue;
+      y = BubbleHeight(popup, above);
+      break;
+    }
+  }
+  bubble->SetLocalPosition({Clamp(target.Center().x, middle.x - room, middle.x + room), y});
+}
+
+float TutorialOverlay::BubbleHeight(const Box& taken, bool goesAbove) const {
+  const float half = bubble->Size().y / 2;
+  return goesAbove ? taken.max.y + BubbleGap + half : taken.min.y - BubbleGap - half;
+}
+
+bool TutorialOverlay::FitsOnScreen(float y) const {
+  const Box screen = pointerCanvas->LocalBox();
+  const float half = bubble->Size().y / 2;
+  return y + half <= screen.max.y - SideMargin && y - half >= screen.min.y + SideMargin;
 }
 
 }  // namespace pondero

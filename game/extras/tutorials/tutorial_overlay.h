@@ -26,8 +26,9 @@ class TutorialOverlay final : public UIBase {
   FIELDS(UIBase, catalog, pointerCanvas, hand, bubble, bubbleText, handPose)
 
   using UIBase::Show;
+  // The text keeps clear of `around` too, a popup that holds the target, where there is room.
   void Show(const Ref<Rect>& target, const LocalizedString& text, const Ref<Object>& liftArea,
-            const std::optional<TutorialHandPose>& pose);
+            const std::optional<TutorialHandPose>& pose, const Ref<Rect>& around = {});
   // The control that the hand points at, if any.
   const Ref<Rect>& Target() const { return _target; }
   // Leaves only the dim.
@@ -45,9 +46,13 @@ class TutorialOverlay final : public UIBase {
   // The room that the hand takes around its fingertip, over a whole tap.
   Box HandReach(float angle) const;
   void PlaceBubble(const Box& target, const Box& handReach);
+  // The height of the bubble's middle just beyond that box, above or below it.
+  float BubbleHeight(const Box& taken, bool goesAbove) const;
+  bool FitsOnScreen(float bubbleHeight) const;
 
   std::optional<CanvasLift> _lift;
   Ref<Rect> _target;
+  Ref<Rect> _around;
   TutorialHandPose _pose;
   Tween _tap;
   float _press = 0;

@@ -102,7 +102,9 @@ Task<Reason> TutorialRun::PlayStepAsync(TutorialStep step, int index,
     tap.Cancel();
     if (_overlay) _overlay->Release();
   });
-  _overlay->Show(target->GetRect(), step.text, target->LiftArea(), pose);
+  const Ref<PopupBase> popup = target->GetInParent<PopupBase>();
+  _overlay->Show(target->GetRect(), step.text, target->LiftArea(), pose,
+                 popup ? popup->Panel() : Ref<Rect>());
   co_return co_await WatchStepAsync(target, ownerCompletes);
 }
 
