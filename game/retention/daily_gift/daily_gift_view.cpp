@@ -13,7 +13,7 @@ void DailyGiftView::SetView(int dayNo) {
   const std::optional<DailyGiftData> gift = DailyGiftManager::GetGiftData(dayNo);
   coinAmountText->SetPlainText(fmt::format("x{}", gift ? gift->CoinAmount : 0));
   if (!settings) return;
-  Localize(dayText, settings->dayLocalizedString, dayNo);
+  settings->LocalizeDayNo(dayText, dayNo);
   SetGiftImage(dayNo, *settings);
   if (!isFinal) SetVisual(dayNo, *settings);
 }
