@@ -1,6 +1,7 @@
 #include "game/economy/cards/iap_offer_card_content_setter.h"
 
 #include "game/core/localization/localization.h"
+#include "game/core/localization/localization_helper.h"
 #include "game/economy/store/store_layer.h"
 
 namespace pondero {
@@ -43,7 +44,8 @@ std::string Setter::FormatDurationMinutes(int minutes) {
 }
 
 std::string Setter::ResolveAmountText(std::string_view format, int amount) {
-  return FillPlaceholders(format.empty() ? "{0}" : format, {std::to_string(amount)});
+  return FillPlaceholders(format.empty() ? "{0}" : format,
+                          {LocalizationHelper::CurrentCulture().FormatNumber(amount)});
 }
 
 std::string Setter::ResolveLabel(const ItemVisual& visual, int amount) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "game/core/localization/localization_helper.h"
 #include "game/economy/offers/first_purchase_offer.h"
 #include "game/economy/offers/iap_offers_manager.h"
 #include "game/economy/store/store_layer.h"
@@ -19,7 +20,9 @@ IapProductDefinition ProductOf(const OfferConfigs& configs) {
 std::string PackContent(const IapProductDefinition& product) {
   std::vector<std::string> items;
   for (const auto& [type, amount] : product.purchaseItems) {
-    const std::string count = type == PurchaseItemType::RemoveAds ? "" : std::to_string(amount);
+    const std::string count = type == PurchaseItemType::RemoveAds
+                                  ? ""
+                                  : LocalizationHelper::CurrentCulture().FormatNumber(amount);
     items.push_back(count + IAPOffersManager::GetIconRichText(type));
   }
   return Join(items, " + ");
@@ -101,7 +104,8 @@ OfferConfigs IAPOfferFPOBase::ChooseOfferConfigs(const List<OfferConfigs>& candi
 void IAPOfferFPOBase::SetConfigs(OfferConfigs configs) {
   IAPOfferBase::SetConfigs(configs);
   const IapProductDefinition product = ProductOf(configs);
-  bulbAmountText->SetText(std::to_string(product.AmountOf(PurchaseItemType::Bulb).value_or(0)));
+  const int bulbs = product.AmountOf(PurchaseItemType::Bulb).value_or(0);
+  bulbAmountText->SetText(LocalizationHelper::CurrentCulture().FormatNumber(bulbs));
   if (removeAdsIndicator) removeAdsIndicator->SetActive(product.RemovesAds());
 }
 

@@ -1,5 +1,6 @@
 #include "game/economy/shop/iap_button_content_setter.h"
 
+#include "game/core/localization/localization_helper.h"
 #include "game/economy/store/my_iap_manager.h"
 #include "game/economy/store/store_layer.h"
 
@@ -30,7 +31,8 @@ void IapButtonContentSetter::Refresh() {
 void IapButtonContentSetter::UpdateAmountDisplays(const IapProductDefinition& definition) {
   for (const auto& [type, label, prefix] : amountDisplays) {
     const std::optional<int> amount = definition.AmountOf(type);
-    if (amount && label) label->SetText(fmt::format("{}{}", prefix, *amount));
+    if (!amount || !label) continue;
+    label->SetText(prefix + LocalizationHelper::CurrentCulture().FormatNumber(*amount));
   }
 }
 

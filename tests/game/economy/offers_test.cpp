@@ -96,10 +96,10 @@ TEST_F(OffersTest, ASequenceGoesOnAcrossLaunchesAndThenGivesWayOrLoops) {
     return offer->packContentText->Text();
   };
   const std::string bulb = R"(<sprite="TarvoIAPOfferIcons" index=1>)";
-  EXPECT_EQ(show(false), "4000" + bulb);
-  EXPECT_EQ(show(false), "10000" + bulb);
-  EXPECT_EQ(show(false), R"(<sprite="TarvoIAPOfferIcons" index=0> + 4000)" + bulb);
-  EXPECT_EQ(show(true), "4000" + bulb);
+  EXPECT_EQ(show(false), "4,000" + bulb);
+  EXPECT_EQ(show(false), "10,000" + bulb);
+  EXPECT_EQ(show(false), R"(<sprite="TarvoIAPOfferIcons" index=0> + 4,000)" + bulb);
+  EXPECT_EQ(show(true), "4,000" + bulb);
 }
 
 TEST_F(OffersTest, ARequestThatFailsDoesNotBlockTheNext) {

@@ -117,11 +117,11 @@ TEST_F(StoreTest, AButtonFollowsTheStoreAndTheRemovalOfAds) {
   EXPECT_TRUE(Logged("In App Purchasing is not initialized!"));
 
   ScriptedStore& store = OpenStore();
-  EXPECT_EQ(Shown(early), "EUR 5|EUR 5|x4000|");
+  EXPECT_EQ(Shown(early), "EUR 5|EUR 5|x4,000|");
   early->GetInChildren<Button>()->onClick();
   store.requests[0].TrySetResult(true);
   for (const Ref<Object>& scene : {early, Build(kPackButton)}) {
-    EXPECT_EQ(Shown(scene), "EUR 3|EUR 5|40%|x10000|");
+    EXPECT_EQ(Shown(scene), "EUR 3|EUR 5|40%|x10,000|");
     EXPECT_FALSE(scene->Find("bundleWithRemoveAds")->IsActiveSelf());
     EXPECT_FALSE(scene->Find("removeAds")->IsActiveSelf());
   }
