@@ -63,6 +63,9 @@ void WireScreens() {
   screens.push_back(ScreenEntry::Of<CloudSaveUnusablePopup>(UIControllerId::CloudSaveUnusablePopup,
                                                             "cloud_save_unusable"));
   CloudSaveUnusablePopup::TellIfOwedAsync();
+  screens.push_back(
+      ScreenEntry::Of<AdsRemovedPopup>(UIControllerId::AdsRemovedPopup, "ads_removed"));
+  AdsRemovedPopup::WatchPurchases();
   screens.push_back(ScreenEntry::Of<PreNotificationPopup>(UIControllerId::PreNotificationPopup,
                                                           "pre_notification"));
   screens.push_back(ScreenEntry::Of<RateUsPopup>(UIControllerId::RateUsPopup, "rate_us"));

@@ -1,5 +1,6 @@
 #include "game/economy/store/my_iap_manager.h"
 
+#include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/seam.h"
 #include "engine/storage/settings.h"
@@ -38,6 +39,13 @@ void MyIAPManager::Init() {
   Global<PurchaseListener>().On(StoreLayer::OnPurchaseConfirmed, &OnProductPurchased);
 }
 
+Event<>& MyIAPManager::AdsBought() {
+  struct Bought {
+    Event<> event;
+  };
+  return Global<Bought>().event;
+}
+
 bool MyIAPManager::IsAdsRemoved() { return Settings::GetBool(kAdsRemovedKey); }
 
 bool MyIAPManager::IsFirstPurchaseOfferPurchased(ProductName product) {
@@ -65,6 +73,8 @@ void MyIAPManager::ApplyPurchase(const IapProductDefinition& definition) {
     MyIAPOffersManager::StampFirstPurchaseOfferCooldown();
     OnFirstPurchaseOfferPurchased();
   }
+  // A pack gives more than that, and shows it as it flies in; no ads alone would show nothing.
+  if (definition.RemovesAds() && definition.purchaseItems.size() == 1) AdsBought()();
 }
 
 void MyIAPManager::ApplyRestoredPurchase(const IapProductDefinition& definition) {

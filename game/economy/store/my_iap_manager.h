@@ -22,6 +22,8 @@ class MyIAPManager {
 
   static inline StateEvent OnAdsRemoved{IsAdsRemoved};
   static inline StateEvent OnFirstPurchaseOfferPurchased{IsAnyFirstPurchaseOfferPurchased};
+  // A purchase of no ads alone, not a restore, has just taken the ads away.
+  static Event<>& AdsBought();
 
   // For the store layer. A pack that removes ads gives its other goods only the first time.
   static void ApplyPurchase(const IapProductDefinition& definition);

@@ -10,6 +10,7 @@
 #include "game/core/localization/localization_helper.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/economy/migration/economy_migration_store.h"
+#include "game/economy/store/my_iap_manager.h"
 #include "game/level/level_manager.h"
 #include "game/screens/show_screen.h"
 
@@ -20,6 +21,7 @@ REGISTER_COMPONENT(FailSystemInfoPopup);
 REGISTER_COMPONENT(UnlockWarningPopup);
 REGISTER_COMPONENT(SaveFailedPopup);
 REGISTER_COMPONENT(CloudSaveUnusablePopup);
+REGISTER_COMPONENT(AdsRemovedPopup);
 
 Task<bool> EconomyUpdateNoticePopup::TryShow() {
   PlayerPrefsEconomyMigrationStore store;
@@ -90,6 +92,15 @@ void SaveFailedPopup::WatchSettings() {
 }
 
 void SaveFailedPopup::OnCreate() {
+  PopupBase::OnCreate();
+  On(closeButton->onClick, [this] { SetActivationStateAsync(false); });
+}
+
+void AdsRemovedPopup::WatchPurchases() {
+  MyIAPManager::AdsBought().Subscribe([] { ShowPopupAsync<AdsRemovedPopup>(); });
+}
+
+void AdsRemovedPopup::OnCreate() {
   PopupBase::OnCreate();
   On(closeButton->onClick, [this] { SetActivationStateAsync(false); });
 }

@@ -63,6 +63,18 @@ class SaveFailedPopup final : public PopupBase {
   void OnCreate() override;
 };
 
+// Thanks the player for a purchase that took the ads away, and says that it has.
+class AdsRemovedPopup final : public PopupBase {
+ public:
+  Ref<Button> closeButton;
+  FIELDS(PopupBase, closeButton)
+
+  // From the boot on, each such purchase opens it.
+  static void WatchPurchases();
+
+  void OnCreate() override;
+};
+
 // Tells the player, once, that the cloud save could not be used on this device: its copy is kept
 // aside on the device and this device's progress is saved in its place.
 class CloudSaveUnusablePopup final : public PopupBase {
