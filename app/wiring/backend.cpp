@@ -3,6 +3,8 @@
 #include "engine/base/paths.h"
 #include "engine/base/seam.h"
 #include "game/backend/rest/addresses.h"
+#include "game/backend/rest/request_language.h"
+#include "game/core/localization/localization_helper.h"
 #include "platform/services/backend/local_backend.h"
 #include "platform/services/store_folder.h"
 
@@ -48,8 +50,18 @@ class BackendInProcess : public backend::ILocalBackend {
   std::optional<platform::services::LocalBackend> _backend;
 };
 
+// The services answer in the player's language where they write words of their own, as the
+// simulated players' names.
+class GameLanguage : public backend::IRequestLanguage {
+ public:
+  std::string Code() override { return LocalizationHelper::SavedLanguageCode(); }
+};
+
 }  // namespace
 
-void WireBackend() { engine::Wire<backend::ILocalBackend, BackendInProcess>(); }
+void WireBackend() {
+  engine::Wire<backend::ILocalBackend, BackendInProcess>();
+  engine::Wire<backend::IRequestLanguage, GameLanguage>();
+}
 
 }  // namespace pondero

@@ -1,5 +1,6 @@
 #include "platform/services/tournament/tournament_service.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/base/app_config.h"
@@ -43,14 +44,14 @@ class TournamentServiceTest : public EngineTest {
     return Json::Parse(answer.body)["token"]["access_token"].AsString();
   }
 
-  HttpResponse Send(const std::string& method, const std::string& path, const std::string& token) {
-    return Http::Send({method,
-                       _backend->Address() + path,
-                       {{"X-GAME-ID", "game"}, {"Authorization", "Bearer " + token}},
-                       {}});
+  HttpResponse Send(const std::string& method, const std::string& path, const std::string& token,
+                    const std::string& language = {}) {
+    std::vector<HttpHeader> headers{{"X-GAME-ID", "game"}, {"Authorization", "Bearer " + token}};
+    if (!language.empty()) headers.push_back({"Accept-Language", language});
+    return Http::Send({method, _backend->Address() + path, headers, {}});
   }
-  Json Get(const std::string& path, const std::string& token) {
-    const HttpResponse reply = Send("GET", path, token);
+  Json Get(const std::string& path, const std::string& token, const std::string& language = {}) {
+    const HttpResponse reply = Send("GET", path, token, language);
     EXPECT_EQ(reply.status, 200) << path << ": " << reply.body;
     return Json::Parse(reply.body);
   }
@@ -166,6 +167,41 @@ TEST_F(TournamentServiceTest, AWholeEventFromJoinToTheEndedRankingAcrossARestart
   EXPECT_NE(Get(base + "/join/" + kTournament, token)["match"]["id"].AsString(), match);
   EXPECT_EQ(Send("GET", base + "/match/" + kTournament, token).status, 404);
   EXPECT_EQ(Send("GET", base + "/event-info/not-an-id", token).status, 400);
+}
+
+// The simulated players are named in the language that the game asks in, and in English in any
+// other; one seat has one name in each, on the board as in the public profiles.
+TEST_F(TournamentServiceTest, SimulatedPlayersAreNamedInTheLanguageAskedFor) {
+  const std::string token = Register("device");
+  GoTo(DateTime::Utc(2026, 1, 2, 9));
+  const Json player = Get("/v1/tournaments/join/" + kTournament, token);
+  const std::string ranks = "/v1/tournaments/ranks/" + player["match"]["id"].AsString();
+  const auto isArabic = [](const std::string& name) {
+    return !name.empty() &&
+           std::ranges::none_of(name, [](unsigned char c) { return c < 0x80 && c != ' '; });
+  };
+  const auto isLatin = [](const std::string& name) {
+    return !name.empty() && std::ranges::all_of(name, [](unsigned char c) { return c < 0x80; });
+  };
+  struct Case {
+    const char* header;
+    bool arabic;
+  };
+  for (const Case& c : {Case{"", false}, Case{"ar", true}, Case{"ar-EG, en;q=0.5", true},
+                        Case{"en-GB", false}, Case{"fr", false}}) {
+    SCOPED_TRACE(c.header);
+    std::string simulated, simulatedName;
+    const Json board = Get(ranks, token, c.header);
+    for (const Json& row : board.Items()) {
+      if (row["user"]["id"] == player["user"]["id"]) continue;
+      simulated = row["user"]["id"].AsString();
+      simulatedName = row["user"]["profile"]["displayName"].AsString();
+      EXPECT_TRUE(c.arabic ? isArabic(simulatedName) : isLatin(simulatedName)) << simulatedName;
+    }
+    const Json profile = Get("/v1/profiles/public/" + simulated, token, c.header);
+    ASSERT_EQ(profile.Size(), 1u);
+    EXPECT_EQ(profile[0]["displayName"].AsString(), simulatedName);
+  }
 }
 
 TEST_F(TournamentServiceTest, TheShippedTournamentOpensEveryDayAndIsListed) {

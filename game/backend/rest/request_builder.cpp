@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/async/worker.h"
 #include "engine/base/crypto.h"
 #include "engine/base/encoding.h"
+#include "engine/base/seam.h"
 #include "engine/base/strings.h"
 #include "game/backend/rest/http_content.h"
+#include "game/backend/rest/request_language.h"
 
 namespace pondero::backend {
 namespace {
@@ -76,6 +79,11 @@ HttpRequest NewRequest(const std::string& baseUrl, const ApiCall& call) {
     AddHeader(request, "User-Agent", *userAgent);
   for (const auto& [name, value] : call.configuration->defaultHeaders)
     AddHeader(request, name, value);
+  // A seam is the main thread's; a call made from a worker goes without.
+  if (IsMainThread()) {
+    if (const std::string language = Seam<IRequestLanguage>().Code(); !language.empty())
+      AddHeader(request, "Accept-Language", language);
+  }
   for (const auto& [name, values] : call.options.headerParameters) {
     if (EqualsIgnoreCase(name, "Content-Type")) continue;
     for (const std::string& value : values) AddHeader(request, name, value);

@@ -58,6 +58,15 @@ constexpr std::array<std::string_view, 24> kSecond = {
     "Heron",  "Lantern", "Otter",  "Teapot", "Comet",   "Badger", "Walrus", "Pickle",
     "Marble", "Falcon",  "Turnip", "Kettle", "Gecko",   "Puffin", "Noodle", "Acorn",
     "Beetle", "Mango",   "Quokka", "Ferret", "Biscuit", "Magpie", "Sprout", "Yak"};
+// The same kind of names in Arabic, masculine nouns and the adjectives that agree with them.
+constexpr std::array<std::string_view, 24> kArabicFirst = {
+    "مرح",  "نشيط",  "هادئ", "لامع", "مشمس", "ناعم",  "أنيق", "رشيق",
+    "شجاع", "فضولي", "ظريف", "سعيد", "ذكي",  "نعسان", "حالم", "سريع",
+    "لطيف", "مشاكس", "جريء", "خجول", "صبور", "نبيه",  "بهيج", "ضاحك"};
+constexpr std::array<std::string_view, 24> kArabicSecond = {
+    "بلشون", "فانوس", "قندس", "إبريق", "مذنّب",   "غرير",  "فيل",  "خيار",
+    "كوكب",  "صقر",   "لفت",  "وعاء",  "وزغ",    "ببغاء", "نمر",  "بلوط",
+    "جدجد",  "قنفذ",  "كنغر", "نمس",   "بسكويت", "غراب",  "برعم", "ثور"};
 
 }  // namespace
 
@@ -96,10 +105,14 @@ OpponentScore ScoreAt(uint64_t seed, DateTime matchStart, DateTime matchEnd, Dat
   return result;
 }
 
-std::string OpponentName(uint64_t seed) {
+std::string OpponentName(uint64_t seed, std::string_view language) {
   Dice dice{seed ^ 0x5EEDULL};
-  return std::string(kFirst[dice.Next() % kFirst.size()]) + " " +
-         std::string(kSecond[dice.Next() % kSecond.size()]);
+  const size_t first = dice.Next() % kFirst.size();
+  const size_t second = dice.Next() % kSecond.size();
+  // Arabic puts the adjective after its noun.
+  if (language == "ar")
+    return std::string(kArabicSecond[second]) + " " + std::string(kArabicFirst[first]);
+  return std::string(kFirst[first]) + " " + std::string(kSecond[second]);
 }
 
 int OpponentAvatar(uint64_t seed) {

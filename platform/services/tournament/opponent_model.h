@@ -18,8 +18,9 @@ struct OpponentScore {
 OpponentScore ScoreAt(uint64_t seed, engine::DateTime matchStart, engine::DateTime matchEnd,
                       engine::DateTime now, int64_t maxScore);
 
-// A name and a picture for the opponent, of our own making. Never a placeholder name.
-std::string OpponentName(uint64_t seed);
+// A name and a picture for the opponent, of our own making. Never a placeholder name. The name is
+// in the language that the request asked for, by its code ("ar"), and in English for any other.
+std::string OpponentName(uint64_t seed, std::string_view language = {});
 int OpponentAvatar(uint64_t seed);
 
 // A seed from a match and a seat, the same on every run.

@@ -31,6 +31,14 @@ constexpr std::array<std::string_view, 7> kWireDays = {"SUNDAY",   "MONDAY", "TU
 // Ended matches keep answering for this long; the game reads a final rank within days.
 constexpr int kKeptDays = 60;
 
+// The first language of an Accept-Language header, without its region: "ar" of "ar-EG, en;q=0.5".
+std::string RequestedLanguage(const ServerRequest& request) {
+  const auto header = request.headers.find("accept-language");
+  if (header == request.headers.end()) return "";
+  const std::string_view first = engine::Trim(header->second);
+  return engine::ToLower(engine::Trim(first.substr(0, first.find_first_of("-_;,"))));
+}
+
 std::optional<std::vector<DayOfWeek>> ParseDays(std::string_view text) {
   std::vector<DayOfWeek> days;
   for (const std::string& part : engine::Split(text, ',')) {
@@ -230,10 +238,11 @@ Json TournamentService::MatchJson(const TournamentStore::Match& match, DateTime 
                        {"dateRange", Range(match.start, match.end, now)}});
 }
 
-Json TournamentService::UserJson(const TournamentStore::Player& player, const FaceLookup& faces) {
+Json TournamentService::UserJson(const TournamentStore::Player& player, const FaceLookup& faces,
+                                 std::string_view language) {
   PublicFace face;
   if (player.simulated) {
-    face = {OpponentName(player.seed), OpponentAvatar(player.seed)};
+    face = {OpponentName(player.seed, language), OpponentAvatar(player.seed)};
   } else if (faces) {
     face = faces(player.user).value_or(PublicFace{});
   }
@@ -250,12 +259,12 @@ Json TournamentService::UserJson(const TournamentStore::Player& player, const Fa
 }
 
 Json TournamentService::PlayerJson(const TournamentStore::Player& player, DateTime now,
-                                   const FaceLookup& faces) {
+                                   const FaceLookup& faces, std::string_view language) {
   const auto match = _store.FindMatch(player.match);
   if (!match) throw Refused(404, "The player's match is gone.");
   return Json::Object({{"id", player.id},
                        {"score", player.score},
-                       {"user", UserJson(player, faces)},
+                       {"user", UserJson(player, faces, language)},
                        {"match", MatchJson(*match, now)},
                        {"status", "ACTIVE"}});
 }
@@ -269,6 +278,7 @@ Json TournamentService::Route(const ServerRequest& request, const std::string& c
     return engine::PercentDecode(path.substr(full.size())).value_or("");
   };
   const bool get = request.method == "GET";
+  const std::string language = RequestedLanguage(request);
 
   if (path.starts_with(kProfiles) && get) {
     Json profiles = Json::Array();
@@ -278,7 +288,7 @@ Json TournamentService::Route(const ServerRequest& request, const std::string& c
       if (!id) continue;
       std::optional<PublicFace> face;
       if (const auto simulated = _store.SimulatedUser(id->ToString())) {
-        face = PublicFace{OpponentName(simulated->seed), OpponentAvatar(simulated->seed)};
+        face = PublicFace{OpponentName(simulated->seed, language), OpponentAvatar(simulated->seed)};
       } else if (faces) {
         face = faces(id->ToString());
       }
@@ -325,7 +335,7 @@ Json TournamentService::Route(const ServerRequest& request, const std::string& c
   if (const auto id = argument("/active-player/"); id && get) {
     const auto player = _store.OpenPlayer(caller, CanonicalId(*id, "tournament"), now);
     if (!player) throw Refused(404, "The user has no active player in this tournament.");
-    return PlayerJson(*player, now, faces);
+    return PlayerJson(*player, now, faces, language);
   }
   if (const auto id = argument("/join/"); id && get) {
     return Join(CanonicalId(*id, "tournament"), caller, now);
@@ -368,7 +378,7 @@ Json TournamentService::Route(const ServerRequest& request, const std::string& c
                               {"score", row.key.score},
                               {"createdAt", Iso(row.player.joinedAt)},
                               {"updatedAt", Iso(row.key.updatedAt)},
-                              {"user", UserJson(row.player, faces)}}));
+                              {"user", UserJson(row.player, faces, language)}}));
     }
     return ranks;
   }

@@ -66,9 +66,10 @@ class TournamentService {
  private:
   TournamentRules RulesOf(const std::string& tournament, engine::DateTime now);
   engine::Json PlayerJson(const TournamentStore::Player& player, engine::DateTime now,
-                          const FaceLookup& faces);
+                          const FaceLookup& faces, std::string_view language = {});
   engine::Json MatchJson(const TournamentStore::Match& match, engine::DateTime now);
-  engine::Json UserJson(const TournamentStore::Player& player, const FaceLookup& faces);
+  engine::Json UserJson(const TournamentStore::Player& player, const FaceLookup& faces,
+                        std::string_view language);
   engine::Json Route(const ServerRequest& request, const std::string& caller,
                      const FaceLookup& faces, engine::DateTime now);
 
