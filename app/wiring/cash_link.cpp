@@ -22,6 +22,7 @@
 #include "game/config/remote/frc_controller.h"
 #include "game/core/boot/boot_steps.h"
 #include "game/core/localization/font_localizer.h"
+#include "game/core/localization/localization.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/level/level_manager.h"
 #include "game/libs/time/ntp_time_provider.h"
@@ -110,6 +111,7 @@ void ApplyPortBindings() {
     for (const auto& [key, value] : pairs) parameters.emplace_back(key, value);
     FirebaseEventManager::SendEvent(name, std::move(parameters));
   });
+  L10nGameName.Fill([] { return Localized("cash_link_game_name"); });
   L10nSetText.Fill(
       [](const Ref<Object>& label, const std::string& key,
          const std::vector<std::string>& arguments) { LocalizeWith(label, key, arguments); });
