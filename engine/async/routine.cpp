@@ -1,5 +1,7 @@
 #include "engine/async/routine.h"
 
+#include "engine/base/time.h"
+
 namespace engine {
 
 RoutineHandle::RoutineHandle(std::shared_ptr<detail::TaskState> state) : _state(state) {}
@@ -23,11 +25,26 @@ Routine::~Routine() {
 RoutineHandle Routine::Prepare(std::shared_ptr<const void> kept) {
   const auto& state = _handle.promise().State();
   state->stop = std::make_shared<detail::StopFlag>();
+  if (const detail::StopFlag* running = detail::RunningRoutine())
+    state->stop->launcher = running->weak_from_this();
+  state->stop->frame = Time::Frame();
   state->KeepAlive(std::move(kept));
   return RoutineHandle(state);
 }
 
-void Routine::Begin() { std::exchange(_handle, {}).resume(); }
+void Routine::Begin() {
+  const std::shared_ptr<detail::StopFlag> stop = _handle.promise().State()->stop;
+  const detail::RunningScope scope(stop.get());
+  std::exchange(_handle, {}).resume();
+}
+
+bool RoutineHandle::IsOfCurrent() const {
+  const auto state = _state.lock();
+  if (!state || !state->stop) return false;
+  if (!detail::RunningRoutine())
+    return state->stop->launcher.expired() && state->stop->frame == Time::Frame();
+  return detail::IsOfRunning(state->stop);
+}
 
 bool Routine::await_suspend(Handle parent) {
   const auto& parentState = parent.promise().State();

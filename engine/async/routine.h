@@ -16,6 +16,11 @@ class RoutineHandle {
   explicit operator bool() const { return IsRunning(); }
   // The routine never goes on from its present, or next, wait.
   void Stop() const;
+  // Whether the code running now is this routine's (or that of a routine that it awaits), or it
+  // was started by the running routine, or by one that that one started; or, while no routine's
+  // code runs, it was started in this frame by code that was no routine's: most likely by the
+  // same answer to an event.
+  bool IsOfCurrent() const;
 
  private:
   std::weak_ptr<detail::TaskState> _state;

@@ -30,7 +30,22 @@ bool IsCancellation(const std::exception_ptr& error) {
   }
 }
 
+thread_local const StopFlag* running = nullptr;
+
 }  // namespace
+
+const StopFlag* RunningRoutine() { return running; }
+
+bool IsOfRunning(std::shared_ptr<const StopFlag> flag) {
+  for (; flag && running; flag = flag->launcher.lock()) {
+    if (flag.get() == running) return true;
+  }
+  return false;
+}
+
+RunningScope::RunningScope(const StopFlag* flag) : _outer(std::exchange(running, flag)) {}
+
+RunningScope::~RunningScope() { running = _outer; }
 
 TaskState::~TaskState() {
   if (_status == Status::Failed && !_observed) Log::Exception(_error);
@@ -112,6 +127,8 @@ Suspension::~Suspension() {
 
 void Suspension::Resume() {
   if (CanResume()) {
+    const std::shared_ptr<StopFlag> stop = _own->stop;
+    const RunningScope scope(stop.get());
     _own.reset();  // so that a failure is logged as soon as the coroutine ends
     std::exchange(_handle, {}).resume();
   } else {

@@ -15,9 +15,28 @@ namespace engine::detail {
 class Suspension;
 
 // Shared by a routine and the routines that it awaits, so that one stop ends them all.
-struct StopFlag {
+struct StopFlag : std::enable_shared_from_this<StopFlag> {
   bool stopped = false;
   std::weak_ptr<Suspension> waiting;
+  // The routine whose code started this one, if any, and the frame in which it was started.
+  std::weak_ptr<const StopFlag> launcher;
+  int64_t frame = 0;
+};
+
+// The routine whose code runs now, if any: set while a coroutine runs, to its routine's flag, and
+// to none for a task's.
+const StopFlag* RunningRoutine();
+// Whether `flag` is the running routine's, or that of one that it started, or that one started.
+bool IsOfRunning(std::shared_ptr<const StopFlag> flag);
+class RunningScope {
+ public:
+  explicit RunningScope(const StopFlag* flag);
+  ~RunningScope();
+  RunningScope(const RunningScope&) = delete;
+  RunningScope& operator=(const RunningScope&) = delete;
+
+ private:
+  const StopFlag* _outer;
 };
 
 // The outcome of a task, and those who wait for it.

@@ -42,6 +42,17 @@ void Component::StopAllRoutines() {
   for (const RoutineHandle& handle : std::exchange(_rare->routines, {})) handle.Stop();
 }
 
+void Component::StopOtherRoutines() {
+  if (!_rare) return;
+  for (const RoutineHandle& handle : std::exchange(_rare->routines, {})) {
+    if (handle.IsOfCurrent()) {
+      _rare->routines.push_back(handle);
+    } else {
+      handle.Stop();
+    }
+  }
+}
+
 RoutineHandle Component::WaitAndDo(float seconds, std::function<void()> action) {
   return StartRoutine(AfterWait(Delay(seconds), std::move(action)));
 }

@@ -50,6 +50,8 @@ class Component : public SceneItem {
   RoutineHandle StartRoutine(Routine routine);
   RoutineHandle StartRoutine(std::function<Routine()> lambda);
   void StopAllRoutines();
+  // All but those of the code running now: RoutineHandle::IsOfCurrent.
+  void StopOtherRoutines();
 
   // Routines that wait and then act once.
   RoutineHandle WaitAndDo(float seconds, std::function<void()> action);

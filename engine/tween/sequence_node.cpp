@@ -51,6 +51,12 @@ bool SequenceNode::PlaysOn(const Ref<Object>& object) const {
          });
 }
 
+bool SequenceNode::CallsBack() const {
+  return TweenNode::CallsBack() || std::ranges::any_of(_steps, [](const Step& step) {
+           return step.tween ? step.tween->CallsBack() : !step.called;
+         });
+}
+
 void SequenceNode::Release() {
   TweenNode::Release();
   for (Step& step : std::exchange(_steps, {}))

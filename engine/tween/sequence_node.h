@@ -19,6 +19,7 @@ class SequenceNode final : public TweenNode {
   void CallAt(float time, Tween::Callback callback);
 
   bool PlaysOn(const Ref<Object>& object) const override;
+  bool CallsBack() const override;
   void Release() override;
 
  private:

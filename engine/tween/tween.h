@@ -112,6 +112,11 @@ bool IsTweening(Ref<Object> target);
 // endless one counts for nothing.
 float TweenTimeLeft(Ref<Object> target);
 
+// Kills those of `owner`'s that have a callback to come and were set going by other code than what
+// runs now: in an earlier frame, and not by the running routine or one that it started. A stage
+// that is decided so ends what another course of events has under way.
+void KillOthersCallbacks(const Owner& owner);
+
 // Advances every tween by this frame's time, oldest first. The frame loop calls it.
 void UpdateTweens();
 

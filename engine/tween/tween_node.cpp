@@ -117,6 +117,12 @@ void TweenNode::Release() {
   if (_rare) _rare->callbacks = {};
 }
 
+bool TweenNode::CallsBack() const {
+  if (!_rare) return false;
+  const Callbacks& all = _rare->callbacks;
+  return (all.onStart && !_started) || all.onLoop || all.onComplete;
+}
+
 const std::string& TweenNode::Id() const {
   static const std::string kNone;
   return _rare ? _rare->id : kNone;

@@ -37,7 +37,10 @@ class TweenNode {
   const Ref<Object>& TargetObject() const { return _object; }
   // Whether it plays on `object`, or, for a sequence, one of its steps does.
   virtual bool PlaysOn(const Ref<Object>& object) const { return object && _object == object; }
+  // Whether a callback of it, or of a step of it, is still to come, but for those of every update.
+  virtual bool CallsBack() const;
 
+  bool IsOwnedBy(const Owner& owner) const { return _owner == &owner; }
   bool IsAlive() const { return !_killed && _owner && (!_hasTarget || _target); }
   bool IsComplete() const { return _complete; }
   bool HasStarted() const { return _started; }
@@ -65,6 +68,9 @@ class TweenNode {
   bool paused = false;
   bool reusable = false;
   bool nested = false;  // a sequence drives it
+  // What made it: in which frame, and the routine whose code ran then, if any.
+  int64_t madeIn = 0;
+  std::weak_ptr<const detail::StopFlag> madeBy;
 
  protected:
   struct Moment {

@@ -5,6 +5,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
 #include "engine/base/time.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_node.h"
@@ -18,6 +19,7 @@ struct Running {
   }
 
   std::vector<std::shared_ptr<TweenNode>> nodes;  // oldest first, so the later of two wins
+  const TweenNode* advancing = nullptr;           // whose callbacks may be running now
 };
 
 // With many tweens few of their nodes and targets are in the cache. Asking for those a few places
@@ -25,6 +27,9 @@ struct Running {
 constexpr size_t kNodesAhead = 16, kTargetsAhead = 8;
 
 void Advance(TweenNode& node, float seconds) {
+  auto& advancing = Global<Running>().advancing;
+  const TweenNode* outer = std::exchange(advancing, &node);
+  const ScopeExit restore([&] { advancing = outer; });
   try {
     node.Seek(node.Elapsed() + seconds);
   } catch (const std::exception& error) {
@@ -52,6 +57,9 @@ std::vector<Tween> TweensNamed(const std::string& id) {
 }  // namespace
 
 void StartTween(std::shared_ptr<TweenNode> node) {
+  node->madeIn = Time::Frame();
+  if (const detail::StopFlag* routine = detail::RunningRoutine())
+    node->madeBy = routine->weak_from_this();
   Global<Running>().nodes.push_back(std::move(node));
 }
 
@@ -99,6 +107,16 @@ void CompleteTweensById(const std::string& id) {
 
 bool IsTweening(Ref<Object> target) {
   return std::ranges::any_of(TweensOn(target), &Tween::IsPlaying);
+}
+
+void KillOthersCallbacks(const Owner& owner) {
+  const auto& running = Global<Running>();
+  const auto others = Find([&](const TweenNode& node) {
+    if (&node == running.advancing || !node.IsOwnedBy(owner) || !node.IsAlive()) return false;
+    if (node.madeIn == Time::Frame() || detail::IsOfRunning(node.madeBy.lock())) return false;
+    return node.CallsBack();
+  });
+  for (const Tween& tween : others) tween.Kill();
 }
 
 float TweenTimeLeft(Ref<Object> target) {

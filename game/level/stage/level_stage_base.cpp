@@ -22,14 +22,23 @@ void LevelStageBase::Mistake(int mistakeNo, float delay, std::optional<Vec2> ico
   Mistake(MistakeData{mistakeNo, delay, iconPosition, restartStage, costsZibboToken});
 }
 
+bool LevelStageBase::IsLate(std::string_view report) const {
+  if (IsPlaying()) return false;
+  Log::Info("Stage {0} is {1}: a {2} that comes now is no outcome.", _stageNo, _state, report);
+  return true;
+}
+
+void LevelStageBase::EndAttempt() {
+  StopOtherRoutines();
+  KillOthersCallbacks(*this);
+  _attempt.reset();
+}
+
 Task<> LevelStageBase::Complete(CompleteData data) {
-  if (!IsPlaying()) {
-    Log::Error("Cannot complete stage {0}. Current state: {1}. Stage must be Active.", _stageNo,
-               _state);
-    co_return;
-  }
+  if (IsLate("success")) co_return;
   EnableInputs();
   SetState(StageState::Completed);
+  EndAttempt();
   OnReported(_stageNo, std::nullopt);
   try {
     co_await LevelManager::CompleteAsync(_stageNo, std::move(data));
@@ -39,13 +48,11 @@ Task<> LevelStageBase::Complete(CompleteData data) {
 }
 
 Task<> LevelStageBase::Mistake(MistakeData data) {
-  if (!IsPlaying()) {
-    Log::Error("Cannot call Mistake on stage {0}. Current state: {1}. Stage must be Active.",
-               _stageNo, _state);
-    co_return;
-  }
+  if (IsLate("mistake")) co_return;
   EnableInputs();
   SetState(StageState::Mistake);
+  // A stage that goes on where it stands keeps what it listens to and runs.
+  if (data.RestartStage) EndAttempt();
   OnReported(_stageNo, data.MistakeNo);
   try {
     co_await LevelManager::MistakeAsync(_stageNo, data);
@@ -91,6 +98,7 @@ void LevelStageBase::Activate() {
   }
   Show();
   ResetTools();
+  _attempt = std::make_unique<Owner>();
   Setup();
   SetState(StageState::Active);
 }

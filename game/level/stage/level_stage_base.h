@@ -28,7 +28,11 @@ class LevelStageBase : public Actor {
   bool IsPlaying() const { return _state == StageState::Active; }
   List<Ref<ITool>> GetTools() const;
 
-  // Only the first report counts: until its feedback is over the stage refuses others.
+  // The first report decides the attempt, and any other that comes before the stage is played again
+  // is no outcome: it is let go quietly. A success, or a mistake that restarts the stage, also ends
+  // what the stage listens to from Setup on, its routines and the tweens of its that would call
+  // back, all but those of the code that reports (RoutineHandle::IsOfCurrent,
+  // KillOthersCallbacks), so that nothing of the stage goes on to play another outcome.
   void Complete(float delay = 0, std::optional<Vec2> iconPosition = {});
   void Mistake(int mistakeNo, float delay = 0, std::optional<Vec2> iconPosition = {},
                bool restartStage = true, bool costsZibboToken = true);
@@ -41,6 +45,13 @@ class LevelStageBase : public Actor {
   void EnableInputs();
 
   static SoundHandle Play(const Sound& sound) { return Audio::Play(sound); }
+
+  // Listens for as long as the stage lives, or, from Setup on, until the attempt is decided.
+  template <class AnyEvent, class Listener>
+  auto On(AnyEvent& event, Listener listener) const {
+    return event.Subscribe(_attempt ? *_attempt : static_cast<const Owner&>(*this),
+                           std::move(listener));
+  }
 
   // For the level controller.
   void Initialize(int stageNo, const Ref<GlobalLight2DBuiltInManager>& light);
@@ -63,11 +74,16 @@ class LevelStageBase : public Actor {
 
  private:
   void SetState(StageState state) { _state = state; }
+  // Whether a report now would be one too many; says so in the log.
+  bool IsLate(std::string_view report) const;
+  void EndAttempt();
 
   int _stageNo = 0;
   StageState _state = StageState::Inactive;
   bool _isPrepared = false;
   std::vector<InputBlock> _inputBlocks;
+  // Owns what the stage listens to from Setup until the attempt is decided.
+  std::unique_ptr<Owner> _attempt;
 };
 
 }  // namespace pondero

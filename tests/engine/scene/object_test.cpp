@@ -87,6 +87,37 @@ TEST_F(ObjectTest, RoutinesEndForGoodWhenHidden) {
   EXPECT_FALSE(handle.IsRunning());
 }
 
+// A routine that stops the others goes on, and so do those that it started; while no routine runs,
+// what was started in this frame by no routine is spared.
+TEST_F(ObjectTest, StoppingTheOtherRoutinesSparesThoseOfTheRunningCode) {
+  const auto probe = Build("Probe:")->Get<Probe>();
+  const auto other = std::make_shared<int>(), helped = std::make_shared<int>(),
+             decided = std::make_shared<int>(), late = std::make_shared<int>();
+  const RoutineHandle otherRoutine = probe->StartRoutine(probe->Count(other));
+  Step();
+  RoutineHandle helper;
+  const RoutineHandle decider = probe->StartRoutine([&, probe]() -> Routine {
+    co_await NextFrame();
+    helper = probe->StartRoutine(probe->Count(helped));
+    co_await NextFrame();
+    probe->StopOtherRoutines();
+    for (;;) co_await probe->Tick(decided);
+  });
+  Step(4);
+  EXPECT_FALSE(otherRoutine.IsRunning());
+  EXPECT_TRUE(decider.IsRunning() && helper.IsRunning());
+  const int counted = *other, helpedSoFar = *helped;
+  Step(2);
+  EXPECT_EQ(*other, counted);
+  EXPECT_GT(*helped, helpedSoFar);
+  EXPECT_GE(*decided, 2);
+
+  const RoutineHandle lateRoutine = probe->StartRoutine(probe->Count(late));
+  probe->StopOtherRoutines();
+  EXPECT_TRUE(lateRoutine.IsRunning());
+  EXPECT_FALSE(decider.IsRunning() || helper.IsRunning());
+}
+
 TEST_F(ObjectTest, ATaskGoesOnAfterUnloadingItsOwnScene) {
   const auto probe = Build("/a: {Probe: }")->GetInChildren<Probe>();
   EXPECT_EQ(Await(probe->UnloadOwnScene()), 5U);

@@ -31,6 +31,43 @@ struct PlainStage : LevelStageBase {
 };
 REGISTER_COMPONENT(PlainStage);
 
+// Three courses of events that each end in a report: a routine that wins after half a second, a
+// bell that rings a mistake, and a tween that would report one when it ends.
+struct RacingStage : LevelStageBase {
+  void Setup() override {
+    On(bell, [this] {
+      ++rung;
+      Mistake(1);
+    });
+    StartRoutine(Count(ticks));
+    StartRoutine(Win());
+    Move(Find("ball"), Vec3{1, 0, 0}, 2).OnComplete([this] {
+      lost = true;
+      Mistake(2);
+    });
+  }
+  Routine Win() {
+    Move(Find("flag"), Vec3{0, 1, 0}, 0.7f).OnComplete([this] { raised = true; });
+    co_await Delay(0.5f);
+    StartRoutine(Count(cheers));
+    Complete();
+    co_await Delay(0.2f);
+    bowed = true;
+  }
+  Routine Count(std::shared_ptr<int> count) {
+    for (;;) {
+      co_await Delay(0.1f);
+      ++*count;
+    }
+  }
+
+  Event<> bell;
+  std::shared_ptr<int> ticks = std::make_shared<int>(), cheers = std::make_shared<int>();
+  int rung = 0;
+  bool lost = false, raised = false, bowed = false;
+};
+REGISTER_COMPONENT(RacingStage);
+
 // A HUD with no animations of its own.
 struct BareHud : Actor, IGameplayHud {
   void Initialize(HudSetup given) override { setup = std::move(given); }
@@ -156,7 +193,7 @@ TEST_F(LevelControllerTest, OnlyTheFirstReportCountsAndItIsStoredWhenTheMarkShow
   first->DisableInputs();
   const Task<> report = first->Complete(CompleteData{.Delay = 1});
   first->Mistake(1);
-  EXPECT_TRUE(Logged("Cannot call Mistake on stage 1. Current state: Completed."));
+  EXPECT_TRUE(Logged("Stage 1 is Completed: a mistake that comes now is no outcome."));
   Advance(0.9);
   EXPECT_FALSE(Progress().IsStageCompleted(kLevelNo, 1));
   Advance(0.2);
@@ -167,6 +204,31 @@ TEST_F(LevelControllerTest, OnlyTheFirstReportCountsAndItIsStoredWhenTheMarkShow
   EXPECT_TRUE(Stage()->IsPlaying());
   EXPECT_EQ(Progress().GetIncompleteStageNo(kLevelNo), 2);
   EXPECT_FALSE(IsBlocked());
+}
+
+// The first report decides: what else of the stage was under way ends quietly, and what the
+// reporting routine set going plays on.
+TEST_F(LevelControllerTest, TheFirstReportEndsTheOtherCoursesOfEvents) {
+  Start(1,
+        "{use: content/level/level, /Stage1: {RacingStage: , /ball: , /flag: }, /Stage2: "
+        "{PlainStage: }, /Stage3: {PlainStage: }}");
+  const auto stage = FindComponent<LevelController>()->CurrentStage().As<RacingStage>();
+  Owner watcher;
+  std::vector<std::optional<int>> reports;
+  watcher.On(LevelStageBase::OnReported,
+             [&](int, std::optional<int> mistake) { reports.push_back(mistake); });
+  Advance(0.6);
+  ASSERT_EQ(reports.size(), 1U);
+  const int ticks = *stage->ticks;
+  stage->bell();
+  Advance(0.3);
+  EXPECT_EQ(*stage->ticks, ticks);
+  EXPECT_GT(*stage->cheers, 0);
+  EXPECT_EQ(stage->rung, 0);
+  EXPECT_TRUE(stage->bowed && stage->raised);
+  Advance(2);
+  EXPECT_FALSE(stage->lost);
+  EXPECT_THAT(reports, testing::ElementsAre(std::nullopt));
 }
 
 TEST_F(LevelControllerTest, AMistakeRebuildsTheStageUnlessItAsksToGoOn) {
