@@ -30,6 +30,9 @@ class IContactListener {
   virtual void OnCollisionStay(const Collision&) {}
   virtual void OnCollisionExit(const Collision&) {}
 
+  // Whether it hears, too, what an object that passes begins to touch: Physics::LetPass.
+  virtual bool HearsPassers() const { return false; }
+
  protected:
   ~IContactListener() = default;
 };

@@ -96,4 +96,8 @@ void Step(float seconds) { Global<PhysicsWorld>().Step(seconds); }
 
 size_t Trim() { return Global<PhysicsWorld>().Trim(); }
 
+void LetPass(Ref<Object> object, bool passing) {
+  Global<PhysicsWorld>().LetPass(std::move(object), passing);
+}
+
 }  // namespace engine::Physics

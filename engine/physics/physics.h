@@ -46,6 +46,11 @@ void SetLayersTouch(int a, int b, bool touch);
 // Default gravity and layer matrix. Each level begins with this.
 void ResetSettings();
 
+// While set, what the object or anything beneath it begins to touch, of triggers, is heard only by
+// the listeners that hear passers (IContactListener::HearsPassers), also when it ends: a thing on
+// its way somewhere, such as home, touches nothing that it meets there. It ends with the object.
+void LetPass(Ref<Object> object, bool passing);
+
 // Moves the bodies, finds the contacts and sends their events. The frame loop calls it.
 void Step(float seconds);
 // Between scenes: gives back the room that the steps of a busier one kept, and tells the bytes.

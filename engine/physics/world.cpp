@@ -304,6 +304,7 @@ void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {
     ++pair.a->touches;
     ++pair.b->touches;
     pair.began = ++_pairsBegun;
+    pair.passing = !pair.collision && (IsLetPass(*pair.a) || IsLetPass(*pair.b));
     Queue(pair, Phase::Enter, a, b);
   } else if (touched) {
     --pair.a->touches;
@@ -316,14 +317,14 @@ void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {
 void PhysicsWorld::Queue(const Pair& pair, Phase phase, Glance* a, Glance* b) {
   auto reversed = pair.collision;
   if (reversed) reversed->normal = -reversed->normal;
-  Queue(*pair.a, *pair.b, a, phase, reversed);
-  Queue(*pair.b, *pair.a, b, phase, pair.collision);
+  Queue(*pair.a, *pair.b, a, phase, reversed, pair.passing);
+  Queue(*pair.b, *pair.a, b, phase, pair.collision, pair.passing);
 }
 
 // Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
 // to the receiver of a later one; unless nothing before it can.
 void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
-                         const std::optional<Impact>& collision) {
+                         const std::optional<Impact>& collision, bool passing) {
   // A glance is taken of a fixture that is there, and is only given in the step that took it.
   if (!glance && receiver.removed) return;
   bool heard = false;
@@ -339,7 +340,22 @@ void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phas
   }
   if (!heard && _unheard) return;
   _unheard = _unheard && !heard;
-  _events.push_back({phase, heard, World::TreeVersion(), &receiver, &other, collision});
+  _events.push_back({phase, heard, passing, World::TreeVersion(), &receiver, &other, collision});
+}
+
+void PhysicsWorld::LetPass(Ref<Object> object, bool passing) {
+  std::erase_if(_passers, [&](const Ref<Object>& passer) { return !passer || passer == object; });
+  if (passing && object) _passers.push_back(std::move(object));
+}
+
+// Only asked of a pair that begins to touch, and only while something passes.
+bool PhysicsWorld::IsLetPass(const Fixture& fixture) {
+  if (_passers.empty() || !fixture.collider) return false;
+  std::erase_if(_passers, [](const Ref<Object>& passer) { return !passer; });
+  for (Ref<Object> object = fixture.collider->GetObject(); object; object = object->Parent()) {
+    if (std::ranges::find(_passers, object) != _passers.end()) return true;
+  }
+  return false;
 }
 
 size_t PhysicsWorld::Trim() {
@@ -371,7 +387,7 @@ void PhysicsWorld::Send(const ContactEvent& event) {
   if (event.phase != Phase::Enter && !receiver->IsActiveInHierarchy()) return;
 
   for (const auto& listener : ListenersOf(*receiver)) {
-    if (!listener) continue;
+    if (!listener || (event.passing && !listener->HearsPassers())) continue;
     Guarded([&] {
       if (!event.collision) {
         if (event.phase == Phase::Enter) return listener->OnTriggerEnter(other);

@@ -28,6 +28,7 @@ class PhysicsWorld {
   // Gives back the room that a busier scene left in the lists, keeping what they hold; the bytes
   // of the lists' own. Not while events are being sent.
   size_t Trim();
+  void LetPass(Ref<Object> object, bool passing);
 
   PhysicsSettings settings;
   Dynamics dynamics;
@@ -42,6 +43,7 @@ class PhysicsWorld {
     uint64_t began = 0;  // rises with each pair that begins to touch
     bool touching = false;
     bool overlapping = false;         // touching, and not just in passing
+    bool passing = false;             // began while one of the two was let pass
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
   };
 
@@ -78,6 +80,7 @@ class PhysicsWorld {
   struct ContactEvent {
     Phase phase;
     bool heard;  // as of that version of the scene tree
+    bool passing;
     uint64_t seen;
     Fixture *receiver, *other;
     std::optional<Impact> collision;
@@ -93,12 +96,13 @@ class PhysicsWorld {
   // to have no body.
   bool AreOneThing(uint32_t a, uint32_t b);
   bool PassedThrough(uint32_t a, uint32_t b);
+  bool IsLetPass(const Fixture& fixture);
   // Of the fixture with that index, by its glance.
   std::span<const Convex> ShapeAt(uint32_t index) const;
   void Update(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
   void Queue(const Pair& pair, Phase phase, Glance* a, Glance* b);
   void Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
-             const std::optional<Impact>& collision);
+             const std::optional<Impact>& collision, bool passing);
   static void Send(const ContactEvent& event);
 
   BroadPhase _broadPhase;
@@ -114,6 +118,7 @@ class PhysicsWorld {
   std::vector<ContactEvent> _events;
   std::vector<std::shared_ptr<Fixture>> _retired;
   std::vector<Fixture*> _gone;  // in this step, with their colliders
+  std::vector<Ref<Object>> _passers;
   Shape _scratch;
   uint64_t _lastSerial = 0, _pairsBegun = 0;
   uint64_t _glancesVersion = 0;    // the tree's, as of which the glances know who is heard

@@ -23,6 +23,10 @@ class Witness : public Component, public IContactListener {
  public:
   std::function<void()> onEnter;
   int stays = 0;
+  bool hearsPassers = false;
+  FIELDS(Component, hearsPassers)
+
+  bool HearsPassers() const override { return hearsPassers; }
 
   void OnTriggerEnter(Ref<Collider> other) override {
     Note("+", other);
@@ -151,6 +155,32 @@ TEST_F(PhysicsTest, AFastMoverTouchesWhatItPassesButOnePutElsewhereDoesNot) {
 }
 
 // An outline that is not convex is several pieces, and only they are touched, not its bounds.
+// What is let pass meets nothing on its way, and what it met so stays unmet after it has stopped,
+// but for a listener that hears passers; what it touched before it went on its way it leaves.
+TEST_F(PhysicsTest, WhatIsLetPassMeetsOnlyThoseWhoHearPassers) {
+  scene = Build(R"(
+/gate: {at: [2, 0], BoxCollider: [0.2, 3], Witness: }
+/post: {at: [2, 2], BoxCollider: [0.2, 0.2], Witness: {hearsPassers: true}}
+/ball: {CircleCollider: 0.2, Witness: , /tip: {at: [0, 2], CircleCollider: 0.1}}
+/start: {at: [0, 0.5], BoxCollider: 1, Witness: })");
+  EXPECT_THAT(Heard(), ElementsAre("ball+start", "start+ball"));
+  Physics::LetPass(The("ball"), true);
+  The("ball")->SetX(0.8f);
+  EXPECT_THAT(Heard(), ElementsAre("ball-start", "start-ball"));
+  The("ball")->SetX(1.2f);
+  EXPECT_THAT(Heard(), IsEmpty());
+  The("ball")->SetX(1.9f);
+  EXPECT_THAT(Heard(), ElementsAre("post+tip"));
+  Physics::LetPass(The("ball"), false);
+  EXPECT_THAT(Heard(), IsEmpty());
+
+  The("ball")->SetX(0);
+  EXPECT_THAT(Heard(), ElementsAre("post-tip", "ball+start", "start+ball"));
+  The("ball")->SetX(1.9f);
+  EXPECT_THAT(Heard(),
+              ElementsAre("gate+ball", "ball+gate", "post+tip", "ball-start", "start-ball"));
+}
+
 TEST_F(PhysicsTest, AnOutlineOfManyPiecesTouchesByItsPieces) {
   scene = Build(R"(
 /ell: {PolygonCollider: [[0, 0], [0, 2], [0.2, 2], [0.2, 0.5], [2, 0.5], [2, 0]], Witness: }
