@@ -14,6 +14,12 @@ bool Listens(const Ref<Object>& object) {
          object->Get<IWheelHandler>();
 }
 
+bool TakesPresses(const Ref<Object>& object) {
+  if (object->Get<IDragHandler>() || object->Get<IWheelHandler>()) return true;
+  return std::ranges::any_of(object->GetAll<IPointerHandler>(),
+                             [](const auto& handler) { return handler->TakesPresses(); });
+}
+
 bool IsAbove(const Ref<Object>& a, const Ref<Object>& b) {
   const float depthA = a->Position().z, depthB = b->Position().z;
   return depthA != depthB ? depthA < depthB : DrawRank(a) > DrawRank(b);
@@ -33,12 +39,15 @@ List<Ref<Object>> PickUi(Vec2 screenPoint) {
 
 Ref<Object> PickWorld(Vec2 screenPoint) {
   if (!Screen::kBox.Contains(screenPoint)) return {};
-  Ref<Object> top;
+  // What takes no presses gives way to what does beneath it, and keeps those that none takes.
+  Ref<Object> top, taking;
   for (const Ref<Object> object :
        Physics::OverlapPoint(Camera::Main()->ScreenToWorld(screenPoint))) {
-    if (Listens(object) && (!top || IsAbove(object, top))) top = object;
+    if (!Listens(object)) continue;
+    if (!top || IsAbove(object, top)) top = object;
+    if (TakesPresses(object) && (!taking || IsAbove(object, taking))) taking = object;
   }
-  return top;
+  return taking ? taking : top;
 }
 
 }  // namespace engine

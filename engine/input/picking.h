@@ -19,7 +19,8 @@ Hit Pick(Vec2 screenPoint);
 List<Ref<Object>> PickUi(Vec2 screenPoint);
 
 // The object of the top collider at a screen point, whatever UI lies over it: the lowest z, then
-// the one drawn last. A collider whose object has no pointer or drag handler does not count.
+// the one drawn last. A collider whose object has no pointer or drag handler does not count, and
+// one whose pointer handlers all take no presses gives way to one beneath it that does.
 Ref<Object> PickWorld(Vec2 screenPoint);
 
 // How the UI, which is built on this module, answers PickUi.

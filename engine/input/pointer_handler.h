@@ -32,6 +32,8 @@ class IPointerHandler {
 
   // Otherwise only the pointer is heard, not the fingers that came after it.
   virtual bool HearsEveryFinger() const { return false; }
+  // False lets the pointer through to what lies beneath, if that takes presses.
+  virtual bool TakesPresses() const { return true; }
 
  protected:
   ~IPointerHandler() = default;

@@ -6,8 +6,6 @@ Subscription Stage::OnEnterIf(const Ref<TriggerEmitter>& target, std::string_vie
                               ContactListener listener) {
   return On(target->onTriggerEnter2D, [=, tag = std::string(tag)](const Ref<Collider>& other) {
     if (!other || !other->HasTag(tag) || (dragged && !IsDragged(other))) return;
-    // What the player let go touches things on its way home, and none of them means it.
-    if (IsSlidingHome(other) || IsSlidingHome(target->GetObject())) return;
     listener(other);
   });
 }

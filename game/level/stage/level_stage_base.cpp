@@ -100,6 +100,7 @@ void LevelStageBase::Activate() {
   ResetTools();
   _attempt = std::make_unique<Owner>();
   Setup();
+  for (const Ref<ITool>& tool : GetTools()) tool->BeginPlay();
   SetState(StageState::Active);
 }
 

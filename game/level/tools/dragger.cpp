@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "game/level/stage/card.h"
 #include "game/level/tools/desktop_input.h"
 
 namespace pondero {
@@ -47,15 +48,22 @@ void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
 }
 
 void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
-  _return.Kill();
-  _arriving.Stop();
+  StopReturn();
   const bool local = autoResetSpace == Space::Local;
   if (useAnimation && autoResetDuration > 0) {
+    Physics::LetPass(GetObject(), true);
     _return = local ? LocalMove(this, _initialPosition, autoResetDuration)
                     : Move(this, _initialPosition, autoResetDuration);
     _return.OnComplete([this, callPositionResetCallback] {
       // The tweens run after the physics: the last move home is seen in the next step.
-      _arriving = StartRoutine([]() -> Routine { co_await NextFixedStep(); });
+      if (IsActiveInHierarchy()) {
+        _arriving = StartRoutine([this]() -> Routine {
+          co_await NextFixedStep();
+          Physics::LetPass(GetObject(), false);
+        });
+      } else {
+        Physics::LetPass(GetObject(), false);
+      }
       if (callPositionResetCallback) onPositionReset();
     });
   } else {
@@ -66,8 +74,7 @@ void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
 }
 
 void Dragger::CancelResetPositionAnimation(bool callPositionResetCallback) {
-  _return.Kill();
-  _arriving.Stop();
+  StopReturn();
   if (callPositionResetCallback) onPositionReset();
 }
 
@@ -83,10 +90,21 @@ void Dragger::Deactivate() {
   ColliderTool::Deactivate();
 }
 
-void Dragger::StartDrag(Vec2 pointer) {
-  if (_isDragging || !TakesPointer()) return;
+void Dragger::StopReturn() {
   _return.Kill();
   _arriving.Stop();
+  Physics::LetPass(GetObject(), false);
+}
+
+void Dragger::OnDisable() {
+  _isDragging = false;
+  // Hiding stops no tween: one on its way home still passes, to the end of its way.
+  if (!_return.IsActive()) Physics::LetPass(GetObject(), false);
+}
+
+void Dragger::StartDrag(Vec2 pointer) {
+  if (_isDragging || !TakesPointer()) return;
+  StopReturn();
   _grabOffset = Position() - OnFreeAxes(pointer);
   if (useFingerOffset) _grabOffset += fingerOffset;
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
@@ -99,7 +117,7 @@ void Dragger::DragTo(Vec2 pointer) {
   auto& desktop = Seam<IDesktopInput>();
   if (!_isDragging || !TakesPointer() || (desktop.IsPc() && desktop.IsMenuOpen())) return;
 
-  Vec2 target = OnFreeAxes(pointer) + _grabOffset.XY();
+  Vec2 target = OnFreeAxes(HeldWithinCard(pointer)) + _grabOffset.XY();
   if (useRigidbody2D) {
     Get<Rigidbody>()->MovePosition(target);
   } else {
@@ -109,6 +127,13 @@ void Dragger::DragTo(Vec2 pointer) {
     SetPosition(Vec3(next).WithZ(_grabOffset.z));
   }
   onDrag();
+}
+
+Vec2 Dragger::HeldWithinCard(Vec2 pointer) const {
+  // The spot that was pressed goes with the pointer, above it with a finger offset.
+  if (!staysOnCard) return pointer;
+  const Vec2 lift = useFingerOffset ? fingerOffset.XY() : Vec2();
+  return StageCard::Hold(*this, pointer + lift) - lift;
 }
 
 Vec2 Dragger::OnFreeAxes(Vec2 pointer) const {

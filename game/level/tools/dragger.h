@@ -6,8 +6,10 @@
 
 namespace pondero {
 
-// Lets the player move its object, which by default slides home when it is let go.
-class Dragger : public ColliderTool, public IPointerHandler {
+// Lets the player move its object, which by default slides home when it is let go, touching nothing
+// on the way (TriggerEmitter::hearsWayHome). The spot by which it is dragged stays on the card
+// (StageCard::Hold) unless the stage says otherwise.
+class Dragger : public PointerTool {
  public:
   enum class Space { World, Local };
 
@@ -23,9 +25,12 @@ class Dragger : public ColliderTool, public IPointerHandler {
   bool playPickUpSound = true;
   bool playResetSlideSound = true;
   bool useRigidbody2D = false;  // moves as a dynamic body, so that solid colliders stop it
+  // False for a thing that the stage's rules have the player pull off the card, such as a page
+  // torn away; else the spot by which it is dragged stays on the card.
+  bool staysOnCard = true;
   FIELDS(ColliderTool, autoResetPositionOnRelease, autoResetSpace, autoResetDuration, isHorizontal,
          isVertical, isBoundDrag, dragBoundsCollider, useFingerOffset, fingerOffset,
-         playPickUpSound, playResetSlideSound, useRigidbody2D)
+         playPickUpSound, playResetSlideSound, useRigidbody2D, staysOnCard)
 
   Event<> onDragStarted;
   Event<> onDrag;  // every frame while held, moving or not
@@ -50,7 +55,7 @@ class Dragger : public ColliderTool, public IPointerHandler {
   void Deactivate() override;
 
   void OnCreate() override;
-  void OnDisable() override { _isDragging = false; }
+  void OnDisable() override;
   void OnPointerDown(const Pointer&) override { StartDrag(GetMousePosition()); }
   void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
   void OnPointerUp(const Pointer&) override { CancelDrag(true); }
@@ -61,6 +66,9 @@ class Dragger : public ColliderTool, public IPointerHandler {
 
  private:
   Vec2 OnFreeAxes(Vec2 pointer) const;
+  // Where the pointer may hold the thing: within the card.
+  Vec2 HeldWithinCard(Vec2 pointer) const;
+  void StopReturn();
 
   bool _isDragging = false;
   Vec3 _initialPosition;

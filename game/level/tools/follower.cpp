@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/input/input.h"
 #include "game/core/helpers/objects.h"
+#include "game/level/stage/card.h"
 
 namespace pondero {
 
@@ -23,7 +24,7 @@ std::optional<Vec3> Follower::Goal() const {
     return target->Position();
   }
   if (targetType == TargetType::Dragger || !Input::IsPointerDown()) return std::nullopt;
-  return GetMousePosition();
+  return Vec3(StageCard::Hold(*this, GetMousePosition()));
 }
 
 void Follower::Follow(Vec3 goal) {

@@ -7,7 +7,7 @@
 namespace pondero {
 
 // Follows the finger that pressed it, whichever that is.
-class ToucherMultiTouch : public ColliderTool, public IPointerHandler {
+class ToucherMultiTouch : public PointerTool {
  public:
   Event<> onPress, onRelease;
 

@@ -6,7 +6,7 @@
 namespace pondero {
 
 // Scales its object with two fingers, or on a PC with the pinch of the mouse controls.
-class Pincher : public ColliderTool, public IPointerHandler {
+class Pincher : public PointerTool {
  public:
   float scaleMin = 0.5f;
   float scaleMax = 1.5f;

@@ -6,7 +6,7 @@
 namespace pondero {
 
 // Turns its object as the finger circles around it.
-class Rotator : public ColliderTool, public IPointerHandler {
+class Rotator : public PointerTool {
  public:
   bool clampAngle = true;
   float minAngle = 0;

@@ -7,7 +7,7 @@
 namespace pondero {
 
 // What the two tools share that resize their object's Sprite as the finger moves.
-class SpriteResizer : public ColliderTool, public IPointerHandler {
+class SpriteResizer : public PointerTool {
  public:
   Vec2 minSize, maxSize;
   FIELDS(ColliderTool, minSize, maxSize)

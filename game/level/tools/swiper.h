@@ -30,7 +30,7 @@ namespace pondero {
 
 // Recognises swipes that start on its object. Each event comes once a press, as soon as the finger
 // is far enough from where it went down.
-class Swiper : public ColliderTool, public IPointerHandler {
+class Swiper : public PointerTool {
  public:
   List<SwipeOption> swipeOptions;
   float dragSize = 0.1f;

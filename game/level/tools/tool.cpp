@@ -14,10 +14,12 @@ void EnsureCollider(SceneItem& tool) {
 
 void ToolBase::Activate() {
   _isActive = true;
+  _isDone = false;
   onActivated();
 }
 
 void ToolBase::Deactivate() {
+  _isDone = _isDone || (_isActive && _inPlay);
   _isActive = false;
   onDeactivated();
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/input/pointer_handler.h"
 #include "engine/tween/actor.h"
 #include "game/libs/prelude.h"
 
@@ -17,6 +18,8 @@ class ITool {
   // Remembers whether it is active, for ResetActivityStatus to put back.
   virtual void SetCachedActivityStatus() = 0;
   virtual void ResetActivityStatus() = 0;
+  // Play begins: from now on, a tool that is switched off is done with.
+  virtual void BeginPlay() = 0;
 
  protected:
   ~ITool() = default;
@@ -34,6 +37,9 @@ class ToolBase : public Actor, public ITool {
   void Deactivate() override;
   void SetCachedActivityStatus() final { _cachedActivityStatus = _isActive; }
   void ResetActivityStatus() override;
+  void BeginPlay() final { _inPlay = true; }
+  // Switched off after play began, rather than waiting to be switched on.
+  bool IsDone() const { return _isDone; }
 
   void OnCreate() override;
 
@@ -46,6 +52,7 @@ class ToolBase : public Actor, public ITool {
 
  private:
   bool _isActive = true;
+  bool _inPlay = false, _isDone = false;
   std::optional<bool> _cachedActivityStatus;
 };
 
@@ -54,6 +61,14 @@ class ColliderTool : public ToolBase {
  public:
   void OnLoaded(const DataNode& source) override;
   void OnCreate() override;
+};
+
+// A tool that the pointer works. Done with, it lets presses through to what lies beneath and
+// takes them: a thing that is done takes none that something under it needs. One that waits to
+// be switched on still covers what it lies on.
+class PointerTool : public ColliderTool, public IPointerHandler {
+ public:
+  bool TakesPresses() const override { return !IsDone(); }
 };
 
 // For OnLoaded: `user` works together with a T on its object.

@@ -6,7 +6,7 @@
 namespace pondero {
 
 // The everyday tap target.
-class Toucher : public ColliderTool, public IPointerHandler {
+class Toucher : public PointerTool {
  public:
   Event<> onPress;
   Event<> onRelease;  // wherever the press ends

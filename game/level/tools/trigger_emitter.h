@@ -9,6 +9,11 @@ namespace pondero {
 // Tells a stage what touches its object. Each event gives the other collider.
 class TriggerEmitter : public ColliderTool, public IContactListener {
  public:
+  // Whether what the player let go, on its way home, touches this too. What slides home touches
+  // nothing by default (Physics::LetPass); a stage whose rules want it to count sets this.
+  bool hearsWayHome = false;
+  FIELDS(ColliderTool, hearsWayHome)
+
   Event<Ref<Collider>> onTriggerEnter2D, onTriggerStay2D, onTriggerExit2D;
   // Between solid colliders.
   Event<Collision> onCollisionEnter2D, onCollisionStay2D, onCollisionExit2D;
@@ -19,6 +24,7 @@ class TriggerEmitter : public ColliderTool, public IContactListener {
   void OnCollisionEnter(const Collision& collision) override;
   void OnCollisionStay(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
+  bool HearsPassers() const override { return hearsWayHome; }
 
  private:
   bool ReportsExits() const;

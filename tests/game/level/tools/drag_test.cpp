@@ -1,4 +1,5 @@
 #include "engine/render/sprite.h"
+#include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dropper.h"
 #include "game/level/tools/follower.h"
 #include "game/level/tools/inventory.h"
@@ -9,6 +10,12 @@
 
 namespace pondero {
 namespace {
+
+// A stage with nothing to say, for things that stand on its card.
+struct CardStage : LevelStageBase {
+  void Setup() override {}
+};
+REGISTER_COMPONENT(CardStage);
 
 class DragTest : public ToolTest {
  protected:
@@ -130,6 +137,78 @@ TEST_F(DragTest, AnEmitterHearsWhatIsDraggedAcrossUnlessItsSceneIsGoing) {
   Wire<ISceneTeardown, Unloading>();
   Drag({-2, 0}, {2, 0});
   EXPECT_THAT(Heard(), ElementsAre("start", "end", "start", "enter", "end"));
+}
+
+// On its way home what was let go touches nothing, unless the emitter asks to hear it; caught
+// and dragged again, it does.
+TEST_F(DragTest, WhatSlidesHomeEntersOnlyAnEmitterThatAsks) {
+  LoadDragger(R"(/a: {Dragger: , BoxCollider: [0.2, 0.2]}
+/gate: {at: [1, 0], TriggerEmitter: , BoxCollider: [0.2, 3]}
+/net: {at: [1.2, 0], TriggerEmitter: {hearsWayHome: true}, BoxCollider: [0.2, 3]})");
+  Watch(The<TriggerEmitter>("gate")->onTriggerEnter2D, "gate");
+  Watch(The<TriggerEmitter>("net")->onTriggerEnter2D, "net");
+  Press({0, 0});
+  MoveTo({0, 2});
+  MoveTo({2, 2});
+  Release({2, 2});
+  Advance(1);
+  EXPECT_THAT(a, At(0, 0));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "net", "home"));
+  Drag({0, 0}, {2, 0});
+  EXPECT_THAT(Heard(), ElementsAre("start", "gate", "net", "end"));
+  Advance(1);
+  EXPECT_THAT(Heard(), ElementsAre("net", "home"));
+}
+
+// The spot by which a thing is dragged stays well inside the card, whatever the pointer does, on
+// the axes that the drag moves along; and what follows the finger stays there too.
+TEST_F(DragTest, ADragNeverLeavesTheCard) {
+  const std::tuple<std::string, Vec2, Vec2> cases[] = {
+      {"{autoResetPositionOnRelease: false}, BoxCollider: {size: 1, offset: [0, 0.8]}",
+       {0, -4.6f},
+       {0, -3.65f}},
+      {"{autoResetPositionOnRelease: false}", {3.5f, 3.5f}, {2.55f, 2.05f}},
+      {"{autoResetPositionOnRelease: false, isVertical: false}", {-3.5f, -4.6f}, {-2.55f, 0}},
+      {"{autoResetPositionOnRelease: false, useRigidbody2D: true}", {0, -4.6f}, {0, -3.65f}}};
+  for (const auto& [settings, to, rest] : cases) {
+    LoadDragger("CardStage: \n/a: {Dragger: " + settings + "}");
+    Drag({0, 0.4f}, to);
+    Advance(0.5);
+    EXPECT_THAT(a, At(rest.x, rest.y)) << settings;
+  }
+  LoadDragger("CardStage: \n/a: {Dragger: {staysOnCard: false}}");
+  Drag({0, 0}, {0, -4.2f});
+  EXPECT_LT(a->Position().y, -3.5f) << "pulled off the card, as its stage allows";
+  Load("CardStage: \n/dog: {Follower: {movementSpeed: 20}}");
+  Press({-3.5f, 0});
+  Advance(1);
+  EXPECT_NEAR(The("dog")->Position().x, -2.55f, 0.11f);
+}
+
+// A thing that is done with lets the press through to what lies beneath it; one that waits to be
+// switched on still covers it, and so does a done one with nothing beneath that takes presses.
+TEST_F(DragTest, AThingThatIsDoneTakesNoPressMeantForWhatLiesBeneath) {
+  LoadDragger(R"(/a: {Dragger: }
+/lid: {at: [0, 0, -1], Dragger: }
+/cap: {at: [-2, 2, -1], Dragger: })");
+  const auto lid = The<Dragger>("lid"), cap = The<Dragger>("cap");
+  Watch(cap->onDragStarted, "cap");
+  lid->Deactivate();
+  Drag({0, 0}, {1, 0});
+  Advance(1);
+  EXPECT_THAT(Heard(), IsEmpty());
+
+  for (const auto& tool : {lid, cap, a}) tool->BeginPlay();
+  lid->Activate();
+  lid->Deactivate();
+  Drag({0, 0}, {1, 0});
+  Advance(1);
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "home"));
+  cap->Deactivate();
+  Drag({-2, 2}, {-1, 2});
+  cap->Activate();
+  Drag({-2, 2}, {-1, 2});
+  EXPECT_THAT(Heard(), ElementsAre("cap"));
 }
 
 // A fast mouse on a slow machine goes far in one frame; what lies on the way still hears the drag.
