@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/input/picking.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "game/core/services/level_identity.h"
@@ -24,8 +25,8 @@ namespace {
 
 constexpr int kTries = 40;
 constexpr double kReadySeconds = 30;
-// How far a thing's middle may lie past the card's edge and still be seen and taken.
-constexpr float kCardTolerance = 0.05f;
+// The share of a thing's touch area that must lie on the card for it to be seen and taken.
+constexpr float kLeastOnCard = 0.5f;
 // How long, and how still, a thing must lie to be at rest.
 constexpr double kRestSeconds = 0.3;
 constexpr float kRestTolerance = 0.01f;
@@ -45,6 +46,20 @@ bool IsUnderDraggable(const Ref<Object>& object) {
     if (above != object && IsDraggableNow(above)) return true;
   }
   return false;
+}
+
+float Area(const Box& box) { return box.IsEmpty() ? 0 : box.Width() * box.Height(); }
+
+// Of its touch area: a character's feet may stand below the edge while the rest of it is seen.
+float ShareOnCard(const Ref<Object>& object, const Box& card) {
+  float area = 0, onCard = 0;
+  for (const Ref<Collider>& collider : object->GetAll<Collider>()) {
+    if (!collider->IsEnabled()) continue;
+    area += Area(collider->Bounds());
+    onCard += Area(collider->Bounds().Intersection(card));
+  }
+  // What is larger than the card, as scenery that scrolls, need only fill it.
+  return area > 0 ? onCard / std::min(area, Area(card)) : 1;
 }
 
 std::string LevelID(int levelNo) { return fmt::format("{}{}", kMainLevelIDPrefix, levelNo); }
@@ -206,7 +221,7 @@ class StageFuzzer : public Owner {
       const std::string path = PathFrom(stage, object);
       std::vector<std::string> lines = tried.lines;
       lines.push_back(fmt::format("press \"{}\"", path));
-      if (!view.card.Grown(kCardTolerance).Contains(place)) {
+      if (ShareOnCard(object, view.card) < kLeastOnCard) {
         Find(tried, lines, fmt::format("{} rests at {}, outside the card", path, At(place)));
         continue;
       }
