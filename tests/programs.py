@@ -146,7 +146,7 @@ class ProgramTest(unittest.TestCase):
         result = subprocess.run(
             [BUILD / "pondero-play", "--data-dir", data, "-"], env=self.env, cwd=self.folder,
             text=True, capture_output=True, timeout=300, preexec_fn=as_player,
-            input="boot\nwait until shown SaveFailedPopup\ntree folder\ntap gotIt\n"
+            input="anticipate 'The settings were not saved'\nboot\nwait until shown SaveFailedPopup\ntree folder\ntap gotIt\n"
                   "expect hidden SaveFailedPopup\nlevel 1\ntap correctToucher\nexpect complete\n"
                   "wait 2\nexpect hidden SaveFailedPopup\n")
         self.assertEqual(result.returncode, 0, result.stderr)
@@ -273,7 +273,9 @@ class ProgramTest(unittest.TestCase):
         data.mkdir()
         (self.folder / "local.json").write_text('{"content": {"address": "local"}}')
         arguments = "--data-dir", data, "--config", "local.json"
-        self.assert_plays("boot\nservice content down\n"
+        self.assert_plays("anticipate 'one of its bundles failed to download'\n"
+                          "anticipate 'Dependency download failed'\n"
+                          "boot\nservice content down\n"
                           "tap playButton\nwait until shown NoInternetConnectionPopup\nwait 1\n"
                           "tap gotIt\nexpect hidden NoInternetConnectionPopup\n"
                           "expect shown HomeLayout\n", *arguments)

@@ -16,6 +16,9 @@ struct Store {
   // What each key changed since the last flush held on disk then (nothing if it was absent): a
   // key set back to it before the flush is left out, and a flush of only such writes nothing.
   std::map<std::string, std::optional<Database::Value>, std::less<>> changed;
+  // Why the last flush failed; a flush that fails again for the same reason is only a warning, so
+  // that a folder that cannot be written is one error in the log, not one a flush.
+  std::string failure;
 };
 
 struct SaveFailures {
@@ -101,8 +104,14 @@ bool Settings::Flush() {
   if (!keys.empty()) {
     try {
       store.file.Save(store.values, keys);
+      store.failure.clear();
     } catch (const Error& error) {
-      Log::Error("The settings were not saved: {}", error.what());
+      if (store.failure == error.what()) {
+        Log::Warning("The settings were still not saved: {}", error.what());
+      } else {
+        Log::Error("The settings were not saved: {}", error.what());
+        store.failure = error.what();
+      }
       SaveFailed()(error.what());
       return false;
     }

@@ -261,8 +261,14 @@ TEST_F(SettingsTest, AFailedFlushIsTold) {
     signal(SIGXFSZ, SIG_IGN);
     rlimit limit{.rlim_cur = 16 << 10, .rlim_max = RLIM_INFINITY};
     setrlimit(RLIMIT_FSIZE, &limit);
+    int errors = 0;
+    const Log::Listener listener(
+        [&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
     Settings::SetString("big", std::string(100 << 10, 'x'));
-    return !Settings::Flush() && failures == 1;
+    if (Settings::Flush() || failures != 1 || errors != 1) return false;
+    // Failing again for the same reason is told to the game again, but logged as an error once.
+    Settings::SetString("big", std::string(101 << 10, 'y'));
+    return !Settings::Flush() && failures == 2 && errors == 1;
   })));
 }
 
