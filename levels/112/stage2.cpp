@@ -49,7 +49,6 @@ class Level112Stage2 : public Stage {
   Routine ShootArrow() {
     DisableInputs();
     tessaAnimator->PlayAnimation(TESSA_SHOOTS_ANIM_STATE);
-    bowFixedRope->Hide();
     co_await Delay(kLoosesAt);
     if (ropeFixed)
       SuccessShoot();
