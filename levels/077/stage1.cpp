@@ -57,9 +57,10 @@ class Level77Stage1 : public Stage {
     LocalJump(_spider, _web->LocalPosition(), 2, 1, 1).OnComplete([this] { _roachOnWeb->Hide(); });
     WaitAndDo(2, [this] {
       Play(spiderJumpSFX);
-      _quill->PlayAnimation("DrQuillScared");
+      // Fed, it sits on his head like a pet, and he laughs at it.
       LocalJump(_spider, _headPos->LocalPosition(), 2, 1, 1).OnComplete([this] {
         _spider->SetParent(_spiderParent);
+        _quill->PlayAnimation("DrQuillHappy");
       });
     });
     WaitAndDo(2.5f, [this] { Play(quillHappySFX); });
