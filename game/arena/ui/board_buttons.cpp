@@ -91,7 +91,9 @@ Task<> ZibboArenaBoardButtons::LeaveAsync(FlowStopPagePtr page, FlowStopPageExit
 
 Task<bool> ZibboArenaBoardButtons::ReturnThroughPageAsync(
     FlowStopPagePtr page, std::shared_ptr<ZibboArenaBoardExit> exit) {
+  // Dropping a hold undoes nothing: it ends with this return, however the return ends.
   Disposable hold = _holdHost();
+  const ScopeExit release([&] { hold.Dispose(); });
   co_await page->ReturnToHostAsync();
   if (page->IsLeft() || _isBoardShown()) co_return false;
   co_await exit->ClosingPopupsClosed();
