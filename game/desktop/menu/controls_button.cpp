@@ -47,7 +47,9 @@ Box ControlsButton::BoxAbove(Vec2 hintAt) { return Box::Around(hintAt + AboveHin
 
 void ControlsButton::Place() {
   const Vec2 hintAt = _hint ? ui::BoxOf(_hint).Center() : HintFallback;
-  SetLocalPosition(BoxAbove(hintAt).Center());
+  // The booster row runs from the right in a language read so, but the button keeps to the card's
+  // bottom left, the corner that every stage keeps plain for it.
+  SetLocalPosition(BoxAbove({-std::abs(hintAt.x), hintAt.y}).Center());
   _hintCovered = _hint ? !_hint->IsActiveInHierarchy() || IsCovered(_hint, hintAt)
                        : _gameScreen && IsCovered(_gameScreen, hintAt + AboveHint);
 }

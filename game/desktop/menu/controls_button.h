@@ -6,7 +6,8 @@
 namespace pondero {
 
 // The round button that opens the controls menu, or straightens a turned phone. It rides above the
-// game screen's hint button, and takes from it whether the player may act at all.
+// game screen's hint button (on the left, whichever way the row runs), and takes from it whether
+// the player may act at all.
 class ControlsButton final : public Component {
  public:
   static Ref<ControlsButton> Create(const Ref<Object>& levelScreen, const Ref<Object>& gameScreen);
