@@ -7,13 +7,13 @@ namespace pondero {
 class Level56Stage3 : public Stage {
   Ref<Character> _agentAnim, _manAnim;
   Ref<TriggerEmitter> _bar;
-  Ref<Object> _knobOnBar, dragger;
+  Ref<Object> _knobOnBar, dragger, stub;
   Ref<Dragger> _knobDragger;
   Ref<Sprite> fillBar;
   List<Ref<Object>> _hearts;
   Sound badGuyPunchSFX, fallShortSFX, popSFX, punchSFX;
-  FIELDS(Stage, _agentAnim, _manAnim, _bar, _knobOnBar, dragger, _knobDragger, fillBar, _hearts,
-         badGuyPunchSFX, fallShortSFX, popSFX, punchSFX)
+  FIELDS(Stage, _agentAnim, _manAnim, _bar, _knobOnBar, dragger, stub, _knobDragger, fillBar,
+         _hearts, badGuyPunchSFX, fallShortSFX, popSFX, punchSFX)
 
   float _hitTime = 0;
   bool _canHit = true, _isEnd = false;
@@ -29,6 +29,8 @@ class Level56Stage3 : public Stage {
     RefuseWhenDroppedInVain(*this, _knobDragger);
     OnEnter(_bar, "CustomTag1", [this](Ref<Collider> knob) {
       Play(popSFX);
+      // Back on its stem, the grip is whole again: the stem slides with it.
+      stub->Hide();
       ReplaceWith(knob->GetInParent<Dragger>(), _knobOnBar);
     });
   }
