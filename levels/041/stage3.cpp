@@ -65,8 +65,13 @@ class Level41Stage3 : public Level41VolcanoStage {
     dinosaur->PlayAnimation(DINOSAUR_TEETH_CLEANING);
     Play(rubTicklePolishWipeSFX);
     LocalRotate(spot, -15, 0.1f).SetLoops(4, LoopType::Yoyo).OnComplete([this, spot, last] {
-      ReplaceWith(spot, toothpickDragger);
-      toothpickDragger->ResetPosition(true, true);
+      // The last bit out, the job is done and the toothpick put away.
+      if (last) {
+        spot->Hide();
+      } else {
+        ReplaceWith(spot, toothpickDragger);
+        toothpickDragger->ResetPosition(true, true);
+      }
       dinosaur->PlayAnimation(last ? DINOSAUR_HAPPY : DINOSAUR_DISCOMFORT);
       Play(last ? catPurrHappySFX : leavesRustleCrunchSFX);
     });
