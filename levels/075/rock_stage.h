@@ -4,7 +4,7 @@
 
 namespace pondero {
 
-// The last two stages: a man pushes a rolling rock along a straight path to the goal, and
+// The last two stages: a man pushes a rolling rock along a straight path to the flag, and
 // whatever stands in the way throws him and the rock back.
 class Level75RockStage : public Stage {
  protected:
@@ -30,7 +30,10 @@ class Level75RockStage : public Stage {
     _moveDirection = way.Length() < 0.00001f ? Vec3() : way / way.Length();
     On(_rockOutOfBoundsTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (!other->HasTag(kRock)) return;
+      // At the flag the man stops pushing and cheers.
+      StopPushing();
       StopRockDragSound();
+      _manAnimatorController->PlayAnimation("ManCheers");
       Complete(0.5f);
     });
   }
