@@ -31,15 +31,14 @@ class Level91Stage3 : public Level91WizardStage {
   Ref<TriggerEmitter> starWandTrigger;
   Ref<Object> monster;
   Ref<TriggerEmitter> monsterMouthTrigger;
-  Ref<Object> monsterMouthTarget, monsterFallTarget, wizardHandTarget;
+  Ref<Object> monsterMouthTarget, monsterFedLook;
   Ref<Object> successExplosionEffect, externalExplosionEffect;
-  Sound orbAbsorbSFX, smokePuffSFX, lightningStrikeSFX, monsterFlySFX, wizardHappySFX;
+  Sound orbAbsorbSFX, smokePuffSFX, lightningStrikeSFX, monsterGulpSFX, wizardHappySFX;
   FIELDS(Level91WizardStage, energyOrbs, wandDragger, wandTipTrigger, wandTipPosition, wandNormal,
          wandShattered, wandShatterDebris, wandGlowLevels, wandSmokeEffects, smokeRiseDistance,
          smokeDuration, starDragger, starWandTrigger, monster, monsterMouthTrigger,
-         monsterMouthTarget, monsterFallTarget, wizardHandTarget, successExplosionEffect,
-         externalExplosionEffect, orbAbsorbSFX, smokePuffSFX, lightningStrikeSFX, monsterFlySFX,
-         wizardHappySFX)
+         monsterMouthTarget, monsterFedLook, successExplosionEffect, externalExplosionEffect,
+         orbAbsorbSFX, smokePuffSFX, lightningStrikeSFX, monsterGulpSFX, wizardHappySFX)
 
   StagePhase _phase = StagePhase::CollectOrbs;
   std::array<bool, kOrbs> _orbPlaced{};
@@ -64,6 +63,7 @@ class Level91Stage3 : public Level91WizardStage {
     for (const auto& puff : wandSmokeEffects) puff->Hide();
     successExplosionEffect->Hide();
     externalExplosionEffect->Hide();
+    monsterFedLook->Hide();
     wandShattered->Hide();
     for (const auto& piece : wandShatterDebris) piece->Hide();
     _wandInMouth = _isCharging = false;
@@ -258,6 +258,7 @@ class Level91Stage3 : public Level91WizardStage {
     wandDragger->Deactivate();
   }
 
+  // The monster swallows the wand whole and grins, full, while Merrow cheers at his well-fed pet.
   void OnWandSuccessfullyPlaced() {
     DisableInputs();
     Burst(successExplosionEffect, monsterMouthTarget->Position(), 0.3f, 0.5f);
@@ -265,21 +266,11 @@ class Level91Stage3 : public Level91WizardStage {
     Play(wizardHappySFX);
     merrowAnimator->PlayAnimation("WizardHappy");
     _phase = StagePhase::Complete;
-    RegisterTween(Sequence().Wait(1.5f).Call([this] {
-      Wand()->Show();
-      wandNormal->Show();
-      RegisterTween(Sequence()
-                        .Join(Move(Wand(), wizardHandTarget->Position(), 0.5f))
-                        .Join(Rotate(Wand(), wizardHandTarget->Angles(), 0.5f)));
-      Play(monsterFlySFX);
-      Vec3 spun = monster->Angles();
-      spun.z += 360;
-      RegisterTween(
-          Sequence()
-              .Join(Move(monster, monsterFallTarget->Position(), 0.8f).SetEase(Ease::InQuad))
-              .Join(Rotate(monster, spun, 0.8f, Turn::Beyond360).SetEase(Ease::InQuad))
-              .Join(ScaleTo(monster, 0, 0.8f).SetEase(Ease::InQuad))
-              .OnComplete([this] { Complete(0.5f); }));
+    RegisterTween(Sequence().Wait(0.6f).Call([this] {
+      Play(monsterGulpSFX);
+      Wand()->Hide();
+      monsterFedLook->Show();
+      RegisterTween(PunchScale(monster, 0.12f, 0.6f, 4).OnComplete([this] { Complete(1.0f); }));
     }));
   }
 
