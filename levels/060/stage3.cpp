@@ -64,7 +64,8 @@ class Level60Stage3 : public Level60CarStage {
           StopCarAccelerationSound();
           if (isRockSmashed) {
             Complete(1);
-            LocalMoveX(carToucher, 3, 1).SetRelative().SetSpeedBased().SetEase(Ease::Linear);
+            // On past where the boulder stood, and still in sight.
+            LocalMoveX(carToucher, 1.2f, 1).SetRelative().SetSpeedBased().SetEase(Ease::Linear);
             return;
           }
           normalCar->Hide();
