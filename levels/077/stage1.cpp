@@ -4,7 +4,7 @@
 namespace pondero {
 
 // A spider frightens Dr Quill, and chasing it off only sends it up the tree. Uncover the roach
-// under the stone and give it to the spider's web: fed, the spider comes down friendly.
+// under the stone and give it to the spider's web: fed, the spider stays in its web.
 class Level77Stage1 : public Stage {
   static constexpr auto kCover = "CustomTag1", kRoach = "CustomTag2", kScare = "CustomTag5";
 
@@ -57,7 +57,7 @@ class Level77Stage1 : public Stage {
     LocalJump(_spider, _web->LocalPosition(), 2, 1, 1).OnComplete([this] { _roachOnWeb->Hide(); });
     WaitAndDo(2, [this] {
       Play(spiderJumpSFX);
-      // Fed, it sits on his head like a pet, and he laughs at it.
+      // Fed, it settles in the middle of its web, and he laughs.
       LocalJump(_spider, _headPos->LocalPosition(), 2, 1, 1).OnComplete([this] {
         _spider->SetParent(_spiderParent);
         _quill->PlayAnimation("DrQuillHappy");
