@@ -89,12 +89,14 @@ class Level97Stage2 : public Stage {
       zombie->PlayAnimation(ZOMBIE_DIES_ANIM_STATE);
       co_await LocalMoveBy(thing, Vec3(_hunterMoveDirection * 0.5f), 0.25f).SetEase(Ease::OutQuad);
       zombie->DisableAnimator();
-      co_await FadeAll(thing, 0, 0.5f);
-      thing->Hide();
-      if (++_numberOfZombiesKilled == _zombieAnimatorControllers.Count())
+      // The last one stays where it fell, knocked out; the others fade from his way.
+      if (++_numberOfZombiesKilled == _zombieAnimatorControllers.Count()) {
         Complete(0);
-      else
+      } else {
+        co_await FadeAll(thing, 0, 0.5f);
+        thing->Hide();
         EnableInputs(callerId);
+      }
     } else if (hit->collider->HasTag("CustomTag3")) {
       Play(rolfFallSFX);
       _hunterAnimatorController->PlayAnimation(HUNTER_FALLS_ANIM_STATE);
