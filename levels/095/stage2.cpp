@@ -190,7 +190,8 @@ class Level95Stage2 : public Level95LaptopStage {
     LocalMove(laptop, Vec3{side, -0.22f, 0}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
 
-    Tint(laptop->Get<Sprite>(), Color{1, 0, 0, 1}, 6);
+    // Warmed through, not scorched: a glow, not the red of the laptop that went into the flames.
+    Tint(laptop->Get<Sprite>(), Color{1, 0.85f, 0.7f, 1}, 6);
     ScaleTo(waterEffect, 0, 1.5f);
     co_await Delay(1.5f);
 
