@@ -8,14 +8,15 @@ namespace pondero {
 class Level77Stage2 : public Stage {
   static constexpr auto kSpear = "CustomTag1", kSpool = "CustomTag2";
 
+  Ref<Character> _quill;
   Ref<TriggerEmitter> _stump, _spear;
   Ref<Sprite> _spoolOnSpear, _snakeCatch1, _snakeCatch2, _snakeSprite;
   Ref<Toucher> _snake;
   Ref<Object> _snakeTarget;
   Ref<Dragger> _looseSpear, _looseSpool;
   Sound snakeMoveSFX, spearStickSFX, spoolStickSFX, snakeWrapSFX;
-  FIELDS(Stage, _stump, _spear, _spoolOnSpear, _snakeCatch1, _snakeCatch2, _snakeSprite, _snake,
-         _snakeTarget, _looseSpear, _looseSpool, snakeMoveSFX, spearStickSFX, spoolStickSFX,
+  FIELDS(Stage, _quill, _stump, _spear, _spoolOnSpear, _snakeCatch1, _snakeCatch2, _snakeSprite,
+         _snake, _snakeTarget, _looseSpear, _looseSpool, snakeMoveSFX, spearStickSFX, spoolStickSFX,
          snakeWrapSFX)
 
   bool _canCatch = false;
@@ -48,6 +49,7 @@ class Level77Stage2 : public Stage {
       co_return;
     }
     Play(snakeWrapSFX);
+    _quill->PlayAnimation("DrQuillHappy");
     Fade(_snakeSprite, 0, 1);
     WaitAndDo(0.5f, [this] { _snakeCatch1->Show(); });
     WaitAndDo(1, [this] { _snakeCatch2->Show(); });
