@@ -124,7 +124,7 @@ class Level69Stage3 : public Stage {
     co_await Delay(0.5f);
     LocalMove(man, Vec3{2.5f, -1.6f, 0}, 0.5f);
     co_await Delay(0.5f);
-    ScaleTo(waterSpray, Vec3{0, 0, 0}, 1);
+    // The wave stays, pouring off the cliff behind him.
     OnComplete();
   }
 
