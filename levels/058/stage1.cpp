@@ -157,7 +157,8 @@ class Level58Stage1 : public Stage {
     const Ref<TriggerEmitter> emitter = left ? smellLeftTriggerEmitter : smellRightTriggerEmitter;
     ScaleTo(mark, 0, 1.2f).OnComplete([this, otherDone, emitter] {
       if (!otherDone) emitter->Deactivate();
-      Move(rollon, Vec3{0, -1.3f, 0}, 0.5f).OnComplete([this, otherDone] {
+      // Done with, it is put down on the floor between the crate and Hazel.
+      Move(rollon, Vec3{0.1f, -2.75f, 0}, 0.5f).OnComplete([this, otherDone] {
         otherDone ? CheckCompletion() : rollonDragger->Activate();
       });
     });
@@ -192,7 +193,7 @@ class Level58Stage1 : public Stage {
     const Ref<TriggerEmitter> emitter = left ? sweatLeftTriggerEmitter : sweatRightTriggerEmitter;
     ScaleTo(mark, 0, 1.2f).OnComplete([this, otherDone, emitter] {
       if (otherDone) emitter->Deactivate();
-      Move(tissue, Vec3{0.5f, -1.45f, 0}, 0.5f).OnComplete([this, otherDone] {
+      Move(tissue, Vec3{0.45f, -2.95f, 0}, 0.5f).OnComplete([this, otherDone] {
         if (!otherDone) tissueDragger->Activate();
       });
     });

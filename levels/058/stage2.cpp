@@ -99,9 +99,8 @@ class Level58Stage2 : public Stage {
     hazelAnimatorController->PlayAnimation(HAZEL_CLAP_ANIM_STATE);
     Play(yeahCoolSFX);
     co_await Delay(0.5f);
+    // He keeps it up over his head, beaming.
     brockAnimatorController->PlayAnimation(BROCK_HAPPY_ANIM_STATE);
-    barbellOnArm->Hide();
-    barbell->Show();
     brock->SetAngles({0, 180, 0});
     Complete(2);
   }
