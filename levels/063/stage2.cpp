@@ -55,6 +55,9 @@ class Level63Stage2 : public Stage {
     }
   }
 
+  // Her size within a door, whose scale she takes on: small enough to fit its frame.
+  static constexpr float kInDoor = 0.75f;
+
   // Moves Selka onto one of the door's spots.
   Tween MoveTo(const Ref<Object>& door, int spot, float seconds) {
     selkaAnimator->SetParent(door->Child(spot));
@@ -64,34 +67,35 @@ class Level63Stage2 : public Stage {
   void GoThrough(Ref<Object> door, int number) {
     DisableInputs();
     selkaAnimator->Get<Dragger>()->Deactivate();
-    auto walk = Sequence()
-                    .Call([this, door] {
-                      door->Child(5)->Hide();
-                      door->Child(6)->Show();
-                      MoveTo(door, 1, 0.2f);
-                      ScaleTo(selkaAnimator, Vec3{1, 1, 1}, 0.2f);
-                    })
-                    .Wait(0.2f)
-                    .Call([this, door, number] {
-                      if (number == 2 || number == 4) Play(doorOpenSFX);
-                      door->Child(0)->Show();
-                      if (number == 2) {
-                        vampire->Show();
-                        Play(vampireAppearSFX);
-                      }
-                    })
-                    .Wait(0.3f)
-                    .Call([this, door, number] {
-                      if (number == 2 || number == 4) Play(selkaWalkSFX);
-                      selkaAnimator->PlayAnimation("SelkaWalk");
-                      selkaAnimator->SetParent(door->Child(2));
-                      auto step = Sequence();
-                      if (number != 2)
-                        step.Append(ScaleX(selkaAnimator, number == 4 ? 1.f : -1.f, 0.001f));
-                      step.Append(LocalMove(selkaAnimator, Vec3{}, 1.2f));
-                    })
-                    .Wait(1.2f)
-                    .Wait(0.5f);
+    auto walk =
+        Sequence()
+            .Call([this, door] {
+              door->Child(5)->Hide();
+              door->Child(6)->Show();
+              MoveTo(door, 1, 0.2f);
+              ScaleTo(selkaAnimator, Vec3{kInDoor, kInDoor, 1}, 0.2f);
+            })
+            .Wait(0.2f)
+            .Call([this, door, number] {
+              if (number == 2 || number == 4) Play(doorOpenSFX);
+              door->Child(0)->Show();
+              if (number == 2) {
+                vampire->Show();
+                Play(vampireAppearSFX);
+              }
+            })
+            .Wait(0.3f)
+            .Call([this, door, number] {
+              if (number == 2 || number == 4) Play(selkaWalkSFX);
+              selkaAnimator->PlayAnimation("SelkaWalk");
+              selkaAnimator->SetParent(door->Child(2));
+              auto step = Sequence();
+              if (number != 2)
+                step.Append(ScaleX(selkaAnimator, number == 4 ? kInDoor : -kInDoor, 0.001f));
+              step.Append(LocalMove(selkaAnimator, Vec3{}, 1.2f));
+            })
+            .Wait(1.2f)
+            .Wait(0.5f);
     switch (number) {
       case 1:
         walk.Call([this, door] {
