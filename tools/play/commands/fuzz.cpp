@@ -13,6 +13,7 @@
 #include "game/level/stage/level_stage_base.h"
 #include "tools/play/await_input.h"
 #include "tools/play/command.h"
+#include "tools/play/outcome_pictures.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
 #include "tools/play/stage_solution.h"
@@ -77,14 +78,20 @@ class StageFuzzer : public Owner {
       const std::string outcome = mistakeNo ? fmt::format("mistake {}", *mistakeNo) : "complete";
       if (_isDecided)
         _seconds.push_back(fmt::format("stage {} reported {} too", reporter, outcome));
+      else
+        Decide(!mistakeNo);
       _isDecided = true;
       _outcomes.push_back(outcome);
       _linesAtReport = _linesPlayed;
     });
     // The attempt is over once the player can go on, or the level is over.
     On(player.onFrameEnd, [this] {
+      if (_marks) _pictures.Add(_marks->Look(), _linesPlayed);
       const bool isOver = (IsStagePlayable() && !IsInputBlocked()) || !IsIn(LevelID(_levelNo));
-      if (_isDecided && isOver) _isDecided = false;
+      if (_isDecided && isOver) {
+        _isDecided = false;
+        BeginAttempt();
+      }
     });
   }
 
@@ -136,6 +143,14 @@ class StageFuzzer : public Owner {
     Solve(solving, "after a restart, solve.play no longer wins the stage");
   }
 
+  // What the stage showed after a report of the other outcome's picture, over all the tries.
+  void JudgePictures() {
+    for (const auto& [tag, what] : _pictures.Judge()) {
+      const auto& [tried, tryNo] = _attemptTries[static_cast<size_t>(tag)];
+      Find(tried, tried.lines, what, tryNo);
+    }
+  }
+
   const std::vector<std::string>& Findings() const { return _findings; }
   int TriesMade() const { return _triesMade; }
 
@@ -162,6 +177,32 @@ class StageFuzzer : public Owner {
     _outcomes.clear();
     _seconds.clear();
     _isFaulty = false;
+    BeginAttempt();
+  }
+
+  // Watches what the stage shows from now until the attempt is over.
+  void BeginAttempt() {
+    const Ref<LevelStageBase> stage = RunningStage();
+    if (!stage) return _marks.reset();
+    _marks.emplace(stage->GetObject());
+    _pictures.Begin(static_cast<int>(_attemptTries.size()), _marks->AtStart());
+    _attemptTries.emplace_back(_lastTry, _triesMade);
+  }
+
+  // What the stage showed up to its report comes before it, even in the same frame.
+  void Decide(bool isComplete) {
+    if (_marks) _pictures.Add(_marks->Look(), _linesPlayed);
+    _pictures.Decide(isComplete, DecidingLine(_playing, _linesPlayed));
+  }
+
+  // The try that the attempt under way belongs to, for what is found of it later.
+  void Attribute(const StageTry& tried) {
+    if (!_attemptTries.empty()) _attemptTries.back() = {tried, _triesMade};
+  }
+
+  void PlayLines(const std::vector<std::string>& lines) {
+    _playing = lines;
+    for (_linesPlayed = 0; _linesPlayed < lines.size(); ++_linesPlayed) Run({lines[_linesPlayed]});
   }
 
   void Run(const std::vector<std::string>& lines) { play::Run(_player, lines); }
@@ -170,6 +211,8 @@ class StageFuzzer : public Owner {
   std::vector<std::string> Play(const std::vector<std::string>& lines, const StageTry& tried) {
     ++_triesMade;
     Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
+    Attribute(tried);
+    _playing = lines;
     std::vector<std::string> played;
     try {
       for (const std::string& line : lines) {
@@ -194,8 +237,10 @@ class StageFuzzer : public Owner {
 
   void Solve(const StageTry& solving, const std::string& what) {
     ++_triesMade;
+    Attribute(solving);
     try {
-      Run(std::vector(solving.lines.end() - std::ssize(_solution.lines), solving.lines.end()));
+      PlayLines(
+          std::vector(solving.lines.end() - std::ssize(_solution.lines), solving.lines.end()));
       return;
     } catch (const LoggedFault& fault) {
       Find(solving, solving.lines, fault.what());
@@ -235,10 +280,11 @@ class StageFuzzer : public Owner {
     }
   }
 
-  void Find(const StageTry& tried, const std::vector<std::string>& lines, std::string_view what) {
-    std::string text =
-        fmt::format("stage {}.{}, try {} ({}): {}\n  {}", _levelNo, _stageNo, _triesMade,
-                    tried.kind, ReplaceAll(what, "\n", " "), LevelLine());
+  void Find(const StageTry& tried, const std::vector<std::string>& lines, std::string_view what,
+            std::optional<int> tryNo = {}) {
+    std::string text = fmt::format("stage {}.{}, try {} ({}): {}\n  {}", _levelNo, _stageNo,
+                                   tryNo.value_or(_triesMade), tried.kind,
+                                   ReplaceAll(what, "\n", " "), LevelLine());
     for (const std::string& line : lines) text += "\n  " + line;
     _findings.push_back(text);
   }
@@ -255,6 +301,11 @@ class StageFuzzer : public Owner {
   size_t _linesPlayed = 0, _linesAtReport = 0;
   std::vector<std::string> _outcomes, _seconds;
   StageTry _lastTry{"the stage's start", {}};
+  // What is being played, and what each attempt showed.
+  std::vector<std::string> _playing;
+  std::optional<StageMarks> _marks;
+  OutcomePictures _pictures;
+  std::vector<std::pair<StageTry, int>> _attemptTries;
 };
 
 // One stage of a level, or with STAGE 0 or none every stage; fails with a small script for each
@@ -275,6 +326,7 @@ void Fuzz(Player& player, const Arguments& arguments) {
     StageFuzzer fuzzer(player, levelNo, stageNo, seed);
     for (int index = 0; index < tries; ++index) fuzzer.Try(index);
     fuzzer.SolveAfterRestart();
+    fuzzer.JudgePictures();
     findings.insert(findings.end(), fuzzer.Findings().begin(), fuzzer.Findings().end());
     made += fuzzer.TriesMade();
   }

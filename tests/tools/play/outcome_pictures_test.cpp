@@ -1,0 +1,106 @@
+#include "tools/play/outcome_pictures.h"
+
+#include "engine/text/world_text.h"
+#include "tests/support/engine_test.h"
+
+namespace pondero::play {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+
+class OutcomePicturesTest : public EngineTest {
+ protected:
+  // A stage that counts two taps: the second wins it with a cheer, a tap elsewhere costs tears.
+  Ref<Object> _stage = Build(R"(
+.ball: &ball {Sprite: {image: content/art/shapes#circle, size: 0.5}}
+/Stage1:
+  /counter: {WorldText: {text: "0/2"}}
+  /cheer: {use: *ball, active: false}
+  /tears: {use: *ball, active: false}
+)")
+                           ->Find("Stage1");
+  Ref<WorldText> _counter = _stage->Find("counter")->Get<WorldText>();
+  OutcomePictures _pictures;
+  std::optional<StageMarks> _marks;
+
+  // The stage as it begins again, and a new attempt at it.
+  void Begin(int tag) {
+    _counter->SetText("0/2");
+    _stage->Find("cheer")->Hide();
+    _stage->Find("tears")->Hide();
+    _marks.emplace(_stage);
+    _pictures.Begin(tag, _marks->AtStart());
+  }
+  void Look(size_t line) { _pictures.Add(_marks->Look(), line); }
+  void Count(std::string text, size_t line) {
+    _counter->SetText(std::move(text));
+    Look(line);
+  }
+  void Show(std::string_view name, size_t line) {
+    _stage->Find(name)->Show();
+    Look(line);
+  }
+  void Win(size_t line) {
+    Count("2/2", line);
+    Show("cheer", line);
+    _pictures.Decide(true, line);
+  }
+  void Lose(size_t line) {
+    Show("tears", line);
+    _pictures.Decide(false, line);
+  }
+};
+
+TEST_F(OutcomePicturesTest, NamesWhatAnAttemptShowsAfterItsReportThatOnlyTheOtherOutcomeShows) {
+  Begin(0);  // a tap, then a tap elsewhere
+  Count("1/2", 0);
+  Lose(1);
+  Begin(1);  // won, then a late tap elsewhere still cries
+  Count("1/2", 0);
+  Win(1);
+  Show("tears", 2);
+  Begin(2);  // won as it should be
+  Count("1/2", 0);
+  Win(1);
+  Begin(3);  // lost, then a late tap still counts to the end; the first count is no outcome's
+  Lose(0);
+  Count("1/2", 1);
+  Count("2/2", 2);
+  Begin(4);  // won, with the cheer shown again after the report
+  Count("1/2", 0);
+  Win(1);
+  _stage->Find("cheer")->Hide();
+  Show("cheer", 2);
+  EXPECT_THAT(
+      _pictures.Judge(),
+      ElementsAre(AllOf(Field(&OutcomePictures::Amiss::tag, 1),
+                        Field(&OutcomePictures::Amiss::what,
+                              HasSubstr("after its success, Stage1/tears shows"))),
+                  AllOf(Field(&OutcomePictures::Amiss::tag, 3),
+                        Field(&OutcomePictures::Amiss::what,
+                              HasSubstr("after its mistake, Stage1/counter reads \"2/2\"")))));
+}
+
+TEST_F(OutcomePicturesTest, TellsNothingOfAStageThatOnlyEverPlaysOneOutcome) {
+  for (int tag = 0; tag < 2; ++tag) {
+    Begin(tag);
+    Win(0);
+    Show("tears", 1);  // as every success does: part of its picture
+  }
+  EXPECT_THAT(_pictures.Judge(), testing::IsEmpty());
+}
+
+TEST(DecidingLineTest, IsTheLastGestureAtOrBeforeTheReport) {
+  const std::vector<std::string> lines{"press cloud", "move 1,1 0.3", "release", "wait 2",
+                                       "expect complete"};
+  EXPECT_EQ(DecidingLine(lines, 4), 2U);
+  EXPECT_EQ(DecidingLine(lines, 1), 1U);
+  EXPECT_EQ(DecidingLine(lines, 9), 2U);
+  EXPECT_EQ(DecidingLine({"wait 1"}, 0), 0U);
+}
+
+}  // namespace
+}  // namespace pondero::play
