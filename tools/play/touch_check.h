@@ -9,8 +9,9 @@
 namespace pondero::play {
 
 // What a stage lets be touched whose touch area, as the stage is loaded, leaves out a good part of
-// what it draws, or reaches well past it, each with its path from the stage's parent. A touch area
-// that draws nothing of its own, such as a place to drop things on, is not compared.
+// what it draws, or reaches well past it, each with its path from the stage's parent. An area that
+// draws nothing of its own, such as a place to drop things on, is compared with the thing that it
+// stands for, by its name or as its part, and named when it misses it.
 struct TouchAmiss {
   std::string path, fault;
 };
