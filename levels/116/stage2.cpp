@@ -214,6 +214,10 @@ class Level116Stage2 : public Stage {
     // Its flag, and the count on it, stood on a tower that is gone.
     for (const auto* part : {"flag", "count"})
       if (const auto found = castle->Find(part)) found->Hide();
+    // With their castle gone, the red soldiers still on the road lay down their spears and go.
+    if (success)
+      for (int i = 0; i < redSoldierContainer->ChildCount(); ++i)
+        redSoldierContainer->Child(i)->Hide();
     if (success)
       Complete(1);
     else
