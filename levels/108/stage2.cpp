@@ -91,8 +91,10 @@ class Level108Stage2 : public Stage {
     Move(arrow, arrowTarget->Position(), 1).OnComplete([this] {
       // A mummy may have got to Rolf while the arrow flew; that has decided the stage.
       if (!IsPlaying()) return;
-      if (killedMummyAmount >= 3)
+      if (killedMummyAmount >= 3) {
+        rolfAnimator->PlayAnimation("RolfSaved");
         Complete(0.01f);
+      }
       else
         Mistake(0, 0);
     });
