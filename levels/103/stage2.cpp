@@ -100,7 +100,8 @@ class Level103Stage2 : public Stage {
     // The barrel rolls on, and can no longer reach her, nor she be tapped.
     _womanToucher->GetObject()->GetInChildren<Collider>()->SetEnabled(false);
     Play(manFallSFX);
-    co_await LocalJump(_manTransform, _manInitialLocalPosition + Vec3{-1, -0.5f, 0}, 0.5f, 1, 1);
+    // Knocked back down the slope, he sits dazed at its foot.
+    co_await LocalJump(_manTransform, _manInitialLocalPosition + Vec3{0.1f, 0, 0}, 0.5f, 1, 1);
     Complete(_womanAnimatorController->PlayAnimationAndGetLength(WOMAN_JUMP_ANIM_STATE));
   }
 
