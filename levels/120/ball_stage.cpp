@@ -196,11 +196,20 @@ Routine Level120BallStage::SuccessCheck() {
 
 void Level120BallStage::TakeOff(const Ref<Dragger>& loose, const Ref<Object>& worn, Vec3 start,
                                 bool& paintable) {
+  const bool wasWorn = worn->IsActiveSelf();
   worn->Hide();
   loose->Show();
   loose->Deactivate();
-  Move(loose, start, 0.2f).OnComplete([loose] { loose->Activate(); });
   paintable = true;
+  if (!wasWorn) {
+    Move(loose, start, 0.2f).OnComplete([loose] { loose->Activate(); });
+    return;
+  }
+  // The claw pulls it off the ball and drops it back in its place on the table.
+  Sequence()
+      .Append(Move(loose, clawTip->Position(), 0.15f))
+      .Append(Move(loose, start, 0.15f))
+      .Call([loose] { loose->Activate(); });
 }
 
 void Level120BallStage::ResetAttachments() {

@@ -22,6 +22,8 @@ class Level120BallStage : public Stage {
   Color blue, red, green, purple, gray, black, brown, darkRed;
   Ref<TriggerEmitter> ballTE;
   Ref<Toucher> resetToucher;
+  // The tip of the button's claw, over the ball: what it takes off is lifted there first.
+  Ref<Object> clawTip;
   bool ballTopPaintable = true, ballBottomPaintable = true, ballMidPaintable = true;
   // The targets of the top, the middle and the bottom, in that order.
   List<std::string> targetColors;
@@ -29,7 +31,7 @@ class Level120BallStage : public Stage {
   bool unmixableIsMistake = false;
   FIELDS(Stage, paintingSFX, accessorySFX, resetSFX, ballTop, ballBottom, ballMid, ballBandana,
          ballBowl, ballBelt, bandanaDragger, bowlDragger, beltDragger, ballDragger, blue, red,
-         green, purple, gray, black, brown, darkRed, ballTE, resetToucher, ballTopPaintable,
+         green, purple, gray, black, brown, darkRed, ballTE, resetToucher, clawTip, ballTopPaintable,
          ballBottomPaintable, ballMidPaintable, targetColors, gameFinished, unmixableIsMistake)
 
   std::map<std::string, List<std::string>> mistakeColors;
