@@ -94,8 +94,7 @@ class Level108Stage2 : public Stage {
       if (killedMummyAmount >= 3) {
         rolfAnimator->PlayAnimation("RolfSaved");
         Complete(0.01f);
-      }
-      else
+      } else
         Mistake(0, 0);
     });
   }

@@ -31,8 +31,9 @@ class Level120BallStage : public Stage {
   bool unmixableIsMistake = false;
   FIELDS(Stage, paintingSFX, accessorySFX, resetSFX, ballTop, ballBottom, ballMid, ballBandana,
          ballBowl, ballBelt, bandanaDragger, bowlDragger, beltDragger, ballDragger, blue, red,
-         green, purple, gray, black, brown, darkRed, ballTE, resetToucher, clawTip, ballTopPaintable,
-         ballBottomPaintable, ballMidPaintable, targetColors, gameFinished, unmixableIsMistake)
+         green, purple, gray, black, brown, darkRed, ballTE, resetToucher, clawTip,
+         ballTopPaintable, ballBottomPaintable, ballMidPaintable, targetColors, gameFinished,
+         unmixableIsMistake)
 
   std::map<std::string, List<std::string>> mistakeColors;
   Vec3 ballStartRef, bandanaStartPosRef, bowlStartPosRef, beltStartPosRef;
