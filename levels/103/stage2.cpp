@@ -101,7 +101,7 @@ class Level103Stage2 : public Stage {
     _womanToucher->GetObject()->GetInChildren<Collider>()->SetEnabled(false);
     Play(manFallSFX);
     // Knocked back down the slope, he sits dazed at its foot.
-    co_await LocalJump(_manTransform, _manInitialLocalPosition + Vec3{0.1f, 0, 0}, 0.5f, 1, 1);
+    co_await LocalJump(_manTransform, _manInitialLocalPosition + Vec3{0.3f, 0, 0}, 0.5f, 1, 1);
     Complete(_womanAnimatorController->PlayAnimationAndGetLength(WOMAN_JUMP_ANIM_STATE));
   }
 
