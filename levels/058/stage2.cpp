@@ -4,7 +4,8 @@ namespace pondero {
 
 // Brock may lift the barbell only once he is warm, and Hazel's fur coat warms him in three seconds.
 class Level58Stage2 : public Stage {
-  static constexpr auto BROCK_IDLE_ANIM_STATE = "BrockIdle";
+  // He starts out frozen, blue and shivering.
+  static constexpr auto BROCK_IDLE_ANIM_STATE = "BrockCold";
   static constexpr auto BROCK_WARMUP_ANIM_STATE = "BrockWarmup";
   static constexpr auto BROCK_HOT_ANIM_STATE = "BrockHot";
   static constexpr auto BROCK_HOLDING_ANIM_STATE = "BrockHolding";
