@@ -70,4 +70,27 @@ void PropertyNode::Show(Moment moment) {
 
 void PropertyNode::Undo() { _property.set(_from); }
 
+bool PropertyNode::EndsOfPlace(const Ref<Object>& object, double since,
+                               std::vector<PlaceEnd>& ends) const {
+  if (_property.place == TweenProperty::Place::None || TargetObject() != object || !IsAlive() ||
+      IsComplete())
+    return true;
+  if (timing.loops == kForever) return false;
+  // A relative one adds what it has still to go to whatever else has moved the place meanwhile.
+  const bool isOffset = _relative && !_endsFixed;
+  Channels from = _from, to = _to, gone;
+  if (!HasStarted() && !_endsFixed) {
+    from = isOffset ? Channels() : _property.get();
+    to = _end;
+  } else if (isOffset) {
+    gone = _written - _drift;
+  }
+  Channels value = ValueAt(from, to, 1);
+  if (timing.loopType == LoopType::Yoyo && timing.loops % 2 == 0) value = from;
+  if (timing.loopType == LoopType::Incremental)
+    value = value + (to - from) * static_cast<float>(timing.loops - 1);
+  ends.push_back({Length() - since, _property.place, _property.axis, value - gone, isOffset});
+  return true;
+}
+
 }  // namespace engine

@@ -22,6 +22,9 @@ class PropertyNode : public TweenNode {
     return Blend(from, to, progress);
   }
 
+  bool EndsOfPlace(const Ref<Object>& object, double since,
+                   std::vector<PlaceEnd>& ends) const override;
+
  private:
   float LoopLength() const override { return _duration; }
   void Begin() override;

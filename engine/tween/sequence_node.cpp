@@ -51,6 +51,19 @@ bool SequenceNode::PlaysOn(const Ref<Object>& object) const {
          });
 }
 
+bool SequenceNode::EndsOfPlace(const Ref<Object>& object, double since,
+                               std::vector<PlaceEnd>& ends) const {
+  if (!IsAlive() || IsComplete()) return true;
+  std::vector<PlaceEnd> own;
+  for (const Step& step : _steps) {
+    if (!step.tween || step.tween->IsComplete()) continue;
+    if (!step.tween->EndsOfPlace(object, since - timing.delay - step.time, own)) return false;
+  }
+  if (timing.loops == kForever && !own.empty()) return false;
+  ends.insert(ends.end(), own.begin(), own.end());
+  return true;
+}
+
 bool SequenceNode::CallsBack() const {
   return TweenNode::CallsBack() || std::ranges::any_of(_steps, [](const Step& step) {
            return step.tween ? step.tween->CallsBack() : !step.called;

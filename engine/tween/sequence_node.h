@@ -20,6 +20,8 @@ class SequenceNode final : public TweenNode {
 
   bool PlaysOn(const Ref<Object>& object) const override;
   bool CallsBack() const override;
+  bool EndsOfPlace(const Ref<Object>& object, double since,
+                   std::vector<PlaceEnd>& ends) const override;
   void Release() override;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/async/task.h"
@@ -111,6 +112,10 @@ bool IsTweening(Ref<Object> target);
 // with a step on the target whole: when the target comes to rest, as far as its tweens go. An
 // endless one counts for nothing.
 float TweenTimeLeft(Ref<Object> target);
+// Where the tweens that move `target`'s place, in the world or in its parent, whole or along an
+// axis, leave it once they end, in the world; each end in turn, as they come. One that moves it for
+// ever, as a sway does, leaves it where it has it now. Nothing if none of them ends.
+std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target);
 
 // Kills those of `owner`'s that have a callback to come and were set going by other code than what
 // runs now: in an earlier frame, and not by the running routine or one that it started. A stage

@@ -123,6 +123,10 @@ bool TweenNode::CallsBack() const {
   return (all.onStart && !_started) || all.onLoop || all.onComplete;
 }
 
+bool TweenNode::EndsOfPlace(const Ref<Object>&, double, std::vector<PlaceEnd>&) const {
+  return true;
+}
+
 const std::string& TweenNode::Id() const {
   static const std::string kNone;
   return _rare ? _rare->id : kNone;

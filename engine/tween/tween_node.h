@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/async/task_source.h"
 #include "engine/tween/curve.h"
+#include "engine/tween/property.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -39,6 +41,20 @@ class TweenNode {
   virtual bool PlaysOn(const Ref<Object>& object) const { return object && _object == object; }
   // Whether a callback of it, or of a step of it, is still to come, but for those of every update.
   virtual bool CallsBack() const;
+
+  // Where it is to leave the place of its object, in seconds from now, for PlaceAtTweensEnd.
+  struct PlaceEnd {
+    double in = 0;
+    TweenProperty::Place place = TweenProperty::Place::None;
+    int axis = -1;
+    Channels value;
+    bool isOffset = false;  // added to the place as the end comes, rather than put there
+  };
+  // Adds the ends of what of it moves `object`'s place and is still to come, for a tween that began
+  // `since` seconds ago, or its delay's start is that far away if it is negative. False if it moves
+  // the place for ever, with no end.
+  virtual bool EndsOfPlace(const Ref<Object>& object, double since,
+                           std::vector<PlaceEnd>& ends) const;
 
   bool IsOwnedBy(const Owner& owner) const { return _owner == &owner; }
   bool IsAlive() const { return !_killed && _owner && (!_hasTarget || _target); }

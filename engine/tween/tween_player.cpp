@@ -1,5 +1,6 @@
 // The list of running tweens: advances them, finds them and buries them.
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -45,6 +46,8 @@ std::vector<Tween> Find(Predicate matches) {
     if (!node->nested && matches(*node)) found.emplace_back(node);
   return found;
 }
+
+float& AxisOf(Vec3& point, int axis) { return axis == 0 ? point.x : axis == 1 ? point.y : point.z; }
 
 std::vector<Tween> TweensOn(const Ref<Object>& target) {
   return Find([&](const TweenNode& node) { return target && node.TargetObject() == target; });
@@ -127,6 +130,38 @@ float TweenTimeLeft(Ref<Object> target) {
       left = std::max(left, duration - tween.Elapsed());
   }
   return left;
+}
+
+std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target) {
+  if (!target) return {};
+  std::vector<TweenNode::PlaceEnd> ends;
+  for (const auto& node : Global<Running>().nodes) {
+    if (node->nested || !node->IsAlive() || node->IsComplete() || node->paused ||
+        !node->PlaysOn(target))
+      continue;
+    std::vector<TweenNode::PlaceEnd> found;
+    if (node->EndsOfPlace(target, node->Elapsed(), found))
+      ends.insert(ends.end(), found.begin(), found.end());
+  }
+  if (ends.empty()) return {};
+  std::ranges::stable_sort(ends, {}, &TweenNode::PlaceEnd::in);
+  const Ref<Object> parent = target->Parent();
+  const auto toWorld = [&](Vec3 point) { return parent ? parent->ToWorld(point) : point; };
+  const auto toLocal = [&](Vec3 point) { return parent ? parent->ToLocal(point) : point; };
+  Vec3 local = target->LocalPosition();
+  for (const TweenNode::PlaceEnd& end : ends) {
+    const bool inWorld = end.place == TweenProperty::Place::World;
+    const Vec3 place = inWorld ? toWorld(local) : local;
+    Vec3 value = place;
+    if (end.axis < 0) {
+      value = end.isOffset ? place + Vec3(end.value) : Vec3(end.value);
+    } else {
+      float& along = AxisOf(value, end.axis);
+      along = end.isOffset ? along + end.value.x : end.value.x;
+    }
+    local = inWorld ? toLocal(value) : value;
+  }
+  return toWorld(local);
 }
 
 }  // namespace engine

@@ -7,26 +7,36 @@
 namespace engine {
 namespace {
 
-// One of the poses of an object, as its getter and setter.
-template <auto Get, void (SceneItem::*Set)(Vec3)>
+int AxisIndex(float Vec3::* axis) { return axis == &Vec3::x ? 0 : axis == &Vec3::y ? 1 : 2; }
+
+// One of the poses of an object, as its getter and setter, and whether it is the object's place.
+template <auto Get, void (SceneItem::*Set)(Vec3),
+          TweenProperty::Place Place = TweenProperty::Place::None>
 struct Pose {
   static TweenProperty Of(const Ref<Object>& object) {
-    return PropertyOf<Vec3>([object] { return (*object.*Get)(); },
-                            [object](Vec3 value) { (*object.*Set)(value); });
+    TweenProperty property = PropertyOf<Vec3>([object] { return (*object.*Get)(); },
+                                              [object](Vec3 value) { (*object.*Set)(value); });
+    property.place = Place;
+    return property;
   }
 
   static TweenProperty Of(const Ref<Object>& object, float Vec3::* axis) {
-    return PropertyOf<float>([object, axis] { return (*object.*Get)().*axis; },
-                             [object, axis](float value) {
-                               Vec3 whole = (*object.*Get)();
-                               whole.*axis = value;
-                               (*object.*Set)(whole);
-                             });
+    TweenProperty property = PropertyOf<float>([object, axis] { return (*object.*Get)().*axis; },
+                                               [object, axis](float value) {
+                                                 Vec3 whole = (*object.*Get)();
+                                                 whole.*axis = value;
+                                                 (*object.*Set)(whole);
+                                               });
+    property.place = Place;
+    property.axis = AxisIndex(axis);
+    return property;
   }
 };
 
-using WorldPosition = Pose<&SceneItem::Position, &SceneItem::SetPosition>;
-using LocalPosition = Pose<&SceneItem::LocalPosition, &SceneItem::SetLocalPosition>;
+using WorldPosition =
+    Pose<&SceneItem::Position, &SceneItem::SetPosition, TweenProperty::Place::World>;
+using LocalPosition =
+    Pose<&SceneItem::LocalPosition, &SceneItem::SetLocalPosition, TweenProperty::Place::Local>;
 using WorldAngles = Pose<&SceneItem::Angles, &SceneItem::SetAngles>;
 using LocalAngles = Pose<&SceneItem::LocalAngles, &SceneItem::SetLocalAngles>;
 using LocalScale = Pose<&SceneItem::Scale, &SceneItem::SetScale>;

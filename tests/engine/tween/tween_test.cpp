@@ -225,6 +225,40 @@ TEST_F(TweenTest, TellsHowLongATargetHasStillToMove) {
   EXPECT_EQ(TweenTimeLeft(Object::Create("still")), 0);
 }
 
+// Where it comes to rest: each end of what moves its place in the order they come, whole or along
+// an axis, in the world or in its parent; a relative one carries along what else moved it, and one
+// still to come starts from where the one before leaves it. What sways for ever never settles.
+TEST_F(TweenTest, TellsWhereATargetsTweensLeaveIt) {
+  const auto endsAt = [&](Vec2 point) {
+    const std::optional<Vec3> end = PlaceAtTweensEnd(ball);
+    return end && Distance(*end, point) < 1e-3f;
+  };
+  EXPECT_EQ(PlaceAtTweensEnd(ball), std::nullopt);
+  LocalMoveBy(ball, {0.25f, 0}, 0.1f).SetLoops(kForever, LoopType::Yoyo);
+  Rotate(ball, 90, 1);
+  MoveY(ball, 5, 9).Pause();
+  EXPECT_EQ(PlaceAtTweensEnd(ball), std::nullopt);
+  KillTweens(ball);
+
+  const Ref<Object> shelf = Object::Create("shelf");
+  shelf->SetPosition({10, 0});
+  ball->SetParent(shelf);
+  ball->SetLocalPosition({});
+  MoveX(ball, 13, 1);
+  LocalMoveBy(ball, {0, 2}, 2);
+  Advance(0.5);
+  ball->SetPosition(ball->Position() + Vec3{0, 1});  // as a hand moves it
+  EXPECT_TRUE(endsAt({13, 3}));
+  Sequence()
+      .Append(MoveX(ball, 12, 2))
+      .Append(LocalMoveBy(ball, {0, -1}, 0.5f).SetLoops(3, LoopType::Incremental));
+  EXPECT_TRUE(endsAt({12, 0}));
+  LocalMoveX(ball, 4, 0.5f).SetLoops(2, LoopType::Yoyo);  // there and back, long before the rest
+  EXPECT_TRUE(endsAt({12, 0}));
+  Advance(4);
+  EXPECT_THAT(ball, At(12, 0));
+}
+
 TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {
   const auto held = std::make_shared<Tween>();  // a cycle, which the leak check watches
   *held = Sequence().Call([held] { held->Kill(); }).Call(Note("killed"));
