@@ -74,8 +74,6 @@ class Level117Stage1 : public Stage {
   Routine LeafFallCoroutine() {
     _bagToucher->Deactivate();
     _bagToucher->Get<Collider>()->SetEnabled(false);
-    // It can be picked up only once it has landed, so that where it lands is its home.
-    _leafDragger->Deactivate();
     _leafDragger->Show();
     _leafSpriteRenderer->SetEnabled(true);
     _leafSpriteRenderer->color = Color::White().WithAlpha(0);
@@ -87,7 +85,6 @@ class Level117Stage1 : public Stage {
     co_await LocalMoveBy(_leafDragger, Vec3{0, -1, 0}, 0.5f);
     sway.Kill();
     _leafDragger->UpdateAutoResetPosition();
-    _leafDragger->Activate();
   }
 
   void OnAnyPotionInfoSnapped(int potion, const Ref<TriggerEmitter>& target) {

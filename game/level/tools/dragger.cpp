@@ -6,6 +6,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tween/tweening.h"
 #include "game/level/stage/card.h"
 #include "game/level/tools/desktop_input.h"
 
@@ -43,6 +44,10 @@ void Dragger::UpdateDragBounds(Ref<Collider> newDragBoundsCollider) {
 }
 
 void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
+  // What the player holds or has let go is not at rest where it stands: taken while its tweens
+  // moved it, its home is where they were to leave it.
+  if (!autoResetPosition && _homeIsTweensEnd && (_isDragging || IsSlidingHome())) return;
+  _homeIsTweensEnd = false;
   _initialPosition =
       autoResetPosition.value_or(autoResetSpace == Space::Local ? LocalPosition() : Position());
 }
@@ -109,7 +114,17 @@ void Dragger::StartDrag(Vec2 pointer) {
   if (useFingerOffset) _grabOffset += fingerOffset;
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
   _isDragging = true;
+  // Taken while something moves it, as it falls into place, it comes to rest where that ends;
+  // unless the stage stops what moved it as it is taken.
+  const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
   onDragStarted();
+  _homeIsTweensEnd = false;
+  if (end && _isDragging && PlaceAtTweensEnd(GetObject())) {
+    const Ref<Object> parent = Parent();
+    const bool local = autoResetSpace == Space::Local && parent;
+    _initialPosition = local ? parent->ToLocal(*end) : *end;
+    _homeIsTweensEnd = true;
+  }
   if (playPickUpSound) Audio::Play("SFX_Drag_Object");
 }
 
@@ -119,9 +134,10 @@ void Dragger::DragTo(Vec2 pointer) {
 
   Vec2 target = OnFreeAxes(HeldWithinCard(pointer)) + _grabOffset.XY();
   if (useRigidbody2D) {
-    Get<Rigidbody>()->MovePosition(target);
+    Get<Rigidbody>()->MovePosition(target + BodyOnCard(target));
   } else {
     if (isBoundDrag && dragBoundsCollider) target = _dragBounds.ClosestPoint(target);
+    target += BodyOnCard(target);
     const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
     const Vec2 next = MoveTowards(Position(), target, reach);
     SetPosition(Vec3(next).WithZ(_grabOffset.z));
@@ -134,6 +150,19 @@ Vec2 Dragger::HeldWithinCard(Vec2 pointer) const {
   if (!staysOnCard) return pointer;
   const Vec2 lift = useFingerOffset ? fingerOffset.XY() : Vec2();
   return StageCard::Hold(*this, pointer + lift) - lift;
+}
+
+Vec2 Dragger::BodyOnCard(Vec2 target) {
+  if (!staysOnCard) return {};
+  std::optional<Box> body;
+  for (const Ref<Collider>& collider : GetAll<Collider>()) {
+    if (!collider->IsEnabled() || collider == dragBoundsCollider) continue;
+    const Box box = collider->Bounds();
+    body = body ? body->Including(box) : box;
+  }
+  if (!body) return {};
+  const Vec2 move = target - Position().XY();
+  return OnFreeAxes(StageCard::BodyShift(*this, {body->min + move, body->max + move}));
 }
 
 Vec2 Dragger::OnFreeAxes(Vec2 pointer) const {

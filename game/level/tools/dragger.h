@@ -7,8 +7,8 @@
 namespace pondero {
 
 // Lets the player move its object, which by default slides home when it is let go, touching nothing
-// on the way (TriggerEmitter::hearsWayHome). The spot by which it is dragged stays on the card
-// (StageCard::Hold) unless the stage says otherwise.
+// on the way (TriggerEmitter::hearsWayHome). The spot by which it is dragged, and most of its touch
+// area, stay on the card (StageCard::Hold, StageCard::BodyShift) unless the stage says otherwise.
 class Dragger : public PointerTool {
  public:
   enum class Space { World, Local };
@@ -26,7 +26,7 @@ class Dragger : public PointerTool {
   bool playResetSlideSound = true;
   bool useRigidbody2D = false;  // moves as a dynamic body, so that solid colliders stop it
   // False for a thing that the stage's rules have the player pull off the card, such as a page
-  // torn away; else the spot by which it is dragged stays on the card.
+  // torn away; else the spot by which it is dragged, and most of its touch area, stay on the card.
   bool staysOnCard = true;
   FIELDS(ColliderTool, autoResetPositionOnRelease, autoResetSpace, autoResetDuration, isHorizontal,
          isVertical, isBoundDrag, dragBoundsCollider, useFingerOffset, fingerOffset,
@@ -45,7 +45,8 @@ class Dragger : public PointerTool {
 
   // Reads the bounds again, from the given collider or else the present one.
   void UpdateDragBounds(Ref<Collider> newDragBoundsCollider = {});
-  // Home is now the given position, or else where the object stands.
+  // Home is now the given position, or else where the object stands; but a thing taken while its
+  // tweens moved it keeps their end as its home until it is at rest again.
   void UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition = {});
   void ResetPosition(bool useAnimation = true, bool callPositionResetCallback = true);
   void CancelResetPositionAnimation(bool callPositionResetCallback = false);
@@ -68,9 +69,12 @@ class Dragger : public PointerTool {
   Vec2 OnFreeAxes(Vec2 pointer) const;
   // Where the pointer may hold the thing: within the card.
   Vec2 HeldWithinCard(Vec2 pointer) const;
+  // How far to move a target so that the touch area stays on the card, as StageCard::BodyShift.
+  Vec2 BodyOnCard(Vec2 target);
   void StopReturn();
 
   bool _isDragging = false;
+  bool _homeIsTweensEnd = false;  // taken from the tweens that moved it as it was taken
   Vec3 _initialPosition;
   Vec3 _grabOffset;
   Box _dragBounds;

@@ -160,16 +160,51 @@ TEST_F(DragTest, WhatSlidesHomeEntersOnlyAnEmitterThatAsks) {
   EXPECT_THAT(Heard(), ElementsAre("net", "home"));
 }
 
+// A thing taken while it falls into place has its home where the fall ends, which the stage asking
+// for its home where it stands, as the fall ends in the hand, does not change; once it is at rest
+// again, the stage's word goes. A stage that stops the fall as the thing is taken keeps its home.
+TEST_F(DragTest, AThingTakenWhileItFallsIntoPlaceHasItsHomeWhereTheFallEnds) {
+  for (const bool stageStopsTheFall : {false, true}) {
+    LoadDragger("/a: {Dragger: }");
+    if (stageStopsTheFall) a->onDragStarted.Subscribe([&] { KillTweens(a->GetObject()); });
+    TweensOf(scene).LocalMoveBy(a->GetObject(), {0, -1}, 0.5f).OnComplete([&] {
+      a->UpdateAutoResetPosition();
+    });
+    Advance(0.1);
+    Press(a->Position());
+    MoveTo({2, 2});
+    Advance(0.5);
+    Release({2, 2});
+    Advance(0.1);
+    if (!stageStopsTheFall) a->UpdateAutoResetPosition();
+    Advance(1);
+    EXPECT_THAT(a, At(0, stageStopsTheFall ? 0 : -1)) << stageStopsTheFall;
+    a->SetPosition({1, 1});
+    a->UpdateAutoResetPosition();
+    EXPECT_EQ(a->InitialPosition(), (Vec3{1, 1})) << stageStopsTheFall;
+    DestroyNow(scene);
+  }
+}
+
 // The spot by which a thing is dragged stays well inside the card, whatever the pointer does, on
-// the axes that the drag moves along; and what follows the finger stays there too.
+// the axes that the drag moves along, and all but a quarter of its touch area each way stays on it
+// (at a corner too); what is wider than the card is held by that spot alone. What follows the
+// finger stays on the card too.
 TEST_F(DragTest, ADragNeverLeavesTheCard) {
   const std::tuple<std::string, Vec2, Vec2> cases[] = {
       {"{autoResetPositionOnRelease: false}, BoxCollider: {size: 1, offset: [0, 0.8]}",
        {0, -4.6f},
        {0, -3.65f}},
-      {"{autoResetPositionOnRelease: false}", {3.5f, 3.5f}, {2.55f, 2.05f}},
-      {"{autoResetPositionOnRelease: false, isVertical: false}", {-3.5f, -4.6f}, {-2.55f, 0}},
-      {"{autoResetPositionOnRelease: false, useRigidbody2D: true}", {0, -4.6f}, {0, -3.65f}}};
+      {"{autoResetPositionOnRelease: false}, BoxCollider: {size: 2}", {3.5f, 3.5f}, {2.2f, 2.05f}},
+      {"{autoResetPositionOnRelease: false}, BoxCollider: {size: [8, 1]}",
+       {3.5f, 0.4f},
+       {2.55f, 0}},
+      {"{autoResetPositionOnRelease: false, isVertical: false}, BoxCollider: {size: 1}",
+       {-3.5f, -4.6f},
+       {-2.45f, 0}},
+      {"{autoResetPositionOnRelease: false, useRigidbody2D: true}, BoxCollider: {size: 1}",
+       {0, -4.6f},
+       {0, -3.15f}}};
   for (const auto& [settings, to, rest] : cases) {
     LoadDragger("CardStage: \n/a: {Dragger: " + settings + "}");
     Drag({0, 0.4f}, to);
