@@ -83,9 +83,10 @@ class Level119Stage2 : public Stage {
     On(agentArmTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() == robot) Disarm();
     });
-    // Knocked down, the agent falls through the robot again: once is the mistake.
+    // Knocked down, the agent falls through the robot again, after the mistake has ended the
+    // attempt and with it what the attempt listens to.
     On(agentTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (IsPlaying() && other->GetObject() == robot) KnockDown();
+      if (other->GetObject() == robot) KnockDown();
     });
   }
 
