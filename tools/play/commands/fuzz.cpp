@@ -162,7 +162,9 @@ class StageFuzzer : public Owner {
     if (_player.GetHand().IsDown()) _player.GetHand().Release();
     if (!IsIn(LevelID(_levelNo), _stageNo)) {
       Run({LevelLine()});
-    } else if (_isDisturbed) {
+    } else if (_isDisturbed && IsStagePlayable()) {
+      // As the player begins again. Out of tokens, the stage is not begun again but the level lost,
+      // and a stage begun under its fail flow would cost tokens that are no longer there.
       const Task<> restart = FindComponent<LevelController>()->RestartCurrentStageAsync();
       if (!_player.WaitUntil([&] { return restart.IsDone(); }, kReadySeconds))
         throw Failure("the stage does not restart: " + DescribeSituation());
