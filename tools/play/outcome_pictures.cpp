@@ -8,6 +8,11 @@
 #include "engine/text/world_text.h"
 
 namespace pondero::play {
+namespace {
+
+constexpr std::string_view kPlays = " plays ";
+
+}  // namespace
 
 StageMarks::StageMarks(const Ref<Object>& stage)
     : _stage(stage), _prefix(stage->Parent() ? stage->Parent()->Path().size() + 1 : 0) {
@@ -31,7 +36,7 @@ void StageMarks::Visit(const Ref<Object>& object, std::vector<std::string>& mark
   if (const Ref<Animator> animator = object->Get<Animator>();
       animator && animator->state != seen.state) {
     seen.state = animator->state;
-    if (!seen.state.empty()) mark("plays " + seen.state);
+    if (!seen.state.empty()) mark(fmt::format("{}{}", kPlays.substr(1), seen.state));
   }
   if (const Ref<WorldText> text = object->Get<WorldText>(); text && text->Text() != seen.text) {
     seen.text = text->Text();
@@ -89,17 +94,25 @@ std::vector<OutcomePictures::Amiss> OutcomePictures::Judge() const {
   for (const Attempt& attempt : _attempts) {
     for (const std::string& mark : attempt.after) {
       if (open.contains(mark) || named.contains(mark)) continue;
+      // The other outcome's picture is what leads up to its report. A character's state is an
+      // outcome's own animation where it leads up to its report too, even if every attempt of the
+      // other outcome plays it after its own; a thing shown or a text may be what the deciding
+      // gesture sets off for either outcome, before one's report and after the other's, and is
+      // this outcome's own wherever it shows it.
+      const bool isState = mark.find(kPlays) != std::string::npos;
       bool isOwn = false, isOther = false;
       for (const Attempt& other : _attempts) {
         if (&other == &attempt || !other.isComplete) continue;
-        if (!Holds(other.runUp, mark) && !Holds(other.after, mark)) continue;
-        (*other.isComplete == *attempt.isComplete ? isOwn : isOther) = true;
+        const bool isSame = *other.isComplete == *attempt.isComplete;
+        if (Holds(other.runUp, mark)) (isSame ? isOwn : isOther) = true;
+        if (isSame && !isState && Holds(other.after, mark)) isOwn = true;
       }
       if (!isOther || isOwn) continue;
       named.insert(mark);
       found.push_back(
           {attempt.tag,
-           fmt::format("the other outcome's picture: after its {}, {}, as only a {} shows it",
+           fmt::format("the other outcome's picture: after its {}, {}, as a {} "
+                       "shows it on its way to its report",
                        Outcome(*attempt.isComplete), mark, Outcome(!*attempt.isComplete))});
     }
   }

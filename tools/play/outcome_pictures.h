@@ -37,9 +37,10 @@ class StageMarks {
 
 // The attempts at a stage and what each showed: before its deciding gesture, from that gesture
 // to its report, and after the report until the stage takes the player's input again. What an
-// attempt showed after its report belongs to the other outcome's picture when only attempts of the
-// other outcome showed it, and no attempt before its deciding gesture: the stage's own attempts
-// tell the won picture from the lost, with no list of either.
+// attempt showed after its report belongs to the other outcome's picture when attempts of the
+// other outcome showed it on their way to their reports, none of its own outcome did (a thing or
+// a text also counts as its own after their reports), and no attempt before its deciding gesture.
+// The stage's own attempts tell the won picture from the lost, with no list of either.
 class OutcomePictures {
  public:
   // A new attempt, tagged for the finding, with what the stage shows as it begins.

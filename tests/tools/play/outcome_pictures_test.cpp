@@ -1,5 +1,6 @@
 #include "tools/play/outcome_pictures.h"
 
+#include "engine/animation/animator.h"
 #include "engine/text/world_text.h"
 #include "tests/support/engine_test.h"
 
@@ -20,6 +21,7 @@ class OutcomePicturesTest : public EngineTest {
   /counter: {WorldText: {text: "0/2"}}
   /cheer: {use: *ball, active: false}
   /tears: {use: *ball, active: false}
+  /kid: {Animator: {character: {image: content/art/shapes#circle, size: 0.5}}}
 )")
                            ->Find("Stage1");
   Ref<WorldText> _counter = _stage->Find("counter")->Get<WorldText>();
@@ -29,6 +31,7 @@ class OutcomePicturesTest : public EngineTest {
   // The stage as it begins again, and a new attempt at it.
   void Begin(int tag) {
     _counter->SetText("0/2");
+    _stage->Find("kid")->Get<Animator>()->state.clear();
     _stage->Find("cheer")->Hide();
     _stage->Find("tears")->Hide();
     _marks.emplace(_stage);
@@ -54,7 +57,7 @@ class OutcomePicturesTest : public EngineTest {
   }
 };
 
-TEST_F(OutcomePicturesTest, NamesWhatAnAttemptShowsAfterItsReportThatOnlyTheOtherOutcomeShows) {
+TEST_F(OutcomePicturesTest, NamesWhatAnAttemptShowsAfterItsReportThatLeadsUpToTheOtherOutcome) {
   Begin(0);  // a tap, then a tap elsewhere
   Count("1/2", 0);
   Lose(1);
@@ -84,13 +87,28 @@ TEST_F(OutcomePicturesTest, NamesWhatAnAttemptShowsAfterItsReportThatOnlyTheOthe
                               HasSubstr("after its mistake, Stage1/counter reads \"2/2\"")))));
 }
 
-TEST_F(OutcomePicturesTest, TellsNothingOfAStageThatOnlyEverPlaysOneOutcome) {
-  for (int tag = 0; tag < 2; ++tag) {
+TEST_F(OutcomePicturesTest, NamesAStateThatEverySuccessPlaysAfterItsReportButNotAThing) {
+  const auto cry = [&](size_t line) {
+    _stage->Find("kid")->Get<Animator>()->state = "KidCries";
+    Look(line);
+  };
+  Begin(0);
+  cry(0);
+  Lose(0);
+  Count("done", 1);
+  for (int tag = 1; tag < 3; ++tag) {
     Begin(tag);
     Win(0);
-    Show("tears", 1);  // as every success does: part of its picture
+    // The tears fall for both, before a mistake and after a success, as a branch that the last
+    // gesture pushes out does; the kid cries only on the way to a mistake.
+    Show("tears", 1);
+    cry(1);
+    Count("done", 1);
   }
-  EXPECT_THAT(_pictures.Judge(), testing::IsEmpty());
+  EXPECT_THAT(_pictures.Judge(),
+              ElementsAre(AllOf(Field(&OutcomePictures::Amiss::tag, 1),
+                                Field(&OutcomePictures::Amiss::what,
+                                      HasSubstr("after its success, Stage1/kid plays KidCries")))));
 }
 
 TEST(DecidingLineTest, IsTheLastGestureAtOrBeforeTheReport) {
