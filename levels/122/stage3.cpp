@@ -15,18 +15,19 @@ class Level122Stage3 : public Stage {
   static constexpr float kSafeDistance = 1;
   static constexpr const char* MAN_IDLE_3_ANIM_STATE = "ManIdle3";
   static constexpr const char* MAN_GETS_HIT_ANIM_STATE = "ManGetsHit";
+  static constexpr const char* MAN_SAFE_ANIM_STATE = "ManSafe";
 
   Sound snakeRattleSFX, explosionSFX, struggleSFX;
   Ref<Character> _manAnimatorController;
   Ref<Dragger> _manDragger;
   Ref<Object> _snakeTransform;
   Ref<TriggerEmitter> _manTriggerEmitter, _snakeTriggerEmitter;
-  Ref<Object> _container, _explosionEffectTransform;
+  Ref<Object> _container, _explosionEffectTransform, _scorch;
   Ref<Sprite> _explosionEffectSpriteRenderer;
   List<Ref<Toucher>> bombs;
   FIELDS(Stage, snakeRattleSFX, explosionSFX, struggleSFX, _manAnimatorController, _manDragger,
          _snakeTransform, _manTriggerEmitter, _snakeTriggerEmitter, _container,
-         _explosionEffectTransform, _explosionEffectSpriteRenderer, bombs)
+         _explosionEffectTransform, _scorch, _explosionEffectSpriteRenderer, bombs)
 
   Vec3 _manCurrentVelocity, _snakeCurrentVelocity;
   float _snakeCurrentRotationVelocity = 0;
@@ -118,9 +119,17 @@ class Level122Stage3 : public Stage {
     const bool manHurt =
         !bySnake ||
         (_manAnimatorController->Position() - bomb->Position()).Length() <= kSafeDistance;
-    co_await ExplosionCoroutine(bomb, [this, bySnake, manHurt] {
-      if (bySnake) _snakeTransform->Hide();
-      if (manHurt) HurtMan();
+    co_await ExplosionCoroutine(bomb, [this, bomb, bySnake, manHurt] {
+      if (bySnake) {
+        // What is left of the snake: a burnt patch where the bomb lay, still smoking.
+        _snakeTransform->Hide();
+        _scorch->SetPosition(bomb->Position());
+        _scorch->Show();
+      }
+      if (manHurt)
+        HurtMan();
+      else
+        _manAnimatorController->PlayAnimation(MAN_SAFE_ANIM_STATE);
     });
     if (manHurt)
       Mistake(0, 0.5f);
