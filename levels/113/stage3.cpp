@@ -9,11 +9,11 @@ class Level113Stage3 : public Level113PunchStage {
   Sound maleStruggleSFX, rocketLaunchSFX;
   Ref<Character> _zurur2, _rock;
   Ref<TriggerEmitter> _zururTrigger;
-  Ref<Object> _rope2, _rope1;
+  Ref<Object> _rope2, _rope1, _ropesSlack;
   Ref<Object> _target;
   Ref<Dragger> _zururDragger;
   FIELDS(Level113PunchStage, maleStruggleSFX, rocketLaunchSFX, _zurur2, _rock, _zururTrigger,
-         _rope2, _rope1, _target, _zururDragger)
+         _rope2, _rope1, _ropesSlack, _target, _zururDragger)
 
   void Setup() override {
     Level113PunchStage::Setup();
@@ -51,7 +51,8 @@ class Level113Stage3 : public Level113PunchStage {
     StopCrowdSound();
     Complete(2);
     WaitAndDo(0.5f, [this] {
-      ReplaceWith(_rope2, _rope1);
+      // Let go, they spring back straight: the pull that drew them out is spent.
+      ReplaceWith(_rope2, _ropesSlack);
       Play(rocketLaunchSFX);
       LocalMove(_zurur2, _target->LocalPosition(), 0.5f).OnComplete([this] {
         _crash1->Show();
