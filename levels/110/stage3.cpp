@@ -27,15 +27,15 @@ class Level110Stage3 : public Level110TrapThrowStage {
   Ref<Toucher> _phoneToucher, _lineToucher;
   Ref<Dragger> _phoneDragger;
   Ref<Snapper> _volumeBarSnapper, _mouseTrapSnapper;
-  Ref<Object> _phoneBig, _line;
+  Ref<Object> _phoneBig, _line, _phoneMark, _phoneMarkOn;
   Ref<Object> _mouseTrapContainer;
   List<MouseInfo> _mouseInfos;
   // Tapped, a mouse only squeaks.
   List<Ref<Toucher>> _miceTouchers;
   FIELDS(Level110TrapThrowStage, mouseSqueakSFX, slideWhistleSFX, beepSFX, headphoneMusicLoopSFX,
          bonkSFX, _pippaAnimatorController, _phoneToucher, _lineToucher, _phoneDragger,
-         _volumeBarSnapper, _mouseTrapSnapper, _phoneBig, _line, _mouseTrapContainer, _mouseInfos,
-         _miceTouchers)
+         _volumeBarSnapper, _mouseTrapSnapper, _phoneBig, _line, _phoneMark, _phoneMarkOn,
+         _mouseTrapContainer, _mouseInfos, _miceTouchers)
 
   bool _isBluetoothTurnedOn = false, _isVolumeMaxed = false;
   std::optional<SoundHandle> _headphoneMusicLoopResult;
@@ -72,7 +72,17 @@ class Level110Stage3 : public Level110TrapThrowStage {
     RefuseWhenDroppedInVain(*this, _volumeBarSnapper->GetDragger());
   }
 
-  void OnVolumeBarSnap() { _isVolumeMaxed = true; }
+  void OnVolumeBarSnap() {
+    _isVolumeMaxed = true;
+    ShowPhoneScreen();
+  }
+
+  // The phone's own screen shows what the close-up was set to, once it is all on and loud.
+  void ShowPhoneScreen() {
+    if (!_isBluetoothTurnedOn || !_isVolumeMaxed) return;
+    _phoneMark->Hide();
+    _phoneMarkOn->Show();
+  }
 
   Routine OnPhoneTouch() {
     _phoneToucher->Deactivate();
@@ -89,6 +99,7 @@ class Level110Stage3 : public Level110TrapThrowStage {
     _lineToucher->Deactivate();
     _line->Hide();
     _isBluetoothTurnedOn = true;
+    ShowPhoneScreen();
   }
 
   // Only the phone, carried past with its sound on and loud, and each mouse once.

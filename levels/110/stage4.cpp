@@ -27,6 +27,7 @@ class Level110Stage4 : public Stage {
  private:
   static constexpr auto PIPPA_IDLE_SHOCKED_FLUTE_ANIM_STATE = "PippaIdleShockedFlute";
   static constexpr auto PIPPA_CAT_ATTACK_ANIM_STATE = "PippaCatAttack";
+  static constexpr auto PIPPA_HAPPY_ANIM_STATE = "PippaHappy";
   static constexpr auto PIPPA_MOUSETRAP_ON_HEAD_ANIM_STATE = "PippaMousetrapOnHead";
   static constexpr auto CAT_STAND_ATTACK_ANIM_STATE = "CatStandAttack";
   static constexpr auto MOUSE_GNAWING_ANIM_STATE = "MouseGnawing";
@@ -167,7 +168,9 @@ class Level110Stage4 : public Stage {
     Play(bonkSFX);
     co_await Delay(
         mouse.Mouse1AnimatorController->PlayAnimationAndGetLength(MOUSE_FAIL_ANIM_STATE));
-    if (IsPlaying() && std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) Complete(0);
+    if (!IsPlaying() || !std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) co_return;
+    _pippaAnimatorController->PlayAnimation(PIPPA_HAPPY_ANIM_STATE);
+    Complete(0);
   }
 
   void OnNetSnapped(const Ref<TriggerEmitter>& point) {

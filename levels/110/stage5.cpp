@@ -32,7 +32,7 @@ class Level110Stage5 : public Stage {
   Ref<Toucher> _cabinetToucher, _pippaToucher;
   Ref<Object> _cabinetOpen;
   Ref<Collider> _cabinetCollider2D;
-  Ref<Object> _tray, _trayFoodContainer, _trayFallPoint;
+  Ref<Object> _tray, _trayFoodContainer, _trayFallPoint, _trayWobble;
   Ref<SortingGroup> _mouse1SortingGroup;
   List<FoodInfo> _foodInfos;
   // Tapped, a mouse only squeaks.
@@ -40,7 +40,7 @@ class Level110Stage5 : public Stage {
   FIELDS(Stage, mouseSqueakSFX, cupboardOpenSFX, swishSFX, cartoonPunchSFX, popSFX, cartoonShakeSFX,
          crashDebrisSFX, _pippaAnimatorController, _mouse1AnimatorController,
          _mouse2AnimatorController, _mouse3AnimatorController, _cabinetToucher, _pippaToucher,
-         _cabinetOpen, _cabinetCollider2D, _tray, _trayFoodContainer, _trayFallPoint,
+         _cabinetOpen, _cabinetCollider2D, _tray, _trayFoodContainer, _trayFallPoint, _trayWobble,
          _mouse1SortingGroup, _foodInfos, _miceTouchers)
 
   int _snappedFoodCount = 0;
@@ -102,6 +102,7 @@ class Level110Stage5 : public Stage {
     Play(crashDebrisSFX);
     // The fall point's parent stands at the origin, so its local height is the world's.
     co_await MoveY(_tray, _trayFallPoint->LocalPosition().y, 0.1f);
+    _trayWobble->Hide();
     _mouse1AnimatorController->PlayAnimation(MOUSE_STAND_CRUSH_SPOON_ANIM_STATE);
     _mouse2AnimatorController->PlayAnimation(MOUSE_STAND_CRUSH_ANIM_STATE);
     _mouse3AnimatorController->PlayAnimation(MOUSE_STAND_CRUSH_ANIM_STATE);
