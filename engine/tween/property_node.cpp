@@ -89,7 +89,8 @@ bool PropertyNode::EndsOfPlace(const Ref<Object>& object, double since,
   if (timing.loopType == LoopType::Yoyo && timing.loops % 2 == 0) value = from;
   if (timing.loopType == LoopType::Incremental)
     value = value + (to - from) * static_cast<float>(timing.loops - 1);
-  ends.push_back({Length() - since, _property.place, _property.axis, value - gone, isOffset});
+  ends.push_back(
+      {Length() - since, _property.place, _property.axis, value - gone, isOffset, value - from});
   return true;
 }
 

@@ -114,8 +114,9 @@ bool IsTweening(Ref<Object> target);
 float TweenTimeLeft(Ref<Object> target);
 // Where the tweens that move `target`'s place, in the world or in its parent, whole or along an
 // axis, leave it once they end, in the world; each end in turn, as they come. One that moves it for
-// ever, as a sway does, leaves it where it has it now. Nothing if none of them ends.
-std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target);
+// ever, as a sway does, leaves it where it has it now. Nothing if none of them ends. From `from`,
+// in the world, as though they had moved it from there: a relative one adds its whole way to it.
+std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target, std::optional<Vec3> from = {});
 
 // Kills those of `owner`'s that have a callback to come and were set going by other code than what
 // runs now: in an earlier frame, and not by the running routine or one that it started. A stage

@@ -49,6 +49,7 @@ class TweenNode {
     int axis = -1;
     Channels value;
     bool isOffset = false;  // added to the place as the end comes, rather than put there
+    Channels wholeWay;      // of an offset: from the tween's start, not from now
   };
   // Adds the ends of what of it moves `object`'s place and is still to come, for a tween that began
   // `since` seconds ago, or its delay's start is that far away if it is negative. False if it moves

@@ -132,7 +132,7 @@ float TweenTimeLeft(Ref<Object> target) {
   return left;
 }
 
-std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target) {
+std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target, std::optional<Vec3> from) {
   if (!target) return {};
   std::vector<TweenNode::PlaceEnd> ends;
   for (const auto& node : Global<Running>().nodes) {
@@ -148,8 +148,9 @@ std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target) {
   const Ref<Object> parent = target->Parent();
   const auto toWorld = [&](Vec3 point) { return parent ? parent->ToWorld(point) : point; };
   const auto toLocal = [&](Vec3 point) { return parent ? parent->ToLocal(point) : point; };
-  Vec3 local = target->LocalPosition();
-  for (const TweenNode::PlaceEnd& end : ends) {
+  Vec3 local = from ? toLocal(*from) : target->LocalPosition();
+  for (TweenNode::PlaceEnd end : ends) {
+    if (from && end.isOffset) end.value = end.wholeWay;
     const bool inWorld = end.place == TweenProperty::Place::World;
     const Vec3 place = inWorld ? toWorld(local) : local;
     Vec3 value = place;

@@ -117,20 +117,21 @@ void Dragger::StartDrag(Vec2 pointer) {
   // Taken while something moves it, as it falls into place, it comes to rest where that ends;
   // unless the stage stops what moved it as it is taken.
   const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
+  _takenAt = Position();
   onDragStarted();
   _homeIsTweensEnd = false;
-  if (end && _isDragging && PlaceAtTweensEnd(GetObject())) {
-    const Ref<Object> parent = Parent();
-    const bool local = autoResetSpace == Space::Local && parent;
-    _initialPosition = local ? parent->ToLocal(*end) : *end;
-    _homeIsTweensEnd = true;
-  }
+  if (end && _isDragging && PlaceAtTweensEnd(GetObject())) TakeHomeAt(*end);
   if (playPickUpSound) Audio::Play("SFX_Drag_Object");
 }
 
 void Dragger::DragTo(Vec2 pointer) {
   auto& desktop = Seam<IDesktopInput>();
   if (!_isDragging || !TakesPointer() || (desktop.IsPc() && desktop.IsMenuOpen())) return;
+  // Taken before its animation moved it, as a leaf that has yet to fall, it rests where the
+  // animation would have left it from where it was taken.
+  if (!_homeIsTweensEnd) {
+    if (const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject(), _takenAt)) TakeHomeAt(*end);
+  }
 
   Vec2 target = OnFreeAxes(HeldWithinCard(pointer)) + _grabOffset.XY();
   if (useRigidbody2D) {
@@ -150,6 +151,12 @@ Vec2 Dragger::HeldWithinCard(Vec2 pointer) const {
   if (!staysOnCard) return pointer;
   const Vec2 lift = useFingerOffset ? fingerOffset.XY() : Vec2();
   return StageCard::Hold(*this, pointer + lift) - lift;
+}
+
+void Dragger::TakeHomeAt(Vec3 world) {
+  const Ref<Object> parent = Parent();
+  _initialPosition = autoResetSpace == Space::Local && parent ? parent->ToLocal(world) : world;
+  _homeIsTweensEnd = true;
 }
 
 Vec2 Dragger::BodyOnCard(Vec2 target) {

@@ -71,11 +71,14 @@ class Dragger : public PointerTool {
   Vec2 HeldWithinCard(Vec2 pointer) const;
   // How far to move a target so that the touch area stays on the card, as StageCard::BodyShift.
   Vec2 BodyOnCard(Vec2 target);
+  // Home is where its tweens leave it, in the world.
+  void TakeHomeAt(Vec3 world);
   void StopReturn();
 
   bool _isDragging = false;
-  bool _homeIsTweensEnd = false;  // taken from the tweens that moved it as it was taken
+  bool _homeIsTweensEnd = false;  // taken from the tweens that moved it while it was held
   Vec3 _initialPosition;
+  Vec3 _takenAt;  // in the world
   Vec3 _grabOffset;
   Box _dragBounds;
   Tween _return;

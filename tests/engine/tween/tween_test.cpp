@@ -257,6 +257,14 @@ TEST_F(TweenTest, TellsWhereATargetsTweensLeaveIt) {
   EXPECT_TRUE(endsAt({12, 0}));
   Advance(4);
   EXPECT_THAT(ball, At(12, 0));
+
+  // As though they had moved it from elsewhere: a relative one its whole way.
+  LocalMoveBy(ball, {1, 0}, 1);
+  MoveY(ball, 3, 1);
+  Advance(0.5);
+  const std::optional<Vec3> fromElsewhere = PlaceAtTweensEnd(ball, Vec3{20, 0});
+  ASSERT_TRUE(fromElsewhere);
+  EXPECT_LT(Distance(*fromElsewhere, Vec2(21, 3)), 1e-3f);
 }
 
 TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {

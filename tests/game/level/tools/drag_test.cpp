@@ -161,27 +161,34 @@ TEST_F(DragTest, WhatSlidesHomeEntersOnlyAnEmitterThatAsks) {
 }
 
 // A thing taken while it falls into place has its home where the fall ends, which the stage asking
-// for its home where it stands, as the fall ends in the hand, does not change; once it is at rest
-// again, the stage's word goes. A stage that stops the fall as the thing is taken keeps its home.
-TEST_F(DragTest, AThingTakenWhileItFallsIntoPlaceHasItsHomeWhereTheFallEnds) {
-  for (const bool stageStopsTheFall : {false, true}) {
+// for its home where it stands, as the fall ends in the hand, does not change; so has one taken
+// before its fall begins. Once it is at rest again, the stage's word goes. A stage that stops the
+// fall as the thing is taken keeps its home.
+TEST_F(DragTest, AThingTakenAsItFallsIntoPlaceHasItsHomeWhereTheFallEnds) {
+  enum Taken { kAsItFalls, kAndTheStageStopsTheFall, kBeforeItFalls };
+  for (const Taken taken : {kAsItFalls, kAndTheStageStopsTheFall, kBeforeItFalls}) {
     LoadDragger("/a: {Dragger: }");
-    if (stageStopsTheFall) a->onDragStarted.Subscribe([&] { KillTweens(a->GetObject()); });
-    TweensOf(scene).LocalMoveBy(a->GetObject(), {0, -1}, 0.5f).OnComplete([&] {
-      a->UpdateAutoResetPosition();
-    });
+    if (taken == kAndTheStageStopsTheFall)
+      a->onDragStarted.Subscribe([&] { KillTweens(a->GetObject()); });
+    const auto fall = [&] {
+      TweensOf(scene).LocalMoveBy(a->GetObject(), {0, -1}, 0.5f).OnComplete([&] {
+        a->UpdateAutoResetPosition();
+      });
+    };
+    if (taken != kBeforeItFalls) fall();
     Advance(0.1);
     Press(a->Position());
     MoveTo({2, 2});
+    if (taken == kBeforeItFalls) fall();
     Advance(0.5);
     Release({2, 2});
     Advance(0.1);
-    if (!stageStopsTheFall) a->UpdateAutoResetPosition();
+    if (taken != kAndTheStageStopsTheFall) a->UpdateAutoResetPosition();
     Advance(1);
-    EXPECT_THAT(a, At(0, stageStopsTheFall ? 0 : -1)) << stageStopsTheFall;
+    EXPECT_THAT(a, At(0, taken == kAndTheStageStopsTheFall ? 0 : -1)) << taken;
     a->SetPosition({1, 1});
     a->UpdateAutoResetPosition();
-    EXPECT_EQ(a->InitialPosition(), (Vec3{1, 1})) << stageStopsTheFall;
+    EXPECT_EQ(a->InitialPosition(), (Vec3{1, 1})) << taken;
     DestroyNow(scene);
   }
 }
