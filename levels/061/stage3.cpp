@@ -15,7 +15,7 @@ class Level61Stage3 : public Stage {
   Ref<Sprite> zururBodySpriteRenderer;
   Ref<Swiper> zururClothingSwiper;
   Ref<Dragger> combDragger, scratcherDragger;
-  Ref<Object> combTriggerDetector, scratcherTriggerDetector, combTargetTransform;
+  Ref<Object> combTriggerDetector, scratcherTriggerDetector, combTargetTransform, scratcherAtWork;
   Ref<TriggerEmitter> catTriggerEmitter, zururBackTriggerEmitter;
   OptionalRef<Object> tornShirtObject, shirtObject;
   OptionalRef<Sprite> shirtSpriteRenderer;
@@ -23,9 +23,9 @@ class Level61Stage3 : public Stage {
   FIELDS(Stage, zururAnimator, catAnimator, attackerCatAnimator, zururEscapeTarget, catAttackTarget,
          zururEscapeSpeed, catAttackSpeed, zururClothingSpriteRenderers, zururBodySpriteRenderer,
          zururClothingSwiper, combDragger, scratcherDragger, combTriggerDetector,
-         scratcherTriggerDetector, combTargetTransform, catTriggerEmitter, zururBackTriggerEmitter,
-         tornShirtObject, shirtObject, shirtSpriteRenderer, shirtCutSFX, shirtRemovalSFX,
-         catAttackSFX, zururEscapeSFX, scratchingSFX)
+         scratcherTriggerDetector, combTargetTransform, scratcherAtWork, catTriggerEmitter,
+         zururBackTriggerEmitter, tornShirtObject, shirtObject, shirtSpriteRenderer, shirtCutSFX,
+         shirtRemovalSFX, catAttackSFX, zururEscapeSFX, scratchingSFX)
 
   bool _isShirtRemoved = false, _isCatRelaxed = false, _isScratched = false;
   Vec3 _combInitialPosition, _combInitialRotation, _shirtInitialPosition;
@@ -146,15 +146,17 @@ class Level61Stage3 : public Stage {
     // The scratcher can meet his back more than once as it lands: the first touch decides.
     if (std::exchange(_isScratched, true)) return;
     DisableInputs();
-    AnimateScratcher();
     if (_isCatRelaxed && _isShirtRemoved) {
+      KeepScratching();
       zururAnimator->PlayAnimation("ZururRelieved");
       Say("Win condition met!");
       Complete(0.5f);
     } else if (_isShirtRemoved) {
+      AnimateScratcher();
       Say("Mistake 1: Cat not relaxed - triggering cat attack and zurur escape");
       CatAttacks();
     } else {
+      AnimateScratcher();
       Say("Mistake 2: Shirt not removed - tearing shirt");
       TearShirt();
     }
@@ -172,6 +174,23 @@ class Level61Stage3 : public Stage {
       _scratcherAnimationSequence = {};
       Say("Scratcher animation completed");
     });
+  }
+
+  // Let go on his back, it stays there: its foot on the floor, its hand on the itch, rubbing.
+  void KeepScratching() {
+    scratcherDragger->CancelDrag();
+    scratcherDragger->Deactivate();
+    _scratcherAnimationSequence.Kill();
+    Play(scratchingSFX);
+    const Vec3 at = scratcherAtWork->Angles(), tilt{0, 0, 4};
+    Move(scratcherDragger, scratcherAtWork, 0.2f);
+    _scratcherAnimationSequence =
+        Sequence()
+            .Append(Rotate(scratcherDragger, at, 0.2f))
+            .Append(Sequence()
+                        .Append(Rotate(scratcherDragger, at + tilt, 0.15f))
+                        .Append(Rotate(scratcherDragger, at - tilt, 0.15f))
+                        .SetLoops(kForever));
   }
 
   void CatAttacks() {
