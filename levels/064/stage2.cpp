@@ -6,7 +6,7 @@ namespace pondero {
 // A walking stick planted in the ground, and the two clouds pushed together until the storm
 // breaks: the third clash sends the lightning down the stick, and the wolf runs.
 class Level64Stage2 : public Level64Stage {
-  static constexpr auto BOY_HAPPY_2_ANIM_STATE = "BorisHappy2";
+  static constexpr auto BOY_HAPPY_ANIM_STATE = "BorisHappy";
 
   Ref<TriggerEmitter> _boyDropPointTriggerEmitter;
   Ref<Light2D> _globalLight;
@@ -76,9 +76,9 @@ class Level64Stage2 : public Level64Stage {
     }
     _lightningVisuals->Show();
     co_await Flash(5);
+    // The bolt stays on the stick as the wolf runs: this one struck.
     Play(lightningStrikeSFX);
-    _lightningVisuals->Hide();
-    WolfFlight(BOY_HAPPY_2_ANIM_STATE);
+    WolfFlight(BOY_HAPPY_ANIM_STATE);
   }
 
   Task<> Flash(int times) {

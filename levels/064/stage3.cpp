@@ -19,10 +19,11 @@ class Level64Stage3 : public Level64Stage {
 
  private:
   Ref<TriggerEmitter> _boyDropPointTriggerEmitter;
-  Ref<Object> _fire;
+  Ref<Object> _fire, _torchPlanted;
   List<StarInfo> _starInfos;
   Sound starShootSFX = "23_2_Sparkles", torchIgniteSFX = "4_1_Ignite_Fire_Start";
-  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _starInfos, starShootSFX, torchIgniteSFX)
+  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _torchPlanted, _starInfos, starShootSFX,
+         torchIgniteSFX)
 
   bool _isWoodIgnited = false;
   int _missedStarFiresCount = 0;
@@ -77,8 +78,20 @@ class Level64Stage3 : public Level64Stage {
     _isWoodIgnited = true;
   }
 
+  // Thrust at the wolf, the torch is stuck in the ground there, burning, as the wolf runs from it.
+  void PlantTorch() {
+    const Ref<Object> wood = _fire->Parent();
+    if (const auto dragger = wood->Get<Dragger>()) dragger->Deactivate();
+    KillTweens(wood);
+    Move(wood, _torchPlanted, 0.25f);
+    Rotate(wood, _torchPlanted->Angles(), 0.25f);
+    // The flame still burns upward.
+    LocalRotate(_fire, -_torchPlanted->Angles(), 0.25f);
+  }
+
   Routine WolfHandler(Ref<Collider> other) {
     if (other->HasTag(kTorch) && _isWoodIgnited) {
+      PlantTorch();
       WolfFlight(BOY_HAPPY_2_ANIM_STATE);
       co_return;
     }
