@@ -19,8 +19,18 @@ class Level45Stage3 : public Level45BirdStage {
         _jumpSeq.Kill();
         agent->PlayAnimation(AGENT_SUCCESS);
         agent->SetPosition(other->GetObject()->Position());
+        LetTheBirdsGo();
       }
     });
+  }
+
+  // Safe on the cloud, he sends no more of them round: one still in sight flies on out of it.
+  void LetTheBirdsGo() {
+    _birdSeq.Kill();
+    for (const auto& bird : birds) {
+      const float x = bird->LocalPosition().x;
+      if (x > -3.5f && x < 3.5f) LocalMoveX(bird, -3.5f, 4).SetSpeedBased().SetEase(Ease::Linear);
+    }
   }
 
   // Each tap aims 1.5 above where he is; he then sinks back at half the speed.
