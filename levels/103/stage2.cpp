@@ -18,10 +18,10 @@ class Level103Stage2 : public Stage {
   Ref<Toucher> _barrelToucher, _womanToucher;
   Ref<TriggerEmitter> _barrelTriggerEmitter;
   Ref<Rigidbody> _barrelRigidbody2D;
-  Ref<Object> _manTransform, _manDestinationPoint;
+  Ref<Object> _manTransform, _manDestinationPoint, _barrelRestPoint;
   FIELDS(Stage, spinWhooshSFX, bonkSFX, evilLaughSFX, boingSFX, manFallSFX, _manAnimatorController,
          _womanAnimatorController, _barrelToucher, _womanToucher, _barrelTriggerEmitter,
-         _barrelRigidbody2D, _manTransform, _manDestinationPoint)
+         _barrelRigidbody2D, _manTransform, _manDestinationPoint, _barrelRestPoint)
 
   RoutineHandle _womanTouchedCoroutine;
   Tween _womanJumpTween, _manMoveTowardsWomanTween;
@@ -100,6 +100,9 @@ class Level103Stage2 : public Stage {
     // The barrel rolls on, and can no longer reach her, nor she be tapped.
     _womanToucher->GetObject()->GetInChildren<Collider>()->SetEnabled(false);
     Play(manFallSFX);
+    // The barrel bounces back off him and comes to rest against his feet, where it can be seen.
+    StopTheBarrel();
+    Jump(_barrelRigidbody2D->GetObject(), _barrelRestPoint->Position(), 0.4f, 1, 0.5f);
     // Knocked back down the slope, he sits dazed at its foot.
     co_await LocalJump(_manTransform, _manInitialLocalPosition + Vec3{0.3f, 0, 0}, 0.5f, 1, 1);
     Complete(_womanAnimatorController->PlayAnimationAndGetLength(WOMAN_JUMP_ANIM_STATE));
