@@ -94,6 +94,7 @@ class Level108Stage1 : public Stage {
         .Append(ScaleTo(burst, 1, 0.2f).OnComplete([this, burst] { ScaleTo(burst, 0, 0.2f); }))
         .Call([this] {
           if (!hedgeHogAndBalloonInteraction) return;
+          if (const auto scrap = balloonDragger->GetObject()->Find("scrap")) scrap->Show();
           Play(maleHeySFX);
           Complete(0.5f);
           rolfAnimator->PlayAnimation("RolfWakeUp");
