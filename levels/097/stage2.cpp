@@ -89,12 +89,11 @@ class Level97Stage2 : public Stage {
       zombie->PlayAnimation(ZOMBIE_DIES_ANIM_STATE);
       co_await LocalMoveBy(thing, Vec3(_hunterMoveDirection * 0.5f), 0.25f).SetEase(Ease::OutQuad);
       zombie->DisableAnimator();
-      // The last one stays where it fell, knocked out; the others fade from his way.
+      // Each stays where it fell, knocked out, and stops nobody any more.
+      hit->collider->SetEnabled(false);
       if (++_numberOfZombiesKilled == _zombieAnimatorControllers.Count()) {
         Complete(0);
       } else {
-        co_await FadeAll(thing, 0, 0.5f);
-        thing->Hide();
         EnableInputs(callerId);
       }
     } else if (hit->collider->HasTag("CustomTag3")) {
