@@ -63,6 +63,16 @@ class Level98BalloonStage : public Stage {
     Complete(0);
   }
 
+  // Won, the balloon glides to where it comes to rest, if it has such a place, and the stage is
+  // reported won once it is there.
+  void Succeed(const OptionalRef<Object>& restingPlace) {
+    if (!restingPlace) return Succeed();
+    constexpr float kSeconds = 1.2f;
+    LocalMove(balloon, restingPlace->LocalPosition(), kSeconds).SetEase(Ease::InOutQuad);
+    isLevelEnded = true;
+    Complete(kSeconds);
+  }
+
   void Crash() {
     Play(balloonCrashSFX);
     isLevelEnded = true;

@@ -7,6 +7,8 @@ namespace pondero {
 class Level98Stage2 : public Level98BalloonStage {
   Ref<Object> plane;
   Ref<Object> balloonStartPosition, balloonEndPosition, planeStartPosition;
+  // Where it comes to rest once over the hill: beside the flag, clear of it.
+  OptionalRef<Object> balloonRestingPosition;
   Ref<Dragger> sunDragger, cloudDragger;
   Ref<TriggerEmitter> balloonTriggerEmitter, planeTriggerEmitter, treeTriggerEmitter,
       groundTriggerEmitter;
@@ -14,10 +16,11 @@ class Level98Stage2 : public Level98BalloonStage {
   float planeSpeed = 2;
   float sunInfluenceDistance = 3, riseSpeed = 1;
   float cloudInfluenceDistance = 3, cloudPushDownSpeed = 0.8f;
-  FIELDS(Level98BalloonStage, plane, balloonStartPosition, balloonEndPosition, planeStartPosition,
-         sunDragger, cloudDragger, balloonTriggerEmitter, planeTriggerEmitter, treeTriggerEmitter,
-         groundTriggerEmitter, balloonVerticalSpeed, planeSpeed, sunInfluenceDistance, riseSpeed,
-         cloudInfluenceDistance, cloudPushDownSpeed)
+  FIELDS(Level98BalloonStage, plane, balloonStartPosition, balloonEndPosition,
+         balloonRestingPosition, planeStartPosition, sunDragger, cloudDragger,
+         balloonTriggerEmitter, planeTriggerEmitter, treeTriggerEmitter, groundTriggerEmitter,
+         balloonVerticalSpeed, planeSpeed, sunInfluenceDistance, riseSpeed, cloudInfluenceDistance,
+         cloudPushDownSpeed)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -55,7 +58,8 @@ class Level98Stage2 : public Level98BalloonStage {
     plane->SetPosition(plane->Position() - Vec3(planeSpeed * dt, 0, 0));
     ClampHeight();
     const Vec3 at = balloon->Position(), goal = balloonEndPosition->Position();
-    if (at.x >= goal.x && at.y >= std::min(goal.y, maxBalloonHeight)) Succeed();
+    if (at.x >= goal.x && at.y >= std::min(goal.y, maxBalloonHeight))
+      Succeed(balloonRestingPosition);
   }
 };
 

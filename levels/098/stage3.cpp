@@ -8,6 +8,8 @@ namespace pondero {
 class Level98Stage3 : public Level98BalloonStage {
   Ref<Object> plane;
   Ref<Object> balloonStartPosition, balloonEndPosition, planeStartPosition;
+  // Where it comes down once past the plane: on the ground beside the flag.
+  OptionalRef<Object> balloonLandingPosition;
   Ref<Dragger> volcanoDragger;
   Ref<TriggerEmitter> balloonTopTriggerEmitter, balloonBottomTriggerEmitter;
   Ref<TriggerEmitter> planeTriggerEmitter, moonTriggerEmitter, volcanoTriggerEmitter,
@@ -33,7 +35,8 @@ class Level98Stage3 : public Level98BalloonStage {
          moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
          lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
          volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped)
+         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped,
+         balloonLandingPosition)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -99,7 +102,7 @@ class Level98Stage3 : public Level98BalloonStage {
     }
     plane->SetPosition(plane->Position() - Vec3(planeSpeed * dt, 0, 0));
     ClampHeight();
-    if (balloon->Position().x >= balloonEndPosition->Position().x) Succeed();
+    if (balloon->Position().x >= balloonEndPosition->Position().x) Succeed(balloonLandingPosition);
   }
 };
 
