@@ -3,8 +3,9 @@
 
 namespace pondero {
 
-// A cat sleeps on the path. Move the cloud to free the bird, put the bird where the cat can see it,
-// and the cat chases it off; then one tap sends the rock all the way.
+// A cat sleeps on the path, dreaming of a bird. Move the cloud to free the bird, put the bird in
+// its nest on the fence, and the cat leaps up after it and stays there, glaring at the bird out of
+// its reach; then one tap sends the rock all the way.
 class Level75Stage5 : public Level75RockStage {
   static constexpr auto BIRD_IDLE_ANIM_STATE = "BirdIdle", BIRD_FLYING_ANIM_STATE = "BirdFlies";
   static constexpr auto CAT_LYING_IDLE_ANIM_STATE = "CatIdle";
@@ -14,16 +15,18 @@ class Level75Stage5 : public Level75RockStage {
   Ref<Character> _catRunningAnimatorController;
   Ref<Snapper> _birdSnapper, _cloudSnapper;
   Ref<TriggerEmitter> _catTriggerEmitter;
-  Ref<Object> _catJumpPoint1, _catJumpPoint2, _catJumpPoint3;
+  Ref<Object> _catJumpPoint1;
+  // Over the sleeping cat: the bird it dreams of.
+  OptionalRef<Object> _catDream;
   Sound rockHitCatSFX, catAngrySFX, birdChirpSFX, catJumpSFX;
   FIELDS(Level75RockStage, _birdAnimatorController, _catLyingAnimatorController,
          _catRunningAnimatorController, _birdSnapper, _cloudSnapper, _catTriggerEmitter,
-         _catJumpPoint1, _catJumpPoint2, _catJumpPoint3, rockHitCatSFX, catAngrySFX, birdChirpSFX,
-         catJumpSFX)
+         _catJumpPoint1, _catDream, rockHitCatSFX, catAngrySFX, birdChirpSFX, catJumpSFX)
 
   void Prepare() override {
     _catLyingAnimatorController->Show();
     _catRunningAnimatorController->Hide();
+    if (_catDream) _catDream->Show();
     _manAnimatorController->PlayAnimation(MAN_IDLE_ROCK_ANIM_STATE);
     _birdAnimatorController->PlayAnimation(BIRD_FLYING_ANIM_STATE);
     _catLyingAnimatorController->PlayAnimation(CAT_LYING_IDLE_ANIM_STATE);
@@ -43,6 +46,7 @@ class Level75Stage5 : public Level75RockStage {
       Play(catAngrySFX);
       StopRockDragSound();
       StopPushing();
+      if (_catDream) _catDream->Hide();
       _catLyingAnimatorController->PlayAnimation(CAT_LYING_ANGRY_ANIM_STATE);
       FallBack();
       Mistake(0, 1);
@@ -61,24 +65,23 @@ class Level75Stage5 : public Level75RockStage {
     _birdAnimatorController->PlayAnimation(BIRD_IDLE_ANIM_STATE);
     _rockToucher->Deactivate();
     _catTriggerEmitter->Deactivate();
+    if (_catDream) _catDream->Hide();
     _catLyingAnimatorController->PlayAnimation(CAT_LYING_ANGRY_ANIM_STATE);
     Play(catAngrySFX);
     co_await Delay(1);
     _catLyingAnimatorController->Hide();
     _catRunningAnimatorController->Show();
     _catRunningAnimatorController->PlayAnimation(CAT_RUNNING_ANIM_STATE);
-    const auto bird = _birdAnimatorController->GetObject();
-    bird->SetLocalAngles(Vec3(0, 180, 0));
-    _birdAnimatorController->PlayAnimation(BIRD_FLYING_ANIM_STATE);
     Play(catJumpSFX);
     const auto cat = _catRunningAnimatorController->GetObject()->Parent();
-    co_await Sequence()
-        .Append(LocalJump(cat, _catJumpPoint1->LocalPosition(), 1, 1, 0.5f))
-        .Join(LocalMoveBy(bird, Vec3(-1.5f, 1.5f, 0), 0.5f))
-        .Call([this] { Play(catJumpSFX); })
-        .Append(LocalJump(cat, _catJumpPoint2->LocalPosition(), 0.5f, 1, 0.25f))
-        .Call([this] { Play(catJumpSFX); })
-        .Append(LocalJump(cat, _catJumpPoint3->LocalPosition(), 1, 1, 0.25f));
+    co_await LocalJump(cat, _catJumpPoint1->LocalPosition(), 1, 1, 0.5f);
+    // Up on the fence it lies down again, wide awake, its eyes on the bird.
+    _catRunningAnimatorController->Hide();
+    const auto lying = _catLyingAnimatorController->GetObject();
+    lying->SetLocalPosition(_catJumpPoint1->LocalPosition());
+    lying->SetLocalAngles(Vec3(0, 180, 0));
+    _catLyingAnimatorController->Show();
+    _catLyingAnimatorController->PlayAnimation(CAT_LYING_ANGRY_ANIM_STATE);
     _rockToucher->Activate();
   }
 };
