@@ -44,6 +44,7 @@ class Level75Stage1 : public Level75HoopStage {
     _flyingBall->SetPosition(ball->Position());
     _flyingBall->SetScale(ball->Scale());
     _flyingBall->Show();
+    _basketballContainer->Hide();
     if (_isBasketballSizeIsReduced) {
       ScoreWith(MAN_BASKET_SUCCESS_ANIM_STATE, _flyingBall);
     } else {
