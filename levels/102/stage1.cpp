@@ -61,9 +61,8 @@ class Level102Stage1 : public Stage {
                               Play(unlockKeySFX);
                               keyholeTrigger->GetObject()->Hide();
                               doorOpen->Show();
-                              SetKeyMasked(false);
-                              keyDragger->ResetPosition(true, true);
-                              Rotate(keyDragger, Vec3{0, 0, 50}, 0.5f);
+                              // It stays in the lock, which swings round with the door.
+                              keyDragger->GetObject()->Hide();
                             });
     Play(doorOpenSFX);
     Complete(unlock.Duration());
