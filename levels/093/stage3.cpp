@@ -49,6 +49,8 @@ class Level93Stage3 : public Stage {
   List<Ref<Collider>> _colliders;
   int _zombieKillCount = 0;
   bool _isAgentDragged = false, _areAgentBulletsDestroyed = false;
+  // The agent's two bullets, each until it hits a zombie: his shots are spent only once both are.
+  List<Ref<Object>> _flyingBullets;
   bool _isHunterDragged = false, _isHunterArrowDestroyed = false;
   bool _isBombDragged = false, _isStageCompleted = false;
 
@@ -129,9 +131,11 @@ class Level93Stage3 : public Stage {
     Play(gunShootSFX);
     const auto left = Shoot(_bullet, _bulletSpawnPointLeft, {0, 180, 0}, {-3, 0});
     const auto right = Shoot(_bullet, _bulletSpawnPointRight, {0, 0, 0}, {3, 0});
+    _flyingBullets = {left, right};
     WaitAndDo(1.5f, [this, left, right] {
       if (left) Destroy(left);
       if (right) Destroy(right);
+      _flyingBullets.clear();
       _areAgentBulletsDestroyed = true;
       HandCompleteAndMistake(0);
     });
@@ -219,8 +223,12 @@ class Level93Stage3 : public Stage {
     Tween knockBack;
     if (other->HasTag("CustomTag2")) {
       Play(zombieDeathSFX);
-      Destroy(other->GetObject());
-      _areAgentBulletsDestroyed = true;
+      const auto bullet = other->GetObject();
+      std::erase_if(_flyingBullets, [&](const Ref<Object>& flying) {
+        return !flying || bullet == flying || bullet->IsInside(flying);
+      });
+      Destroy(bullet);
+      _areAgentBulletsDestroyed = _flyingBullets.empty();
       zombie.TriggerEmitter->Deactivate();
       zombie.CharacterAnimatorController->PlayAnimation(ZOMBIE_DIES_ANIM_STATE);
       const float d = direction.x;
