@@ -301,7 +301,12 @@ class Level91Stage3 : public Level91WizardStage {
     if (DraggedOf(other) == starDragger) HandleStarMistake();
   }
 
+  // The star decides the attempt, unless the wand is already on its way into the mouth: the charge
+  // that would have burst the wand meanwhile bursts nothing.
   void HandleStarMistake() {
+    if (_wandInMouth) return;
+    _transferWindowTween.Kill();
+    _transferWindowTween = {};
     DisableInputs();
     starDragger->CancelDrag(false);
     BlowUpStar(starDragger, wandTipPosition->Position(), externalExplosionEffect);
