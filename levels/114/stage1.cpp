@@ -106,8 +106,11 @@ class Level114Stage1 : public Stage {
     return LocalMove(piece, Vec3{}, kPieceSeconds);
   }
 
+  // The first piece decides the left heart: shut at once, it takes no second one while that
+  // piece is still seating.
   void LeftHeartProcess(const Ref<Object>& piece, const Ref<Object>& heart) {
     if (const auto dragger = piece->Get<Dragger>()) dragger->Deactivate();
+    leftHeartTE->Deactivate();
     Play(heartClickSFX);
     const bool wrong = piece->Name().find("Left") != std::string::npos;
     if (wrong) DisableInputs();
@@ -120,7 +123,6 @@ class Level114Stage1 : public Stage {
       heart->Child(0)->Hide();
       heart->Child(1)->Hide();
       leftHeartComplete = true;
-      leftHeartTE->Deactivate();
       CheckToDoorOpen();
     });
   }
