@@ -121,11 +121,13 @@ class Level52Stage3 : public Stage {
     dragger->Deactivate();
     const Ref<Object> thing = dragger->GetObject();
     thing->SetParent(hole);
-    LocalMove(thing, Vec3(), 0.2f).OnComplete([this, name = thing->Name()] {
+    // Counted on the leg whose hole it went into, whichever screw it is.
+    const Ref<Object> leg = hole->Parent();
+    LocalMove(thing, Vec3(), 0.2f).OnComplete([this, leg] {
       Play(screwInsertSFX);
-      if (name.find("Left") != std::string::npos) {
+      if (leg == wood1Edge) {
         if (++placedScrewCounterForLeft == 2) Fall(Sides()[0]);
-      } else if (name.find("Right") != std::string::npos) {
+      } else if (leg == wood2Edge) {
         if (++placedScrewCounterForRight == 2) Fall(Sides()[1]);
       }
     });
