@@ -13,6 +13,7 @@ class Level46Stage1 : public Level46PoseStage {
 
   static constexpr float kNear = 5;
   bool _armTargetReached = false, _headTargetReached = false;
+  float _armBefore = 0, _headBefore = 0;
 
   float HitRotationDuration() const override { return hatmmerHitRotationDuration; }
   void OnCharacterGone() override { Mistake(1, 1); }
@@ -25,18 +26,35 @@ class Level46Stage1 : public Level46PoseStage {
   }
 
   void Setup() override {
-    On(armRotator->onRotate,
-       [this](float angle) { Reach(angle, armTargetRotation, _armTargetReached, armRotator); });
-    On(headRotator->onRotate,
-       [this](float angle) { Reach(angle, headTargetRotation, _headTargetReached, headRotator); });
+    _armBefore = armRotator->LocalAngle();
+    _headBefore = headRotator->LocalAngle();
+    On(armRotator->onRotate, [this](float angle) {
+      Reach(angle, armTargetRotation, _armTargetReached, _armBefore, armRotator);
+    });
+    On(headRotator->onRotate, [this](float angle) {
+      Reach(angle, headTargetRotation, _headTargetReached, _headBefore, headRotator);
+    });
     ListenToHammer([this](const Ref<Collider>& other) { return IsHammerItself(other); });
   }
 
-  void Reach(float angle, float target, bool& reached, const Ref<Rotator>& rotator) {
-    if (std::abs(angle - target) > kNear || reached) return;
+  // A joint swung right past its mark in one move lands on it, as near it does.
+  void Reach(float angle, float target, bool& reached, float& previous,
+             const Ref<Rotator>& rotator) {
+    if (reached) return;
+    const float before = Difference(target, std::exchange(previous, angle));
+    const float now = Difference(target, angle);
+    const bool crossed = before != 0 && (before > 0) != (now > 0);
+    if (std::abs(now) > kNear && !crossed) return;
     reached = true;
     rotator->Deactivate();
+    if (crossed) rotator->SetLocalAngle(target);
     if (_armTargetReached && _headTargetReached) Laugh();
+  }
+
+  // How far the joint still has to go, the short way round.
+  static float Difference(float target, float angle) {
+    const float d = std::remainder(target - angle, 360.f);
+    return d == -180 ? 180 : d;
   }
 };
 
