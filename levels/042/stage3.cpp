@@ -54,14 +54,6 @@ class Level42Stage3 : public Stage {
         JumpWanda(other->GetObject()->GetInParent<Dragger>());
       }
     });
-    On(maskTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() != couchTrigger->GetObject()) return;
-      windowMask->Show();
-      for (auto renderer :
-           couchTrigger->GetObject()->GetAllInChildren<Renderer>(Inactive::Include)) {
-        renderer->mask = MaskInteraction::Inside;
-      }
-    });
     wandaAnimator->PlayAnimation(WANDA_SAD_ANIM_STATE);
     // Put on the couch before two springs wait on its seat, she gets up and goes back.
     RefuseWhenDroppedInVain(*this, wandaDragger);
@@ -169,6 +161,20 @@ class Level42Stage3 : public Stage {
             Rotate(couchTrigger, couchWindowExitPosition->Angles(), 1.4f).SetEase(Ease::InOutQuad));
     Play(boingLongSFX);
     Complete(1.4f);
+    // Heard from here, as the win ends what the stage listened to before it.
+    MaskAtTheWindow();
+  }
+
+  // Through the window the couch is seen only within its frame, and then no more.
+  void MaskAtTheWindow() {
+    On(maskTrigger->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->GetObject() != couchTrigger->GetObject()) return;
+      windowMask->Show();
+      for (auto renderer :
+           couchTrigger->GetObject()->GetAllInChildren<Renderer>(Inactive::Include)) {
+        renderer->mask = MaskInteraction::Inside;
+      }
+    });
   }
 };
 
