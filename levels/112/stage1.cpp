@@ -21,6 +21,8 @@ class Level112Stage1 : public Stage {
   float maxDistance = 0, distance = 0, newDuration = 0;
   // Tessa has one arrow: a second tap while she shoots is let be.
   bool targetHold = false, targetHit = false, arrowShot = false, shooting = false;
+  // The target's moment to duck has come: let go after it, it ducks at once.
+  bool duckDue = false;
 
   void Prepare() override { maxDistance = targetToucher->Position().y - targetRef2->Position().y; }
 
@@ -53,6 +55,7 @@ class Level112Stage1 : public Stage {
 
   Routine FirstFall() {
     co_await DelayRealtime(kDuckAfter);
+    duckDue = true;
     if (!targetHold) FreeFallForTarget();
   }
 
@@ -73,7 +76,8 @@ class Level112Stage1 : public Stage {
   void ReleaseTheTarget() {
     if (targetHit) return;
     targetHold = false;
-    if (arrowShot) FreeFallForTarget();
+    // A tap that caught it mid-duck does not pin it there: only a finger that stays does.
+    if (arrowShot || duckDue) FreeFallForTarget();
   }
 
   void SuccesCheck() {
