@@ -42,9 +42,15 @@ class Level61Stage1 : public Stage {
     StartRoutine(RecordRestingNose());
   }
 
-  // The resting size is read once the nose has settled into the scene.
+  // The resting size is read once the nose has settled into the scene, or as it is first pressed
+  // if that comes sooner: read mid-pull, a stretched nose would count as at rest.
   Routine RecordRestingNose() {
     for (int frame = 0; frame < 10; ++frame) co_await NextFrame();
+    RecordRest();
+  }
+
+  void RecordRest() {
+    if (_initialNoseSize.LengthSquared() > 0) return;
     _initialNoseSize = _stretchingNoseSpriteRenderer->Size();
     _initialColliderOffset = _stretchingNoseCollider->offset;
     _initialNoseRotation = stretchingNose->LocalAngles();
@@ -61,7 +67,10 @@ class Level61Stage1 : public Stage {
     OnNoseTouches(brushTrigger, brushWinSFX, brushOpenObjects, objectsToCloseOnBrush, 0);
   }
 
-  void OnNosePressed() { _stretchingNoseSpriteRenderer->color = _initialNoseColor; }
+  void OnNosePressed() {
+    RecordRest();
+    _stretchingNoseSpriteRenderer->color = _initialNoseColor;
+  }
 
   // The stretcher has grown the nose along the drag; it also turns to point at the finger.
   void OnNoseStretch() {
