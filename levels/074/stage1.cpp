@@ -43,11 +43,16 @@ class Level74Stage1 : public Level74RisingWaterStage {
       const auto trigger = n == 1 ? hinge1TriggerEmitter : hinge2TriggerEmitter;
       if (!trigger) continue;
       On(trigger->onTriggerEnter2D, [this, n](Ref<Collider> other) {
-        if (IsHammer(other) && !(n == 1 ? _hinge1Freed : _hinge2Freed)) FreeHinge(n);
+        if (IsHammer(other) && !_treeTriggered && !(n == 1 ? _hinge1Freed : _hinge2Freed))
+          FreeHinge(n);
       });
     }
     On(treeTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
-      if (other->GetObject() != sawDragger->GetObject() || _treeTriggered) return;
+      if (other->GetObject() != sawDragger->GetObject() || _treeTriggered || _doorMoved) return;
+      // The saw in the trunk decides: the palm comes down, and no hinge knocked off meanwhile
+      // floats the door under it.
+      DisableInputs();
+      StopWaterRise();
       PlaySawMovement();
       StartTreeRotationWithDelay();
     });
@@ -153,11 +158,7 @@ class Level74Stage1 : public Level74RisingWaterStage {
   void StartTreeRotationWithDelay() {
     if (!treeObject || !cutTreeObject) return;
     _treeTriggered = true;
-    RegisterRoutine(WaitAndDo(sawMovementDuration * 0.5f, [this] {
-      DisableInputs();
-      StopWaterRise();
-      StartTreeRotation();
-    }));
+    RegisterRoutine(WaitAndDo(sawMovementDuration * 0.5f, [this] { StartTreeRotation(); }));
   }
 
   void StartTreeRotation() {
