@@ -33,6 +33,8 @@ class Level78Stage1 : public Stage {
 
   bool _coffeeDraggedToCat = false, _coffeeDraggedToCharacter = false;
   bool _penDraggedToCharacter = false, _isSequenceComplete = false;
+  // The mug is at her lips: her hand has no room for the pen yet.
+  bool _isDrinking = false;
   Vec3 _coffeeOriginalPosition;
   Ref<Object> _coffeeOriginalParent;
 
@@ -53,6 +55,8 @@ class Level78Stage1 : public Stage {
       if (other->GetObject() == Pen()) PenToHer();
     });
     On(diaryToucher->onClick, [this] { OpenDiary(); });
+    // Held out to her while she drinks, the pen wags on its way back to the table.
+    RefuseWhenDroppedInVain(*this, penDragger, [this] { return _isDrinking; });
     // Stroked, the cat only purrs and keeps its eyes on the mug.
     StirWhenPressed(*this, catToucher, catPurrSFX,
                     [this] { return PunchScale(normalCat, 0.08f, 0.4f); });
@@ -76,6 +80,7 @@ class Level78Stage1 : public Stage {
     if (!_coffeeDraggedToCat) return SpillOnHer();
     if (_coffeeDraggedToCharacter) return;
     _coffeeDraggedToCharacter = true;
+    _isDrinking = true;
     coffeeDragger->CancelDrag(false);
     Cup()->SetParent(coffeeToCharacterTarget);
     Cup()->SetLocalPosition(Vec3());
@@ -88,13 +93,16 @@ class Level78Stage1 : public Stage {
       RegisterTween(Move(Cup(), _coffeeOriginalPosition, snapDuration));
       RegisterTween(Rotate(Cup(), Vec3(), snapDuration));
     }));
-    RegisterRoutine(WaitAndDo(length, [this] { characterAnimator->PlayAnimation("WomanIdle"); }));
+    RegisterRoutine(WaitAndDo(length, [this] {
+      _isDrinking = false;
+      characterAnimator->PlayAnimation("WomanIdle");
+    }));
     coffeeDragger->Deactivate();
   }
 
   void PenToHer() {
     if (!_coffeeDraggedToCharacter) return SpillOnDiary(true);
-    if (_penDraggedToCharacter) return;
+    if (_penDraggedToCharacter || _isDrinking) return;
     _penDraggedToCharacter = true;
     Play(penToWomanSFX);
     penDragger->CancelDrag(false);
