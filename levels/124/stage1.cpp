@@ -18,6 +18,9 @@ class Level124Stage1 : public Stage {
   std::array<int, kSlots> _correct{0, 1, 2, 3, 3, 4, 3, 2};
   std::array<int, kSlots> _current{-1, -1, -1, -1, -1, -1, -1, -1};
   std::vector<Ref<Object>> _hoveredTargets;
+  // Of each piece, the slots it touches in the drag, latest last: one it leaves gives the slot back
+  // to the one it still lies on.
+  std::vector<std::vector<Ref<Object>>> _touchedSlots;
 
   static std::optional<int> ParseInt(const std::string& text) {
     int value = 0;
@@ -29,6 +32,7 @@ class Level124Stage1 : public Stage {
 
   void Prepare() override {
     _hoveredTargets.assign(_taskDraggers.size(), {});
+    _touchedSlots.assign(_taskDraggers.size(), {});
     _current.fill(-1);
   }
 
@@ -37,12 +41,17 @@ class Level124Stage1 : public Stage {
       const auto dragger = _taskDraggers[i];
       On(_tasks[i]->onTriggerEnter2D, [this, i, dragger](Ref<Collider> other) {
         Log::Debug("entered: {}", other->GetObject()->Path());
-        if (other->HasTag(Tags::CUSTOM_TAG_1) && dragger->IsDragging())
+        if (other->HasTag(Tags::CUSTOM_TAG_1) && dragger->IsDragging()) {
+          std::erase(_touchedSlots[i], other->GetObject());
+          _touchedSlots[i].push_back(other->GetObject());
           _hoveredTargets[i] = other->GetObject();
+        }
       });
       On(_tasks[i]->onTriggerExit2D, [this, i](Ref<Collider> other) {
         Log::Debug("exited: {}", other->GetObject()->Path());
-        if (_hoveredTargets[i] == other->GetObject()) _hoveredTargets[i] = {};
+        std::erase(_touchedSlots[i], other->GetObject());
+        if (_hoveredTargets[i] == other->GetObject())
+          _hoveredTargets[i] = _touchedSlots[i].empty() ? Ref<Object>{} : _touchedSlots[i].back();
       });
     }
     for (size_t i = 0; i < _taskDraggers.size(); ++i) {
@@ -53,6 +62,9 @@ class Level124Stage1 : public Stage {
 
   void OnDropped(size_t i) {
     const auto slot = _hoveredTargets[i];
+    // Let go, it slides home or goes in: the drag's slots are done with.
+    _touchedSlots[i].clear();
+    _hoveredTargets[i] = {};
     if (!slot) return;
     const auto index = ParseInt(slot->Name());
     if (!index) {
