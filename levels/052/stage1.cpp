@@ -21,7 +21,9 @@ class Level52Stage1 : public Level52FlyStage {
     const Ref<Dragger> word = mosquitoText->Get<Dragger>();
     TrackOver(*this, mosquitoText->Get<TriggerEmitter>(), web, overWeb);
     On(word->onDragEnded, [this, word] {
-      if (!overWeb) return;
+      // Its middle on the web: a word barely moved in the question, pulled onto the card's top,
+      // brushes the web with a corner only.
+      if (!overWeb || !web->OverlapPoint(mosquitoText->Position().XY())) return;
       word->CancelResetPositionAnimation();
       Complete();
       girlAnimator->PlayAnimation("GirlHappy");
