@@ -8,6 +8,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/widget.h"
+#include "game/level/stage/card.h"
+#include "game/level/stage/level_stage_base.h"
 #include "tools/play/command.h"
 #include "tools/play/player.h"
 #include "tools/play/target.h"
@@ -59,8 +61,29 @@ void ExpectClear(Player&, const Arguments& arguments) {
   }
 }
 
+// A picture's box reaches a little beyond what it draws.
+constexpr float kCardSlack = 0.05f;
+
+void ExpectOnCard(Player&, const Arguments& arguments) {
+  const Target target(arguments[0]);
+  const std::vector<Drawn> parts = ShownParts(target);
+  const Ref<LevelStageBase> stage = target.Find()->GetInParent<LevelStageBase>();
+  if (!stage) throw Failure(arguments[0] + " is on no stage");
+  const Affine toStage = stage->GetObject()->LocalToWorld().Inverse();
+  const Box card = StageCard::kBox.Grown(kCardSlack);
+  for (const Drawn& part : parts) {
+    const Box box{toStage.Point(part.box.min).XY(), toStage.Point(part.box.max).XY()};
+    if (card.Contains(box.min) && card.Contains(box.max)) continue;
+    throw Failure(
+        fmt::format("{} reaches beyond the card's edge (x {:.2f} to {:.2f}, y {:.2f} to "
+                    "{:.2f})",
+                    part.object->Path(), box.min.x, box.max.x, box.min.y, box.max.y));
+  }
+}
+
 const CommandTable kOverlap{
     {"expect clear T U [U...]", ExpectClear},
+    {"expect on card T", ExpectOnCard},
 };
 
 }  // namespace
