@@ -6,6 +6,7 @@ namespace pondero {
 
 // Stage 5: a milkshake is shaken. The tray kept moving for a while froths the milk up over the
 // rim, and the glass can then be tapped; a tray held still, or let go, starts the count again.
+// Frothed, the tray goes back onto the counter.
 class Level100Stage5 : public Stage {
   Ref<Dragger> trayDragger;
   Ref<Toucher> glassToucher;
@@ -70,6 +71,8 @@ class Level100Stage5 : public Stage {
   void ActivateGlass() {
     Play(foamSFX);
     canMove = false;
+    // Let go of, rather than left in the air where the hand held it.
+    trayDragger->CancelDrag(true);
     trayDragger->Deactivate();
     LocalMove(barms, barmsLastRef->LocalPosition(), 1).OnComplete([this] {
       glassToucher->Activate();
