@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "game/level/stage/card.h"
 #include "levels/kit/gags.h"
 #include "levels/kit/over_flags.h"
 
@@ -30,6 +33,8 @@ class Level101Stage1 : public Stage {
 
  private:
   static constexpr float kStartScale = 0.23f;
+  // How far inside the card's side a grown ball keeps its edge.
+  static constexpr float kEdgeMargin = 0.05f;
 
   int _snowBall1Size = 1, _snowBall2Size = 1, _snowBall3Size = 1;
   int _remainingSnowPiles = 3;
@@ -148,7 +153,17 @@ class Level101Stage1 : public Stage {
     Play(snowMovementSFX);
     const float scale = size == 2 ? 0.3f : size == 3 ? 0.4f : 0.5f;
     ScaleTo(Ball(n), scale, 0.3f).SetEase(Ease::OutBack);
+    KeepOnCard(Ball(n), scale);
     if (_remainingSnowPiles == 0) CheckForMistake();
+  }
+
+  // Grown by a pile at the card's side, a ball rolls in as it grows, so that it, and the snowman
+  // stacked on it, stay whole on the card.
+  void KeepOnCard(const Ref<Object>& ball, float scale) {
+    const float radius = ball->Get<CircleCollider>()->Radius() * scale;
+    const float reach = StageCard::kBox.max.x - kEdgeMargin - radius;
+    const float x = ball->Position().x;
+    if (std::abs(x) > reach) MoveX(ball, std::copysign(reach, x), 0.3f).SetEase(Ease::OutQuad);
   }
 
   void CheckForMistake() {
