@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
 #include "game/libs/tasks/coroutine_manager.h"
@@ -14,6 +16,8 @@ class Level97Stage2 : public Stage {
                         ZOMBIE_DIES_ANIM_STATE = "ZombieDies";
   // How far from what he bumps into Rolf's middle stops: half his width.
   static constexpr float kStopShort = 0.3f;
+  // How far a zombie he runs into falls on.
+  static constexpr float kKnockBack = 0.5f;
 
   Ref<Character> _hunterAnimatorController;
   List<Ref<Character>> _zombieAnimatorControllers;
@@ -87,7 +91,8 @@ class Level97Stage2 : public Stage {
       const auto zombie = thing->GetInChildren<Character>();
       Play(zombieFallSFX);
       zombie->PlayAnimation(ZOMBIE_DIES_ANIM_STATE);
-      co_await LocalMoveBy(thing, Vec3(_hunterMoveDirection * 0.5f), 0.25f).SetEase(Ease::OutQuad);
+      const float fall = FallRoom(hit->collider, _hunterMoveDirection);
+      co_await LocalMoveBy(thing, Vec3(_hunterMoveDirection * fall), 0.25f).SetEase(Ease::OutQuad);
       zombie->DisableAnimator();
       // Each stays where it fell, knocked out, and stops nobody any more.
       hit->collider->SetEnabled(false);
@@ -111,6 +116,25 @@ class Level97Stage2 : public Stage {
       _hunterSortingGroup->order = level97::GetAdjustedSortingOrder(_hunterRigidbody2D->Position());
       EnableInputs(callerId);
     }
+  }
+
+  // A zombie knocked down falls on by half a step, or up to the wall, crate or hole behind him.
+  float FallRoom(const Ref<Collider>& zombie, Vec2 direction) const {
+    constexpr float kStep = 0.05f, kSkin = 0.02f;
+    const Box body = zombie->Bounds().Grown(-kSkin);
+    float room = 0;
+    while (room + kStep <= kKnockBack + 0.001f) {
+      const Vec2 shift = direction * (room + kStep);
+      const bool blocked =
+          std::ranges::any_of(Physics::OverlapBox({body.min + shift, body.max + shift}),
+                              [&](const Ref<Collider>& other) {
+                                return other != zombie && !other->isTrigger &&
+                                       other->GetObject() != _hunterRigidbody2D->GetObject();
+                              });
+      if (blocked) break;
+      room += kStep;
+    }
+    return room;
   }
 
   Routine MoveCoroutine(Vec2 direction, Vec2 p) {
