@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sorting.h"
@@ -28,6 +30,8 @@ class Level97Stage1 : public Stage {
  private:
   static constexpr float FALLEN_PIN_ANIM_DURATION = 0.25f;
   static constexpr float kSettleSeconds = FALLEN_PIN_ANIM_DURATION + 0.15f;
+  // The inner faces of the lane's side walls, just inside the card's edges.
+  static constexpr float kLaneSide = 2.6f;
 
   Ref<Toucher> _bowlingBallToucher;
   Ref<TriggerEmitter> _bowlingBallTriggerEmitter;
@@ -124,7 +128,10 @@ class Level97Stage1 : public Stage {
   }
 
   void RotateOtherPinBasedOnFallDirection(Vec3 hitter, PinInfo& pin) {
-    LocalRotate(pin.Dragger, FallenRotation(pin, hitter), FALLEN_PIN_ANIM_DURATION);
+    const Vec3 fallen = FallenRotation(pin, hitter);
+    LocalRotate(pin.Dragger, fallen, FALLEN_PIN_ANIM_DURATION);
+    if (const float slide = InLane(pin, fallen); slide != 0)
+      MoveX(pin.Dragger, pin.Dragger->Position().x + slide, FALLEN_PIN_ANIM_DURATION);
     _sinceLastFall = 0;
     const bool isFirst = std::ranges::none_of(_pinInfos, &PinInfo::IsFallen);
     Play(isFirst ? singlePinFallSFX : multiplePinsFallSFX);
@@ -143,6 +150,20 @@ class Level97Stage1 : public Stage {
         return {0, 0, 100};
     }
     return {};
+  }
+
+  // How far a pin falling so must slide in to lie within the lane's sides, rather than over one
+  // of them and off the card.
+  float InLane(const PinInfo& pin, Vec3 fallen) const {
+    if (fallen.x != 0) return 0;
+    const float x = pin.Dragger->Position().x;
+    const Vec2 size = _pinCapsuleCollider2DInitialSize;
+    const float radians = fallen.z * std::numbers::pi_v<float> / 180;
+    const float across = size.x / 2 * std::abs(std::cos(radians));
+    const float along = -size.y * std::sin(radians);
+    const float right = x + std::max(along, 0.0f) + across - kLaneSide;
+    const float left = -kLaneSide - (x + std::min(along, 0.0f) - across);
+    return right > 0 ? -right : std::max(left, 0.0f);
   }
 
   void HandleCompleteAndMistake() { StartRoutine(HandleCompleteAndMistakeCoroutine()); }
