@@ -12,11 +12,14 @@ class Level77Stage1 : public Stage {
   Ref<Object> _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb;
   Ref<Toucher> _spiderToucher, _roachToucher;
   Ref<TriggerEmitter> _spiderTrigger, _hiddenRoach, _web;
-  Ref<Dragger> _roachDragger, _newspaper;
+  Ref<Dragger> _roachDragger, _newspaper, _stone;
   Sound spiderJumpSFX, roachStickSFX, quillHappySFX;
   FIELDS(Stage, _quill, _spider, _treeJump, _headPos, _spiderParent, _roachOnWeb, _spiderToucher,
-         _roachToucher, _spiderTrigger, _hiddenRoach, _web, _roachDragger, _newspaper,
+         _roachToucher, _spiderTrigger, _hiddenRoach, _web, _roachDragger, _newspaper, _stone,
          spiderJumpSFX, roachStickSFX, quillHappySFX)
+
+  // Where the grass meets the trees: the highest that the stone can lie.
+  static constexpr float kGroundBack = -1.8f;
 
   bool _isGrabbed = false;
 
@@ -37,6 +40,12 @@ class Level77Stage1 : public Stage {
     // Let go where nothing takes it, the bug or the paper wags on its way home.
     RefuseWhenDroppedInVain(*this, _roachDragger);
     RefuseWhenDroppedInVain(*this, _newspaper);
+    // The stone stays where it is put down, but not in the air: let go above the grass, it drops.
+    On(_stone->onDragStarted, [this] { KillTweens(_stone->GetObject()); });
+    On(_stone->onDragEnded, [this] {
+      if (_stone->Position().y > kGroundBack)
+        MoveY(_stone, kGroundBack, 0.3f).SetEase(Ease::InQuad);
+    });
     On(_web->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->HasTag(kRoach) && _isGrabbed && _roachDragger->IsDragging()) Feed(other);
     });
