@@ -29,6 +29,7 @@ class Level123Stage2 : public Stage {
 
   int _bagIndex = 0, _closetIndex = 0, _inHandIndex = 0;
   Tween _boyTween;
+  bool _slipped = false;
 
   void Setup() override {
     On(_bag->onClick, [this] {
@@ -83,6 +84,17 @@ class Level123Stage2 : public Stage {
         LocalMoveX(_man1, _walkTarget->LocalPosition().x, 1).OnComplete([this] { Arrive(); });
   }
 
+  // A peel let go under his feet touched them only while it was held, which does not count: he
+  // steps on it all the same as he walks.
+  void Update() override {
+    if (!_boyTween.IsActive() || _bananaDragger->IsDragging()) return;
+    const auto peel = _banana->Get<Collider>();
+    if (!peel || !peel->IsActiveAndEnabled()) return;
+    for (const auto& feet : _man1->GetObject()->GetAllInChildren<Collider>())
+      if (feet->HasTag(Tags::CUSTOM_TAG_3) && feet->Bounds().Overlaps(peel->Bounds()))
+        return OnBanana(feet);
+  }
+
   void Arrive() {
     ReplaceWith(_man1->GetObject(), _man3->GetObject());
     _girl->PlayAnimation("GirlStage2Happy");
@@ -97,7 +109,8 @@ class Level123Stage2 : public Stage {
   }
 
   void OnBanana(const Ref<Collider>& other) {
-    if (!other->HasTag(Tags::CUSTOM_TAG_3) || _bananaDragger->IsDragging()) return;
+    if (!other->HasTag(Tags::CUSTOM_TAG_3) || _bananaDragger->IsDragging() || _slipped) return;
+    _slipped = true;
     _boyTween.Kill();
     _man2->PlayAnimation("Man02StageShocked02");
     _girl->PlayAnimation("GirlStage2Fall");
