@@ -79,7 +79,8 @@ class Level102Stage3 : public Level102DoorStage {
     if (other->GetObject() != candyBagDragger->GetObject() || !candyBagDragger->IsDragging())
       return;
     bowlTrigger->Deactivate();
-    candyBagDragger->CancelDrag(false);
+    // It pours and goes home on its own; taken on the way, it would make the bowl its home.
+    candyBagDragger->Deactivate();
     auto pour = Sequence()
                     .Append(Move(candyBagDragger, candyBagBowlTarget->Position(), 0.5f))
                     .Append(Rotate(candyBagDragger, candyBagBowlTarget, 0.5f))
@@ -103,7 +104,9 @@ class Level102Stage3 : public Level102DoorStage {
 
   void GoForTheCandy() {
     candyBagDragger->ResetPosition(true, true);
-    Rotate(candyBagDragger, Vec3{0, 0, 0}, 0.5f);
+    Rotate(candyBagDragger, Vec3{0, 0, 0}, 0.5f).OnComplete([this] {
+      candyBagDragger->Activate();
+    });
     koboAnimatorController->PlayAnimation(KOBO_WALK_ANIM_STATE);
     koboAnimatorController->SetScale(Vec3{0.3f, 0.3f, 1});
     Move(koboAnimatorController, koboCandyTarget->Position(), 1).OnComplete([this] {
