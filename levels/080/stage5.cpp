@@ -150,6 +150,11 @@ class Level80Stage5 : public Stage {
     if (_dynamiteCount < int(_dynamites.size())) return;
     if (std::ranges::count_if(_chairTags, [](const auto& tag) { return !tag.empty(); }) != 3)
       return;
+    // The child whose coming decides it may still be held over her chair: she sits down on it
+    // first, so that the seating is seen as it is judged.
+    for (const auto& character : _characters) {
+      if (character->IsDragging()) character->CancelDrag();
+    }
     for (int i = 0; i + 1 < int(_chairTags.size()); ++i) {
       if (i % 3 != 2 && !_chairTags[i].empty() && !_chairTags[i + 1].empty()) {
         Mistake(1, 1);
