@@ -1,3 +1,4 @@
+#include "game/level/stage/card.h"
 #include "levels/080/seating_stage.h"
 #include "levels/kit/gags.h"
 
@@ -74,12 +75,33 @@ class Level80Stage3 : public Level80SeatingStage {
     _hatMan->PlayAnimation("Man2Blow");
     LocalMoveY(_hat, 1.7f, 1).OnComplete([this] {
       _hat->SetParent(GetObject());
-      // Let go elsewhere, it floats back to where the fan left it.
-      _hat->UpdateAutoResetPosition();
-      _hat->Activate();
-      _isAvailable = true;
-      PlayHatMan("Man2Sad");
+      const Vec3 onCard = OnCard(_hat);
+      const auto landed = [this] {
+        // Let go elsewhere, it floats back to where the fan left it.
+        _hat->UpdateAutoResetPosition();
+        _hat->Activate();
+        _isAvailable = true;
+        PlayHatMan("Man2Sad");
+      };
+      if (onCard == _hat->Position()) return landed();
+      // Grandpa held high or at the side in the breeze: the hat comes down onto the card,
+      // rather than staying out of sight and out of reach beyond its edge.
+      Move(_hat, onCard, 0.3f).SetEase(Ease::OutQuad).OnComplete(landed);
     });
+  }
+
+  // Where the thing comes to lie whole on the card, nearest to where it is.
+  Vec3 OnCard(const Ref<Dragger>& thing) const {
+    const auto collider = thing->GetObject()->Get<Collider>();
+    if (!collider) return thing->Position();
+    const Box body = collider->Bounds();
+    const Vec2 stage = GetObject()->Position().XY();
+    const Box card{StageCard::kBox.min + stage, StageCard::kBox.max + stage};
+    const auto into = [](float low, float high, float cardLow, float cardHigh) {
+      return std::max(0.f, cardLow - low) + std::min(0.f, cardHigh - high);
+    };
+    return thing->Position() + Vec3(into(body.min.x, body.max.x, card.min.x, card.max.x),
+                                    into(body.min.y, body.max.y, card.min.y, card.max.y), 0);
   }
 
   void PutTheHatOn() {
