@@ -118,6 +118,9 @@ class Level84Stage3 : public Level84BasketStage {
 
   void EnableSeedDrag() {
     On(pitTrigger->onTriggerEnter2D, [this](Ref<Collider> c) { OnSeedIntoPit(c); });
+    // Spat out, the seed lies on the grass: let go short of the pit, it goes back there, not
+    // into his mouth.
+    seedDragger->UpdateAutoResetPosition();
     seedDragger->Activate();
   }
 
