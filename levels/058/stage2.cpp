@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "levels/kit/stage.h"
 
 namespace pondero {
@@ -17,6 +19,8 @@ class Level58Stage2 : public Stage {
   static constexpr auto HAZEL_SURPRISED2_ANIM_STATE = "HazelSurprised2";
   static constexpr auto HAZEL_IDLE_ANIM_STATE = "HazelIdleNoBag";
   static constexpr auto HAZEL_CLAP_ANIM_STATE = "HazelClaps";
+  // The barbell over his head reaches a unit to each side of him.
+  static constexpr float kLiftMostRight = -0.3f;
 
   Ref<Character> brockAnimatorController, hazelAnimatorController;
   Ref<Object> brock, hazelCoat, barbell, barbellOnArm;
@@ -85,8 +89,16 @@ class Level58Stage2 : public Stage {
     brockAnimatorController->PlayAnimation(BROCK_HOT_ANIM_STATE);
   }
 
+  // Wherever he was brought to the barbell, he lifts it on the floor left of Hazel: brought at
+  // its far end, he would stand behind her with its end beyond the card.
+  void StepUpToTheBarbell() {
+    const Vec3 at = brock->Position();
+    Move(brock, Vec3{std::min(at.x, kLiftMostRight), std::clamp(at.y, -3.0f, -2.35f), at.z}, 0.2f);
+  }
+
   Routine Lift() {
     brockDragger->Deactivate();
+    StepUpToTheBarbell();
     barbellTriggerEmitter->Deactivate();
     barbell->Hide();
     barbellOnArm->Show();
@@ -110,6 +122,7 @@ class Level58Stage2 : public Stage {
     _coatCoroutine.Stop();
     _coatCoroutine = {};
     brockDragger->Deactivate();
+    StepUpToTheBarbell();
     barbellTriggerEmitter->Deactivate();
     barbellOnArm->Show();
     barbell->Hide();
