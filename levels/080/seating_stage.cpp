@@ -31,22 +31,35 @@ bool Level80SeatingStage::AllTaken() const {
   return std::ranges::all_of(_chairTags, [](const std::string& tag) { return !tag.empty(); });
 }
 
+// How much of the seat's area the collider covers.
+float Level80SeatingStage::Overlap(int seat, const Ref<Collider>& collider) const {
+  const auto area = _seats[seat]->GetObject()->Get<Collider>();
+  if (!area || !collider) return 0;
+  const Box both = area->Bounds().Intersection(collider->Bounds());
+  return both.IsEmpty() ? 0 : both.Width() * both.Height();
+}
+
 void Level80SeatingStage::HandleDragEnded(Ref<Dragger> dragger) {
   if (!dragger || !MaySit(dragger)) return;
   const Ref<Object> character = dragger->GetObject();
+  // Let go across two seats, the character takes the one that it covers more of, the first of
+  // equals: the one that the player let go nearer, even on the next sofa.
+  int seat = -1;
   for (int i = 0; i < int(_seats.size()); ++i) {
     if (!_currentColliders[i] || _currentColliders[i]->GetObject() != character) continue;
-    BeforeSitting(dragger);
-    PlaySitSound(dragger);
-    character->SetLocalPosition(GetSeatTransform(i));
-    dragger->Deactivate();
-    GetSeatEmitter(i)->Deactivate();
-    _chairTags[i] = character->Tag();
-    _seatedCharacters[i] = character;
-    character->Get<Character>()->PlayAnimation(SitState(character->Tag()));
-    CheckSeating();
-    return;
+    if (seat < 0 || Overlap(i, _currentColliders[i]) > Overlap(seat, _currentColliders[seat]))
+      seat = i;
   }
+  if (seat < 0) return;
+  BeforeSitting(dragger);
+  PlaySitSound(dragger);
+  character->SetLocalPosition(GetSeatTransform(seat));
+  dragger->Deactivate();
+  GetSeatEmitter(seat)->Deactivate();
+  _chairTags[seat] = character->Tag();
+  _seatedCharacters[seat] = character;
+  character->Get<Character>()->PlayAnimation(SitState(character->Tag()));
+  CheckSeating();
 }
 
 }  // namespace pondero

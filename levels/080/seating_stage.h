@@ -33,6 +33,7 @@ class Level80SeatingStage : public Stage {
 
  private:
   void HandleDragEnded(Ref<Dragger> dragger);
+  float Overlap(int seat, const Ref<Collider>& collider) const;
 
   List<Ref<TriggerEmitter>> _seats;
 };
