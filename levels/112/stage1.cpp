@@ -21,8 +21,6 @@ class Level112Stage1 : public Stage {
   float maxDistance = 0, distance = 0, newDuration = 0;
   // Tessa has one arrow: a second tap while she shoots is let be.
   bool targetHold = false, targetHit = false, arrowShot = false, shooting = false;
-  // The target's moment to duck has come: let go after it, it ducks at once.
-  bool duckDue = false;
 
   void Prepare() override { maxDistance = targetToucher->Position().y - targetRef2->Position().y; }
 
@@ -55,7 +53,6 @@ class Level112Stage1 : public Stage {
 
   Routine FirstFall() {
     co_await DelayRealtime(kDuckAfter);
-    duckDue = true;
     if (!targetHold) FreeFallForTarget();
   }
 
@@ -76,8 +73,7 @@ class Level112Stage1 : public Stage {
   void ReleaseTheTarget() {
     if (targetHit) return;
     targetHold = false;
-    // A tap that caught it mid-duck does not pin it there: only a finger that stays does.
-    if (arrowShot || duckDue) FreeFallForTarget();
+    if (arrowShot) FreeFallForTarget();
   }
 
   void SuccesCheck() {
