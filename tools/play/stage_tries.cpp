@@ -9,6 +9,8 @@ namespace pondero::play {
 namespace {
 
 constexpr float kSwipeLength = 2;
+// The most that a nudge moves a thing.
+constexpr float kNudgeLength = 0.3f;
 // A little within the screen's edge, where a press still lands.
 constexpr float kScreenMargin = 0.02f;
 // How far past the card's edge a thing may be let go.
@@ -78,6 +80,15 @@ class Maker {
     return draggables.empty() ? nullptr : Pick(draggables);
   }
 
+  // One that begins beyond the card, as a word of the question, which the drag brings onto it.
+  const StageThing* DraggableBeyondCard() {
+    std::vector<const StageThing*> beyond;
+    for (const StageThing& thing : _view.things) {
+      if (thing.isDraggable && !_view.card.Contains(thing.middle)) beyond.push_back(&thing);
+    }
+    return beyond.empty() ? nullptr : Pick(beyond);
+  }
+
  private:
   const StageView& _view;
   std::mt19937& _random;
@@ -134,6 +145,19 @@ StageTry Swipe(Maker& maker, const StageView& view) {
            "release", "wait " + Seconds(kSettleSeconds)}};
 }
 
+// Barely moved and let go: it decides no more than a tap on it does.
+StageTry Nudge(Maker& maker, const StageThing& thing) {
+  const float radians = maker.Uniform(0, 2 * std::numbers::pi_v<float>);
+  const Vec2 way = Vec2(std::cos(radians), std::sin(radians)) * maker.Uniform(0.1f, kNudgeLength);
+  StageTry made{"nudge",
+                {"press " + At(thing.middle),
+                 fmt::format("move {} 0.1", At(maker.OnScreen(thing.middle + way))), "release",
+                 "wait " + Seconds(kSettleSeconds)},
+                thing.path};
+  made.plainer = {"tap " + At(thing.middle), "wait " + Seconds(kSettleSeconds)};
+  return made;
+}
+
 // The stage's own solution, its deciding gesture early or late.
 StageTry Shift(Maker& maker, const StageSolution& solution, int index) {
   // Even steps from no wait to well past the script's own, so that a few tries span them all.
@@ -159,6 +183,8 @@ StageTry MakeStageTry(const StageView& view, const StageSolution& solution, int 
   if (kind == 4 || view.things.empty()) return Shift(maker, solution, index);
   if (draggable && kind < 2) return Carry(maker, *draggable);
   if (draggable && kind == 2) return Catch(maker, *draggable, view);
+  if (const StageThing* beyond = maker.DraggableBeyondCard(); beyond && maker.OneIn(2))
+    return Nudge(maker, *beyond);
   return maker.OneIn(2) ? Tap(maker, view) : Swipe(maker, view);
 }
 

@@ -15,6 +15,8 @@ struct StageTry {
   std::vector<std::string> lines;
   // What the try carries and lets go, by its path, if it does.
   std::string carried;
+  // A plainer gesture at the same thing: whatever the try wins, this must win as well.
+  std::vector<std::string> plainer;
 };
 
 // The `index`-th try: the kinds take turns, and the random source picks the things and places.

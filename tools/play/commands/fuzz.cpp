@@ -117,6 +117,8 @@ class StageFuzzer : public Owner {
       _isFaulty = true;
       Find(tried, tried.lines, fault.what());
     }
+    if (!tried.plainer.empty() && _outcomes == std::vector<std::string>{"complete"})
+      return CheckPlainer(tried);
     // What the try played after a report is a try at the stage as it begins again.
     const bool endedInMistake = !_outcomes.empty() && _outcomes.back() != "complete" &&
                                 _linesAtReport + 1 >= tried.lines.size();
@@ -129,6 +131,19 @@ class StageFuzzer : public Owner {
     StageTry solving{tried.kind + ", then the solution", again};
     for (const Line& line : _solution.lines) solving.lines.push_back(Text(line));
     Solve(solving, "after the mistake, solve.play no longer wins the stage");
+  }
+
+  // The try won: on the stage as it begins again, the plainer gesture must win it too.
+  void CheckPlainer(const StageTry& tried) {
+    _isDisturbed = true;
+    Ready();
+    const StageTry plain{tried.kind + ", as a tap", tried.plainer};
+    Play(plain.lines, plain);
+    _isDisturbed = true;
+    if (_outcomes == std::vector<std::string>{"complete"}) return;
+    Find(tried, tried.lines,
+         fmt::format("a {} of {} wins the stage, where a tap on it {}", tried.kind, tried.carried,
+                     _outcomes.empty() ? "does nothing" : "reports " + Join(_outcomes, ", then ")));
   }
 
   void SolveAfterRestart() {
