@@ -26,6 +26,9 @@ class Level74Stage1 : public Level74RisingWaterStage {
          sawRotationAngle, sawRotationDuration, sawMoveDistance, sawMovementDuration,
          seaWavesLoopSFX, treeCutSFX, treeHitHeadSFX, nailBreakSFX, wandaLiesDownSFX)
 
+  static constexpr float kFaintShift = 1.0f;
+  static constexpr int kOverWanda = 6;
+
   bool _hinge1Freed = false, _hinge2Freed = false, _doorMoved = false, _characterMoved = false;
   bool _treeTriggered = false, _sawRotated = false;
   Tween _hammerAnimationSequence, _sawAnimationSequence;
@@ -163,12 +166,18 @@ class Level74Stage1 : public Level74RisingWaterStage {
 
   void StartTreeRotation() {
     const auto falling = cutTreeObject->Child(1);
+    // It comes down over her, not behind her.
+    falling->Get<Sprite>()->order = kOverWanda;
     Play(treeCutSFX);
     ReplaceWith(treeObject, cutTreeObject);
     const float seconds = std::abs(treeRotationAngle / treeRotationSpeed);
     RegisterRoutine(WaitAndDo(seconds * 0.6f, [this] {
       Play(treeHitHeadSFX);
-      characterAnimator->PlayAnimation("WandaFalls");
+      const float faint = characterAnimator->PlayAnimationAndGetLength("WandaFalls");
+      // She faints lying out to her left: she sinks down nearer the stump, so as to lie whole on
+      // the card under the palm rather than with her head beyond its edge.
+      RegisterTween(MoveX(characterAnimator, characterAnimator->Position().x + kFaintShift, faint)
+                        .SetEase(Ease::OutQuad));
     }));
     RegisterTween(Rotate(falling, falling->Angles() + Vec3(0, 0, treeRotationAngle), seconds)
                       .OnComplete([this] { Mistake(1, 0.5f); }));
