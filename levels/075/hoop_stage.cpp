@@ -1,5 +1,7 @@
 #include "levels/075/hoop_stage.h"
 
+#include "game/level/stage/card.h"
+
 namespace pondero {
 
 void Level75HoopStage::PrepareHammer() {
@@ -51,10 +53,14 @@ void Level75HoopStage::MissWith(std::string_view state, Ref<Object> ball, int mi
   Play(ballThrowSFX);
   const float length = _manAnimatorController->PlayAnimationAndGetLength(std::string(state));
   const Vec3 rim = _ring->Position() + Vec3(0, 0.3f, 0);
+  // Away it bounces: one that would come to rest across the card's edge goes on beyond it.
+  Vec3 away = _underRing->Position() + Vec3(1.2f, 0, 0);
+  const float radius = ball->Get<Sprite>()->Bounds().Size().x / 2, edge = StageCard::kBox.max.x;
+  if (away.x + radius > edge) away.x = std::max(away.x, edge + radius);
   Sequence()
       .Append(Jump(ball, rim, 1.2f, 1, length * 0.5f).SetEase(Ease::Linear))
       .Call([this] { Play(ballHitHoopSFX); })
-      .Append(Jump(ball, _underRing->Position() + Vec3(1.2f, 0, 0), 0.8f, 1, length * 0.4f));
+      .Append(Jump(ball, away, 0.8f, 1, length * 0.4f));
   Mistake(mistakeNo, length + extra);
 }
 
