@@ -109,8 +109,9 @@ class Level78Stage3 : public Stage {
   }
 
   void TipOver(Ref<Dragger> pot, std::string_view name) {
-    pot->CancelDrag(false);
+    // Its ink on the page, the pot goes back to the table, rather than hanging where it was let go.
     pot->Deactivate();
+    pot->ResetPosition();
     CloseEverything();
     penDragger->Deactivate();
     const auto found = std::ranges::find(availableColors, name, &ColorData::colorName);
