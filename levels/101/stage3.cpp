@@ -84,7 +84,8 @@ class Level101Stage3 : public Stage {
       WarmPerson();
       _campfireOverPerson = false;
     } else if (_campfireOverSnowman) {
-      LocalMove(campfire, Vec3{-1, -1.5f, 0}, 0.5f).SetEase(Ease::OutQuad);
+      // Where the snowman stood, clear of the scarf that the warmed man may have let fall.
+      LocalMove(campfire, Vec3{-1.6f, -1.6f, 0}, 0.5f).SetEase(Ease::OutQuad);
       _isMistakeTriggered = true;
       MeltSnowman();
       _campfireOverSnowman = false;
