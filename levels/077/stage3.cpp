@@ -20,6 +20,9 @@ class Level77Stage3 : public Stage {
          _spiderTargetOnWolf, _spiderTargetOnRoad, stageStartSFX, wolfReachSFX, snakeThrowSFX,
          wolfStuckSFX, wolfFallSFX)
 
+  // The thrown snake's flight, as the scene gives it, and the grass it lands on.
+  static constexpr float kThrow = 1, kGrass = -2.9f;
+
   bool _canStrangle = false, _canCapture = false;
 
   void Prepare() override {
@@ -75,6 +78,8 @@ class Level77Stage3 : public Stage {
       } else {
         Play(snakeThrowSFX);
         ReplaceWith(other->GetObject(), _throwingSnake);
+        // Flung up and away, it lands on the grass rather than hanging where its throw ends.
+        WaitAndDo(kThrow, [this] { MoveY(_throwingSnake, kGrass, 0.4f).SetEase(Ease::InQuad); });
         _wereWolf->PlayAnimation("WerewolfSnake");
         Mistake(1, 2);
       }
