@@ -21,6 +21,8 @@ class Level100Stage2 : public Stage {
          night, fog, fogRef, man4ScaredRef, wereWolfToucher, sunDownSFX, moonUpSFX,
          werewolfTransformSFX, manScaredSFX)
 
+  static constexpr float kStepClear = 0.15f;
+
   void Prepare() override {
     man1Animator->PlayAnimation("ManIdle");
     man2Animator->PlayAnimation("Man2Idle");
@@ -68,6 +70,8 @@ class Level100Stage2 : public Stage {
         .Append(ScaleTo(fog, 0, 0.1f))
         .Append(Move(man4Animator, man4ScaredRef, 0.15f))
         .Join(ScaleX(man1Animator, -man1Animator->Scale().x, 0.05f))
+        // Turned about, his startled arms would reach past the card's edge: he steps back from it.
+        .Join(MoveX(man1Animator, man1Animator->Position().x + kStepClear, 0.15f))
         .Join(ScaleX(man2Animator, -man2Animator->Scale().x, 0.05f));
   }
 
