@@ -64,26 +64,44 @@ void ExpectClear(Player&, const Arguments& arguments) {
 // A picture's box reaches a little beyond what it draws.
 constexpr float kCardSlack = 0.05f;
 
-void ExpectOnCard(Player&, const Arguments& arguments) {
-  const Target target(arguments[0]);
-  const std::vector<Drawn> parts = ShownParts(target);
+// The boxes of what the target draws, in its stage's space.
+std::vector<Drawn> DrawnOnStage(const std::string& name) {
+  const Target target(name);
+  std::vector<Drawn> parts = ShownParts(target);
   const Ref<LevelStageBase> stage = target.Find()->GetInParent<LevelStageBase>();
-  if (!stage) throw Failure(arguments[0] + " is on no stage");
+  if (!stage) throw Failure(name + " is on no stage");
   const Affine toStage = stage->GetObject()->LocalToWorld().Inverse();
+  for (Drawn& part : parts) {
+    const Vec2 corner = toStage.Point(part.box.min).XY();
+    part.box = Box{corner, corner}.Including(toStage.Point(part.box.max).XY());
+  }
+  return parts;
+}
+
+std::string Where(const Drawn& part) {
+  return fmt::format("{} (x {:.2f} to {:.2f}, y {:.2f} to {:.2f})", part.object->Path(),
+                     part.box.min.x, part.box.max.x, part.box.min.y, part.box.max.y);
+}
+
+void ExpectOnCard(Player&, const Arguments& arguments) {
   const Box card = StageCard::kBox.Grown(kCardSlack);
-  for (const Drawn& part : parts) {
-    const Box box{toStage.Point(part.box.min).XY(), toStage.Point(part.box.max).XY()};
-    if (card.Contains(box.min) && card.Contains(box.max)) continue;
-    throw Failure(
-        fmt::format("{} reaches beyond the card's edge (x {:.2f} to {:.2f}, y {:.2f} to "
-                    "{:.2f})",
-                    part.object->Path(), box.min.x, box.max.x, box.min.y, box.max.y));
+  for (const Drawn& part : DrawnOnStage(arguments[0])) {
+    if (!card.Contains(part.box.min) || !card.Contains(part.box.max))
+      throw Failure(Where(part) + " reaches beyond the card's edge");
+  }
+}
+
+void ExpectOffCard(Player&, const Arguments& arguments) {
+  const Box card = StageCard::kBox.Grown(-kCardSlack);
+  for (const Drawn& part : DrawnOnStage(arguments[0])) {
+    if (!part.box.Intersection(card).IsEmpty()) throw Failure(Where(part) + " shows on the card");
   }
 }
 
 const CommandTable kOverlap{
     {"expect clear T U [U...]", ExpectClear},
     {"expect on card T", ExpectOnCard},
+    {"expect off card T", ExpectOffCard},
 };
 
 }  // namespace
