@@ -12,6 +12,8 @@ class Level103Stage2 : public Stage {
                         MAN_FALL_ANIM_STATE = "ManFall", WOMAN_IDLE_2_ANIM_STATE = "WomanIdle2",
                         WOMAN_JUMP_ANIM_STATE = "WomanJump";
   static constexpr float kRadiansToDegrees = 57.29578f;
+  // Far enough that she is wholly off the card, rather than a lock of her hair left at its edge.
+  static constexpr Vec3 kKnockedOff{-4.6f, 1, 0};
 
   Sound spinWhooshSFX, bonkSFX, evilLaughSFX, boingSFX, manFallSFX;
   Ref<Character> _manAnimatorController, _womanAnimatorController;
@@ -88,7 +90,7 @@ class Level103Stage2 : public Stage {
     // Knocked off the hill, she spins away to the left.
     const auto spin = LocalRotate(_womanAnimatorController, Vec3{0, 0, -360}, 0.5f, Turn::Beyond360)
                           .SetLoops(kForever);
-    co_await LocalJump(_womanToucher, _womanToucher->LocalPosition() + Vec3{-4, 1, 0}, 0.5f, 1, 1);
+    co_await LocalJump(_womanToucher, _womanToucher->LocalPosition() + kKnockedOff, 0.5f, 1, 1);
     spin.Kill();
     Mistake(0, 0);
   }
