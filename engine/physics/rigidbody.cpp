@@ -10,6 +10,8 @@ REGISTER_COMPONENT(Rigidbody);
 void Rigidbody::Stop() {
   velocity = {};
   angularVelocity = 0;
+  _destination.reset();
+  _destinationAngle.reset();
 }
 
 void Rigidbody::OnEnable() { Global<PhysicsWorld>().dynamics.Add(this); }

@@ -30,6 +30,7 @@ class Rigidbody : public Component {
   // Travels there during the next step. A dynamic body stops at what is solid.
   void MovePosition(Vec2 position) { _destination = position; }
   void MoveRotation(float angle) { _destinationAngle = angle; }
+  // Stands still: also a move asked for and not yet made is not made.
   void Stop();
 
   void OnEnable() override;

@@ -86,6 +86,10 @@ void Dragger::CancelResetPositionAnimation(bool callPositionResetCallback) {
 void Dragger::CancelDrag(bool canResetPosition) {
   if (!IsActive() || !_isDragging) return;
   _isDragging = false;
+  // Let go, a body goes no further to where the hand last was: a frame with no physics step
+  // leaves that move to the next, which would make it kinematic, as its stage may, through
+  // whatever lies there, and leave it covered where no press can take it.
+  if (useRigidbody2D) Get<Rigidbody>()->Stop();
   if (canResetPosition && autoResetPositionOnRelease) ResetPosition();
   onDragEnded();
 }

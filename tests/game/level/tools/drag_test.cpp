@@ -1,3 +1,4 @@
+#include "engine/physics/rigidbody.h"
 #include "engine/render/sprite.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dropper.h"
@@ -91,6 +92,24 @@ TEST_F(DragTest, AxesBoundsOffsetsAndWalls) {
     MoveTo({2, 2}, 0, 30);
     EXPECT_THAT(a, At(end.x, end.y)) << settings;
     Release({2, 2});
+    DestroyNow(scene);
+  }
+}
+
+// A body in the hand, pushed at something solid, is let go outside it, whichever frame the hand
+// lets go in: among them one with no physics step, after which the move last asked for was made.
+TEST_F(DragTest, ABodyLetGoIsOutsideWhatIsSolid) {
+  for (int framesHeld = 10; framesHeld < 16; ++framesHeld) {
+    LoadDragger(R"(/a: {BoxCollider: {isTrigger: false}, Dragger: {useRigidbody2D: true,
+        autoResetPositionOnRelease: false}}
+/rock: {at: [2, 0], Rigidbody: {type: Kinematic}, BoxCollider: {isTrigger: false}})");
+    const Ref<Rigidbody> body = a->Get<Rigidbody>();
+    a->onDragEnded.Subscribe([body] { body->type = BodyType::Kinematic; });
+    Press({0, 0});
+    MoveTo({2, 0}, 0, framesHeld);
+    Release({2, 0});
+    Step(5);
+    EXPECT_LE(a->Position().x, 1.02f) << framesHeld << " frames held";
     DestroyNow(scene);
   }
 }
