@@ -13,6 +13,7 @@ class Level103Stage1 : public Stage {
                         WOMAN_FALLS_DOWN_ANIM_STATE = "WomanFallsDown",
                         WOMAN_HAPPY_ANIM_STATE = "WomanHappy",
                         SKELETON_IDLE_ANIM_STATE = "SkeletonIdle";
+  static constexpr float kFallClear = 0.25f;
 
   Sound girlScreamSFX, slideWhistleSFX, bonkSFX, splashSFX, lightningSFX, happyLaughSFX;
   Ref<Character> _manAnimatorController, _skeletonAnimatorController, _womanAnimatorController;
@@ -95,7 +96,13 @@ class Level103Stage1 : public Stage {
     WaitAndDo(0.25f, [hammer] { hammer->Hide(); });
     Play(bonkSFX);
     Shake(_womanAnimatorController, 0.25f, 0.5f, {.vibrato = 50, .randomness = 90});
-    Mistake(0, _womanAnimatorController->PlayAnimationAndGetLength(WOMAN_FALLS_DOWN_ANIM_STATE));
+    // She falls back flat, which from where she stands would lay her head beyond the card's edge.
+    const float fall =
+        _womanAnimatorController->PlayAnimationAndGetLength(WOMAN_FALLS_DOWN_ANIM_STATE);
+    MoveX(_womanAnimatorController, _womanAnimatorController->Position().x - kFallClear,
+          fall - 0.25f)
+        .SetDelay(0.25f);
+    Mistake(0, fall);
   }
 
   Routine CloudSnappedCoroutine() {
