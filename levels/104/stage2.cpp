@@ -18,9 +18,10 @@ class Level104Stage2 : public Stage {
   Ref<Toucher> _box2;
   Ref<Object> _animatedWrench, _animatedWrench2, _on, _off;
   Ref<TriggerEmitter> _zururTrigger;
+  Ref<Dragger> _apple;
   Sound fanLoopSFX, slideWhistleSFX, bonkSFX, valveSFX, leverSFX, chompSFX;
   FIELDS(Stage, _zurur, _fan, _fan2, _box, _box2, _animatedWrench, _animatedWrench2, _on, _off,
-         _zururTrigger, fanLoopSFX, slideWhistleSFX, bonkSFX, valveSFX, leverSFX, chompSFX)
+         _zururTrigger, _apple, fanLoopSFX, slideWhistleSFX, bonkSFX, valveSFX, leverSFX, chompSFX)
 
   SoundHandle _fanLoopSound;
 
@@ -62,6 +63,10 @@ class Level104Stage2 : public Stage {
     Play(leverSFX);
     ReplaceWith(_on, _off);
     ReplaceWith(_fan->GetObject(), _fan2);
+    // The apple that the wind held back drops onto its stool as the wind dies.
+    if (!_apple->IsDragging() &&
+        Distance(_apple->LocalPosition(), _apple->InitialPosition()) > 0.01f)
+      _apple->ResetPosition();
     _zurur->PlayAnimation(ZURUR_HAPPY);
   }
 
