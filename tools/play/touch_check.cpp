@@ -264,4 +264,6 @@ class Finder {
 
 std::vector<TouchAmiss> TouchAreasAmiss(const Ref<Object>& stage) { return Finder(stage).Run(); }
 
+std::optional<Box> DrawingInWorld(const Ref<Object>& thing) { return DrawingOf(thing, Affine{}); }
+
 }  // namespace pondero::play

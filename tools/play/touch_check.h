@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,9 @@ struct TouchAmiss {
   std::string path, fault;
 };
 std::vector<TouchAmiss> TouchAreasAmiss(const Ref<Object>& stage);
+
+// The box, in the world, of what a thing draws: its own pictures and those of what lies beneath it
+// that is no touchable thing of its own, as a character's rig. None if it draws nothing.
+std::optional<Box> DrawingInWorld(const Ref<Object>& thing);
 
 }  // namespace pondero::play

@@ -20,6 +20,7 @@
 #include "tools/play/stage_things.h"
 #include "tools/play/stage_tries.h"
 #include "tools/play/target.h"
+#include "tools/play/unseen_check.h"
 
 namespace pondero::play {
 namespace {
@@ -107,6 +108,7 @@ class StageFuzzer : public Owner {
 
   void TryAt(int index) {
     Ready();
+    if (index == 0) CheckUnseen();
     const StageView view = LookAt(RunningStage());
     const StageTry tried = MakeStageTry(view, _solution, index, _random);
     _lastTry = tried;
@@ -265,6 +267,19 @@ class StageFuzzer : public Owner {
       Find(solving, solving.lines, what + ": " + failure.what());
     }
     _isDisturbed = true;
+  }
+
+  // As the stage begins, a press takes each thing on what it draws, not only beside it.
+  void CheckUnseen() {
+    const Ref<LevelStageBase> stage = RunningStage();
+    if (!stage) return;
+    const StageTry start{"the stage's start", {}};
+    for (const TakenUnseen& taken : TakenWhereUnseen(stage->GetObject())) {
+      Find(start, {fmt::format("press {}", At(taken.at)), "release"},
+           fmt::format("{} is taken at {}, where nothing of it shows: what it draws lies hidden "
+                       "beneath what lies over it",
+                       taken.path, At(taken.at)));
+    }
   }
 
   // What was let go is where the player can see it and take it again.
