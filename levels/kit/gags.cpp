@@ -1,5 +1,7 @@
 #include "levels/kit/gags.h"
 
+#include "engine/physics/physics.h"
+
 namespace pondero {
 
 Tween GrowIn(const Ref<Object>& object, float seconds, Ease ease) {
@@ -35,6 +37,31 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
                                                                        : dragger->Position();
       if (Distance(at.XY(), dragger->InitialPosition().XY()) < kAtHome || (when && !when())) return;
       Refuse(dragger);
+    });
+  });
+}
+
+void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground) {
+  constexpr float kDropSeconds = 0.3f;
+  const auto drop = std::make_shared<Tween>();
+  // Taken again on its way down, it is the hand's: the drag ends its passing as it begins.
+  stage.On(dragger->onDragStarted, [drop] { drop->Kill(); });
+  stage.On(dragger->onDragEnded, [&stage, dragger, ground, drop] {
+    stage.WaitAndDoEndOfFrame([&stage, dragger, ground, drop] {
+      if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
+      if (dragger->IsDragging() || dragger->IsSlidingHome() || IsTweening(dragger->GetObject()))
+        return;
+      if (dragger->Position().y <= ground) return;
+      const Ref<Object> thing = dragger->GetObject();
+      Physics::LetPass(thing, true);
+      *drop = TweensOf(thing).MoveY(thing, ground, kDropSeconds).SetEase(Ease::InQuad);
+      drop->OnComplete([&stage, thing] {
+        // The tweens run after the physics: the last move down is seen in the next step.
+        stage.StartRoutine([thing]() -> Routine {
+          co_await NextFixedStep();
+          Physics::LetPass(thing, false);
+        });
+      });
     });
   });
 }

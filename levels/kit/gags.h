@@ -23,6 +23,11 @@ Tween Refuse(const Ref<Object>& thing);
 void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
                              std::function<bool()> when = {});
 
+// For a thing that stays where it is let go: let go above `ground`, the highest that it can lie
+// (where the floor meets the wall), it drops onto it, touching nothing on its way, as a slide home
+// does; so it never hangs in the air. A drop that something took is let be, as above.
+void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground);
+
 // An answer for a thing that the player will try and that has nothing else to do: pressed while
 // `when` holds, it plays the sound and the motion, a little stir in place. A press while the motion
 // still plays is let be, or it would stir the thing about where it had moved to.
