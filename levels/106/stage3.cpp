@@ -7,6 +7,8 @@ namespace pondero {
 // ball's way, the trampoline bounces it up into the net; the ramp only sends it astray.
 class Level106Stage3 : public Stage {
   static constexpr auto kDeflects = "CustomTag1", kIntoGoal = "CustomTag2", kMat = "CustomTag5";
+  // Where the grass meets the hedge: the highest that a thing can lie.
+  static constexpr float kGroundBack = -1.8f;
 
   Ref<Character> _tessaAnim;
   Ref<Toucher> _tessaToucher;
@@ -28,8 +30,11 @@ class Level106Stage3 : public Stage {
     On(_tessaToucher->onClick, [this] { Kick(); });
     On(_ball->onTriggerEnter2D, [this](Ref<Collider> other) { OnBall(other); });
     On(_placement->onTriggerEnter2D, [this](Ref<Collider> other) { OnPlacement(other); });
-    for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include))
+    for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include)) {
       RefuseWhenDroppedInVain(*this, dragger);
+      // The ramp stays where it is put down, on the grass.
+      if (!dragger->autoResetPositionOnRelease) DropToGroundWhenLetGo(*this, dragger, kGroundBack);
+    }
     On(_ballToucher->onClick, [this] {
       if (!IsTweening(_ball)) Refuse(_ball);
     });

@@ -9,6 +9,8 @@ class Level109Stage2 : public Stage {
   static constexpr auto GRANNY_IDLE2_ANIM_STATE = "GrannyIdle2";
   static constexpr auto GRANNY_HAPPY2_ANIM_STATE = "GrannyHappy2";
   static constexpr auto GRANNY_HITS_ANIM_STATE = "GrannyHits";
+  // Where the grass meets the fence: the highest that a thing can lie.
+  static constexpr float kGroundBack = -1.8f;
 
   Sound waterSpillSFX, cartoonPunchSFX, popSFX, saltShakeSFX, meatSizzleSFX, splashSFX,
       oldWomanLaughSFX;
@@ -57,6 +59,8 @@ class Level109Stage2 : public Stage {
     for (const auto& dragger : {waterDragger, saltDragger, sunDragger})
       RefuseWhenDroppedInVain(*this, dragger);
     RefuseWhenDroppedInVain(*this, Bucket());
+    // Pulled off, the slippers stay where they are put down, on the grass.
+    DropToGroundWhenLetGo(*this, slipperDragger, kGroundBack);
   }
 
   static bool IsDraggedThing(const Ref<Collider>& other, const Ref<Dragger>& dragger) {

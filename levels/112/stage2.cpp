@@ -12,6 +12,8 @@ class Level112Stage2 : public Stage {
                         TESSA_IN_PAIN_ANIM_STATE = "TessaInPain",
                         TESSA_PAIN_IDLE_ANIM_STATE = "TessaPainIdle";
   static constexpr float kLoosesAt = 0.55f;
+  // Where the grass meets the hills: the highest that a thing can lie.
+  static constexpr float kGroundBack = -1.8f;
 
   Sound bowShootSFX, arrowHitSFX, bowTwangSFX, knifeCutSFX, popSFX;
   Ref<Character> tessaAnimator;
@@ -44,6 +46,8 @@ class Level112Stage2 : public Stage {
       if (other->HasTag(Tags::CUSTOM_TAG_3)) CutTessa();
     });
     RefuseWhenDroppedInVain(*this, ropePieceDragger);
+    // The knife stays where it is put down, on the grass.
+    DropToGroundWhenLetGo(*this, knifeDragger, kGroundBack);
   }
 
   Routine ShootArrow() {
