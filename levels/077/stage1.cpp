@@ -41,11 +41,7 @@ class Level77Stage1 : public Stage {
     RefuseWhenDroppedInVain(*this, _roachDragger);
     RefuseWhenDroppedInVain(*this, _newspaper);
     // The stone stays where it is put down, but not in the air: let go above the grass, it drops.
-    On(_stone->onDragStarted, [this] { KillTweens(_stone->GetObject()); });
-    On(_stone->onDragEnded, [this] {
-      if (_stone->Position().y > kGroundBack)
-        MoveY(_stone, kGroundBack, 0.3f).SetEase(Ease::InQuad);
-    });
+    DropToGroundWhenLetGo(*this, _stone, kGroundBack);
     On(_web->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->HasTag(kRoach) && _isGrabbed && _roachDragger->IsDragging()) Feed(other);
     });
