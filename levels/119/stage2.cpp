@@ -15,6 +15,8 @@ class Level119Stage2 : public Stage {
   static constexpr const char* AGENT_GUN_SHOOT_ANIM_STATE = "AgentGunShoot";
   static constexpr int kPoolSize = 5;
   static constexpr float kRicochetDelay = 0.12f, kRicochetAngle = 150;
+  // Where the floor meets the wall: the highest that the trap door can lie.
+  static constexpr float kGroundBack = -1.8f;
 
   Sound robotBeepSFX, gunShotSFX, ricochetSFX, leverSFX, fallSFX, punchSFX, robotFailureSFX;
   Ref<Character> robotAnimator, agentAnimator;
@@ -95,7 +97,11 @@ class Level119Stage2 : public Stage {
     LocalMove(robot, robotEnd->Position(), robotSpeed).SetSpeedBased().SetEase(Ease::Linear);
   }
 
-  void SetupHole() { robotDodgeHoleTriggerEmitter->Deactivate(); }
+  void SetupHole() {
+    robotDodgeHoleTriggerEmitter->Deactivate();
+    // It stays where it is put down, in the floor.
+    DropToGroundWhenLetGo(*this, holeDragger, kGroundBack);
+  }
 
   void AgentFires() {
     if (isShooting || PoolSize() == 0) return;
