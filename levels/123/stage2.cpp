@@ -11,6 +11,8 @@ class Level123Stage2 : public Stage {
   static constexpr int kClosetBooks = 2;
   static constexpr int kPileBooks = 5;
   static constexpr float kSitDrop = 0.75f;
+  // In front of the closet's feet: the highest that the peel can lie on the floor all across.
+  static constexpr float kGroundBack = -2.3f;
 
   Sound doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX;
   Ref<Character> _man1, _man2, _man3, _girl;
@@ -47,6 +49,8 @@ class Level123Stage2 : public Stage {
     On(_banana->onTriggerEnter2D, [this](Ref<Collider> other) { OnBanana(other); });
     On(_girlTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnGirl(other); });
     for (const auto& dragger : bookDraggers) RefuseWhenDroppedInVain(*this, dragger);
+    // The peel stays where it is put down, on the floor.
+    DropToGroundWhenLetGo(*this, _bananaDragger, kGroundBack);
   }
 
   void ThrowOut(const List<Ref<Object>>& books, const List<Ref<Object>>& targets, int& index) {
