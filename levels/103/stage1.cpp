@@ -14,6 +14,8 @@ class Level103Stage1 : public Stage {
                         WOMAN_HAPPY_ANIM_STATE = "WomanHappy",
                         SKELETON_IDLE_ANIM_STATE = "SkeletonIdle";
   static constexpr float kFallClear = 0.25f;
+  // As far back on the grass as the two stand: the highest that a drop can lie, in front of them.
+  static constexpr float kGroundBack = -2.2f;
 
   Sound girlScreamSFX, slideWhistleSFX, bonkSFX, splashSFX, lightningSFX, happyLaughSFX;
   Ref<Character> _manAnimatorController, _skeletonAnimatorController, _womanAnimatorController;
@@ -51,6 +53,9 @@ class Level103Stage1 : public Stage {
     // Let go away from where they go, the hammer and the cloud wag on their way home.
     RefuseWhenDroppedInVain(*this, _hammerSnapper->GetDragger());
     RefuseWhenDroppedInVain(*this, _cloudSnapper->GetDragger());
+    // A drop let go in the air falls onto the grass, and lies there.
+    for (const auto& drop : {_dropOfSweatDragger1, _dropOfSweatDragger2})
+      DropToGroundWhenLetGo(*this, drop, kGroundBack);
   }
 
   static bool LiesIn(const Ref<Dragger>& drop, const Ref<Collider>& puddle) {
