@@ -89,6 +89,9 @@ class Level56Stage2 : public Stage {
     _curTime = 0;
     _bullet->Hide();
     Play(thudSFX);
+    // Hit as he crouches by the card's left edge, he topples out from behind the barrel, not
+    // back off the card.
+    _agentAnim->flipX = true;
     _agentAnim->PlayAnimation("AgentFalls");
     Mistake(1, 2);
   }
