@@ -79,17 +79,17 @@ class Level108Stage1 : public Stage {
     }
   }
 
-  // Popped anywhere before the hedgehog sits at Rolf's ear, it only scares nobody: a mistake at
-  // once.
+  // Popped anywhere before the hedgehog sits at Rolf's ear, it only scares nobody: a mistake as it
+  // bursts.
   void ExplodeBalloon() {
     DisableInputs();
     const auto balloon = balloonDragger->GetObject();
     const auto burst = balloon->Child(1);
-    if (!hedgeHogAndBalloonInteraction) Mistake(0, 0.5f);
     Sequence()
         .Call([this, balloon, burst] {
           Play(balloonPopSFX);
           ReplaceWith(balloon->Child(0), burst);
+          if (!hedgeHogAndBalloonInteraction) Mistake(0, 0.5f);
         })
         .Append(ScaleTo(burst, 1, 0.2f).OnComplete([this, burst] { ScaleTo(burst, 0, 0.2f); }))
         .Call([this] {
