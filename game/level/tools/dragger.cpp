@@ -18,6 +18,8 @@ constexpr float kTopSpeed = 30;  // units a second
 // step. A long frame, on a slow or loaded machine, would otherwise carry the object over what lies
 // between, as a fast mouse covers much ground in it.
 constexpr float kLongestMove = 1;  // units a frame
+// Near enough to where the finger let it go to be let go there.
+constexpr float kCaughtUp = 0.001f;
 
 }  // namespace
 
@@ -112,12 +114,18 @@ void Dragger::OnDisable() {
 }
 
 void Dragger::StartDrag(Vec2 pointer) {
+  // Taken again as it catches up with the finger that let it go: that drag ends where it got to.
+  if (_catchingUp.IsRunning()) {
+    _catchingUp.Stop();
+    CancelDrag(true);
+  }
   if (_isDragging || !TakesPointer()) return;
   StopReturn();
   _grabOffset = Position() - OnFreeAxes(pointer);
   if (useFingerOffset) _grabOffset += fingerOffset;
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
   _isDragging = true;
+  _aim = Position().XY();
   // Taken while something moves it, as it falls into place, it comes to rest where that ends;
   // unless the stage stops what moved it as it is taken.
   const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
@@ -143,11 +151,37 @@ void Dragger::DragTo(Vec2 pointer) {
   } else {
     if (isBoundDrag && dragBoundsCollider) target = _dragBounds.ClosestPoint(target);
     target += BodyOnCard(target);
+    _aim = target;
     const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
     const Vec2 next = MoveTowards(Position(), target, reach);
     SetPosition(Vec3(next).WithZ(_grabOffset.z));
   }
   onDrag();
+}
+
+void Dragger::LetGo() {
+  const bool lags = Distance(Position().XY(), _aim) > kCaughtUp;
+  if (_isDragging && IsActive() && !useRigidbody2D && lags) {
+    _catchingUp = StartRoutine(CatchUp());
+    return;
+  }
+  CancelDrag(true);
+}
+
+Routine Dragger::CatchUp() {
+  // As fast as a drag moves it, so that the physics sees what it passes on its way.
+  while (_isDragging && Distance(Position().XY(), _aim) > kCaughtUp) {
+    co_await NextFrame();
+    if (!_isDragging) co_return;
+    const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
+    SetPosition(Vec3(MoveTowards(Position(), _aim, reach)).WithZ(_grabOffset.z));
+    onDrag();
+  }
+  // Let go once the physics has seen it there, and told what it touches, as for a thing held still.
+  co_await NextFixedStep();
+  co_await NextFrame();
+  if (_isDragging) onDrag();
+  CancelDrag(true);
 }
 
 Vec2 Dragger::HeldWithinCard(Vec2 pointer) const {

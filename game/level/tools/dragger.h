@@ -59,7 +59,7 @@ class Dragger : public PointerTool {
   void OnDisable() override;
   void OnPointerDown(const Pointer&) override { StartDrag(GetMousePosition()); }
   void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
-  void OnPointerUp(const Pointer&) override { CancelDrag(true); }
+  void OnPointerUp(const Pointer&) override { LetGo(); }
 
  protected:
   void StartDrag(Vec2 pointer);
@@ -74,6 +74,10 @@ class Dragger : public PointerTool {
   // Home is where its tweens leave it, in the world.
   void TakeHomeAt(Vec3 world);
   void StopReturn();
+  // Flung faster than it follows, it goes on to where the finger let it go, still in hand, and is
+  // let go there: else it would be let go short of it.
+  void LetGo();
+  Routine CatchUp();
 
   bool _isDragging = false;
   bool _homeIsTweensEnd = false;  // taken from the tweens that moved it while it was held
@@ -83,6 +87,8 @@ class Dragger : public PointerTool {
   Box _dragBounds;
   Tween _return;
   RoutineHandle _arriving;  // home, for the physics step that has yet to see the last move
+  Vec2 _aim;                // where the finger holds it, in the world
+  RoutineHandle _catchingUp;
 };
 ENUM_NAMES(Dragger::Space, World, Local)
 

@@ -57,6 +57,35 @@ TEST_F(DragTest, FollowsAtItsTopSpeedAndSlidesHome) {
   EXPECT_THAT(Heard(), ElementsAre("start", "home", "end"));
 }
 
+// Let go before it caught up with the finger, it goes on to where the finger let it go, still in
+// hand: what lies there hears it as a thing brought there.
+TEST_F(DragTest, AFlungThingIsLetGoWhereTheFingerLetItGo) {
+  LoadDragger(R"(/a: {Dragger: , Snapper: [hook], BoxCollider: 0.5}
+/hook: {at: [3, 0], TriggerEmitter: , BoxCollider: 0.5})");
+  Watch(The<Snapper>("a")->onSnapped, "snap");
+  Press({0, 0});
+  MoveTo({3, 0}, 0, 1);
+  Release({3, 0});
+  EXPECT_TRUE(a->IsDragging());
+  Advance(0.5);
+  EXPECT_THAT(a, At(3, 0));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "snap"));
+
+  // Taken again on its way, that drag ends where it got to, and the new one begins.
+  LoadDragger("/a: {Dragger: {autoResetPositionOnRelease: false}}");
+  Press({0, 0});
+  MoveTo({3, 0}, 0, 1);
+  Release({3, 0});
+  Step();
+  const Vec2 caught = a->Position();
+  Press(caught);
+  MoveTo({caught.x, 1});
+  Release({caught.x, 1});
+  Advance(0.5);
+  EXPECT_THAT(a, At(caught.x, 1));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "start", "end"));
+}
+
 TEST_F(DragTest, WaysOfEndingADrag) {
   LoadDragger("/a: {Dragger: }");
   const std::tuple<std::function<void()>, std::vector<std::string>, float> ways[] = {
