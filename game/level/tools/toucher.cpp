@@ -1,5 +1,8 @@
 #include "game/level/tools/toucher.h"
 
+#include "engine/base/seam.h"
+#include "game/level/tools/desktop_input.h"
+
 namespace pondero {
 
 REGISTER_COMPONENT(Toucher);
@@ -13,7 +16,11 @@ void Toucher::OnPointerDown(const Pointer&) {
 }
 
 void Toucher::OnPointerClick(const Pointer&) {
-  if (Release()) onClick();
+  // The release that picks an entry of the mouse controls' wheel, or ends its slide, is no tap on
+  // what the wheel was opened over: held or pinched, it is let go of, not tapped.
+  auto& desktop = Seam<IDesktopInput>();
+  const bool isWheel = desktop.IsPc() && desktop.IsMenuOpen();
+  if (Release() && !isWheel) onClick();
 }
 
 void Toucher::OnPointerEnter(const Pointer&) {

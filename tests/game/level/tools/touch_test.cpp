@@ -32,6 +32,23 @@ TEST_F(ToolTest, ATouchersEventsComeInOrder) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
+TEST_F(ToolTest, TheMouseControlsWheelTakesNoTap) {
+  Load("/a: {Toucher: }");
+  const auto a = The<Toucher>("a");
+  Watch(a->onPress, "press");
+  Watch(a->onRelease, "release");
+  Watch(a->onClick, "click");
+  auto& desktop = Wire<IDesktopInput, FakeDesktop>();
+  // Pressed until the wheel opened, and let go on its entry to hold it, or after a slide.
+  Press({0, 0});
+  desktop.menuOpen = true;
+  Release({0, 0});
+  EXPECT_THAT(Heard(), ElementsAre("press", "release"));
+  desktop.menuOpen = false;
+  Tap("a");
+  EXPECT_THAT(Heard(), ElementsAre("press", "release", "click"));
+}
+
 TEST_F(ToolTest, TheUiShieldsTheTools) {
   Load(R"(
 /a: {Toucher: , BoxCollider: 4}
