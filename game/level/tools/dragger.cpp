@@ -6,8 +6,11 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tweening.h"
+#include "game/core/ui/task_overlay_controller.h"
 #include "game/level/stage/card.h"
+#include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/desktop_input.h"
 
 namespace pondero {
@@ -114,11 +117,6 @@ void Dragger::OnDisable() {
 }
 
 void Dragger::StartDrag(Vec2 pointer) {
-  // Taken again as it catches up with the finger that let it go: that drag ends where it got to.
-  if (_catchingUp.IsRunning()) {
-    _catchingUp.Stop();
-    CancelDrag(true);
-  }
   if (_isDragging || !TakesPointer()) return;
   StopReturn();
   _grabOffset = Position() - OnFreeAxes(pointer);
@@ -139,6 +137,8 @@ void Dragger::StartDrag(Vec2 pointer) {
 void Dragger::DragTo(Vec2 pointer) {
   auto& desktop = Seam<IDesktopInput>();
   if (!_isDragging || !TakesPointer() || (desktop.IsPc() && desktop.IsMenuOpen())) return;
+  // Catching up with the finger that let it go, it takes no other.
+  if (_catchingUp.IsRunning()) return;
   // Taken before its animation moved it, as a leaf that has yet to fall, it rests where the
   // animation would have left it from where it was taken.
   if (!_homeIsTweensEnd) {
@@ -160,8 +160,12 @@ void Dragger::DragTo(Vec2 pointer) {
 }
 
 void Dragger::LetGo() {
+  if (_catchingUp.IsRunning()) return;
+  // A stage that is decided, or keeps the player's input out, has it let go where it is.
+  const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
+  const bool isOpen = (!stage || stage->IsPlaying()) && !FindComponent<TaskOverlayController>();
   const bool lags = Distance(Position().XY(), _aim) > kCaughtUp;
-  if (_isDragging && IsActive() && !useRigidbody2D && lags) {
+  if (_isDragging && IsActive() && !useRigidbody2D && lags && isOpen) {
     _catchingUp = StartRoutine(CatchUp());
     return;
   }

@@ -71,19 +71,19 @@ TEST_F(DragTest, AFlungThingIsLetGoWhereTheFingerLetItGo) {
   EXPECT_THAT(a, At(3, 0));
   EXPECT_THAT(Heard(), ElementsAre("start", "end", "snap"));
 
-  // Taken again on its way, that drag ends where it got to, and the new one begins.
+  // On its way it takes no other finger, and is let go where the first let it go.
   LoadDragger("/a: {Dragger: {autoResetPositionOnRelease: false}}");
   Press({0, 0});
   MoveTo({3, 0}, 0, 1);
   Release({3, 0});
   Step();
   const Vec2 caught = a->Position();
-  Press(caught);
-  MoveTo({caught.x, 1});
-  Release({caught.x, 1});
+  Press(caught, 1);
+  MoveTo({caught.x, 1}, 1);
+  Release({caught.x, 1}, 1);
   Advance(0.5);
-  EXPECT_THAT(a, At(caught.x, 1));
-  EXPECT_THAT(Heard(), ElementsAre("start", "end", "start", "end"));
+  EXPECT_THAT(a, At(3, 0));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end"));
 }
 
 TEST_F(DragTest, WaysOfEndingADrag) {
