@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "levels/098/balloon_stage.h"
 
 namespace pondero {
@@ -11,6 +13,8 @@ class Level98Stage3 : public Level98BalloonStage {
   // Where it comes down once past the plane: on the ground beside the flag.
   OptionalRef<Object> balloonLandingPosition;
   Ref<Dragger> volcanoDragger;
+  // Only a click taps it: a hold or a pinch through the mouse's wheel ends its drag in place too.
+  Ref<Toucher> volcanoToucher;
   Ref<TriggerEmitter> balloonTopTriggerEmitter, balloonBottomTriggerEmitter;
   Ref<TriggerEmitter> planeTriggerEmitter, moonTriggerEmitter, volcanoTriggerEmitter,
       groundTriggerEmitter;
@@ -29,14 +33,15 @@ class Level98Stage3 : public Level98BalloonStage {
   int requiredVolcanoClicks = 3;
   bool isBalloonPopped = false, isVolcanoActive = false;
   int volcanoClickCount = 0;
+  bool _isClicked = false;
   Sound volcanoExplosionSFX;
   FIELDS(Level98BalloonStage, plane, balloonStartPosition, balloonEndPosition, planeStartPosition,
-         volcanoDragger, balloonTopTriggerEmitter, balloonBottomTriggerEmitter, planeTriggerEmitter,
-         moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter, balloonPopEffect,
-         lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed, volcanoInfluenceDistance,
-         volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped, isVolcanoActive,
-         volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook, balloonPopped,
-         balloonLandingPosition)
+         volcanoDragger, volcanoToucher, balloonTopTriggerEmitter, balloonBottomTriggerEmitter,
+         planeTriggerEmitter, moonTriggerEmitter, volcanoTriggerEmitter, groundTriggerEmitter,
+         balloonPopEffect, lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed,
+         volcanoInfluenceDistance, volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped,
+         isVolcanoActive, volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook,
+         balloonPopped, balloonLandingPosition)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -73,6 +78,9 @@ class Level98Stage3 : public Level98BalloonStage {
       if (thing == volcanoTriggerEmitter->GetObject() || thing == groundTriggerEmitter->GetObject())
         Crash();
     });
+    On(volcanoDragger->onDragStarted, [this] { _isClicked = false; });
+    // A click is heard before the drag's end.
+    On(volcanoToucher->onClick, [this] { _isClicked = true; });
     On(volcanoDragger->onDragEnded, [this] { OnVolcanoDragEnded(); });
   }
 
@@ -84,7 +92,7 @@ class Level98Stage3 : public Level98BalloonStage {
       volcanoDragger->UpdateAutoResetPosition();
       return;
     }
-    if (isVolcanoActive) return;
+    if (isVolcanoActive || !std::exchange(_isClicked, false)) return;
     if (volcanoClickCount < static_cast<int>(zeds.size())) zeds[volcanoClickCount]->Hide();
     if (++volcanoClickCount < requiredVolcanoClicks) return;
     Play(volcanoExplosionSFX);
