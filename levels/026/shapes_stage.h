@@ -22,7 +22,7 @@ class Level26ShapesStage : public Stage {
                            std::string_view targetKind);
   // The cross keeps off the wrong drop, which is what the mistake's text laughs at, and off the
   // other shapes, which it would seem to blame: the table has room enough beside them.
-  void WrongDrop();
+  void WrongDrop(Ref<Object> shape);
 
  private:
   void Prepare() final;
@@ -32,6 +32,7 @@ class Level26ShapesStage : public Stage {
   bool AreHighlighted(Ref<Object> first, Ref<Object> second) const;
   void ClearHighlights();
   void ChangeShapeColor(Ref<Object> shape, bool highlighted);
+  void ComeOntoCard(Ref<Object> shape);
 
   List<Ref<Dropper>> droppers;
   List<Ref<TriggerEmitter>> shapeOverridenTriggers;

@@ -12,7 +12,7 @@ class Level26Stage1 : public Level26ShapesStage {
     const Vec2 at = shape->Position().XY();
     const Ref<Object> under = *std::ranges::min_element(
         others, {}, [&](const Ref<Object>& other) { return Distance(other->Position().XY(), at); });
-    if (!isRing(shape) || !isRing(under)) return WrongDrop();
+    if (!isRing(shape) || !isRing(under)) return WrongDrop(shape);
 
     Play(popSFX);
     const Vec2 centre = under->Position().XY();
