@@ -38,6 +38,11 @@ void FaultLog::TolerateErrors() {
   _toleratesErrors = true;
 }
 
+void FaultLog::TolerateErrors(std::string text) {
+  const std::scoped_lock lock(_mutex);
+  _tolerated.push_back(std::move(text));
+}
+
 bool FaultLog::Heard(std::string_view text) {
   const std::scoped_lock lock(_mutex);
   return std::ranges::any_of(_lines, [&](const std::string& line) { return Contains(line, text); });
@@ -50,7 +55,10 @@ void FaultLog::Hear(LogLevel level, std::string_view message) {
         _anticipated, [&](const std::string& text) { return Contains(message, text); });
     if (match != _anticipated.end()) {
       _anticipated.erase(match);
-    } else if (level == LogLevel::Exception || !_toleratesErrors) {
+    } else if (level == LogLevel::Exception ||
+               (!_toleratesErrors && !std::ranges::any_of(_tolerated, [&](const std::string& text) {
+                 return Contains(message, text);
+               }))) {
       _faults.emplace_back(message);
     }
   }

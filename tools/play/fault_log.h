@@ -25,6 +25,8 @@ class FaultLog {
   std::vector<std::string> StillAnticipated();
   // From now on an error is no fault, for a run that spoils things on purpose and counts them.
   void TolerateErrors();
+  // From now on an error that contains this text is no fault, however often it comes.
+  void TolerateErrors(std::string text);
   // Whether a line of the log, of any level, held this text. The newest lines are kept.
   bool Heard(std::string_view text);
 
@@ -35,6 +37,7 @@ class FaultLog {
   std::vector<std::string> _faults;
   std::vector<std::string> _anticipated;
   bool _toleratesErrors = false;
+  std::vector<std::string> _tolerated;
   std::deque<std::string> _errors;
   std::deque<std::string> _lines;
   Log::Listener _listener{[this](LogLevel level, std::string_view text) { Hear(level, text); }};

@@ -23,7 +23,11 @@ const CommandTable kMishaps{
          player.Faults().Anticipate(arguments[0]);
      },
      Command::Needs::Nothing},
-    {"tolerate errors", [](Player& player, const Arguments&) { player.Faults().TolerateErrors(); },
+    {"tolerate errors [TEXT]",
+     [](Player& player, const Arguments& arguments) {
+       arguments.Count() > 0 ? player.Faults().TolerateErrors(arguments[0])
+                             : player.Faults().TolerateErrors();
+     },
      Command::Needs::Repeating},
 };
 
