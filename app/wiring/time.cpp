@@ -2,6 +2,7 @@
 #include "engine/base/app_config.h"
 #include "engine/net/sntp.h"
 #include "game/core/boot/boot_steps.h"
+#include "game/core/pause/game_pause.h"
 #include "game/libs/countdown/tarvo_countdown_manager.h"
 #include "game/libs/time/ntp_time_provider.h"
 #include "platform/services/time_server.h"
@@ -19,6 +20,7 @@ struct TimeSettings {
 }  // namespace
 
 void WireTime() {
+  GamePause::HoldWhileAway();
   Global<BootSteps>().initCountdowns = [] { return TarvoCountdownManager::InitAsync(); };
 
   // The game plays on by the device's clock where not even a local socket can be had.

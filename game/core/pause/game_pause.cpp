@@ -2,6 +2,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/time.h"
+#include "engine/scene/application.h"
 #include "engine/scene/component.h"
 #include "game/core/pause/shared_bool.h"
 
@@ -33,6 +34,13 @@ struct State {
       }
     }
   }
+};
+
+// Holds the pause for as long as the application is paused.
+struct AwayHold : Owner {
+  bool isFollowing = false;
+
+  void Follow(bool isAway) { isAway ? GamePause::Hold(this) : GamePause::Release(this); }
 };
 
 }  // namespace
@@ -86,6 +94,13 @@ void GamePause::Resume(const Ref<Owner>& holder) {
 
 void GamePause::Suspend(const Ref<Owner>& holder) {
   Global<State>().effective.SetState(false, holder);
+}
+
+void GamePause::HoldWhileAway() {
+  AwayHold& away = Global<AwayHold>();
+  if (std::exchange(away.isFollowing, true)) return;
+  away.On(Application::OnPauseChanged(), [&away](bool isAway) { away.Follow(isAway); });
+  away.Follow(Application::IsPaused());
 }
 
 bool GamePause::IsHeld() { return Global<State>().effective; }

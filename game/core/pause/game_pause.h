@@ -27,6 +27,10 @@ class GamePause {
   static float TimeScale();
   static List<HolderInfo> Holders();
 
+  // From now on the game holds its pause while the application is paused (minimized, left for a
+  // link, sent to the background), so that no clock of a stage runs out while the player is away.
+  static void HoldWhileAway();
+
  private:
   friend class GamePauseHoldWatcher;
   static void Resume(const Ref<Owner>& holder);

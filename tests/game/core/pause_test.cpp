@@ -1,3 +1,4 @@
+#include "engine/scene/application.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/pause/game_pause.h"
 #include "game/core/pause/shared_bool.h"
@@ -45,6 +46,22 @@ TEST_F(PauseTest, AHoldFollowsItsObject) {
   DestroyNow(popup);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(GamePause::Holders().empty());
+}
+
+TEST_F(PauseTest, TimeStandsStillWhileTheGameIsAwayAndAnotherHoldOutlastsIt) {
+  Application::SetPaused(true);
+  GamePause::HoldWhileAway();
+  GamePause::HoldWhileAway();
+  EXPECT_TRUE(GamePause::IsPaused());
+  Application::SetPaused(false);
+  EXPECT_FALSE(GamePause::IsPaused());
+  Owner popup;
+  GamePause::Hold(&popup);
+  Application::SetPaused(true);
+  Application::SetPaused(false);
+  EXPECT_TRUE(GamePause::IsPaused());
+  GamePause::Release(&popup);
+  EXPECT_EQ(Time::Scale(), 1);
 }
 
 }  // namespace
