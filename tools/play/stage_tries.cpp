@@ -18,6 +18,9 @@ constexpr float kBeyondCard = 1.5f;
 // For the slide home and the routines that a try sets off.
 constexpr double kSettleSeconds = 2;
 constexpr double kShiftBeyondSeconds = 2;
+// Longer than the clocks that stages run; one try in so many.
+constexpr double kAwaySeconds = 12;
+constexpr int kAwayEvery = 20;
 constexpr double kAngles[] = {0,   0.5,   359.5, 360, 90,    89.5, 90.5,
                               180, 179.5, 180.5, 270, 269.5, 270.5};
 
@@ -173,6 +176,22 @@ StageTry Shift(Maker& maker, const StageSolution& solution, int index) {
   return made;
 }
 
+// Leaves the game for a while and comes back: at the stage's start, or with its solution played up
+// to the waits before the deciding gesture.
+StageTry Away(const StageSolution& solution, bool midway) {
+  StageTry made{midway ? "away before the deciding gesture" : "away", {}};
+  if (midway) {
+    size_t end = solution.deciding;
+    while (end > 0 && solution.lines[end - 1].words.size() == 2 &&
+           solution.lines[end - 1].words[0] == "wait")
+      --end;
+    for (size_t at = 0; at < end; ++at) made.lines.push_back(Text(solution.lines[at]));
+  }
+  made.lines.insert(made.lines.end(), {"focus off", "wait " + Seconds(kAwaySeconds), "focus on",
+                                       "wait " + Seconds(kSettleSeconds)});
+  return made;
+}
+
 }  // namespace
 
 StageTry MakeStageTry(const StageView& view, const StageSolution& solution, int index,
@@ -180,6 +199,7 @@ StageTry MakeStageTry(const StageView& view, const StageSolution& solution, int 
   Maker maker(view, random);
   const StageThing* draggable = maker.Draggable();
   const int kind = index % 5;
+  if (index % kAwayEvery == 6) return Away(solution, index % (2 * kAwayEvery) != 6);
   if (kind == 4 || view.things.empty()) return Shift(maker, solution, index);
   if (draggable && kind < 2) return Carry(maker, *draggable);
   if (draggable && kind == 2) return Catch(maker, *draggable, view);

@@ -3,9 +3,11 @@
 #include <random>
 
 #include "engine/base/strings.h"
+#include "engine/base/time.h"
 #include "engine/input/picking.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "game/core/services/level_identity.h"
 #include "game/level/level_controller.h"
@@ -32,6 +34,8 @@ constexpr float kLeastOnCard = 0.5f;
 // How long, and how still, a thing must lie to be at rest.
 constexpr double kRestSeconds = 0.3;
 constexpr float kRestTolerance = 0.01f;
+// Of the machine's time since the game was left, in which what leaving ended may still report.
+constexpr double kAwayGrace = 0.25;
 
 std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
 
@@ -77,6 +81,10 @@ class StageFuzzer : public Owner {
         _random(seed * 1000 + static_cast<unsigned>(levelNo * 10 + stageNo)) {
     On(LevelStageBase::OnReported, [this](int reporter, std::optional<int> mistakeNo) {
       const std::string outcome = mistakeNo ? fmt::format("mistake {}", *mistakeNo) : "complete";
+      // What leaving ends at once, as a drag that it drops, may report as the game goes.
+      if (Application::IsPaused() && Time::Unscaled() - _awaySince > kAwayGrace)
+        _away.push_back(
+            fmt::format("stage {} reported {} while the game was away", reporter, outcome));
       if (_isDecided)
         _seconds.push_back(fmt::format("stage {} reported {} too", reporter, outcome));
       else
@@ -84,6 +92,9 @@ class StageFuzzer : public Owner {
       _isDecided = true;
       _outcomes.push_back(outcome);
       _linesAtReport = _linesPlayed;
+    });
+    On(Application::OnPauseChanged(), [this](bool isAway) {
+      if (isAway) _awaySince = Time::Unscaled();
     });
     // The attempt is over once the player can go on, or the level is over.
     On(player.onFrameEnd, [this] {
@@ -250,6 +261,7 @@ class StageFuzzer : public Owner {
       // A gesture that could not be made, as what it named had gone: the try ends there.
     }
     for (const std::string& second : _seconds) Find(tried, played, "two outcomes: " + second);
+    for (const std::string& away : std::exchange(_away, {})) Find(tried, played, away);
     Log::Debug("fuzz: {}", _outcomes.empty() ? "no report" : Join(_outcomes, ", then "));
     return played;
   }
@@ -331,7 +343,8 @@ class StageFuzzer : public Owner {
   bool _isFaulty = false;
   bool _isDecided = false;
   size_t _linesPlayed = 0, _linesAtReport = 0;
-  std::vector<std::string> _outcomes, _seconds;
+  std::vector<std::string> _outcomes, _seconds, _away;
+  double _awaySince = 0;
   StageTry _lastTry{"the stage's start", {}};
   // What is being played, and what each attempt showed.
   std::vector<std::string> _playing;
