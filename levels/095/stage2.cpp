@@ -11,6 +11,8 @@ class Level95Stage2 : public Level95LaptopStage {
                         QUILL_HAPPY_ANIM_STATE = "DrQuillHappy",
                         QUILL_FALLS_ANIM_STATE = "DrQuillFalls";
   static constexpr int kLogsForFire = 4;
+  // Where the laptop's middle lies once it is down on the floor by the wall.
+  static constexpr float kFloorBack = -1.55f;
 
   Ref<Character> quillAnimatorController;
   Ref<Object> laptop, fire, window, windowOpen, wood1, wood2, wood3, wood4;
@@ -62,6 +64,8 @@ class Level95Stage2 : public Level95LaptopStage {
       if (!laptopDragger->IsActive() && !_isLaptopWarmed && !_isMistakeTriggered) Refuse(laptop);
     });
     for (const auto& log : Logs()) RefuseWhenDroppedInVain(*this, log);
+    // Let go in the air neither over the fire nor beside it, the laptop drops onto the floor.
+    DropToGroundWhenLetGo(*this, laptopDragger, kFloorBack);
   }
 
   std::array<Ref<Dragger>, 4> Logs() const {
