@@ -10,6 +10,8 @@ namespace pondero {
 // and must be hung back over him. The trash can is no hiding place: a mouse lives in it.
 class Level92Stage2 : public Stage {
   static constexpr int kUnderCloth = 3;
+  // Where the friends stand, as the scene places them.
+  static constexpr float kFloorY = -3.1f;
 
   Ref<Character> borisAnimator;
   List<Ref<Dragger>> friends;
@@ -279,6 +281,9 @@ class Level92Stage2 : public Stage {
     // The mouse is out: this is the mistake, and no other friend follows him in.
     DisableInputs();
     dragger->Deactivate();
+    // Held low, below the row's floor, he would fall with his head beyond the card's bottom edge.
+    const auto held = dragger->GetObject();
+    if (held->LocalPosition().y < kFloorY) RegisterTween(LocalMoveY(held, kFloorY, 0.25f));
     mouse->SetPosition(mouseSpawnPosition->Position());
     mouse->Show();
     RegisterTween(Sequence()
