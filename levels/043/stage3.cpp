@@ -9,6 +9,8 @@ class Level43Stage3 : public Level43WalkStage {
   static constexpr auto MAN2_IDLE_NO_BOOTS_ANIM_STATE = "Man2IdleNoBoots";
   static constexpr auto MAN2_FALLS_ANIM_STATE = "Man2Fall";
   static constexpr auto MAN2_FALLS_IDLE_ANIM_STATE = "Man2FallIdle";
+  // Where the hiker sits once he has given his boots away.
+  static constexpr float kSitX = 1.85f;
 
   Ref<Character> man2;
   Ref<TriggerEmitter> manFootTrigger, iceTrigger, manBodyTrigger, bootsTrigger;
@@ -64,6 +66,8 @@ class Level43Stage3 : public Level43WalkStage {
     if (hasBlades) {
       for (auto blade : bladesOnMan) blade->Show();
     }
+    // Sitting, his legs reach further right than he stands: he sits back from the card's edge.
+    RegisterTween(LocalMoveX(man2->GetObject(), kSitX, 0.3f));
     WaitAndDo(man2->PlayAnimationAndGetLength(MAN2_FALLS_ANIM_STATE),
               [this] { man2->PlayAnimation(MAN2_FALLS_IDLE_ANIM_STATE); });
   }
