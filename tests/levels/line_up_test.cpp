@@ -25,9 +25,9 @@ class LineUpTest : public StageTest {
 // Let go and picked up again, or another picked up, before the move home ends: each child is
 // still lowered to its own place in the drawing order once it stands.
 TEST_F(LineUpTest, EveryChildComesBackToItsOwnOrder) {
-  Drag(At(Body(Kid(0))), At(Body(1.05f)), 6);
-  Drag(At(Body(Kid(0))), At(Body(2.1f)), 6);
-  Drag(At(Body(Kid(4))), At(Body(-2.1f)), 6);
+  Drag(At(Body(Kid(0))), At(Body(0.95f)), 6);
+  Drag(At(Body(Kid(0))), At(Body(1.9f)), 6);
+  Drag(At(Body(Kid(4))), At(Body(-1.9f)), 6);
   Advance(1);
   for (int i = 0; i < 5; ++i)
     for (const auto& renderer : Kid(i)->GetAllInChildren<Renderer>(Inactive::Include))
@@ -37,13 +37,13 @@ TEST_F(LineUpTest, EveryChildComesBackToItsOwnOrder) {
 // The neighbour makes way only once the carried child is well past the midpoint between them,
 // and comes back only once it is as far past it the other way.
 TEST_F(LineUpTest, TheRowMakesWayPastAMarginAroundTheMidpoint) {
-  const float mid = 0.525f;
+  const float mid = 0.475f;
   struct Step {
     float x;
     float neighbour;  // where kid3 stands then
   };
   const Step steps[] = {
-      {mid + 0.1f, 1.05f}, {mid + 0.25f, 0}, {mid - 0.1f, 0}, {mid - 0.25f, 1.05f}};
+      {mid + 0.1f, 0.95f}, {mid + 0.25f, 0}, {mid - 0.1f, 0}, {mid - 0.25f, 0.95f}};
   Vec2 at = Body(Kid(2));
   Send(input::PointerDown{At(at)});
   for (const Step& step : steps) {
