@@ -1,4 +1,3 @@
-#include "game/level/stage/card.h"
 #include "levels/kit/gags.h"
 
 namespace pondero {
@@ -51,22 +50,8 @@ class Level15Stage2 : public Stage {
   void Scorch(const Ref<Object>& umbrella) {
     umbrella->Get<Dragger>()->Deactivate();
     umbrella->Get<Sprite>()->color = _black;
-    ComeOntoCard(umbrella);
+    EaseOntoCard(*this, umbrella);
     Mistake(2, 2);
-  }
-
-  // A drag may hold it partly beyond the card's edge; scorched, it no longer slides home, so it
-  // comes wholly onto the card for the lost picture.
-  void ComeOntoCard(const Ref<Object>& umbrella) {
-    const Box drawn = umbrella->Get<Sprite>()->Bounds();
-    const Vec2 stage = GetObject()->Position().XY();
-    const Box card{StageCard::kBox.min + stage, StageCard::kBox.max + stage};
-    const auto into = [](float low, float high, float cardLow, float cardHigh) {
-      return std::max(0.f, cardLow - low) + std::min(0.f, cardHigh - high);
-    };
-    const Vec3 shift(into(drawn.min.x, drawn.max.x, card.min.x, card.max.x),
-                     into(drawn.min.y, drawn.max.y, card.min.y, card.max.y), 0);
-    if (shift != Vec3()) MoveBy(umbrella, shift, 0.2f).SetEase(Ease::OutQuad);
   }
 
   void TakeUmbrella(const Ref<Object>& umbrella) {

@@ -1,6 +1,6 @@
 #include "levels/026/shapes_stage.h"
 
-#include "game/level/stage/card.h"
+#include "levels/kit/gags.h"
 
 namespace pondero {
 
@@ -59,26 +59,8 @@ Ref<Object> Level26ShapesStage::TakeTriangle(Ref<Object> shape, const List<Ref<O
 }
 
 void Level26ShapesStage::WrongDrop(Ref<Object> shape) {
-  ComeOntoCard(shape);
+  EaseOntoCard(*this, shape);
   Mistake(1);
-}
-
-// A drag may take a shape partly beyond the card's edge; with its slide home called off, the shape
-// that stays in the lost picture comes wholly onto the card.
-void Level26ShapesStage::ComeOntoCard(Ref<Object> shape) {
-  const auto sprites = shape->GetAllInChildren<Sprite>();
-  if (sprites.empty()) return;
-  Box drawn = sprites[0]->Bounds();
-  for (auto sprite : sprites) drawn = drawn.Including(sprite->Bounds());
-  const Vec2 stage = GetObject()->Position().XY();
-  const Box card{StageCard::kBox.min + stage, StageCard::kBox.max + stage};
-  const auto into = [](float low, float high, float cardLow, float cardHigh) {
-    return std::max(0.f, cardLow - low) + std::min(0.f, cardHigh - high);
-  };
-  const Vec3 shift(into(drawn.min.x, drawn.max.x, card.min.x, card.max.x),
-                   into(drawn.min.y, drawn.max.y, card.min.y, card.max.y), 0);
-  if (shift == Vec3()) return;
-  Move(shape, shape->Position() + shift, 0.2f).SetEase(Ease::OutQuad);
 }
 
 void Level26ShapesStage::SetupHighlights() {

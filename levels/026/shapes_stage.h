@@ -32,7 +32,6 @@ class Level26ShapesStage : public Stage {
   bool AreHighlighted(Ref<Object> first, Ref<Object> second) const;
   void ClearHighlights();
   void ChangeShapeColor(Ref<Object> shape, bool highlighted);
-  void ComeOntoCard(Ref<Object> shape);
 
   List<Ref<Dropper>> droppers;
   List<Ref<TriggerEmitter>> shapeOverridenTriggers;
