@@ -11,14 +11,21 @@
 namespace engine {
 namespace {
 
-// Letters are thickened by so much of the font size: Latin ones to match the Arabic font and the
-// art, and any in <b>, since the fonts are at their boldest already.
+// Letters are thickened by so much of the font size: those of the Latin house face to match the
+// sans faces and the art, and any in <b>, since the fonts are at their boldest already.
 constexpr float kLatinGrowth = 0.011f;
 constexpr float kBoldGrowth = 0.015f;
+constexpr std::string_view kLatinFace = "Comic Neue";
+
+bool IsInLatinFace(const Paragraph::Piece& piece) {
+  const CHandle<PangoFontDescription, pango_font_description_free> face(
+      pango_font_describe(piece.glyphs.item->analysis.font));
+  const char* family = pango_font_description_get_family(face.get());
+  return family != nullptr && family == kLatinFace;
+}
 
 float GrowthOf(const Paragraph::Piece& piece) {
-  const bool isArabic = piece.glyphs.item->analysis.script == PANGO_SCRIPT_ARABIC;
-  return (isArabic ? 0 : kLatinGrowth) + (piece.run.format.bold ? kBoldGrowth : 0);
+  return (IsInLatinFace(piece) ? kLatinGrowth : 0) + (piece.run.format.bold ? kBoldGrowth : 0);
 }
 
 // A paragraph's letters, traced once for all its pictures and sizes.

@@ -9,6 +9,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kHouseFonts = "Comic Neue,Noto Sans Arabic,Noto Sans";
+// In a paragraph that reads from the right, digits and Latin letters come from the bold sans faces
+// that match the Arabic letters around them, rather than from the lighter, smaller Latin face.
+constexpr std::string_view kRightToLeftHouseFonts = "Noto Sans Arabic,Noto Sans,Comic Neue";
 // Everything is shaped at this one size, unhinted.
 constexpr int kPixelsPerEm = 64;
 constexpr float kUnitsPerEm = kPixelsPerEm * PANGO_SCALE;
@@ -59,7 +62,8 @@ PangoLayout* NewLayout(const std::string& font, bool isRightToLeft) {
 
   const CHandle<PangoFontDescription, pango_font_description_free> face(
       pango_font_description_new());
-  const std::string families = (font.empty() ? "" : font + ',') + std::string(kHouseFonts);
+  const std::string families = (font.empty() ? "" : font + ',') +
+                               std::string(isRightToLeft ? kRightToLeftHouseFonts : kHouseFonts);
   pango_font_description_set_family(face.get(), families.c_str());
   pango_font_description_set_weight(face.get(), PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(face.get(), kUnitsPerEm);

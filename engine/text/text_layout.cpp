@@ -1,5 +1,8 @@
 #include "engine/text/text_layout.h"
 
+#include <optional>
+#include <ranges>
+
 #include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/text/lettering.h"
@@ -40,35 +43,70 @@ float FitFontSize(Paragraph& paragraph, const TextStyle& style, Vec2 room) {
 // A no-break space, which keeps two words on one line.
 constexpr std::string_view kJoiner = "\u00a0";
 
-// The text with its last two words joined, where its last line would hold one word alone: the
-// lone word then takes the one before it along. Nothing when there is no such word, or when
-// markup or a line break follows the space before it.
-std::string LastLineOf(const Paragraph& paragraph) {
-  const int last = paragraph.LineCount() - 1;
-  std::string line;
+// The word that each paragraph of the text, as line breaks part it, leaves alone on its last line,
+// by the paragraph's number. A word is alone where the paragraph takes more than one line and its
+// last line holds no space, nor a no-break space that already joins two words.
+std::vector<std::pair<int, std::string>> WidowsOf(const Paragraph& paragraph) {
+  std::vector<std::pair<int, std::string>> widows;
+  if (paragraph.LineCount() < 2) return widows;
+  int number = 0, firstLine = -1, lastLine = -1;
+  std::vector<TextLayout::Character> lastLineLetters;
+  const auto close = [&] {
+    std::string line;
+    for (const TextLayout::Character& character : lastLineLetters) line += character.text;
+    const std::string_view word = Trim(line);
+    if (lastLine > firstLine && !word.empty() && word.find(' ') == std::string_view::npos &&
+        word.find(kJoiner) == std::string_view::npos) {
+      widows.emplace_back(number, std::string(word));
+    }
+    ++number;
+    firstLine = lastLine = -1;
+    lastLineLetters.clear();
+  };
   for (size_t run = 0; run < paragraph.Runs().size(); ++run) {
     for (const TextLayout::Character& character : paragraph.Characters(run)) {
-      if (character.line == last) line += character.text;
+      if (character.text == "\n") {
+        close();
+        continue;
+      }
+      if (firstLine < 0) firstLine = character.line;
+      if (character.line != lastLine) lastLineLetters.clear();
+      lastLine = character.line;
+      lastLineLetters.push_back(character);
     }
   }
-  return line;
+  close();
+  return widows;
 }
 
-std::optional<std::string> WithoutWidow(const std::string& text, const Paragraph& paragraph) {
-  if (paragraph.LineCount() < 2) return std::nullopt;
-  const std::string line = LastLineOf(paragraph);
-  const std::string_view word = Trim(line);
-  if (word.empty() || word.find(' ') != std::string_view::npos ||
-      word.find(kJoiner) != std::string_view::npos) {
-    return std::nullopt;
+// Where each paragraph of the text begins and ends, in bytes, as line breaks part it.
+std::vector<std::pair<size_t, size_t>> ParagraphsOf(std::string_view text, bool markup) {
+  constexpr std::string_view kBreak = "<br>";
+  std::vector<std::pair<size_t, size_t>> paragraphs;
+  size_t start = 0;
+  for (size_t at = 0; at < text.size(); ++at) {
+    const bool isTag = markup && EqualsIgnoreCase(text.substr(at, kBreak.size()), kBreak);
+    if (text[at] != '\n' && !isTag) continue;
+    paragraphs.emplace_back(start, at);
+    start = at + (isTag ? kBreak.size() : 1);
   }
-  const size_t end = text.find_last_not_of(' ');
-  const size_t space = end == std::string::npos ? end : text.rfind(' ', end);
-  if (space == std::string::npos || space == 0 ||
-      text.find_first_of("<\n", space) != std::string::npos)
+  paragraphs.emplace_back(start, text.size());
+  return paragraphs;
+}
+
+// The text with the word that ends a paragraph joined to the one before it, so that the lone word
+// takes that one along. Nothing when markup or a line break follows the space before it.
+std::optional<std::string> Joined(const std::string& text, bool markup, int paragraph) {
+  const auto paragraphs = ParagraphsOf(text, markup);
+  if (paragraph >= static_cast<int>(paragraphs.size())) return std::nullopt;
+  const auto [start, end] = paragraphs[paragraph];
+  const std::string_view own = std::string_view(text).substr(start, end - start);
+  const size_t last = own.find_last_not_of(' ');
+  const size_t space = last == std::string::npos ? last : own.rfind(' ', last);
+  if (space == std::string::npos || space == 0 || own.find('<', space) != std::string::npos)
     return std::nullopt;
   std::string joined = text;
-  joined.replace(space, 1, kJoiner);
+  joined.replace(start + space, 1, kJoiner);
   return joined;
 }
 
@@ -113,14 +151,21 @@ TextLayout::Fitted& TextLayout::Fit() const {
   if (!_fitted) {
     auto paragraph = std::make_shared<Paragraph>(_text, _style);
     float fontSize = FitFontSize(*paragraph, _style, _box.Size());
-    // Taken only if the two words fit on the last line, with no more lines and no smaller letters.
-    if (const auto joined = _style.wrap ? WithoutWidow(_text, *paragraph) : std::nullopt) {
+    // A join is taken only if the two words then fit on the paragraph's last line, with no more
+    // lines and no smaller letters. The last paragraph goes first, so that the places of the
+    // spaces before it still hold.
+    std::string text = _text;
+    const auto widows = _style.wrap ? WidowsOf(*paragraph) : decltype(WidowsOf(*paragraph)){};
+    for (const auto& [number, word] : widows | std::views::reverse) {
+      const auto joined = Joined(text, _style.markup, number);
+      if (!joined) continue;
       auto rewrapped = std::make_shared<Paragraph>(*joined, _style);
       const float size = FitFontSize(*rewrapped, _style, _box.Size());
       if (size >= fontSize && rewrapped->LineCount() == paragraph->LineCount() &&
-          LastLineOf(*rewrapped).find(kJoiner) != std::string::npos) {
+          WidowsOf(*rewrapped).size() < WidowsOf(*paragraph).size()) {
         paragraph = std::move(rewrapped);
         fontSize = size;
+        text = *joined;
       }
     }
     _fitted = std::make_shared<Fitted>(
@@ -138,6 +183,13 @@ Affine TextLayout::Placement() const {
 }
 
 Box TextLayout::Bounds() const { return Placement().Bounds(Fit().bounds); }
+
+std::vector<std::string> TextLayout::Widows() const {
+  std::vector<std::string> words;
+  if (!_style.wrap) return words;
+  for (auto& [number, word] : WidowsOf(*Fit().paragraph)) words.push_back(std::move(word));
+  return words;
+}
 float TextLayout::FontSize() const { return Fit().fontSize; }
 int TextLayout::LineCount() const { return Fit().paragraph->LineCount(); }
 bool TextLayout::IsRightToLeft() const { return Fit().paragraph->IsRightToLeft(); }

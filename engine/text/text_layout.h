@@ -43,6 +43,9 @@ class TextLayout {
   bool IsRightToLeft() const;
   // In reading order.
   List<Character> Characters() const;
+  // The words left alone on the last line of their paragraph, as line breaks part the text, that
+  // could not take the word before them along.
+  std::vector<std::string> Widows() const;
   List<Span> Spans(std::string_view style) const;
 
   // `color` is for the letters that markup gives none; its alpha holds for everything.

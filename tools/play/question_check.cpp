@@ -19,17 +19,8 @@ constexpr int kMostLines = 2;
 }  // namespace
 
 std::string LoneLastWord(Label& label) {
-  const TextLayout& laid = label.Laid();
-  const int last = laid.LineCount() - 1;
-  if (last < 1) return "";
-  std::string line;
-  for (const TextLayout::Character& character : laid.Characters()) {
-    if (character.line == last) line += character.text;
-  }
-  line = std::string(Trim(line));
-  // A no-break space joins two words as one.
-  if (line.find(' ') != std::string::npos || line.find("\u00a0") != std::string::npos) return "";
-  return line;
+  const std::vector<std::string> widows = label.Laid().Widows();
+  return widows.empty() ? "" : widows.front();
 }
 
 std::vector<std::string> CrowdedQuestions() {

@@ -8,7 +8,8 @@
 
 namespace pondero::play {
 
-// The word that stands alone on the last line of a label that wraps, or "" if there is none.
+// The first word that stands alone on the last line of a paragraph of a label that wraps, or ""
+// if there is none.
 std::string LoneLastWord(Label& label);
 
 // Lays out every level's question, in each language, in the gameplay screen's question label:

@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <pango/pangocairo.h>
 
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
 #include "engine/text/markup.h"
+#include "engine/text/paragraph.h"
 #include "engine/text/thread_fonts.h"
 #include "engine/text/world_text.h"
 #include "tests/support/engine_test.h"
@@ -68,6 +70,26 @@ TEST_F(TextTest, NoWordIsLeftAloneOnTheLastLine) {
   EXPECT_EQ(LastLine(apart), "seven");
 }
 
+// Each paragraph that a line break ends is judged on its own, as the last one is.
+TEST_F(TextTest, NoParagraphLeavesAWordAloneOnItsLastLine) {
+  const Vec2 six = TextLayout::Measure("one two three four five six", {});
+  const Vec2 room{six.x * 1.05f, 0};
+  for (const char* lineBreak : {"\n", "<br>"}) {
+    const TextLayout layout =
+        LayOut(fmt::format("one two three four five six seven{}eight nine", lineBreak), {}, room);
+    EXPECT_EQ(layout.LineCount(), 3) << lineBreak;
+    EXPECT_TRUE(layout.Widows().empty()) << lineBreak;
+    std::string second;
+    for (const TextLayout::Character& character : layout.Characters()) {
+      if (character.line == 1) second += character.text;
+    }
+    EXPECT_NE(second.find("six\u00a0seven"), std::string::npos) << second;
+  }
+  EXPECT_TRUE(LayOut("alone\none two", {}, room).Widows().empty()) << "a line of its own";
+  const Vec2 narrow{TextLayout::Measure("seven", {}).x * 1.05f, 0};
+  EXPECT_EQ(LayOut("six seven\neight", {}, narrow).Widows(), std::vector<std::string>{"seven"});
+}
+
 TEST_F(TextTest, ShrinksRatherThanSplittingAWord) {
   const TextStyle style{.fontSize = 2, .minFontSize = 0.2f};
   const TextLayout word = LayOut("Extraordinary", style, {3, 9});
@@ -103,6 +125,39 @@ TEST_F(TextTest, ArabicRunsFromTheRightAndJoinsAcrossColours) {
   EXPECT_LT(characters[1].box.min.x, characters[0].box.min.x);
   EXPECT_LT(characters[6].box.min.x, characters[7].box.min.x) << "numbers still read left to right";
   EXPECT_NEAR(LayOut("ع<color=red>ع</color>ع").Size().x, LayOut("ععع").Size().x, 0.01);
+}
+
+// A sum in an Arabic line reads left to right, as on the picture it speaks of, where a mark or an
+// isolate says so; and its digits and any Latin letters take the bold sans faces of the Arabic
+// letters around them, not the lighter Latin house face.
+TEST_F(TextTest, ArabicLinesHonourMarksAndMatchTheirDigits) {
+  const auto leftOf = [](const TextLayout& layout, const char* first, const char* second) {
+    const auto characters = layout.Characters();
+    const auto find = [&](const char* letter) {
+      for (const TextLayout::Character& character : characters) {
+        if (character.text == letter) return character.box.min.x;
+      }
+      ADD_FAILURE() << letter;
+      return 0.f;
+    };
+    return find(first) < find(second);
+  };
+  EXPECT_FALSE(leftOf(LayOut("صندوق 3×1"), "3", "1")) << "without a mark it reads from the right";
+  EXPECT_TRUE(leftOf(LayOut("صندوق \u200e3×1"), "3", "1"));
+  EXPECT_TRUE(leftOf(LayOut("صندوق \u20663×1\u2069، والباقي"), "3", "1"));
+
+  const Paragraph arabic("بلا إعلانات 2,500 USD", {});
+  arabic.ForEachPiece([](const Paragraph::Piece& piece) {
+    const CHandle<PangoFontDescription, pango_font_description_free> face(
+        pango_font_describe(piece.glyphs.item->analysis.font));
+    EXPECT_STRNE(pango_font_description_get_family(face.get()), "Comic Neue") << piece.run.text;
+  });
+  const Paragraph latin("2,500 USD", {});
+  latin.ForEachPiece([](const Paragraph::Piece& piece) {
+    const CHandle<PangoFontDescription, pango_font_description_free> face(
+        pango_font_describe(piece.glyphs.item->analysis.font));
+    EXPECT_STREQ(pango_font_description_get_family(face.get()), "Comic Neue");
+  });
 }
 
 // Text shaped before the thread's fonts are forgotten is still drawn and measured from its own,

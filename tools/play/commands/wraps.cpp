@@ -13,7 +13,7 @@
 namespace pondero::play {
 namespace {
 
-// A word alone on the last line of a text that wraps reads as a stray.
+// A word alone on the last line of a paragraph of a text that wraps reads as a stray.
 void ExpectNoWidows(Player&, const Arguments& arguments) {
   const Target target(arguments[0]);
   if (!target.IsShown()) throw Failure(target.DescribeAbsence());
