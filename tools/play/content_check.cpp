@@ -157,6 +157,7 @@ class Checker {
     Attempt("content/characters", [] { Wardrobe(); });
     Attempt("", [&] {
       for (const std::string& fault : FindUnmatchedTexts()) Report("", fault);
+      for (const std::string& fault : FindBackwardSums()) Report("", fault);
     });
 
     for (const std::string& fault : _faults) fmt::print(stderr, "{}\n", fault);

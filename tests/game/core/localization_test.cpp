@@ -69,6 +69,23 @@ TEST_F(LocalizationTest, LanguagesMustMatchInKeysAndPlaceholders) {
                                                 HasSubstr("home.ar.yaml:2: 'brand' has other")));
 }
 
+// Read from the right, numbers that a sign joins are shown from the right too, unless a mark or an
+// isolate keeps them left to right as the pictures write them.
+TEST_F(LocalizationTest, ASumInALineReadFromTheRightMustKeepItsOrder) {
+  Put("content/text/sums.ar.yaml",
+      "sums.bare: صندوق 3×1\n"
+      "sums.spaced: \"صندوق 8\u00a0÷ 4، ثم الباقي\"\n"
+      "sums.plural: {one: صندوق, other: \"{0} صناديق، 2+2=4\"}\n"
+      "sums.marked: \"صندوق \u200e5−4\"\n"
+      "sums.isolated: \"صندوق \u20668 ÷ 4\u2069 و\u20662+2\u2069\"\n"
+      "sums.numbers: صندوق 4 و 5\n"
+      "sums.latin: Box 3×1\n");
+  EXPECT_THAT(FindBackwardSums(),
+              ElementsAre(HasSubstr("sums.ar.yaml:1: 'sums.bare' shows the sum '3×1'"),
+                          HasSubstr("sums.ar.yaml:3: 'sums.plural' shows the sum '2+2=4'"),
+                          HasSubstr("sums.ar.yaml:2: 'sums.spaced' shows the sum '8\u00a0÷ 4'")));
+}
+
 TEST_F(LocalizationTest, ALabelFollowsTheLanguageAndTheChoiceIsKept) {
   const Ref<Label> label = Build("{Label: , FontLocalizer: only}")->Get<Label>();
   EXPECT_EQ(label->Text(), "English only");
