@@ -19,6 +19,7 @@
 #include "tools/play/card_check.h"
 #include "tools/play/corner_check.h"
 #include "tools/play/fault_log.h"
+#include "tools/play/hint_check.h"
 #include "tools/play/question_check.h"
 #include "tools/play/touch_check.h"
 
@@ -151,6 +152,7 @@ class Checker {
     if (_paths.empty()) {
       Attempt("content/screens", [&] {
         for (const std::string& fault : CrowdedQuestions()) Report("", fault);
+        for (const std::string& fault : CrowdedHints()) Report("", fault);
       });
     }
     Attempt("content/sounds", [] { SoundBank(); });

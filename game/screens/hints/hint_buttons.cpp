@@ -1,5 +1,6 @@
 #include "game/screens/hints/hint_buttons.h"
 
+#include "engine/ui/layout/layout.h"
 #include "game/core/localization/font_localizer.h"
 
 namespace pondero {
@@ -23,6 +24,22 @@ void UnlockHintButton::SetConfigs(bool isUnlocked, std::optional<std::string> hi
   unlockedTextHintBox->SetActive(isUnlocked && !_isImageHint);
   unlockedImageHintBox->SetActive(isUnlocked && _isImageHint);
   GetButton()->interactable = !isUnlocked;
+}
+
+void UnlockHintButton::ScaleText(float scale) {
+  if (_textSize <= 0) _textSize = hintText->size;
+  hintText->size = _textSize * scale;
+}
+
+float FitHintRows(const List<Ref<UnlockHintButton>>& rows, const Ref<Rect>& content, float height) {
+  constexpr float kStep = 0.05f;
+  for (float scale = 1;; scale -= kStep) {
+    for (const Ref<UnlockHintButton>& row : rows)
+      row->ScaleText(std::max(scale, kLeastHintTextScale));
+    RebuildLayout(content);
+    const float taken = content->Height();
+    if (taken <= height || scale <= kLeastHintTextScale) return taken;
+  }
 }
 
 Picture HintImageHelper::GetNextHintImage() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/ui/label.h"
+#include "engine/ui/rect.h"
 #include "game/core/services/singleton_behaviour.h"
 #include "game/core/ui/buttons.h"
 
@@ -38,10 +39,19 @@ class UnlockHintButton final : public HintPanelButton {
   // Without a hint it keeps the one it has.
   void SetConfigs(bool isUnlocked, std::optional<std::string> hint = {});
   void SetLockShown(bool isShown) { lockIcon->SetActive(isShown); }
+  // Its text's letters, as a share of the size that the template gives them.
+  void ScaleText(float scale);
 
  private:
   bool _isImageHint = false;
+  float _textSize = 0;  // The template's, once known.
 };
+
+// Lays out the rows under `content` with their texts as large as lets it be no taller than
+// `height`, but no smaller than kLeastHintTextScale of their size, so that the opened hints can be
+// read whole without scrolling the list; gives the height that the rows then take.
+inline constexpr float kLeastHintTextScale = 0.7f;
+float FitHintRows(const List<Ref<UnlockHintButton>>& rows, const Ref<Rect>& content, float height);
 
 // Hands out the pictures of picture hints in turn, and then begins again.
 class HintImageHelper final : public SingletonBehaviour<HintImageHelper> {

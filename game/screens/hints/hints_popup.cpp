@@ -100,10 +100,9 @@ void HintsPopup::RefreshView() {
   }
   RefreshCostBadges();
 
-  // The list is as tall as its rows, until they no longer fit.
-  RebuildLayout(scrollRect->content);
-  scrollRect->GetRect()->SetSize(Axis::Vertical,
-                                 std::min(scrollRect->content->Height(), maxListHeight));
+  // The list is as tall as its rows, until they no longer fit even with smaller letters.
+  const float rows = FitHintRows(_unlockHintButtons, scrollRect->content, maxListHeight);
+  scrollRect->GetRect()->SetSize(Axis::Vertical, std::min(rows, maxListHeight));
   RebuildLayout(DisplayStateChangeAnimContainer);
 }
 
