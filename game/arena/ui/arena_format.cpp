@@ -4,18 +4,19 @@
 #include <numbers>
 
 #include "game/arena/ui/reward_display.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/localization.h"
 
 namespace pondero {
 
 namespace ZibboArenaFormat {
 
-std::string Times(int value) { return TIMES_PREFIX + std::to_string(value); }
-std::string Points(int64_t points) { return POINTS_PREFIX + std::to_string(points); }
+std::string Times(int value) { return TimesText(value); }
+std::string Points(int64_t points) { return GainText(points); }
 std::string Rank(int rank) { return RANK_PREFIX + std::to_string(rank); }
 
 std::string StepProgress(int64_t points, int64_t target) {
-  return std::to_string(points) + STEP_SEPARATOR + std::to_string(target);
+  return AmountText(points) + STEP_SEPARATOR + AmountText(target);
 }
 
 DurationUnits LocalDurationUnits() {
@@ -39,7 +40,7 @@ std::string RewardAmount(const ZibboArenaRewardDisplayEntry& entry, const Durati
     case ZibboArenaRewardDisplayKind::Lives:
       return Duration(entry.Amount, units);
     case ZibboArenaRewardDisplayKind::Bulb:
-      return POINTS_PREFIX + std::to_string(entry.Amount);
+      return Points(entry.Amount);
     default:
       return Times(entry.Amount);
   }

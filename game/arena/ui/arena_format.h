@@ -11,10 +11,9 @@ namespace pondero {
 
 struct ZibboArenaRewardDisplayEntry;
 
-// The arena's fixed number formats: ASCII digits, a leading minus, no grouping, in every language.
+// The arena's number formats: ASCII digits and the game's one way of writing amounts, gains and
+// multiples, in every language.
 namespace ZibboArenaFormat {
-inline constexpr auto TIMES_PREFIX = "x";
-inline constexpr auto POINTS_PREFIX = "+";
 inline constexpr auto RANK_PREFIX = "#";
 inline constexpr auto STEP_SEPARATOR = "/";
 inline constexpr int MINUTES_PER_HOUR = 60;

@@ -7,6 +7,7 @@
 #include "engine/text/markup.h"
 #include "engine/ui/mirrored.h"
 #include "game/arena/ui/arena_popup.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/flow/stops/flow_stop.h"
 #include "game/level/level_manager.h"
@@ -46,7 +47,7 @@ void ZibboArenaBoardRowView::Render(const ZibboArenaBoardRowModel& row,
     // A name in Latin letters starts where the row does, at the right in a right-to-left page.
     nameText->rightToLeft = ReadingDirection::IsRightToLeft();
   }
-  scoreText->SetText(std::to_string(row.Score));
+  scoreText->SetText(AmountText(row.Score));
   selfRoot->SetActive(row.IsSelf);
   _rankRewards = row.RankRewards;
   const bool hasChest = row.Chest != ZibboArenaChestTier::None;

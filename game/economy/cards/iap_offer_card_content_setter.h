@@ -29,7 +29,7 @@ class IapOfferCardContentSetter final : public Component {
     Picture Icon;
     Vec2 IconSize{144, 132};
     LabelMode labelMode = LabelMode::Hidden;
-    std::string amountFormat = "x{0}";
+    std::string amountFormat = "\u00d7{0}";
     LocalizedString staticLabel;
     bool ShowLockBadge = false;
     void DescribeFields(Fields& fields);

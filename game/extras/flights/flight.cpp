@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/random.h"
 #include "engine/ui/label.h"
+#include "game/core/localization/amount_text.h"
 #include "game/extras/flights/reward_flight_layer.h"
 #include "game/extras/flights/reward_flight_pending.h"
 
@@ -178,8 +179,8 @@ void Flight::Arrive(Icon& icon) {
 void Flight::SpawnLabel() {
   _label = _layer->TakeLabel();
   if (!_label) return;
-  _label->Get<Label>()->SetText(
-      fmt::format("<size={}><voffset={}>+</voffset></size>{}", PlusSize, PlusOffset, _plan.Amount));
+  _label->Get<Label>()->SetText(fmt::format("<size={}><voffset={}>+</voffset></size>{}", PlusSize,
+                                            PlusOffset, AmountText(_plan.Amount)));
   _labelEnd = Path::LabelEnd(_icons.back().departure, _plan.Style.flightSeconds, LabelMaxSeconds);
 }
 

@@ -1,5 +1,6 @@
 #include "game/flow/fail/fail_flow_popup.h"
 
+#include "game/core/localization/amount_text.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/wallet/economy_manager.h"
 
@@ -40,7 +41,7 @@ void FailFlowPopup::OnVisibilityChanged(bool isVisible) {
 }
 
 void FailFlowPopup::ApplyContinueOptions() {
-  const std::string cost = fmt::format("x{}", _options.bulbContinueCost);
+  const std::string cost = TimesText(_options.bulbContinueCost);
   bulbOnlyContinueText->SetText(cost);
   bulbAndRewardedContinueText->SetText(cost);
   bulbOnlyHolder->SetActive(!_options.isRewardedContinueAvailable);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/scope_exit.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/localization/localization_helper.h"
 #include "game/core/ui/ui_manager.h"
@@ -62,9 +63,7 @@ void LevelGiftPopup::StopOpening(bool complete) {
   for (const Tween& tween : {_heroPop, _countUp}) complete ? tween.Complete() : tween.Kill();
 }
 
-void LevelGiftPopup::WriteAmount(int value) {
-  ShowTranslation(amountText, "+" + LocalizationHelper::CurrentCulture().FormatNumber(value));
-}
+void LevelGiftPopup::WriteAmount(int value) { ShowTranslation(amountText, GainText(value)); }
 
 Task<> LevelGiftPopup::OnClaimClicked() {
   claimButton->interactable = false;

@@ -1,5 +1,6 @@
 #include "game/flow/level_end/reward_panel.h"
 
+#include "game/core/localization/amount_text.h"
 #include "game/economy/amounts.h"
 
 namespace pondero {
@@ -12,9 +13,9 @@ void LevelEndRewardPanel::OnCreate() {
 }
 
 void LevelEndRewardPanel::Show(int baseAmount, int multiplier) {
-  baseAmountText->SetText(fmt::format("+{}", baseAmount));
-  adAmountText->SetText(fmt::format("+{}", SaturatingMultiply(baseAmount, multiplier)));
-  multiplierText->SetText(fmt::format("x{}", multiplier));
+  baseAmountText->SetText(GainText(baseAmount));
+  adAmountText->SetText(GainText(SaturatingMultiply(baseAmount, multiplier)));
+  multiplierText->SetText(TimesText(multiplier));
 }
 
 void LevelEndRewardPanel::SetAdChoiceAvailable(bool isAvailable) {

@@ -2,6 +2,7 @@
 
 #include "engine/async/after.h"
 #include "engine/base/log.h"
+#include "game/core/localization/amount_text.h"
 #include "game/retention/daily_gift/countdown_text.h"
 #include "game/retention/daily_gift/daily_gift_manager.h"
 #include "game/retention/daily_gift/daily_gift_view.h"
@@ -54,7 +55,7 @@ void DailyGiftMenu::Initialize(DailyGiftState state) {
     timerText->Show();
   } else if (state == DailyGiftState::Ready) {
     const std::optional<DailyGiftData> gift = DailyGiftManager::CurrentGiftData();
-    rewardedClaimAmountText->SetPlainText(fmt::format("+{}", gift ? gift->RewardedCoinAmount : 0));
+    rewardedClaimAmountText->SetPlainText(GainText(gift ? gift->RewardedCoinAmount : 0));
     claimText->Show();
     defaultClaimButton->Show();
     rewardedClaimButton->Show();

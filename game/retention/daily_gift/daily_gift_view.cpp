@@ -1,5 +1,6 @@
 #include "game/retention/daily_gift/daily_gift_view.h"
 
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/retention/daily_gift/daily_gift_manager.h"
 #include "game/retention/daily_gift/daily_gift_settings.h"
@@ -11,7 +12,7 @@ REGISTER_COMPONENT(DailyGiftView);
 void DailyGiftView::SetView(int dayNo) {
   const Ref<DailyGiftSettings> settings = DailyGiftManager::Settings();
   const std::optional<DailyGiftData> gift = DailyGiftManager::GetGiftData(dayNo);
-  coinAmountText->SetPlainText(fmt::format("x{}", gift ? gift->CoinAmount : 0));
+  coinAmountText->SetPlainText(TimesText(gift ? gift->CoinAmount : 0));
   if (!settings) return;
   settings->LocalizeDayNo(dayText, dayNo);
   SetGiftImage(dayNo, *settings);

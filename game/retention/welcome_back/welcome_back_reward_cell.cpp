@@ -1,5 +1,6 @@
 #include "game/retention/welcome_back/welcome_back_reward_cell.h"
 
+#include "game/core/localization/amount_text.h"
 #include "game/economy/cards/iap_offer_card_content_setter.h"
 
 namespace pondero {
@@ -16,11 +17,11 @@ std::string WelcomeBackRewardCell::FormatAmount(int amount, WelcomeBackAmountFor
     case WelcomeBackAmountFormat::Duration:
       return IapOfferCardContentSetter::FormatDurationMinutes(amount);
     case WelcomeBackAmountFormat::Count:
-      return fmt::format("x{}", amount);
+      return TimesText(amount);
     case WelcomeBackAmountFormat::Number:
       break;
   }
-  return std::to_string(amount);
+  return AmountText(amount);
 }
 
 }  // namespace pondero

@@ -3,6 +3,7 @@
 #include "engine/audio/audio.h"
 #include "game/config/records/booster_configs.h"
 #include "game/core/helpers/firebase_constants.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
@@ -65,8 +66,8 @@ Task<> BoosterOfferPopup::InitializeAndShowAsync(BoosterOfferRequest request) {
   nameText->color = style.titleColor;
   Localize(nameText, style.name);
   Localize(descriptionText, style.description);
-  packSizeText->SetText(fmt::format("+{0}", _terms.packSize));
-  priceText->SetText(fmt::format("x{0}", _terms.price));
+  packSizeText->SetText(GainText(_terms.packSize));
+  priceText->SetText(TimesText(_terms.price));
   rewardedRowButton->Refresh();
   return SetActivationStateAsync(true);
 }

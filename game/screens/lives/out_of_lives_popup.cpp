@@ -3,6 +3,7 @@
 #include "game/config/analytics/event_values.h"
 #include "game/config/records/economy_configs.h"
 #include "game/core/helpers/firebase_constants.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/font_localizer.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
@@ -85,14 +86,14 @@ void OutOfLivesPopup::Refresh() {
   _refillOnePrice = EconomyConfigs::Config().refillOneLifePrice;
   _refillOneAction = ResolveRefillOneAction(MyAdManager::IsRewardedAdReady(), Wallet().BulbCount(),
                                             _refillOnePrice);
-  refillOnePriceText->SetText(fmt::format("x{0}", _refillOnePrice));
+  refillOnePriceText->SetText(TimesText(_refillOnePrice));
   freeItems->SetActive(_refillOneAction == RefillOneAction::RewardedAd);
   paidItems->SetActive(_refillOneAction != RefillOneAction::RewardedAd);
 
   _refillAllPrice = EconomyConfigs::Config().refillAllLivesPrice;
   const int missing = LifeManager::MAX_LIVES - std::clamp(lifeCount, 0, LifeManager::MAX_LIVES);
-  refillAllAmountText->SetText(fmt::format("+{0}", missing));
-  refillAllPriceText->SetText(fmt::format("x{0}", _refillAllPrice));
+  refillAllAmountText->SetText(GainText(missing));
+  refillAllPriceText->SetText(TimesText(_refillAllPrice));
 }
 
 bool OutOfLivesPopup::CloseIfLifeNeedMet() {

@@ -5,6 +5,7 @@
 #include "engine/storage/settings.h"
 #include "game/config/analytics/event_values.h"
 #include "game/config/analytics/firebase_event_manager.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/services/game_services.h"
 #include "game/core/ui/ui_manager.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -60,7 +61,7 @@ void PreNotificationPopup::OnCreate() {
 void PreNotificationPopup::Init() {
   _bulbAmount = Seam<INotifications>().PreNotificationBulbAmount();
   _isReward = !IsRewardClaimed() && PreNotificationShownCount() > 0;
-  rewardText->SetText(fmt::format("+{0}", _bulbAmount));
+  rewardText->SetText(GainText(_bulbAmount));
   rewardHolder->SetActive(_isReward);
 }
 

@@ -1,6 +1,7 @@
 #include "game/screens/popups/restore_zibbo_tokens_popup.h"
 
 #include "game/core/helpers/firebase_constants.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/localization/localization_helper.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/wallet/economy_manager.h"
@@ -48,7 +49,7 @@ Task<> RestoreZibboTokensPopup::InitializeAndShowAsync(AsyncFn<> onClose, AsyncF
   for (const Ref<Object>& item : englishItems) item->SetActive(isEnglish);
 
   _restoreCost = FailFlowConfigs::Config().bulbContinueCost;
-  restorePriceText->SetText(fmt::format("x{0}", _restoreCost));
+  restorePriceText->SetText(TimesText(_restoreCost));
   return SetActivationStateAsync(true);
 }
 

@@ -5,6 +5,7 @@
 #include "game/config/records/economy_configs.h"
 #include "game/config/records/social_media_configs.h"
 #include "game/core/helpers/firebase_constants.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight.h"
@@ -35,7 +36,7 @@ void SocialMediaButton::Configure(std::string source, std::string defaultUrl, st
   _intentUrl = std::move(intentUrl);
   _prefsKey = std::move(prefsKey);
   _prizeAmount = prizeAmount;
-  prizeAmountText->SetText(fmt::format("x{0}", prizeAmount));
+  prizeAmountText->SetText(TimesText(prizeAmount));
   prizeIcon->SetActive(!IsPrizeCollected());
 }
 

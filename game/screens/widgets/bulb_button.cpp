@@ -1,5 +1,6 @@
 #include "game/screens/widgets/bulb_button.h"
 
+#include "game/core/localization/amount_text.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight_pending.h"
@@ -20,7 +21,7 @@ void BulbButton::OnCreate() {
 
 void BulbButton::Render() {
   const int balance = GameServices::Get<EconomyManager>().BulbCount();
-  bulbCountText->SetText(std::to_string(RewardFlightPending::Shown(RewardKind::Bulb, balance)));
+  bulbCountText->SetText(AmountText(RewardFlightPending::Shown(RewardKind::Bulb, balance)));
 }
 
 void BulbButton::OnClick() {

@@ -2,6 +2,7 @@
 
 #include "game/config/records/economy_configs.h"
 #include "game/core/helpers/firebase_constants.h"
+#include "game/core/localization/amount_text.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight.h"
@@ -28,7 +29,7 @@ void WatchRewardedAd::OnCreate() {
 
 void WatchRewardedAd::OnEnable() {
   _rewardAmount = EconomyConfigs::Config().rewardedBulb;
-  rewardAmountText->SetText(fmt::format("{0}{1}", amountPrefix, _rewardAmount));
+  rewardAmountText->SetText(amountPrefix + AmountText(_rewardAmount));
   Refresh();
 }
 

@@ -18,7 +18,7 @@ inline bool IsShown(bool enabledByConfig, bool isRewardedAdReady) {
 class WatchRewardedAd final : public Component {
  public:
   Ref<Label> rewardAmountText;
-  std::string amountPrefix = "x";
+  std::string amountPrefix = "\u00d7";
   // Then it shows only while an ad is ready and the owner's rule holds; without a rule, never.
   bool hideWhileNoAdReady = false;
   OptionalRef<CanvasGroup> visibilityGroup;

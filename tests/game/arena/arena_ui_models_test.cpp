@@ -31,13 +31,15 @@ TEST(ArenaFormatTest, NumbersAndDurationsKeepTheirOwnForms) {
                                                    {45, "45m"},   {90, "90m"},  {-30, "-30m"}};
   for (const auto& [minutes, text] : durations)
     EXPECT_EQ(ZibboArenaFormat::Duration(minutes), text) << minutes;
-  EXPECT_EQ(ZibboArenaFormat::Times(5), "x5");
+  EXPECT_EQ(ZibboArenaFormat::Times(5), "×5");
   EXPECT_EQ(ZibboArenaFormat::Points(0), "+0");
+  EXPECT_EQ(ZibboArenaFormat::Points(4000), "+4,000") << "as the shop writes it";
   EXPECT_EQ(ZibboArenaFormat::Rank(3), "#3");
   EXPECT_EQ(ZibboArenaFormat::StepProgress(0, 0), "0/0");
+  EXPECT_EQ(ZibboArenaFormat::StepProgress(1500, 10000), "1,500/10,000");
   EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Lives, 60}), "1h");
   EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Bulb, 30}), "+30");
-  EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Hint, 2}), "x2");
+  EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Hint, 2}), "×2");
   const ZibboArenaFormat::DurationUnits arabic{"{0} ي", "{0} س", "{0} د"};
   EXPECT_EQ(ZibboArenaFormat::Duration(10, arabic), "10 د");
   EXPECT_EQ(ZibboArenaFormat::RewardAmount({K::Lives, 2880}, arabic), "2 ي");

@@ -54,10 +54,10 @@ TEST_F(OfferCarouselTest, CardsListTheirItemsAndGetTheirPriceWhenTheStoreOpens) 
   EXPECT_EQ(card->priceText->Text(), "EUR 5");
 
   Show({Pack15, Pack14});
-  EXPECT_EQ(Contents(0), "No ads + x2,500 + 2h + x1");
-  EXPECT_EQ(Contents(1), "x2,500 + 30 min + x1");
+  EXPECT_EQ(Contents(0), "No ads + ×2,500 + 2h + ×1");
+  EXPECT_EQ(Contents(1), "×2,500 + 30 min + ×1");
   card->contentSetter->Refresh(Pack17);
-  EXPECT_EQ(Contents(0), "x5,000 + 6h");
+  EXPECT_EQ(Contents(0), "×5,000 + 6h");
 
   Show({Pack14});
   EXPECT_FALSE(card->IsActiveSelf());
