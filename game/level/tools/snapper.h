@@ -5,9 +5,7 @@
 
 namespace pondero {
 
-// Snaps an object onto a target and ends its drag. One in the player's hand snaps once its middle
-// is over the target, or when it is let go touching it: carried past one target on its way to
-// another, it leaves the first be. One moved otherwise snaps the moment it touches.
+// Snaps an object onto a target and ends its drag, the moment it touches the target in the drag.
 class Snapper : public ToolBase {
  public:
   struct SnapConfigs {
@@ -45,23 +43,11 @@ class Snapper : public ToolBase {
   void OnCreate() override;
 
  private:
-  void OnEntered(int target, const Ref<Collider>& entering);
-  void OnDragged();
-  void OnLetGo();
-  // Of the targets entered in this drag, the nearest under the object's middle, or else touching
-  // it; -1 if none.
-  int Nearest(bool touching) const;
-  List<Ref<Collider>> OwnColliders(const SnapConfigs& config) const;
+  void OnEntered(const SnapConfigs& config, const Ref<Collider>& entering);
   void Snap(const SnapConfigs& config);
   void Place(const SnapConfigs& config);
 
-  // Entered while held in this drag: one it lay on when picked up is not brought there.
-  std::vector<bool> _entered;
-  // The target that it touched in the last frame held: the drag's end is told after the object
-  // may have been sent home.
-  int _touched = -1;
   bool _snapping = false;
-  Subscription _letGo;
 };
 
 }  // namespace pondero

@@ -351,31 +351,22 @@ TEST_F(DragTest, SnapsAtTheFirstTouchOfADrag) {
   EXPECT_THROW(Build("Snapper:"), ContentError);
 }
 
-TEST_F(DragTest, SnapsWhereItIsBroughtNotWhereItPasses) {
+TEST_F(DragTest, SnapsToTheFirstTargetThatItTouchesOnItsWay) {
   LoadDragger(R"(
 /a: {Dragger: , Snapper: [hook, peg], BoxCollider: 1}
 /hook: {at: [2, 0], TriggerEmitter: , BoxCollider: 1}
 /peg: {at: [2, 2], TriggerEmitter: , BoxCollider: 1})");
   Watch(The<Snapper>("a")->onSnapped, "snap");
-  // Carried over the edge of the hook on its way beyond, and let go clear of it: no snap.
+  // Carried past the hook's edge on its way beyond, it snaps there and goes no further.
   Press({0, 0});
   MoveTo({2, 0.6f});
+  EXPECT_THAT(a, At(2, 0));
+  EXPECT_FALSE(a->IsDragging());
   MoveTo({4, 0.6f});
   Release({4, 0.6f});
   Advance(1);
-  EXPECT_THAT(a, At(0, 0));
-  // Let go half over the hook, it snaps there; its middle brought over the peg snaps at once.
-  Drag({0, 0}, {1.4f, 0});
-  Advance(0.1);
   EXPECT_THAT(a, At(2, 0));
-  The<Snapper>("a")->ActivateRelatedElements();
-  Press({2, 0});
-  MoveTo({2, 2});
-  EXPECT_THAT(a, At(2, 2));
-  EXPECT_FALSE(a->IsDragging());
-  Release({2, 2});
-  EXPECT_THAT(Heard(),
-              ElementsAre("start", "end", "home", "start", "end", "snap", "start", "end", "snap"));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "snap"));
 }
 
 TEST_F(DragTest, ACloneKeepsTheFittedBoxAndSnapsToItsOwnTarget) {
