@@ -7,6 +7,14 @@ namespace pondero {
 REGISTER_COMPONENT(Rotator);
 REGISTER_COMPONENT(SnapWhenRotating);
 
+namespace {
+
+// A finger this near the pivot has no direction to speak of: as the pivot bobs with the hand that
+// holds the thing, the way to the finger would swing round, and a tap there would turn it.
+constexpr float kPivotReach = 0.2f;
+
+}  // namespace
+
 void Rotator::OnPointerDown(const Pointer&) {
   if (!IsActive()) return;
   _toFinger = ToFinger();
@@ -17,6 +25,7 @@ void Rotator::OnPointerDown(const Pointer&) {
 void Rotator::OnPointerHeld(const Pointer&) {
   if (!TakesPointer()) return;
   const Vec2 before = std::exchange(_toFinger, ToFinger());
+  if (before.Length() < kPivotReach || _toFinger.Length() < kPivotReach) return;
   _angle += SignedAngle(before, _toFinger);
   if (clampAngle)
     _angle = Clamp(minAngle < 0 ? ClampAngle_180(_angle) : _angle, minAngle, maxAngle);
