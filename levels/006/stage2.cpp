@@ -22,6 +22,7 @@ class Level6Stage2 : public Stage {
          yellowPouringAnimPosition, waterSpillFillSFX, washerDoorCloseSFX, thudSFX)
 
   Ref<Dragger> _greenPowder;
+  Ref<Dragger> _pouring;  // the bottle that the pouring picture shows
   bool _isSoaped = false;
   // Another push while the door judders would judder it about where it leant.
   Tween _judder;
@@ -83,15 +84,25 @@ class Level6Stage2 : public Stage {
   Routine Pour(Ref<Dragger> bottle, Ref<Object> place) {
     Play(waterSpillFillSFX);
     bottle->CancelDrag();
+    // One pouring picture serves every pour: a pour begun while another still shows ends that
+    // one first, so that its bottle comes back from where it poured, not from the new pour.
+    if (_pouring) EndPour();
     bottleAnimation->SetPosition(place->Position());
     for (const auto& sprite : bottleAnimation->GetAllInChildren<Sprite>(Inactive::Include))
       sprite->color = ColorOf(bottle);
     ReplaceWith(bottle, bottleAnimation);
+    _pouring = bottle;
     co_await Delay(1.5f);
+    if (_pouring != bottle) co_return;
+    EndPour();
+    machineReservoir->Hide();
+  }
+
+  void EndPour() {
+    const Ref<Dragger> bottle = std::exchange(_pouring, {});
     ReplaceWith(bottleAnimation, bottle, true);
     Rotate(bottle, 0, 0.5f);
     bottle->ResetPosition();
-    machineReservoir->Hide();
   }
 };
 
