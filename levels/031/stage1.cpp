@@ -27,8 +27,7 @@ class Level31Stage1 : public Stage {
     for (auto banknote : _banknotes) RefuseWhenDroppedInVain(*this, banknote);
     OnDraggedInto(_plate, kMoney, [this](auto money) { Buy(money, _plate, _fullPlate); });
     OnDraggedInto(_man2Blue, kMoney, [this](auto money) {
-      // Dressed once, he takes no second banknote.
-      _man2Blue->Deactivate();
+      // He stays open to more: a second banknote for him is a second need met.
       Buy(money, _poorMan, _cleanMan);
       _cleanMan->PlayAnimation("Man3Happy");
     });
