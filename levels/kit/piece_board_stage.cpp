@@ -73,9 +73,8 @@ void PieceBoardStage::AssignTouchersTask() {
 }
 
 void PieceBoardStage::SquareTask(Ref<Object> square) {
-  // One move at a time: a second square tapped while the piece is on its way would start a
-  // second move from where the first one has not yet ended, and count twice.
-  if (_moving) return;
+  // Taps are not held back while the piece is on its way: a second blinking square tapped then
+  // starts a second move, the later one wins the piece's place, and both count.
   const auto found = std::ranges::find(boardSquareTransformDict, square,
                                        &std::pair<Ref<Object>, BoardSquare>::first);
   if (found != boardSquareTransformDict.end() &&
@@ -98,11 +97,9 @@ void PieceBoardStage::MoveKnight(Ref<Object> square) {
   }
   Play(MoveSound());
   currentSquare = Vec2(float(destination->x), float(destination->y));
-  _moving = true;
-  // Until it lands nothing else answers: the landing may decide the stage.
-  _moveInputs = DisableInputs();
+  ++_moves;
   Move(knight, SquareAt(*destination)->Position(), kMoveSeconds).OnComplete([this] {
-    _moving = false;
+    --_moves;
     StartRoutine(PositionTheKnight(true));
   });
 }
@@ -126,7 +123,6 @@ Routine PieceBoardStage::PositionTheKnight(bool fromToucher) {
     Mistake(1, 0);
     co_return;
   }
-  if (!_moveInputs.IsEmpty()) EnableInputs(std::exchange(_moveInputs, Guid{}));
   BlinkAndActivateThePossibleTargetTiles();
 }
 

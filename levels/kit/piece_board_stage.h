@@ -55,7 +55,7 @@ class PieceBoardStage : public Stage {
   // Coordinates from the squares' names; a name that is not two digits, or one taken already, is
   // left out with a warning.
   std::map<BoardSquare, Ref<Object>> BuildBoardDictionary(const Ref<Object>& boardParent);
-  bool IsMoving() const { return _moving; }
+  bool IsMoving() const { return _moves > 0; }
 
  protected:
   void Prepare() override;
@@ -78,8 +78,7 @@ class PieceBoardStage : public Stage {
   Ref<Object> SquareAt(BoardSquare square) const;
 
   Rules _rules;
-  bool _moving = false;
-  Guid _moveInputs;
+  int _moves = 0;  // on their way: a tap while the piece moves starts another
 };
 
 }  // namespace pondero
