@@ -108,6 +108,20 @@ TEST_F(ToolTest, ARotatorCountsTurnsStopsAtItsEndsAndSnaps) {
   EXPECT_THAT(Heard(), ElementsAre("press", "release", "press", "snap"));
 }
 
+// Held at the pivot while the thing moves under the finger, as one in a bobbing hand does, the
+// way to the finger swings round, but nothing turns.
+TEST_F(ToolTest, AFingerAtARotatorsPivotTurnsNothing) {
+  Load("/a: {BoxCollider: 3, Rotator: {minAngle: 0, maxAngle: 60}}");
+  const auto a = The<Rotator>("a");
+  Press({0.05f, 0});
+  for (Vec2 at : {Vec2(0.1f, 0.05f), Vec2(0, 0.1f), Vec2(-0.05f, 0)}) {
+    a->SetPosition({at.x, at.y, 0});
+    MoveTo({0.05f, 0});
+  }
+  Release({0.05f, 0});
+  EXPECT_EQ(a->Angle(), 0);
+}
+
 TEST_F(ToolTest, StretchingWorksInTheObjectsOwnAxesAndMovesWhatDependsOnIt) {
   Load(R"(
 /plank:
