@@ -72,8 +72,9 @@ TEST_F(KnightBoardsTest, MovesStayOnTheBoardInTheirOrder) {
   EXPECT_EQ(stage->GetKnightMoves({2, 2}).size(), 8u);
 }
 
-// A second square tapped while the knight is on its way is not a second move.
-TEST_F(KnightBoardsTest, ATapDuringAMoveIsIgnored) {
+// A second blinking square tapped while the knight is on its way is a second move: the later one
+// wins the knight's place, and both count, so that two jumps use up stage 1's two moves.
+TEST_F(KnightBoardsTest, ATapDuringAMoveIsASecondMove) {
   const auto stage = Stage(1);  // from b1; c3 and d2 both light up
   stage->Show();
   stage->Activate();
@@ -83,12 +84,13 @@ TEST_F(KnightBoardsTest, ATapDuringAMoveIsIgnored) {
   Advance(0.1);
   ASSERT_TRUE(stage->IsMoving());
   d2->Get<Toucher>()->onClick();
-  Advance(1);
+  Advance(0.6);
 
-  EXPECT_EQ(stage->Current(), (BoardSquare{2, 2}));
-  EXPECT_EQ(stage->moveCounter, 1);
-  EXPECT_EQ(stage->knight->Position(), c3->Position());
-  EXPECT_EQ(stage->CurrentState(), StageState::Active);
+  EXPECT_EQ(stage->Current(), (BoardSquare{3, 1}));
+  EXPECT_EQ(stage->moveCounter, 2);
+  EXPECT_EQ(stage->knight->Position(), d2->Position());
+  Advance(1);
+  EXPECT_EQ(stage->CurrentState(), StageState::Mistake);
 }
 
 // A tap on a square that does not blink, the target's among them, is no move: the knight shakes
