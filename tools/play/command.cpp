@@ -7,6 +7,9 @@
 #include <map>
 #include <sstream>
 
+#include "engine/base/strings.h"
+#include "game/libs/prelude.h"
+
 namespace pondero::play {
 namespace {
 
@@ -87,6 +90,13 @@ Call Bind(const Line& line) {
   }
   if (usages.empty()) usages = "\n  there is no such command; pondero-play --help lists them";
   throw Failure(line.Describe() + usages);
+}
+
+void RunLines(Player& player, const std::vector<std::string>& lines) {
+  for (const Line& line : ParseScript(Join(lines, "\n"), "lines")) {
+    const Call call = Bind(line);
+    call.command.run(player, call.arguments);
+  }
 }
 
 std::string ListCommands() {

@@ -56,6 +56,9 @@ struct Call {
 // Throws a Failure that shows the usages the line may have meant.
 Call Bind(const Line& line);
 
+// Plays the lines, one command each, as a script would.
+void RunLines(Player& player, const std::vector<std::string>& lines);
+
 // Every usage, one a line, sorted.
 std::string ListCommands();
 

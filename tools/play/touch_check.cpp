@@ -95,17 +95,6 @@ float OffMiddle(const Box& box, const Box& other) {
   return std::max(std::abs(off.x) / span.x, std::abs(off.y) / span.y);
 }
 
-// A character with limbs, whose touch areas are the parts where it is touched, not all of it:
-// more bones than the root, skull and face that every rig has, and that one picture moves by.
-bool IsFigure(const Ref<Object>& thing) {
-  constexpr size_t kBonesOfOnePicture = 3;
-  return std::ranges::any_of(thing->GetAllInChildren<Animator>(Inactive::Include),
-                             [](const Ref<Animator>& animator) {
-                               return animator->character.rig &&
-                                      animator->character.rig->bones.size() > kBonesOfOnePicture;
-                             });
-}
-
 // Whether the player carries it, or what it is part of.
 bool IsCarried(const Ref<Object>& thing) {
   for (Ref<Object> above = thing; above; above = above->Parent()) {
@@ -261,6 +250,16 @@ class Finder {
 };
 
 }  // namespace
+
+// More bones than the root, skull and face that every rig has, and that one picture moves by.
+bool IsFigure(const Ref<Object>& thing) {
+  constexpr size_t kBonesOfOnePicture = 3;
+  return std::ranges::any_of(thing->GetAllInChildren<Animator>(Inactive::Include),
+                             [](const Ref<Animator>& animator) {
+                               return animator->character.rig &&
+                                      animator->character.rig->bones.size() > kBonesOfOnePicture;
+                             });
+}
 
 std::vector<TouchAmiss> TouchAreasAmiss(const Ref<Object>& stage) { return Finder(stage).Run(); }
 

@@ -22,4 +22,7 @@ std::vector<TouchAmiss> TouchAreasAmiss(const Ref<Object>& stage);
 // that is no touchable thing of its own, as a character's rig. None if it draws nothing.
 std::optional<Box> DrawingInWorld(const Ref<Object>& thing);
 
+// A character with limbs, whose touch areas are the parts where it is touched, not all of it.
+bool IsFigure(const Ref<Object>& thing);
+
 }  // namespace pondero::play

@@ -14,14 +14,6 @@ namespace {
 // Places tried across and up each touch area.
 constexpr int kSpotsPerSide = 12;
 
-// What a press on it sets going just now: a tool of the pointer's that is switched on.
-bool TakesPressesNow(const Ref<Object>& object) {
-  if (!object->Get<IPointerHandler>() && !object->Get<IDragHandler>()) return false;
-  return std::ranges::any_of(object->GetAll<ToolBase>(), [](const Ref<ToolBase>& tool) {
-    return tool->IsEnabled() && tool->IsActive();
-  });
-}
-
 bool Lands(Vec2 world, const Ref<Object>& object) {
   const Vec2 point = Camera::Main()->WorldToScreen(world);
   if (!Screen::kBox.Contains(point)) return false;
@@ -59,6 +51,13 @@ void Visit(const Ref<Object>& object, const std::string& above, std::vector<Take
 }
 
 }  // namespace
+
+bool TakesPressesNow(const Ref<Object>& object) {
+  if (!object->Get<IPointerHandler>() && !object->Get<IDragHandler>()) return false;
+  return std::ranges::any_of(object->GetAll<ToolBase>(), [](const Ref<ToolBase>& tool) {
+    return tool->IsEnabled() && tool->IsActive();
+  });
+}
 
 std::vector<TakenUnseen> TakenWhereUnseen(const Ref<Object>& stage) {
   std::vector<TakenUnseen> found;

@@ -18,4 +18,7 @@ struct TakenUnseen {
 };
 std::vector<TakenUnseen> TakenWhereUnseen(const Ref<Object>& stage);
 
+// What a press on it sets going just now: a tool of the pointer's that is switched on.
+bool TakesPressesNow(const Ref<Object>& object);
+
 }  // namespace pondero::play

@@ -39,13 +39,6 @@ constexpr double kAwayGrace = 0.25;
 
 std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
 
-void Run(Player& player, const std::vector<std::string>& lines) {
-  for (const Line& line : ParseScript(Join(lines, "\n"), "fuzz")) {
-    const Call call = Bind(line);
-    call.command.run(player, call.arguments);
-  }
-}
-
 bool IsUnderDraggable(const Ref<Object>& object) {
   const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
   for (Ref<Object> above = hit.object; above; above = above->Parent()) {
@@ -235,7 +228,7 @@ class StageFuzzer : public Owner {
     for (_linesPlayed = 0; _linesPlayed < lines.size(); ++_linesPlayed) Run({lines[_linesPlayed]});
   }
 
-  void Run(const std::vector<std::string>& lines) { play::Run(_player, lines); }
+  void Run(const std::vector<std::string>& lines) { RunLines(_player, lines); }
 
   // Plays the lines and waits for what they set off to play out. Gives the lines that were played.
   std::vector<std::string> Play(const std::vector<std::string>& lines, const StageTry& tried) {
@@ -361,7 +354,7 @@ void Fuzz(Player& player, const Arguments& arguments) {
   const int tries = arguments.Integer(2, kTries);
   const auto seed = static_cast<unsigned>(arguments.Integer(3, 1));
   if (firstStage == 0) {
-    Run(player, {fmt::format("level {}", levelNo)});
+    RunLines(player, {fmt::format("level {}", levelNo)});
     firstStage = 1;
     lastStage = LevelManager::CurrentLevelStageCount();
   }
