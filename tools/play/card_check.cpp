@@ -14,6 +14,7 @@
 #include "game/level/stage/card.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/tool.h"
+#include "tools/play/ink.h"
 
 namespace pondero::play {
 namespace {
@@ -44,6 +45,15 @@ Box BoxAround(const Corners& corners) {
 
 bool IsShown(const Ref<Renderer>& renderer) {
   return renderer->IsEnabled() && renderer->color.a > 0 && !renderer->LocalBounds().IsEmpty();
+}
+
+// Partly on the card and partly beyond it; scenery may reach its edge, which ends it.
+bool IsCut(const Corners& corners) {
+  const Box box = BoxAround(corners);
+  const Box card = StageCard::kBox.Grown(kSlack);
+  if (IsScenery(box) || !box.Overlaps(card)) return false;
+  const float radius = StageCard::kRadius + kSlack;
+  return !std::ranges::all_of(corners, [&](Vec2 p) { return RoundedBoxHolds(card, radius, p); });
 }
 
 class Finder {
@@ -97,12 +107,8 @@ class Finder {
 
   // Returns whether it found a fault.
   bool Check(const Ref<Object>& thing, std::string_view what, const Corners& corners) {
+    if (!IsCut(corners)) return false;
     const Box box = BoxAround(corners);
-    const Box card = StageCard::kBox.Grown(kSlack);
-    if (IsScenery(box) || !box.Overlaps(card)) return false;
-    const float radius = StageCard::kRadius + kSlack;
-    if (std::ranges::all_of(corners, [&](Vec2 p) { return RoundedBoxHolds(card, radius, p); }))
-      return false;
     std::string under;
     for (const auto& [name, piece] : _hud) {
       if (piece.Overlaps(box)) under += (under.empty() ? ", under the HUD's " : " and ") + name;
@@ -141,6 +147,33 @@ std::vector<HudPiece> HudPieces() {
          {box.min / Screen::kUnitsPerWorldUnit, box.max / Screen::kUnitsPerWorldUnit}});
   }
   return pieces;
+}
+
+namespace {
+
+// An outline's breadth of ink may reach past the card's edge, as the card's own does.
+constexpr float kInkSlack = 0.1f;
+
+// Whether its ink, as its box's corners do, reaches beyond the card's edge: a turned picture's box
+// pokes out where it draws nothing.
+bool InkIsCut(const Ref<Renderer>& renderer, const Affine& toStage) {
+  const Box card = StageCard::kBox.Grown(kInkSlack);
+  const float radius = StageCard::kRadius + kInkSlack;
+  bool isOn = false, isBeyond = false;
+  const Ink ink(renderer);
+  for (const Vec2 point : ink.Points()) {
+    (RoundedBoxHolds(card, radius, toStage.Point(point).XY()) ? isOn : isBeyond) = true;
+    if (isOn && isBeyond) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<Box> CutByCard(const Ref<Renderer>& renderer, const Affine& toStage) {
+  const Corners corners = CornersOf(renderer->LocalBounds(), toStage * renderer->LocalToWorld());
+  if (!IsCut(corners) || !InkIsCut(renderer, toStage)) return {};
+  return BoxAround(corners);
 }
 
 std::vector<OffCard> ThingsOffCard(const Ref<Object>& stage, const std::vector<HudPiece>& hud) {

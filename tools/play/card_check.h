@@ -1,10 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 #include "game/libs/prelude.h"
+
+namespace engine {
+class Renderer;
+}
 
 namespace pondero::play {
 
@@ -18,6 +23,11 @@ std::vector<HudPiece> HudPieces();
 
 // A picture as wide or as tall as most of the view, which the stage is drawn against.
 bool IsScenery(const Box& box);
+
+// The box of a picture in its stage's space, if the card's edge cuts it: its box and its ink lie
+// partly on the card and partly beyond it, and it is no scenery. `toStage` maps the world into the
+// stage's space.
+std::optional<Box> CutByCard(const Ref<Renderer>& renderer, const Affine& toStage);
 
 // A thing that the card's edge cuts: its path from the stage's parent, and what is wrong.
 struct OffCard {

@@ -55,6 +55,45 @@ double StageSolution::DecidingDelay() const {
   return seconds;
 }
 
+std::vector<SolutionGesture> StageSolution::Gestures() const {
+  std::vector<SolutionGesture> gestures;
+  size_t after = 0;
+  for (size_t at = 0; at <= deciding && at < lines.size(); ++at) {
+    const std::vector<std::string>& words = lines[at].words;
+    if (!IsGesture(lines[at])) continue;
+    SolutionGesture gesture{at, at, after};
+    if (words[0] == "drag" && words.size() >= 3) {
+      gesture.thing = words[1];
+      gesture.goal = words[2];
+      const std::string seconds = words.size() > 3 ? " " + words[3] : "";
+      gesture.carrying = {Text(Line{.words = {"move", words[2]}}) + seconds, "release"};
+    } else if (words[0] == "press" && words.size() == 2) {
+      // Carried by the moves up to its release, and let go where the last of them ends.
+      gesture.thing = words[1];
+      size_t end = at + 1;
+      for (; end < lines.size(); ++end) {
+        const std::vector<std::string>& next = lines[end].words;
+        if (IsGesture(lines[end]) && next[0] != "move" && next[0] != "release") break;
+        gesture.carrying.push_back(Text(lines[end]));
+        if (next[0] == "move" && next.size() >= 2) gesture.goal = next[1];
+        if (next[0] == "release") break;
+      }
+      if (end < lines.size() && lines[end].words[0] == "release" && !gesture.goal.empty()) {
+        gesture.last = end;
+      } else {
+        gesture.goal.clear();
+        gesture.carrying.clear();
+      }
+    } else if ((words[0] == "tap" || words[0] == "swipe") && words.size() >= 2) {
+      gesture.thing = words[1];
+    }
+    at = gesture.last;
+    after = at + 1;
+    gestures.push_back(std::move(gesture));
+  }
+  return gestures;
+}
+
 StageSolution LoadStageSolution(int levelNo, int stageNo) {
   const std::string file = fmt::format("levels/{:03}/solve.play", levelNo);
   const Script script = LoadScript(AssetPath(file));

@@ -56,7 +56,7 @@ std::optional<Vec2> OpenSpot(const Ref<Object>& object) {
 }
 
 bool IsDraggableNow(const Ref<Object>& object) {
-  const Ref<Dragger> dragger = object->Get<Dragger>();
+  const Ref<Dragger> dragger = object ? object->Get<Dragger>() : Ref<Dragger>();
   return dragger && dragger->IsActiveAndEnabled() && dragger->IsActive() &&
          !dragger->IsDragging() && !dragger->IsSlidingHome();
 }

@@ -36,7 +36,8 @@ std::string PathFrom(const Ref<LevelStageBase>& stage, const Ref<Object>& object
 // A world point where a press lands on the object or on something of it, if there is one.
 std::optional<Vec2> OpenSpot(const Ref<Object>& object);
 
-// Whether its tool lets the player move it, and it is not on the move already.
+// Whether there is such a thing, its tool lets the player move it, and it is not on the move
+// already.
 bool IsDraggableNow(const Ref<Object>& object);
 // Let go and come to rest.
 bool IsResting(const Ref<Object>& object);

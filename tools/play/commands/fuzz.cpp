@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <map>
 #include <random>
 
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
+#include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -15,9 +18,11 @@
 #include "game/level/stage/level_stage_base.h"
 #include "tools/play/await_input.h"
 #include "tools/play/command.h"
+#include "tools/play/detours.h"
 #include "tools/play/outcome_pictures.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
+#include "tools/play/settled_picture.h"
 #include "tools/play/stage_solution.h"
 #include "tools/play/stage_things.h"
 #include "tools/play/stage_tries.h"
@@ -28,6 +33,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
+constexpr std::string_view kAllDetours = "abcde", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -37,7 +43,18 @@ constexpr float kRestTolerance = 0.01f;
 // Of the machine's time since the game was left, in which what leaving ended may still report.
 constexpr double kAwayGrace = 0.25;
 
+// Beyond the slide home, for what it sets off to play out.
+constexpr double kAfterSlideSeconds = 0.5;
+// How long a thing is held over its target, waiting for the stage to show it or switch it on.
+constexpr double kHeldOverSeconds = 8;
+// How near its last resting place a thing let go in vain comes back.
+constexpr float kHomeTolerance = 0.05f;
+
 std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
+
+std::string Seconds(double seconds) { return fmt::format("{:.2f}", seconds); }
+
+std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 bool IsUnderDraggable(const Ref<Object>& object) {
   const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
@@ -78,10 +95,12 @@ class StageFuzzer : public Owner {
       if (Application::IsPaused() && Time::Unscaled() - _awaySince > kAwayGrace)
         _away.push_back(
             fmt::format("stage {} reported {} while the game was away", reporter, outcome));
-      if (_isDecided)
+      if (_isDecided) {
         _seconds.push_back(fmt::format("stage {} reported {} too", reporter, outcome));
-      else
+      } else {
         Decide(!mistakeNo);
+        _settled.Decide(!mistakeNo, MoverOf(_lastPressed));
+      }
       _isDecided = true;
       _outcomes.push_back(outcome);
       _linesAtReport = _linesPlayed;
@@ -89,9 +108,18 @@ class StageFuzzer : public Owner {
     On(Application::OnPauseChanged(), [this](bool isAway) {
       if (isAway) _awaySince = Time::Unscaled();
     });
+    On(Input::onPressed, [this](const Ref<Object>& pressed) { _lastPressed = pressed; });
     // The attempt is over once the player can go on, or the level is over.
     On(player.onFrameEnd, [this] {
       if (_marks) _pictures.Add(_marks->Look(), _linesPlayed);
+      if (_linesPlayed != _line) {
+        _line = _linesPlayed;
+        _lineBegan = _player.FrameCount() - 1;
+      }
+      if (_isDecided) {
+        for (SettledPicture::Amiss& amiss : _settled.Look())
+          _settledFinds.push_back({std::move(amiss), _line, _player.FrameCount() - _lineBegan});
+      }
       const bool isOver = (IsStagePlayable() && !IsInputBlocked()) || !IsIn(LevelID(_levelNo));
       if (_isDecided && isOver) {
         _isDecided = false;
@@ -174,6 +202,7 @@ class StageFuzzer : public Owner {
 
   const std::vector<std::string>& Findings() const { return _findings; }
   int TriesMade() const { return _triesMade; }
+  const std::map<char, int>& DetourTries() const { return _detourTries; }
 
  private:
   std::string LevelLine() const { return fmt::format("level {} {}", _levelNo, _stageNo); }
@@ -206,6 +235,7 @@ class StageFuzzer : public Owner {
   // Watches what the stage shows from now until the attempt is over.
   void BeginAttempt() {
     const Ref<LevelStageBase> stage = RunningStage();
+    _settled.Begin(stage ? stage->GetObject() : Ref<Object>());
     if (!stage) return _marks.reset();
     _marks.emplace(stage->GetObject());
     _pictures.Begin(static_cast<int>(_attemptTries.size()), _marks->AtStart());
@@ -253,8 +283,7 @@ class StageFuzzer : public Owner {
     } catch (const Failure&) {
       // A gesture that could not be made, as what it named had gone: the try ends there.
     }
-    for (const std::string& second : _seconds) Find(tried, played, "two outcomes: " + second);
-    for (const std::string& away : std::exchange(_away, {})) Find(tried, played, away);
+    FindAfter(tried, played);
     Log::Debug("fuzz: {}", _outcomes.empty() ? "no report" : Join(_outcomes, ", then "));
     return played;
   }
@@ -265,13 +294,254 @@ class StageFuzzer : public Owner {
     try {
       PlayLines(
           std::vector(solving.lines.end() - std::ssize(_solution.lines), solving.lines.end()));
+      FlushSettled(solving, solving.lines, false);
       return;
     } catch (const LoggedFault& fault) {
       Find(solving, solving.lines, fault.what());
     } catch (const Failure& failure) {
       Find(solving, solving.lines, what + ": " + failure.what());
     }
+    FlushSettled(solving, solving.lines, false);
     _isDisturbed = true;
+  }
+
+  // What the attempt broke beyond its gestures: a second report, one while away, and its picture.
+  void FindAfter(const StageTry& tried, const std::vector<std::string>& played) {
+    for (const std::string& second : _seconds) Find(tried, played, "two outcomes: " + second);
+    for (const std::string& away : std::exchange(_away, {})) Find(tried, played, away);
+    FlushSettled(tried, played);
+  }
+
+  // Each with the lines that lead to the settled picture, and what to expect of it there.
+  void FlushSettled(const StageTry& tried, const std::vector<std::string>& played,
+                    bool isPlayedAsSeen = true) {
+    for (const SettledFind& found : std::exchange(_settledFinds, {})) {
+      if (!isPlayedAsSeen || found.line >= played.size()) {
+        Find(tried, played, found.amiss.what);
+        continue;
+      }
+      std::vector<std::string> lines(played.begin(),
+                                     played.begin() + static_cast<ptrdiff_t>(found.line));
+      // A gesture under way is made whole; an expectation or a wait gives way to the wait.
+      const std::string& during = played[found.line];
+      const bool isWaiting = during.starts_with("wait") || during.starts_with("expect");
+      if (!isWaiting) lines.push_back(during);
+      const double seconds = isWaiting ? static_cast<double>(found.frames) * Time::kFrameStep : 0;
+      lines.push_back("wait " + Seconds(seconds));
+      lines.push_back(found.amiss.expectation);
+      Find(tried, lines, found.amiss.what);
+    }
+  }
+
+ public:
+  // Plays the stage's solution once, noting what each of its gestures meets, for the detours.
+  std::vector<Detour> PlanDetours() {
+    _isDisturbed = true;
+    Ready();
+    const std::vector<SolutionGesture> gestures = _solution.Gestures();
+    const Ref<LevelStageBase> stage = RunningStage();
+    SolutionSurvey survey;
+    const Resting start = RestingNow(stage);
+    Resting seen = start;
+    const std::vector<std::string> hud = HudButtons();
+    try {
+      size_t at = 0;
+      const auto playTo = [&](size_t end) {
+        for (; at < end; ++at) Run({Text(_solution.lines[at])});
+      };
+      for (const SolutionGesture& gesture : gestures) {
+        SolutionSurvey::Point point;
+        playTo(gesture.after);
+        point.isThingFreeBefore = IsDraggableNow(MoverOf(Named(gesture.thing)));
+        point.isGoalReadyBefore = IsReadyToFeel(Named(gesture.goal));
+        playTo(gesture.first);
+        if (!stage) break;
+        const Ref<Object> thing = MoverOf(Named(gesture.thing));
+        const Ref<Object> goal = Named(gesture.goal), mover = MoverOf(goal);
+        point.isThingFree = IsDraggableNow(thing);
+        point.isGoalReady = IsReadyToFeel(goal);
+        if (mover && mover != thing && IsDraggableNow(mover))
+          point.goalMover = PathFrom(stage, mover);
+        point.setDown = SetDownSince(stage, start, seen);
+        survey.points.push_back(std::move(point));
+      }
+    } catch (const Failure&) {
+      // The solution broke on the way, which its own tries find.
+    }
+    if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+    _isDisturbed = true;
+    _settledFinds.clear();  // of no try
+    return play::PlanDetours(gestures, survey, hud);
+  }
+
+  // The stage's solution with a detour before one of its gestures: it must still win the stage.
+  void TryDetour(const Detour& detour) {
+    const std::vector<SolutionGesture> gestures = _solution.Gestures();
+    const SolutionGesture& gesture = gestures.at(detour.gesture);
+    StageTry tried{detour.Describe(gesture), {}};
+    try {
+      Ready();
+    } catch (const LoggedFault& fault) {
+      return Find(_lastTry, _lastTry.lines, fault.what());
+    }
+    ++_triesMade;
+    ++_detourTries[detour.letter];
+    _lastTry = tried;
+    Attribute(tried);
+    std::vector<std::string>& lines = tried.lines;
+    const auto play = [&](const std::string& line) {
+      lines.push_back(line);
+      _playing = lines;
+      _linesPlayed = lines.size() - 1;
+      Run({line});
+    };
+    const bool takesTheGesture =
+        detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
+    const size_t from = detour.letter == 'c' ? gesture.after : gesture.first;
+    const size_t resume = takesTheGesture ? gesture.last + 1 : gesture.first;
+    const auto finish = [&] {
+      if (_player.GetHand().IsDown()) _player.GetHand().Release();
+      _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+      _lastTry = tried;
+      Attribute(tried);
+      FindAfter(tried, lines);
+      _isDisturbed = true;
+    };
+    try {
+      for (size_t at = 0; at < from; ++at) play(Text(_solution.lines[at]));
+      Detouring(detour, gesture, tried, play);
+      // Unless it made the gesture itself, a detour that decided was no detour.
+      if (!takesTheGesture && !_outcomes.empty()) return finish();
+      FindPressed(tried, "the detour");
+    } catch (const LoggedFault& fault) {
+      Find(tried, lines, fault.what());
+      return finish();
+    } catch (const Failure&) {
+      // A detour that could not be made here, as what it names is not there.
+      return finish();
+    }
+    try {
+      for (size_t at = resume; at < _solution.lines.size(); ++at) play(Text(_solution.lines[at]));
+      if (_player.GetHand().IsDown()) _player.GetHand().Release();
+      FindPressed(tried, "the solution");
+    } catch (const LoggedFault& fault) {
+      Find(tried, lines, fault.what());
+    } catch (const Failure& failure) {
+      Find(
+          tried, lines,
+          fmt::format("after the detour, solve.play no longer wins the stage: {}", failure.what()));
+    }
+    finish();
+  }
+
+ private:
+  void FindPressed(const StageTry& tried, std::string_view after) {
+    std::vector<std::string> lines = tried.lines;
+    lines.emplace_back("expect released");
+    for (const std::string& what : LeftPressed(RunningStage()))
+      Find(tried, lines, fmt::format("{} is left pressed after {}", what, after));
+  }
+
+  // Plays the detour's own lines; throws a Failure where it cannot be made.
+  void Detouring(const Detour& detour, const SolutionGesture& gesture, StageTry& tried,
+                 const std::function<void(const std::string&)>& play) {
+    const Ref<LevelStageBase> stage = RunningStage();
+    if (!stage) throw Failure("no stage");
+    const Box card = LookAt(stage).card;
+    const Ref<Object> thing = MoverOf(Named(gesture.thing)), goal = Named(gesture.goal);
+    // Takes it, carries it where it touches nothing and lets it go there; that decides nothing.
+    const auto letGoInVain = [&](const std::string& name, const Ref<Object>& object,
+                                 const Ref<Object>& away, bool beyond = false) {
+      if (!IsDraggableNow(object)) throw Failure(name + " cannot be taken");
+      play("press " + name);
+      const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+      const std::optional<Vec2> place = VainPlace(object, grip, card, away, beyond);
+      if (!place) throw Failure("nowhere to let it go in vain");
+      play(fmt::format("move {} 0.3", At(*place)));
+      play("release");
+    };
+    const auto undecided = [&] {
+      if (!_outcomes.empty()) throw Failure("what was let go in vain decided the stage");
+    };
+    // Once it has slid home, it rests where it last rested.
+    const auto slidBack = [&](const Ref<Object>& object, Vec2 rested, std::string_view how) {
+      play("wait " + Seconds(SlideSeconds(object) + kAfterSlideSeconds));
+      if (!_outcomes.empty() || !object || !object->IsActiveInHierarchy() || !IsResting(object))
+        return;
+      const Vec2 now = object->Position().XY();
+      if (Distance(now, rested) <= kHomeTolerance) return;
+      const std::string path = PathFrom(stage, object);
+      std::vector<std::string> lines = tried.lines;
+      lines.push_back(fmt::format("expect at {} {}", Quoted(path), At(rested)));
+      Find(tried, lines,
+           fmt::format("{}, {}, rests at {}, not where it last rested, {}", path, how, At(now),
+                       At(rested)));
+    };
+    switch (detour.letter) {
+      case 'a':
+        if (SlideSeconds(thing) <= 0) throw Failure("it does not slide home");
+        letGoInVain(gesture.thing, thing, goal, detour.isBeyond);
+        play("wait " + Seconds(detour.moment * SlideSeconds(thing)));
+        undecided();
+        play("press " + gesture.thing);
+        for (const std::string& line : gesture.carrying) play(line);
+        return;
+      case 'b': {
+        const Ref<Object> mover = Named(detour.other);
+        if (SlideSeconds(mover) <= 0) throw Failure("it does not slide home");
+        const Vec2 home = PlaceOf(goal);
+        letGoInVain(Quoted(detour.other), mover, thing);
+        undecided();
+        if (detour.moment >= 0) {
+          play("wait " + Seconds(detour.moment * SlideSeconds(mover)));
+          play("press " + gesture.thing);
+          play(fmt::format("move {} 0.2", gesture.goal));
+        } else {
+          play("press " + gesture.thing);
+          play(fmt::format("move {} 0.1", At(home)));
+          play("wait " + Seconds(SlideSeconds(mover) + 2 * kAfterSlideSeconds));
+        }
+        play("release");
+        return;
+      }
+      case 'c': {
+        if (!IsDraggableNow(thing) || IsReadyToFeel(goal)) throw Failure("no such moment");
+        play("press " + gesture.thing);
+        play(fmt::format("move {} 0.3", At(PlaceOf(goal))));
+        // Held there until the stage shows the target, as a script waits for it.
+        const int64_t from = _player.FrameCount();
+        if (!_player.WaitUntil([&] { return IsReadyToFeel(Named(gesture.goal)); },
+                               kHeldOverSeconds))
+          throw Failure("it never shows");
+        const auto frames = static_cast<double>(_player.FrameCount() - from);
+        tried.lines.push_back("wait " + Seconds(frames * Time::kFrameStep));
+        play("wait " + Seconds(kAfterSlideSeconds));
+        play("release");
+        play("wait " + Seconds(kAfterSlideSeconds));
+        return;
+      }
+      case 'd': {
+        if (!Named(detour.other)) throw Failure("no such button");
+        if (!detour.isPress && !IsDraggableNow(thing)) throw Failure("it cannot be taken");
+        const Vec2 rested = thing ? thing->Position().XY() : Vec2();
+        play("press " + gesture.thing);
+        play(fmt::format("move {} 0.3", detour.other));
+        play("release");
+        if (detour.isPress)
+          play("wait " + Seconds(kAfterSlideSeconds));
+        else
+          slidBack(thing, rested, "let go over " + detour.other);
+        return;
+      }
+      default: {
+        const Ref<Object> object = Named(detour.other);
+        if (!object) throw Failure("it is gone");
+        const Vec2 rested = object->Position().XY();
+        letGoInVain(Quoted(detour.other), object, goal);
+        slidBack(object, rested, "let go in vain");
+      }
+    }
   }
 
   // As the stage begins, a press takes each thing on what it draws, not only beside it.
@@ -332,6 +602,7 @@ class StageFuzzer : public Owner {
   std::mt19937 _random;
   std::vector<std::string> _findings;
   int _triesMade = 0;
+  std::map<char, int> _detourTries;
   bool _isDisturbed = false;
   bool _isFaulty = false;
   bool _isDecided = false;
@@ -344,15 +615,27 @@ class StageFuzzer : public Owner {
   std::optional<StageMarks> _marks;
   OutcomePictures _pictures;
   std::vector<std::pair<StageTry, int>> _attemptTries;
+  // The last thing pressed, and what the settled pictures of the attempt under way broke.
+  Ref<Object> _lastPressed;
+  SettledPicture _settled;
+  struct SettledFind {
+    SettledPicture::Amiss amiss;
+    size_t line;     // during which it settled
+    int64_t frames;  // into that line
+  };
+  std::vector<SettledFind> _settledFinds;
+  size_t _line = 0;
+  int64_t _lineBegan = 0;
 };
 
-// One stage of a level, or with STAGE 0 or none every stage; fails with a small script for each
-// rule that a try broke.
+// One stage of a level, or with STAGE 0 or none every stage, and then the detours that DETOURS
+// names by their letters ("-" for none); fails with a small script for each rule that a try broke.
 void Fuzz(Player& player, const Arguments& arguments) {
   const int levelNo = arguments.Integer(0);
   int firstStage = arguments.Integer(1, 0), lastStage = firstStage;
   const int tries = arguments.Integer(2, kTries);
   const auto seed = static_cast<unsigned>(arguments.Integer(3, 1));
+  const std::string detours = arguments.Count() > 4 ? arguments[4] : std::string(kAllDetours);
   if (firstStage == 0) {
     RunLines(player, {fmt::format("level {}", levelNo)});
     firstStage = 1;
@@ -360,19 +643,28 @@ void Fuzz(Player& player, const Arguments& arguments) {
   }
   std::vector<std::string> findings;
   int made = 0;
+  std::map<char, int> detourTries;
   for (int stageNo = firstStage; stageNo <= lastStage; ++stageNo) {
     StageFuzzer fuzzer(player, levelNo, stageNo, seed);
     for (int index = 0; index < tries; ++index) fuzzer.Try(index);
+    if (detours != kNoDetours) {
+      for (const Detour& detour : fuzzer.PlanDetours()) {
+        if (detours.find(detour.letter) != std::string::npos) fuzzer.TryDetour(detour);
+      }
+    }
     fuzzer.SolveAfterRestart();
     fuzzer.JudgePictures();
     findings.insert(findings.end(), fuzzer.Findings().begin(), fuzzer.Findings().end());
     made += fuzzer.TriesMade();
+    for (const auto& [letter, count] : fuzzer.DetourTries()) detourTries[letter] += count;
   }
+  for (const auto& [letter, count] : detourTries)
+    player.Note(fmt::format("detour {}: {} tries", letter, count));
   player.Note(fmt::format("{} tries, {} findings", made, findings.size()));
   if (!findings.empty()) throw Failure(Join(findings, "\n"));
 }
 
-const CommandTable kFuzz{{"fuzz ID [STAGE] [N] [SEED]", Fuzz}};
+const CommandTable kFuzz{{"fuzz ID [STAGE] [N] [SEED] [DETOURS]", Fuzz}};
 
 }  // namespace
 }  // namespace pondero::play

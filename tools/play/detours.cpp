@@ -1,0 +1,250 @@
+#include "tools/play/detours.h"
+
+#include <fmt/format.h>
+
+#include <numbers>
+
+#include "engine/physics/physics.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/level/stage/level_stage_base.h"
+#include "game/level/tools/dragger.h"
+#include "game/level/tools/multi_touch.h"
+#include "game/level/tools/toucher.h"
+#include "game/level/tools/trigger_emitter.h"
+#include "tools/play/card_check.h"
+#include "tools/play/stage_things.h"
+#include "tools/play/target.h"
+
+namespace pondero::play {
+namespace {
+
+// Shares of a slide home at which the thing is taken again, or its target dropped on. Let go
+// beyond its target, it slides home over it; let go elsewhere, it does not.
+constexpr double kTakenAgainBeyondAt[] = {0.1, 0.2, 0.3, 0.45, 0.7};
+constexpr double kTakenAgainAt[] = {0.35, 0.85};
+constexpr double kDroppedOnAt[] = {0.25, 0.6};
+constexpr double kHeldOverHome = -1;
+constexpr std::string_view kHudButtons[] = {
+    "homeButton",      "levelMenuButton", "HintsButton",           "superHintButton",
+    "skipLevelButton", "bulbButton",      "gameplayRewardedButton"};
+// How far a thing let go in vain is carried, tried in turn; and how far within the card's edge
+// it stays.
+constexpr float kVainDistances[] = {1.5f, 1.0f, 2.2f, 0.6f};
+constexpr float kWithinCard = 0.2f;
+// Beyond a target, on the line from the thing through it, as a share of the way to it.
+constexpr float kBeyondShares[] = {1.5f, 1.8f, 1.3f, 2.2f};
+// A thing that rests somewhere new, rather than having been nudged.
+constexpr float kSetDownDistance = 0.1f;
+
+}  // namespace
+
+std::string Detour::Describe(const SolutionGesture& before) const {
+  const std::string where = fmt::format("gesture {}", gesture + 1);
+  switch (letter) {
+    case 'a':
+      return fmt::format(
+          "detour a: {} let go in vain{} and taken again {:.0f}% into its slide, "
+          "before {}",
+          before.thing, isBeyond ? " beyond its target" : "", moment * 100, where);
+    case 'b':
+      return moment < 0 ? fmt::format(
+                              "detour b: {} moved and let go, {} held over its home as "
+                              "it arrives, at {}",
+                              other, before.thing, where)
+                        : fmt::format(
+                              "detour b: {} moved and let go, {} dropped on it {:.0f}% "
+                              "into its slide, at {}",
+                              other, before.thing, moment * 100, where);
+    case 'c':
+      return fmt::format("detour c: {} held over {} before it can feel it, at {}", before.thing,
+                         before.goal, where);
+    case 'd':
+      return fmt::format("detour d: a {} let go over {}, before {}", isPress ? "press" : "drag",
+                         other, where);
+    default:
+      return fmt::format("detour e: {}, set down by the stage, let go in vain before {}", other,
+                         where);
+  }
+}
+
+std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
+                                const SolutionSurvey& survey, const std::vector<std::string>& hud) {
+  std::vector<Detour> planned;
+  for (size_t at = 0; at < gestures.size() && at < survey.points.size(); ++at) {
+    const SolutionGesture& gesture = gestures[at];
+    const SolutionSurvey::Point& point = survey.points[at];
+    if (gesture.IsCarry() && point.isThingFree) {
+      for (const double moment : kTakenAgainBeyondAt)
+        planned.push_back({'a', at, moment, {}, false, true});
+      for (const double moment : kTakenAgainAt) planned.push_back({'a', at, moment});
+      if (!point.goalMover.empty()) {
+        for (const double moment : kDroppedOnAt)
+          planned.push_back({'b', at, moment, point.goalMover});
+        planned.push_back({'b', at, kHeldOverHome, point.goalMover});
+      }
+      if (point.isThingFreeBefore && !point.isGoalReadyBefore && point.isGoalReady)
+        planned.push_back({'c', at});
+    }
+    for (const std::string& thing : point.setDown) planned.push_back({'e', at, 0, thing});
+    // Over the HUD, just before the gesture that decides.
+    if (at + 1 == gestures.size() && !gesture.thing.empty() &&
+        (!gesture.IsCarry() || point.isThingFree)) {
+      for (const std::string& button : hud)
+        planned.push_back({'d', at, 0, button, !gesture.IsCarry()});
+    }
+  }
+  return planned;
+}
+
+Resting RestingNow(const Ref<LevelStageBase>& stage) {
+  Resting resting;
+  for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
+    const Ref<Object> object = dragger->GetObject();
+    if (IsDraggableNow(object)) resting[object] = object->Position().XY();
+  }
+  return resting;
+}
+
+std::vector<std::string> SetDownSince(const Ref<LevelStageBase>& stage, const Resting& start,
+                                      Resting& seen) {
+  std::vector<std::string> found;
+  for (const auto& [object, place] : RestingNow(stage)) {
+    const auto began = start.find(object);
+    if (began == start.end() || Distance(began->second, place) <= kSetDownDistance) continue;
+    const auto last = seen.find(object);
+    if (last != seen.end() && Distance(last->second, place) <= kSetDownDistance) continue;
+    seen[object] = place;
+    found.push_back(PathFrom(stage, object));
+  }
+  return found;
+}
+
+Ref<Object> Named(const std::string& name) {
+  if (name.empty()) return {};
+  try {
+    return Target(name).Find();
+  } catch (const Failure&) {
+    return {};
+  }
+}
+
+bool IsReadyToFeel(const Ref<Object>& object) {
+  if (!object || !object->IsActiveInHierarchy()) return false;
+  if (const Ref<TriggerEmitter> trigger = object->Get<TriggerEmitter>();
+      trigger && (!trigger->IsEnabled() || !trigger->IsActive()))
+    return false;
+  return std::ranges::any_of(
+      object->GetAllInChildren<Collider>(),
+      [](const Ref<Collider>& collider) { return collider->IsActiveAndEnabled(); });
+}
+
+Ref<Object> MoverOf(const Ref<Object>& object) {
+  if (!object) return {};
+  const Ref<Dragger> dragger = object->GetInParent<Dragger>();
+  return dragger ? dragger->GetObject() : Ref<Object>();
+}
+
+Vec2 PlaceOf(const Ref<Object>& object) {
+  std::optional<Box> area;
+  for (const Ref<Collider>& collider : object->GetAllInChildren<Collider>(Inactive::Include)) {
+    const Box box = collider->Bounds();
+    if (!box.IsEmpty()) area = area ? area->Including(box) : box;
+  }
+  return area ? area->Center() : object->Position().XY();
+}
+
+double SlideSeconds(const Ref<Object>& object) {
+  const Ref<Dragger> dragger = object ? object->Get<Dragger>() : Ref<Dragger>();
+  return dragger && dragger->autoResetPositionOnRelease ? dragger->autoResetDuration : 0;
+}
+
+namespace {
+
+std::optional<Box> BodyOf(const Ref<Object>& thing) {
+  std::optional<Box> body;
+  for (const Ref<Collider>& collider : thing->GetAllInChildren<Collider>()) {
+    if (!collider->IsActiveAndEnabled()) continue;
+    body = body ? body->Including(collider->Bounds()) : collider->Bounds();
+  }
+  return body;
+}
+
+Box Moved(const Box& box, Vec2 by) { return {box.min + by, box.max + by}; }
+
+// Over nothing of the stage but scenery.
+bool IsOverNothing(const Ref<Object>& thing, const Box& body) {
+  return std::ranges::none_of(
+      Physics::OverlapBox(body, Physics::kAllLayers), [&](const Ref<Collider>& collider) {
+        return !collider->GetObject()->IsInside(thing) && !IsScenery(collider->Bounds());
+      });
+}
+
+}  // namespace
+
+std::optional<Vec2> VainPlace(const Ref<Object>& thing, Vec2 grip, const Box& card,
+                              const Ref<Object>& away, bool beyond) {
+  const std::optional<Box> body = BodyOf(thing);
+  if (!body) return {};
+  const Box within = card.Grown(-kWithinCard);
+  if (beyond && away) {
+    const Vec2 way = PlaceOf(away) - body->Center();
+    for (const float share : kBeyondShares) {
+      const Box there = Moved(*body, way * share);
+      if (within.Contains(there.min) && within.Contains(there.max) && IsOverNothing(thing, there) &&
+          within.Contains(grip + way * share))
+        return grip + way * share;
+    }
+    return {};
+  }
+  // First straight away from what it is meant for, then round from there.
+  const Vec2 from = away ? PlaceOf(away) : card.Center();
+  const Vec2 gap = body->Center() - from;
+  const float first = gap.LengthSquared() > 0 ? std::atan2(gap.y, gap.x) : 0;
+  for (const float distance : kVainDistances) {
+    for (int turn = 0; turn < 8; ++turn) {
+      const float angle = first + static_cast<float>((turn + 1) / 2 * (turn % 2 ? 1 : -1)) *
+                                      std::numbers::pi_v<float> / 4;
+      const Vec2 by = Vec2(std::cos(angle), std::sin(angle)) * distance;
+      const Box there = Moved(*body, by);
+      const bool fits = within.Contains(there.min) && within.Contains(there.max);
+      if ((fits || within.Contains(there.Center())) && IsOverNothing(thing, there) &&
+          within.Contains(grip + by))
+        return grip + by;
+    }
+  }
+  return {};
+}
+
+std::vector<std::string> HudButtons() {
+  std::vector<std::string> shown;
+  for (const std::string_view name : kHudButtons) {
+    const Ref<Object> object = Named(std::string(name));
+    const Ref<Button> button = object ? object->Get<Button>() : Ref<Button>();
+    if (button && object->IsActiveInHierarchy() && button->IsInteractable())
+      shown.emplace_back(name);
+  }
+  return shown;
+}
+
+std::vector<std::string> LeftPressed(const Ref<LevelStageBase>& stage) {
+  std::vector<std::string> pressed;
+  if (stage) {
+    for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
+      if (dragger->IsDragging()) pressed.push_back(PathFrom(stage, dragger->GetObject()));
+    }
+    for (const Ref<Toucher>& toucher : stage->GetAllInChildren<Toucher>()) {
+      if (toucher->IsPressing()) pressed.push_back(PathFrom(stage, toucher->GetObject()));
+    }
+    for (const Ref<ToucherMultiTouch>& toucher : stage->GetAllInChildren<ToucherMultiTouch>()) {
+      if (toucher->IsPressing()) pressed.push_back(PathFrom(stage, toucher->GetObject()));
+    }
+  }
+  for (const Ref<Button>& button : FindAllComponents<Button>()) {
+    if (button->IsPressed()) pressed.push_back(button->GetObject()->Name());
+  }
+  return pressed;
+}
+
+}  // namespace pondero::play

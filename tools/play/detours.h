@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/object.h"
+#include "game/libs/prelude.h"
+#include "tools/play/stage_solution.h"
+
+namespace pondero {
+class LevelStageBase;
+}
+
+namespace pondero::play {
+
+// A way round that a player takes before a gesture of the stage's solution, after which the
+// solution must still win the stage:
+//   a  the thing that the gesture carries is let go in vain, beyond its target or elsewhere, and
+//      taken again as it slides home, `moment` of the way, and the gesture goes on from there;
+//   b  the target that it carries the thing to is moved and let go first, and the thing is let go
+//      on it `moment` of the way home, or with a negative moment held over its home as it arrives;
+//   c  the thing is held over its target before the stage shows it or switches it on, then let go;
+//   d  a press (`isPress`) or a drag is let go over a button of the HUD, `other`;
+//   e  `other`, which the stage has set down somewhere of its own, is let go in vain.
+struct Detour {
+  char letter = 'a';
+  size_t gesture = 0;  // of StageSolution::Gestures
+  double moment = 0;
+  std::string other;
+  bool isPress = false;
+  bool isBeyond = false;  // let go beyond its target, so that it slides home over it
+
+  // As a finding names the try.
+  std::string Describe(const SolutionGesture& before) const;
+};
+
+// What the solution meets on its way, for the detours that can be taken: as each gesture begins,
+// and just after the one before it.
+struct SolutionSurvey {
+  struct Point {
+    bool isThingFree = false;  // the gesture's thing can be taken
+    bool isGoalReady = false;  // its target feels what touches it
+    std::string goalMover;     // what moves the target, if the player can
+    bool isThingFreeBefore = false, isGoalReadyBefore = false;  // before its waits
+    std::vector<std::string> setDown;  // what the stage has put somewhere new since
+  };
+  std::vector<Point> points;  // one for each gesture
+};
+
+std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
+                                const SolutionSurvey& survey, const std::vector<std::string>& hud);
+
+// Where things that the player can move rest, to tell those that the stage sets down.
+using Resting = std::map<Ref<Object>, Vec2>;
+Resting RestingNow(const Ref<LevelStageBase>& stage);
+// Those that rest somewhere new, by path, each but once.
+std::vector<std::string> SetDownSince(const Ref<LevelStageBase>& stage, const Resting& start,
+                                      Resting& seen);
+
+// The object that a script's name stands for, if it stands for one.
+Ref<Object> Named(const std::string& name);
+// Whether it feels what touches it: shown, with a collider and its trigger switched on.
+bool IsReadyToFeel(const Ref<Object>& object);
+// The thing that the player drags by this, as a target's area is dragged by its owner.
+Ref<Object> MoverOf(const Ref<Object>& object);
+// The middle of its touch area, even while it is hidden, in the world.
+Vec2 PlaceOf(const Ref<Object>& object);
+// How long its slide home takes.
+double SlideSeconds(const Ref<Object>& object);
+
+// Where to move the hand that holds `thing` at `grip` so that the thing lies on the card over no
+// target: away from `away`, or `beyond` it, so that the way home passes over it; in the world.
+std::optional<Vec2> VainPlace(const Ref<Object>& thing, Vec2 grip, const Box& card,
+                              const Ref<Object>& away, bool beyond = false);
+
+// The buttons of the HUD that are shown now, by name.
+std::vector<std::string> HudButtons();
+// What the player would still be holding: each thing of the stage, or button, left pressed.
+std::vector<std::string> LeftPressed(const Ref<LevelStageBase>& stage);
+
+}  // namespace pondero::play

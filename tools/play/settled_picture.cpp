@@ -1,0 +1,136 @@
+#include "tools/play/settled_picture.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/sorting.h"
+#include "game/level/stage/card.h"
+#include "tools/play/card_check.h"
+#include "tools/play/ink.h"
+
+namespace pondero::play {
+namespace {
+
+// Still for so many frames, within so much, it has settled.
+constexpr int kSettledFrames = 30;
+constexpr float kStill = 0.005f;
+// Of the ink of what decided, the share that one picture drawn over it may hide.
+constexpr float kMostHidden = 0.8f;
+
+bool IsShown(const Ref<Renderer>& renderer) {
+  return renderer->IsActiveAndEnabled() && !renderer->forcedOff && renderer->color.a > 0 &&
+         !renderer->LocalBounds().IsEmpty();
+}
+
+bool IsNear(const Box& a, const Box& b) {
+  return Distance(a.min, b.min) <= kStill && Distance(a.max, b.max) <= kStill;
+}
+
+std::string_view Outcome(bool isComplete) { return isComplete ? "won" : "lost"; }
+
+}  // namespace
+
+std::string SettledPicture::PathOf(const Ref<Object>& object) const {
+  return object->Path().substr(_stage->Parent() ? _stage->Parent()->Path().size() + 1 : 0);
+}
+
+void SettledPicture::Begin(const Ref<Object>& stage) {
+  _stage = stage;
+  _isComplete.reset();
+  _decider = {};
+  _isHiddenJudged = false;
+  _seen.clear();
+  _cutAtStart.clear();
+  if (!stage) return;
+  // What the card's edge cuts as the stage begins is its own affair, and what lies wholly beyond
+  // it is on its way in, as what a scrolling scene brings.
+  const Affine toStage = stage->LocalToWorld().Inverse();
+  for (const Ref<Renderer>& renderer : stage->GetAllInChildren<Renderer>()) {
+    if (!IsShown(renderer)) continue;
+    const Box box = (toStage * renderer->LocalToWorld()).Bounds(renderer->LocalBounds());
+    if (!box.Overlaps(StageCard::kBox) || CutByCard(renderer, toStage))
+      _cutAtStart.insert(PathOf(renderer->GetObject()));
+  }
+}
+
+void SettledPicture::Decide(bool isComplete, const Ref<Object>& decider) {
+  if (_isComplete) return;
+  _isComplete = isComplete;
+  _decider = decider;
+}
+
+void SettledPicture::Track(const Ref<Renderer>& renderer, const Affine& toStage) {
+  const Box box = (toStage * renderer->LocalToWorld()).Bounds(renderer->LocalBounds());
+  const auto [place, isNew] = _seen.try_emplace(renderer, Seen{box});
+  Seen& seen = place->second;
+  seen.still = !isNew && IsNear(seen.box, box) ? seen.still + 1 : 0;
+  seen.box = box;
+}
+
+bool SettledPicture::IsSettled(const Ref<Renderer>& renderer) const {
+  const auto seen = _seen.find(renderer);
+  return seen != _seen.end() && seen->second.still >= kSettledFrames;
+}
+
+std::vector<SettledPicture::Amiss> SettledPicture::Look() {
+  std::vector<Amiss> found;
+  if (!_isComplete || !_stage || !_stage->IsActiveInHierarchy()) return found;
+  const Affine toStage = _stage->LocalToWorld().Inverse();
+  const auto renderers = _stage->GetAllInChildren<Renderer>();
+  for (const Ref<Renderer>& renderer : renderers) {
+    if (!IsShown(renderer)) {
+      _seen.erase(renderer);
+      continue;
+    }
+    Track(renderer, toStage);
+    // Judged once, as it settles.
+    if (_seen[renderer].still != kSettledFrames) continue;
+    const std::string path = PathOf(renderer->GetObject());
+    if (_cutAtStart.contains(path)) continue;
+    const std::optional<Box> cut = CutByCard(renderer, toStage);
+    if (!cut || !_named.insert(fmt::format("{} {}", *_isComplete, path)).second) continue;
+    found.push_back(
+        {fmt::format("in the {} picture, {} rests beyond the card's edge (x {:.2f} to {:.2f}, y "
+                     "{:.2f} to {:.2f})",
+                     Outcome(*_isComplete), path, cut->min.x, cut->max.x, cut->min.y, cut->max.y),
+         fmt::format("expect on card \"{}\"", path)});
+  }
+  if (std::optional<Amiss> hidden = Hidden()) found.push_back(std::move(*hidden));
+  return found;
+}
+
+// What decided, once settled, with most of its ink under the ink of one picture drawn over it.
+std::optional<SettledPicture::Amiss> SettledPicture::Hidden() {
+  if (_isHiddenJudged || !_decider || !_decider->IsActiveInHierarchy()) return {};
+  std::optional<Box> drawn;
+  std::vector<int> top;
+  std::vector<Vec2> ink;
+  for (const Ref<Renderer>& renderer : _decider->GetAllInChildren<Renderer>()) {
+    if (!IsShown(renderer)) continue;
+    if (!IsSettled(renderer)) return {};
+    drawn = drawn ? drawn->Including(renderer->Bounds()) : renderer->Bounds();
+    top = std::max(top, DrawRank(renderer->GetObject()));
+    const Ink own(renderer);
+    ink.insert(ink.end(), own.Points().begin(), own.Points().end());
+  }
+  if (!drawn || ink.empty()) return {};
+  _isHiddenJudged = true;
+  for (const Ref<Renderer>& renderer : _stage->GetAllInChildren<Renderer>()) {
+    if (!IsShown(renderer) || renderer->GetObject()->IsInside(_decider) || !IsSettled(renderer))
+      continue;
+    const Box over = renderer->Bounds();
+    if (IsScenery(over) || !over.Overlaps(*drawn) || DrawRank(renderer->GetObject()) <= top)
+      continue;
+    const Ink overInk(renderer);
+    const auto hidden =
+        std::ranges::count_if(ink, [&](Vec2 point) { return overInk.Covers(point); });
+    if (static_cast<float>(hidden) < kMostHidden * static_cast<float>(ink.size())) continue;
+    const std::string what = PathOf(_decider), cover = PathOf(renderer->GetObject());
+    if (!_named.insert(fmt::format("{} {} behind", *_isComplete, what)).second) return {};
+    return Amiss{fmt::format("in the {} picture, {}, which decided it, is drawn behind {}",
+                             Outcome(*_isComplete), what, cover),
+                 fmt::format("expect clear \"{}\" \"{}\"", what, cover)};
+  }
+  return {};
+}
+
+}  // namespace pondero::play
