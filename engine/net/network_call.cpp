@@ -1,14 +1,18 @@
 #include "engine/net/network_call.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <future>
 #include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/async/threads.h"
 #include "engine/async/worker.h"
 #include "engine/base/global.h"
+#include "engine/net/network_error.h"
 
 namespace engine {
 namespace {
@@ -86,17 +90,24 @@ void detail::StartNetworkCall(std::function<void(const ShouldStop&)> job,
   Global<CallsInFlight>().calls.push_back(call);
   std::optional<BackgroundWork> work;
   if (holdsDrivenClock) work.emplace();
-  call->thread = StartThread(
-      "network call", [job = std::move(job), token = std::move(token), work = std::move(work),
-                       self = std::weak_ptr(call)](const std::stop_token& shutdown) {
-        job([&] { return shutdown.stop_requested() || token.IsCancelled(); });
-        const auto finish = [self] { Deliver(self); };
-        if (work) {
-          work->Finish(finish);
-        } else if (!shutdown.stop_requested()) {
-          PostToMain(finish);
-        }
-      });
+  try {
+    call->thread = StartThread(
+        "network call", [job = std::move(job), token = std::move(token), work = std::move(work),
+                         self = std::weak_ptr(call)](const std::stop_token& shutdown) {
+          job([&] { return shutdown.stop_requested() || token.IsCancelled(); });
+          const auto finish = [self] { Deliver(self); };
+          if (work) {
+            work->Finish(finish);
+          } else if (!shutdown.stop_requested()) {
+            PostToMain(finish);
+          }
+        });
+  } catch (const std::system_error& error) {
+    // As where the system has room for no more threads: the call fails as one that found no
+    // network would, and callers play on as they do then.
+    Global<CallsInFlight>().calls.remove(call);
+    throw NetworkError(fmt::format("No thread could be had for a network call: {}", error.what()));
+  }
 }
 
 }  // namespace engine

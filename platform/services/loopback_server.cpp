@@ -10,9 +10,11 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <list>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -116,7 +118,27 @@ struct LoopbackServer::State {
   void Write(Connection& connection);
   void Answer(Connection& connection, const ServerReply& reply);
   void TakeReplies();
+
+  // The threads wait for `ending`, so they are told before they are joined: also when the server
+  // could start only some of them, as where the system has no room for another thread.
+  ~State();
 };
+
+LoopbackServer::State::~State() {
+  {
+    const std::scoped_lock lock(mutex);
+    ending = true;
+  }
+  work.notify_all();
+  if (wake >= 0) Wake();
+  if (loop.joinable()) loop.join();
+  for (std::jthread& worker : workers) worker.join();
+  for (Connection& connection : connections) {
+    if (connection.fd >= 0) close(connection.fd);
+  }
+  if (listener >= 0) close(listener);
+  if (wake >= 0) close(wake);
+}
 
 void LoopbackServer::State::Serve() {
   while (true) {
@@ -329,50 +351,46 @@ LoopbackServer::LoopbackServer(Handler handler, double requestSeconds, std::opti
   state.player = player.value_or(geteuid());
   state.key = ToBase64Url(RandomBytes(kKeyBytes));
   state.listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  const int socketError = errno;
   state.wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  const int wakeError = errno;
+  if (state.listener < 0 || state.wake < 0) {
+    const int error = state.listener < 0 ? socketError : wakeError;
+    if (error == EMFILE || error == ENFILE)
+      throw IoError(
+          "A local service cannot start: the game has as many files open as it may (ulimit -n).");
+    throw IoError(fmt::format("A local service cannot start: {}.", std::strerror(error)));
+  }
   sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
   socklen_t length = sizeof address;
-  if (state.listener < 0 || state.wake < 0 ||
-      bind(state.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+  if (bind(state.listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
       listen(state.listener, SOMAXCONN) != 0 ||
       getsockname(state.listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-    if (state.listener >= 0) close(state.listener);
-    if (state.wake >= 0) close(state.wake);
     throw IoError("No port of 127.0.0.1 is free for a local service.");
   }
   state.local = address;
   _address = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-  Http::AddOriginHeader(_address, {kKeyHeader, state.key});
-  {
-    const std::scoped_lock lock(LiveServers().mutex);
-    LiveServers().all.push_back(this);
-  }
 
-  state.loop = StartThread("local server", [&state] { state.Serve(); });
-  for (size_t i = 0; i < kWorkers; ++i)
-    state.workers.push_back(StartThread("local handler", [&state] { state.Work(); }));
+  try {
+    state.loop = StartThread("local server", [&state] { state.Serve(); });
+    for (size_t i = 0; i < kWorkers; ++i)
+      state.workers.push_back(StartThread("local handler", [&state] { state.Work(); }));
+  } catch (const std::system_error& error) {
+    throw IoError(fmt::format("A local service cannot start its threads: {}", error.what()));
+  }
+  // Known to clients and browsers only once it serves.
+  Http::AddOriginHeader(_address, {kKeyHeader, state.key});
+  const std::scoped_lock lock(LiveServers().mutex);
+  LiveServers().all.push_back(this);
 }
 
 LoopbackServer::~LoopbackServer() {
-  State& state = *_state;
   {
     const std::scoped_lock lock(LiveServers().mutex);
     std::erase(LiveServers().all, this);
   }
   Http::RemoveOriginHeaders(_address);
-  {
-    const std::scoped_lock lock(state.mutex);
-    state.ending = true;
-  }
-  state.work.notify_all();
-  state.Wake();
-  state.loop.join();
-  for (std::jthread& worker : state.workers) worker.join();
-  for (Connection& connection : state.connections) {
-    if (connection.fd >= 0) close(connection.fd);
-  }
-  close(state.listener);
-  close(state.wake);
+  _state.reset();
 }
 
 std::string LoopbackServer::Ticket(std::string_view method, std::string_view target) {

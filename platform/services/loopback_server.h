@@ -57,8 +57,8 @@ class LoopbackServer {
   // Answered with 204 by every server, for a caller that holds the key.
   static constexpr const char* kHealthPath = "/health";
 
-  // Throws IoError if no port can be had. Tests may give peers less time, or take the player to
-  // be another user.
+  // Throws IoError if it cannot start, as where no port, no file or no thread can be had, and then
+  // leaves nothing running. Tests may give peers less time, or take the player to be another user.
   explicit LoopbackServer(Handler handler, double requestSeconds = kRequestSeconds,
                           std::optional<uid_t> player = std::nullopt);
   ~LoopbackServer();

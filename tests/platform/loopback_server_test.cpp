@@ -3,12 +3,16 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <thread>
 
+#include "engine/async/threads.h"
 #include "engine/base/encoding.h"
 #include "engine/net/http.h"
 #include "platform/services/loopback_parser.h"
@@ -152,6 +156,54 @@ TEST(LoopbackServerTest, AnotherUsersConnectionsTakeNoPlace) {
   EXPECT_TRUE(Succeeds(stranger));
   close(ready[0]);
   close(ready[1]);
+}
+
+// Where the system lets the game have no more threads, or no more open files, a server that cannot
+// start says why, and what it had started ends with it rather than wait for good.
+TEST(LoopbackServerTest, AServerThatCannotStartSaysWhyAndLeavesNothingRunning) {
+  if (getuid() != 0) GTEST_SKIP() << "only root can take a user of its own, whose threads count";
+  struct Case {
+    const char* name;
+    std::function<bool()> limit;
+    const char* said;
+  };
+  const std::vector<Case> cases = {
+      {"no third thread",
+       [] {
+         // A user that nothing else runs as, with room for the loop and one handler beside this
+         // thread.
+         const uid_t alone = 2'000'000'000 + static_cast<uid_t>(getpid() % 1'000'000);
+         const rlimit threads{3, 3};
+         return setgid(alone) == 0 && setuid(alone) == 0 && setrlimit(RLIMIT_NPROC, &threads) == 0;
+       },
+       "threads"},
+      {"no file more",
+       [] {
+         const int next = dup(STDIN_FILENO);
+         close(next);
+         const rlimit files{rlim_t(next), rlim_t(next)};
+         return setrlimit(RLIMIT_NOFILE, &files) == 0;
+       },
+       "files open"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    const pid_t child = InChild([&] {
+      {
+        const LoopbackServer warmUp(Echo);
+      }
+      if (!test.limit()) return false;
+      try {
+        const LoopbackServer server(Echo);
+      } catch (const IoError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return std::string_view(error.what()).find(test.said) != std::string_view::npos &&
+               RunningThreads().empty();
+      }
+      return false;
+    });
+    EXPECT_TRUE(SucceedsWithin(child, 60));
+  }
 }
 
 // Other connections of the player's, such as idle ones from another of their programs, fill no

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +30,18 @@ inline bool Succeeds(pid_t child) {
   int status = 0;
   waitpid(child, &status, 0);
   return status == 0;
+}
+
+// For a child that might wait for good: one still running after so long is ended, and fails.
+inline bool SucceedsWithin(pid_t child, int seconds) {
+  for (int waited = 0; waited < seconds * 20; ++waited) {
+    int status = 0;
+    if (waitpid(child, &status, WNOHANG) == child) return status == 0;
+    usleep(50'000);
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  return false;
 }
 
 // Runs the body in a child, as a player who may read the folder but not write in it. Root writes

@@ -34,11 +34,13 @@ Task<Result> Try(AsyncFn<Result(Args...)> step, std::type_identity_t<Args>... ar
 
 Task<> StartRemotelyConfiguredServices() {
   co_await Steps().waitForFirstFetch();
-  Call(Steps().initAds);
-  Call(Steps().startStore);
-  Call(Steps().initPurchases);
-  Call(Steps().startCinematics);
-  Call(Steps().initNotifications);
+  // Each on its own: a service that cannot start, as where no thread can be had, holds back no
+  // other.
+  Guarded([] { Call(Steps().initAds); });
+  Guarded([] { Call(Steps().startStore); });
+  Guarded([] { Call(Steps().initPurchases); });
+  Guarded([] { Call(Steps().startCinematics); });
+  Guarded([] { Call(Steps().initNotifications); });
 }
 
 }  // namespace
@@ -101,7 +103,9 @@ Task<> GameManager::InitializeSDKs() {
   co_await Try(AsyncFn<void()>(StartRemotelyConfiguredServices));
 }
 
-void GameManager::InitializeSceneBoundServices() { Call(Steps().startCinematics); }
+void GameManager::InitializeSceneBoundServices() {
+  Guarded([] { Call(Steps().startCinematics); });
+}
 
 Task<> GameManager::UnloadSplashSceneAsync() {
   const Ref<Object> splash = FindScene(Scenes::kSplashName);
