@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "engine/runtime/address_limit.h"
 #include "engine/runtime/desktop.h"
+#include "engine/runtime/quit_signals.h"
 #include "engine/scene/application.h"
 
 namespace pondero {
@@ -55,7 +57,7 @@ void Run(const CommandLine& line, char** argv) {
     throw UsageError("there is no display to open the window on; start the game from a desktop");
   app->Start();
   app->RunUntilQuit();
-  if (!engine::Application::IsRelaunchRequested()) return;
+  if (!engine::Application::IsRelaunchRequested() || engine::WasQuitSignalled()) return;
   app.reset();
   Relaunch(argv);
 }
@@ -64,6 +66,8 @@ void Run(const CommandLine& line, char** argv) {
 }  // namespace pondero
 
 int main(int argc, char** argv) {
+  engine::KeepWithinAddressLimit();
+  engine::CatchQuitSignals();
   pondero::CommandLine line;
   try {
     line = pondero::CommandLine::Parse({argv + 1, argv + argc}, {"--dialogs"});

@@ -178,8 +178,8 @@ class ProgramTest(unittest.TestCase):
                        capture_output=True)
         return prefix
 
-    def run_until_started(self, program, *arguments):
-        """Lets the game start, then ends it; gives its status and its log."""
+    def run_until_started(self, program, *arguments, stop=signal.SIGTERM):
+        """Lets the game start, then ends it by the signal; gives its status and its log."""
         (self.folder / "log.json").write_text('{"log": {"level": "info"}}')
         with subprocess.Popen([program, "--config", "log.json", *arguments], env=self.env,
                               cwd=self.folder, stderr=subprocess.PIPE, text=True) as game:
@@ -195,11 +195,15 @@ class ProgramTest(unittest.TestCase):
                 time.sleep(3)
             finally:
                 watchdog.cancel()
-                game.send_signal(signal.SIGTERM)
+                game.send_signal(stop)
             log += game.communicate(timeout=120)[1]
         log = "".join(log)
         self.assertIn("Sound status", log)
         return game.returncode, log
+
+    def test_a_closed_terminal_ends_the_game_as_sigterm_does(self):
+        returncode, log = self.run_until_started(BUILD / "pondero", stop=signal.SIGHUP)
+        self.assertEqual(returncode, 0, log)
 
     def test_an_installed_game_starts_from_its_prefix_alone(self):
         prefix = self.install()

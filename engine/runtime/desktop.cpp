@@ -14,6 +14,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/render/display.h"
 #include "engine/runtime/child_process.h"
+#include "engine/runtime/quit_signals.h"
 #include "engine/runtime/window.h"
 #include "engine/scene/application.h"
 
@@ -77,7 +78,7 @@ void PumpEvents() {
     if (event.type == SDL_WINDOWEVENT) Handle(event.window);
     PushSdlEvent(event);
   }
-  if (Global<Display>().HasLostWindow()) Application::RequestQuit();
+  if (Global<Display>().HasLostWindow() || WasQuitSignalled()) Application::RequestQuit();
 }
 
 void WaitWhileMinimized() {

@@ -6,7 +6,8 @@
 // What the desktop tells the game through its window, and what the game asks of the desktop.
 namespace engine::Desktop {
 
-// Hands the waiting events to Input and Application. SIGINT and SIGTERM are requests to quit.
+// Hands the waiting events to Input and Application. A quit signal (see quit_signals.h) or the
+// window's close is a request to quit.
 void PumpEvents();
 // Goes on pumping, asleep between events, for as long as the window is minimised.
 void WaitWhileMinimized();

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/scope_exit.h"
 #include "engine/base/strings.h"
+#include "engine/runtime/address_limit.h"
 #include "tools/play/command.h"
 #include "tools/play/content_check.h"
 #include "tools/play/player.h"
@@ -80,6 +81,7 @@ int Run(const CommandLine& line) {
 
 int main(int argc, char** argv) {
   using namespace pondero;
+  engine::KeepWithinAddressLimit();
   // A run must not depend on the language of the machine it runs on.
   for (const char* name : {"LC_ALL", "LANG", "LANGUAGE"}) setenv(name, "C", 1);
   try {
