@@ -40,9 +40,11 @@ Task<> AfterFirstFrame() {
 std::filesystem::path PlayersDataFolder() {
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   if (dataHome && dataHome[0] == '/') return std::filesystem::path(dataHome) / "pondero";
+  // Either, if relative, would put the data wherever the game happened to be started.
   const char* home = std::getenv("HOME");
-  if (home && home[0]) return std::filesystem::path(home) / ".local/share/pondero";
-  throw UsageError("neither XDG_DATA_HOME nor HOME is set; give --data-dir");
+  if (home && home[0] == '/') return std::filesystem::path(home) / ".local/share/pondero";
+  throw UsageError(
+      "neither XDG_DATA_HOME nor HOME is set to a path from the root; give --data-dir");
 }
 
 }  // namespace

@@ -205,6 +205,34 @@ class ProgramTest(unittest.TestCase):
         returncode, log = self.run_until_started(BUILD / "pondero", stop=signal.SIGHUP)
         self.assertEqual(returncode, 0, log)
 
+    def test_a_folder_that_cannot_be_the_data_folder_is_refused_in_one_line(self):
+        (self.folder / "a file").write_text("")
+        for program, script in (("pondero", None), ("pondero-play", "level 1\n")):
+            for folder in (self.folder / ("x" * 300), self.folder / "a file" / "data"):
+                with self.subTest(program=program, folder=folder.name[:10]):
+                    arguments = ["--data-dir", folder] + (["-"] if script else [])
+                    try:
+                        result = self.run_program(program, *arguments, script=script or "")
+                    except subprocess.TimeoutExpired:
+                        self.fail("the game started")
+                    self.assertEqual(result.returncode, 2, result.stderr)
+                    self.assertRegex(result.stderr, rf"\A{program}: .+\n\Z")
+
+    def test_a_relative_home_names_no_data_folder(self):
+        # Either would put the player's progress wherever the game happened to be started.
+        env = {key: value for key, value in self.env.items() if key != "XDG_DATA_HOME"}
+        for relative in ({"HOME": "home"}, {"HOME": "home", "XDG_DATA_HOME": "data"}):
+            with self.subTest(relative):
+                try:
+                    result = subprocess.run([BUILD / "pondero"], env=env | relative,
+                                            cwd=self.folder, text=True, capture_output=True,
+                                            timeout=60)
+                except subprocess.TimeoutExpired:
+                    self.fail("the game started")
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertRegex(result.stderr, r"\Apondero: .*HOME.+\n\Z")
+                self.assertFalse((self.folder / "home").exists())
+
     def test_an_installed_game_starts_from_its_prefix_alone(self):
         prefix = self.install()
         entry = prefix / "share/applications/pondero.desktop"

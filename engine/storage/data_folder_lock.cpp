@@ -18,7 +18,18 @@ bool DataFolderLock::IsOwn(const std::filesystem::path& folder) {
 
 void RefuseFolderOpenToOthers(const std::filesystem::path& folder) {
   struct stat status{};
-  if (stat(folder.c_str(), &status) != 0) return;
+  if (stat(folder.c_str(), &status) != 0) {
+    // A folder missing is made; one that no folder can be at is refused.
+    if (errno == ENAMETOOLONG) {
+      throw IoError(
+          fmt::format("{} is too long a name for a folder; name a shorter one", folder.string()));
+    }
+    if (errno == ENOTDIR) {
+      throw IoError(fmt::format("{} cannot be a folder: the way to it passes through a file",
+                                folder.string()));
+    }
+    return;
+  }
   if (!S_ISDIR(status.st_mode)) {
     throw IoError(
         fmt::format("{} is not a folder; name a folder for the game's data", folder.string()));

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <utility>
 
 #include "engine/base/files.h"
@@ -38,7 +39,8 @@ bool BeginsWithJunk(const std::filesystem::path& file) {
 // whose mode shuts the player out.
 bool CannotBeAppendedTo(const std::filesystem::path& file) {
   if (!IsAbsentOrPlainFile(file)) return true;
-  return access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0;
+  // Read-only media shut out every file alike, and leave this one whole.
+  return access(file.c_str(), F_OK) == 0 && access(file.c_str(), W_OK) != 0 && errno != EROFS;
 }
 
 }  // namespace
@@ -81,6 +83,10 @@ void LineLog::Append(const Json& record) {
 void LineLog::SetAsideDamaged() {
   SetAside(_file);
   _size = 0;
+  // Where it could not be moved nor removed, the append that follows fails and says so once.
+  std::error_code error;
+  if (std::filesystem::symlink_status(_file, error).type() != std::filesystem::file_type::not_found)
+    return;
   Log::Warning("{} was damaged and has been set aside as {}.damaged", _file.string(),
                _file.filename().string());
 }

@@ -1,6 +1,8 @@
 #include "platform/local/line_log.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 
 #include "engine/base/files.h"
@@ -95,6 +97,30 @@ TEST_F(NewLineLogTest, BeginsALogThatIsNotThereYetWithoutAWord) {
   LineLog(file, 1 << 20).Append(Json::Object({{"n", 1}}));
   EXPECT_TRUE(fs::exists(file));
   EXPECT_FALSE(Logged("damaged"));
+}
+
+// Read-only media shut out every file alike: the log is whole, and is neither set aside nor said to
+// be damaged; that it cannot be written is said once.
+TEST_F(NewLineLogTest, OnReadOnlyMediaTheLogStaysWholeAndItsFailureIsSaidOnce) {
+  const fs::path media = engine::DataPath("media");
+  fs::create_directories(media);
+  // Media of its own, in a view of the mounts that only this child has.
+  const auto mountMedia = [&] {
+    return unshare(CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("media", media.c_str(), "tmpfs", 0, "size=64k") == 0;
+  };
+  if (!engine::Succeeds(engine::InChild(mountMedia))) GTEST_SKIP() << "no media can be mounted";
+  const fs::path file = media / "log.jsonl";
+  EXPECT_TRUE(engine::Succeeds(engine::InChild([&] {
+    if (!mountMedia()) return false;
+    LineLog(file, 1 << 20).Append(Json::Object({{"n", 1}}));
+    if (mount(nullptr, media.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) return false;
+    LineLog log(file, 1 << 20);
+    for (int n = 2; n <= 5; ++n) log.Append(Json::Object({{"n", n}}));
+    return engine::ReadFile(file) == "{\"n\":1}\n" && !Logged("damaged") &&
+           LogCount("cannot write") == 1 && LogCount("Read-only file system") == 1;
+  })));
 }
 
 // A log whose mode shuts the player out would lose every record without a word.
