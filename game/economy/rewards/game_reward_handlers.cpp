@@ -1,9 +1,9 @@
 #include "game/economy/rewards/game_reward_handlers.h"
 
+#include "engine/base/log.h"
 #include "engine/storage/settings.h"
 #include "game/economy/boosters/booster_stock_manager.h"
 #include "game/economy/entitlements/timed_entitlement.h"
-#include "game/economy/stored_int.h"
 #include "game/economy/wallet/economy_manager.h"
 
 namespace pondero {
@@ -39,7 +39,13 @@ void KeyValueEventRewardStorage::Stage(const std::string& payload) {
   Settings::SetString(KEY, payload);
 }
 
-void KeyValueEventRewardStorage::Commit() { FlushSettingsOrThrow(); }
+// The ledger is a setting like the grants it records, and a save takes all of them or none: one
+// that fails keeps both in memory for the next save, so nothing is paid twice, and the player has
+// already been told that saves fail.
+void KeyValueEventRewardStorage::Commit() {
+  if (!Settings::Flush())
+    Log::Warning("The event rewards are kept until the settings can be saved again.");
+}
 
 void KeyValueEventRewardStorage::SetAsideUnreadable() {
   Settings::SetString(UNREADABLE_KEY, Read());

@@ -1,7 +1,12 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/async/wait.h"
 #include "game/economy/rewards/bulb_reward_claims.h"
 #include "game/economy/rewards/game_reward_handlers.h"
 #include "tests/game/economy/economy_test.h"
+#include "tests/support/child_process.h"
 
 namespace pondero {
 namespace {
@@ -105,6 +110,28 @@ TEST_F(EventRewardsTest, AFailedCommitPutsEverythingBack) {
   EXPECT_EQ(ledger.Deliver("quest", "1").Status, Status::Delivered);
   EXPECT_EQ(Wallet().BulbCount(), 600);
   EXPECT_EQ(Stock().Get(BoosterType::Hint), 1);
+}
+
+// Where no save reaches the disk, the ledger's part waits in the settings beside the grants, for
+// the next save that does: nothing is raised, the player keeps the reward, and it is paid once.
+TEST_F(EventRewardsTest, ALedgerThatCannotBeSavedYetRaisesNothingAndPaysOnce) {
+  Ledger().AddPending("quest", "1", {{"bulb", 100}});
+  EXPECT_TRUE(Succeeds(InChild([&] {
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{.rlim_cur = 16 << 10, .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Settings::SetString("big", std::string(100 << 10, 'x'));
+    const bool delivered = Ledger().Deliver("quest", "1").Status == Status::Delivered;
+    const bool told =
+        Logged("kept until the settings can be saved") && Logged("The settings were not saved");
+    limit.rlim_cur = RLIM_INFINITY;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    Settings::Delete("big");
+    if (!delivered || !told || !Settings::Flush()) return false;
+    Kill();
+    return Ledger().Deliver("quest", "1").Status == Status::AlreadyDelivered &&
+           Wallet().BulbCount() == 600;
+  })));
 }
 
 TEST_F(EventRewardsTest, AGrantThatDoesNotFitChangesNothing) {
