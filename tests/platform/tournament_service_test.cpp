@@ -219,6 +219,32 @@ TEST_F(TournamentServiceTest, TheShippedTournamentOpensEveryDayAndIsListed) {
             "2026-01-07T08:00:00Z");
 }
 
+// A group as large as the settings allow is seated in one join and read whole in one reply;
+// beyond that, as beyond the other bounds, the settings are refused before the game starts.
+TEST_F(TournamentServiceTest, GroupSizesStopAtWhatOneJoinAndOneBoardCanHold) {
+  constexpr int kMost = TournamentServiceSettings::kMaxGroupSize;
+  const std::vector<std::string> refusals = {
+      R"({"tournament": {"groupSize": 0, "opponents": 0}})",
+      R"({"tournament": {"groupSize": 100000000, "opponents": 99999999}})",
+      fmt::format(R"({{"tournament": {{"groupSize": {}, "opponents": 1}}}})", kMost + 1),
+      R"({"tournament": {"groupSize": 10, "opponents": 10}})",
+      R"({"tournament": {"maxScore": 0}})"};
+  for (const std::string& refused : refusals) {
+    EXPECT_THROW(LoadConfigText(refused), ConfigError) << refused;
+  }
+  LoadConfigText(
+      fmt::format(R"({{"tournament": {{"groupSize": {}, "opponents": {}}}}})", kMost, kMost - 1));
+  TournamentService service(DataPath("largest.db"));
+  const DateTime now = DateTime::Utc(2026, 1, 2, 9);
+  std::string match;
+  // In one transaction, as the backend runs each call.
+  service.Batch(
+      [&] { match = service.Join(kTournament, "user-a", now)["match"]["id"].AsString(); });
+  const Json ranks = service.Ranks(match, now);
+  EXPECT_EQ(ranks.Size(), size_t(kMost));
+  EXPECT_LT(ranks.Dump().size(), size_t(4 << 20));
+}
+
 TEST_F(TournamentServiceTest, GroupsFillUpAndAnEventHoldsTwentyThousand) {
   LoadConfigText(R"({"tournament": {"groupSize": 250, "opponents": 200}})");
   TournamentService service(DataPath("bench.db"));

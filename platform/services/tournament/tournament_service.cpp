@@ -106,7 +106,8 @@ std::string NewId() {
 void TournamentServiceSettings::Validate() const {
   if (!ParseDays(openDays))
     throw engine::JsonError("openDays: expected weekday names, such as friday");
-  if (groupSize < 1) throw engine::JsonError("groupSize: expected at least 1");
+  if (groupSize < 1 || groupSize > kMaxGroupSize)
+    throw engine::JsonError(fmt::format("groupSize: expected 1 to {}", kMaxGroupSize));
   if (opponents < 0 || opponents >= groupSize) {
     throw engine::JsonError("opponents: expected at least 0 and fewer than groupSize");
   }

@@ -18,6 +18,8 @@ namespace platform::tournament {
 // The settings section "tournament" of the local tournament service.
 struct TournamentServiceSettings {
   static constexpr std::string_view kSection = "tournament";
+  // A group is seated in one call, under the backend's lock, and its board is one reply.
+  static constexpr int kMaxGroupSize = 1000;
   std::string openDays = "friday,saturday,sunday";  // of the tournaments made on first use
   double clockShiftHours = 0;                       // added to the machine's UTC
   int groupSize = 50;
