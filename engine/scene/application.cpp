@@ -47,6 +47,8 @@ void SetPaused(bool paused) {
 }
 
 void AnnounceQuit() {
+  // However the run ends, what is let go as it closes sees a quit, and starts nothing more.
+  RequestQuit();
   World::Get().Broadcast(&Component::OnQuit);
   OnQuitting()();
   FlushSettings();

@@ -20,7 +20,7 @@ IsolatedEvent<bool>& OnPauseChanged();
 IsolatedEvent<>& OnQuitting();
 
 // For whoever runs the main loop. Losing focus, pausing and quitting flush the stored settings,
-// after everyone has had the chance to write theirs.
+// after everyone has had the chance to write theirs. A quit announced is a quit requested too.
 void SetFocus(bool hasFocus);
 void SetPaused(bool paused);
 void AnnounceQuit();

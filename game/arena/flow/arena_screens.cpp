@@ -46,8 +46,8 @@ Task<ZibboArenaScreenHandle> NullZibboArenaScreens::ShowResultAsync(
   return NothingOpened();
 }
 Task<ZibboArenaScreenHandle> NullZibboArenaScreens::ShowIntroAsync(
-    ZibboArenaRecordView, std::optional<ZibboArenaPendingReward>, bool, bool, ZibboArenaScreenHost,
-    CancellationToken) {
+    ZibboArenaRecordView, std::optional<ZibboArenaPendingReward>, bool, bool, ZibboArenaIntroMarks,
+    ZibboArenaScreenHost, CancellationToken) {
   return NothingOpened();
 }
 Task<ZibboArenaScreenHandle> NullZibboArenaScreens::ShowBoardAsync(

@@ -41,6 +41,12 @@ class ZibboArenaBoardExit {
   TaskSource<> _closed;
 };
 
+// Told as each part of an intro opens: the started popup, which is the intro itself, and the
+// tutorial. A part that did not open is still owed.
+struct ZibboArenaIntroMarks {
+  std::function<void()> introShown, tutorialShown;
+};
+
 // What the arena's flow asks of its screens. No operation fails to its caller.
 class IZibboArenaScreens {
  public:
@@ -57,7 +63,7 @@ class IZibboArenaScreens {
       CancellationToken token) = 0;
   virtual Task<ZibboArenaScreenHandle> ShowIntroAsync(
       ZibboArenaRecordView open, std::optional<ZibboArenaPendingReward> entryBonus,
-      bool withTutorial, bool openBoardAfter, ZibboArenaScreenHost host,
+      bool withTutorial, bool openBoardAfter, ZibboArenaIntroMarks marks, ZibboArenaScreenHost host,
       CancellationToken token) = 0;
   virtual Task<ZibboArenaScreenHandle> ShowBoardAsync(ZibboArenaBoardSource source,
                                                       ZibboArenaScreenHost host,
@@ -82,7 +88,8 @@ class NullZibboArenaScreens final : public IZibboArenaScreens {
                                                CancellationToken) override;
   Task<ZibboArenaScreenHandle> ShowIntroAsync(ZibboArenaRecordView,
                                               std::optional<ZibboArenaPendingReward>, bool, bool,
-                                              ZibboArenaScreenHost, CancellationToken) override;
+                                              ZibboArenaIntroMarks, ZibboArenaScreenHost,
+                                              CancellationToken) override;
   Task<ZibboArenaScreenHandle> ShowBoardAsync(ZibboArenaBoardSource, ZibboArenaScreenHost,
                                               std::shared_ptr<ZibboArenaBoardExit>,
                                               CancellationToken) override;

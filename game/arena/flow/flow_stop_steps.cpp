@@ -48,18 +48,17 @@ Task<ZibboArenaScreenHandle> ZibboArenaDueScreens::ShowIntroAsync(ZibboArenaScre
   if (snapshot.OpenRecord->IntroShown && !bonus) co_return ZibboArenaScreenHandle::NotOpened;
   const bool withTutorial = !snapshot.TutorialShown;
   const bool openBoardAfter = !snapshot.OpenRecord->IntroShown;
-  const ZibboArenaScreenHandle handle = co_await _screens()->ShowIntroAsync(
-      *snapshot.OpenRecord, bonus, withTutorial, openBoardAfter, host, token);
   const Guid match = snapshot.OpenRecord->MatchId;
+  // Each part is spent as it opens, so that what a closing game never showed comes next time.
+  ZibboArenaIntroMarks marks{[service = _service, match] { service()->MarkIntroShown(match); },
+                             [service = _service] { service()->MarkTutorialShown(); }};
+  const ZibboArenaScreenHandle handle = co_await _screens()->ShowIntroAsync(
+      *snapshot.OpenRecord, bonus, withTutorial, openBoardAfter, std::move(marks), host, token);
   if (handle.IsSettled) {
     _service()->MarkIntroShown(match);
     co_return handle;
   }
-  if (handle.Opened) {
-    _service()->MarkIntroShown(match);
-    if (withTutorial) _service()->MarkTutorialShown();
-    co_return ZibboArenaScreenHandle(LogFaultAsync(handle.Closed));
-  }
+  if (handle.Opened) co_return ZibboArenaScreenHandle(LogFaultAsync(handle.Closed));
   co_return handle;
 }
 

@@ -87,10 +87,11 @@ Task<Handle> ZibboArenaUiScreens::ShowResultAsync(ZibboArenaRecordView ended,
 Task<Handle> ZibboArenaUiScreens::ShowIntroAsync(ZibboArenaRecordView open,
                                                  std::optional<ZibboArenaPendingReward> entryBonus,
                                                  bool withTutorial, bool openBoardAfter,
+                                                 ZibboArenaIntroMarks marks,
                                                  ZibboArenaScreenHost host,
                                                  CancellationToken token) {
   return Guarded("ShowIntroAsync", IntroAsync(std::move(open), std::move(entryBonus), withTutorial,
-                                              openBoardAfter, host, token));
+                                              openBoardAfter, std::move(marks), host, token));
 }
 
 Task<Handle> ZibboArenaUiScreens::ShowBoardAsync(ZibboArenaBoardSource source, ZibboArenaScreenHost,
@@ -161,7 +162,8 @@ Task<> ZibboArenaUiScreens::FillResultRowsAsync(ZibboArenaServicePtr service,
 Task<Handle> ZibboArenaUiScreens::IntroAsync(ZibboArenaRecordView open,
                                              std::optional<ZibboArenaPendingReward> entryBonus,
                                              bool withTutorial, bool openBoardAfter,
-                                             ZibboArenaScreenHost host, CancellationToken token) {
+                                             ZibboArenaIntroMarks marks, ZibboArenaScreenHost host,
+                                             CancellationToken token) {
   const ZibboArenaIntroViewModel intro =
       ZibboArenaIntroViewModel::Create(open, entryBonus, withTutorial, openBoardAfter);
   if (!intro.IsShowable) co_return Handle::NotOpened;
@@ -175,16 +177,24 @@ Task<Handle> ZibboArenaUiScreens::IntroAsync(ZibboArenaRecordView open,
                                             host, token);
     });
   if (intro.ShowsStarted)
-    openers.push_back([popups, started = *intro.StartedScreen, token, continued]() -> Task<Handle> {
+    openers.push_back([popups, started = *intro.StartedScreen, token, continued,
+                       shown = marks.introShown]() -> Task<Handle> {
       const auto [handle, answer] = co_await popups->OpenStartedAsync(started, token);
-      if (handle.Opened) *continued = answer;
+      if (handle.Opened) {
+        *continued = answer;
+        if (shown) shown();
+      }
       co_return handle;
     });
   if (intro.ShowsTutorial) {
     const ZibboArenaConfigPtr config = _config();
     const ZibboArenaInfoViewModel tutorial =
         ZibboArenaInfoViewModel::Create(open, config ? *config : ZibboArenaConfig(), true);
-    openers.push_back([popups, tutorial, token] { return popups->OpenInfoAsync(tutorial, token); });
+    openers.push_back([popups, tutorial, token, shown = marks.tutorialShown]() -> Task<Handle> {
+      const Handle handle = co_await popups->OpenInfoAsync(tutorial, token);
+      if (handle.Opened && shown) shown();
+      co_return handle;
+    });
   }
   ZibboArenaPostJoinChain::Opener board;
   if (intro.OpensBoardAfter)

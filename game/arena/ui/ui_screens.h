@@ -38,7 +38,7 @@ class ZibboArenaUiScreens final : public IZibboArenaScreens {
   Task<ZibboArenaScreenHandle> ShowIntroAsync(ZibboArenaRecordView open,
                                               std::optional<ZibboArenaPendingReward> entryBonus,
                                               bool withTutorial, bool openBoardAfter,
-                                              ZibboArenaScreenHost host,
+                                              ZibboArenaIntroMarks marks, ZibboArenaScreenHost host,
                                               CancellationToken token) override;
   Task<ZibboArenaScreenHandle> ShowBoardAsync(ZibboArenaBoardSource source,
                                               ZibboArenaScreenHost host,
@@ -59,7 +59,8 @@ class ZibboArenaUiScreens final : public IZibboArenaScreens {
   Task<ZibboArenaScreenHandle> IntroAsync(ZibboArenaRecordView open,
                                           std::optional<ZibboArenaPendingReward> entryBonus,
                                           bool withTutorial, bool openBoardAfter,
-                                          ZibboArenaScreenHost host, CancellationToken token);
+                                          ZibboArenaIntroMarks marks, ZibboArenaScreenHost host,
+                                          CancellationToken token);
   Task<ZibboArenaScreenHandle> BoardAsync(ZibboArenaBoardSource source,
                                           std::shared_ptr<ZibboArenaBoardExit> exit,
                                           CancellationToken token);
