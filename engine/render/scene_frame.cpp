@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <tuple>
 
 #include "engine/base/checks.h"
 #include "engine/base/global.h"
@@ -168,7 +169,7 @@ class FrameBuilder {
 
   void Draw(Group& group) {
     std::ranges::stable_sort(group.items, {}, [](const Item& item) {
-      return std::pair(item.sorted->sortingLayer.Depth(), item.sorted->order);
+      return std::tuple(item.sorted->sortingLayer.Depth(), item.sorted->order, item.sorted->laid);
     });
     for (const Item& item : group.items) {
       if (item.contents) {

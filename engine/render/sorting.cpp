@@ -26,11 +26,48 @@ void PrependPlace(std::vector<int>& reversed, const Ref<Object>& object, const S
   for (Ref<Object> step = object; step; step = step->Parent()) {
     reversed.push_back(step->SiblingIndex());
   }
+  reversed.push_back(sorted ? sorted->laid : 0);
   reversed.push_back(sorted ? sorted->order : 0);
   reversed.push_back(sorted ? sorted->sortingLayer.Depth() : 0);
 }
 
+// Whether a group on the way from `sorted` up to `object`, `object`'s own too, sorts it within
+// itself.
+bool IsInGroupWithin(const Sorted& sorted, const Ref<Object>& object) {
+  Ref<Object> step = sorted.GetObject();
+  if (ComponentCast<const SortingGroup>(sorted)) {
+    if (step == object) return false;
+    step = step->Parent();
+  }
+  for (; step; step = step->Parent()) {
+    if (step->Get<SortingGroup>()) return true;
+    if (step == object) return false;
+  }
+  return false;
+}
+
+// What LayOnTop and LayInPlace place: the object's outermost groups and the pictures in none.
+List<Ref<Sorted>> Laid(const Ref<Object>& object) {
+  List<Ref<Sorted>> laid;
+  for (const Ref<Sorted>& sorted : object->GetAllInChildren<Sorted>(Inactive::Include))
+    if (!IsInGroupWithin(*sorted, object)) laid.push_back(sorted);
+  return laid;
+}
+
+struct Pile {
+  int top = 0;
+};
+
 }  // namespace
+
+void LayOnTop(const Ref<Object>& object) {
+  const int top = ++Global<Pile>().top;
+  for (const Ref<Sorted>& sorted : Laid(object)) sorted->laid = top;
+}
+
+void LayInPlace(const Ref<Object>& object) {
+  for (const Ref<Sorted>& sorted : Laid(object)) sorted->laid = 0;
+}
 
 SortingLayer::SortingLayer(const std::string& name) {
   const Layers& layers = Global<Layers>();

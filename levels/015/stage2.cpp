@@ -50,7 +50,6 @@ class Level15Stage2 : public Stage {
   void Scorch(const Ref<Object>& umbrella) {
     umbrella->Get<Dragger>()->Deactivate();
     umbrella->Get<Sprite>()->color = _black;
-    EaseOntoCard(*this, umbrella);
     Mistake(2, 2);
   }
 

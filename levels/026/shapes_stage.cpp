@@ -1,7 +1,5 @@
 #include "levels/026/shapes_stage.h"
 
-#include "levels/kit/gags.h"
-
 namespace pondero {
 
 namespace {
@@ -58,10 +56,7 @@ Ref<Object> Level26ShapesStage::TakeTriangle(Ref<Object> shape, const List<Ref<O
   return *target;
 }
 
-void Level26ShapesStage::WrongDrop(Ref<Object> shape) {
-  EaseOntoCard(*this, shape);
-  Mistake(1);
-}
+void Level26ShapesStage::WrongDrop(Ref<Object> shape) { Mistake(1); }
 
 void Level26ShapesStage::SetupHighlights() {
   for (auto trigger : shapeOverridenTriggers) {

@@ -1,9 +1,7 @@
 #include "levels/kit/gags.h"
 
 #include "engine/physics/physics.h"
-#include "engine/render/sprite.h"
 #include "engine/tween/tweening.h"
-#include "game/level/stage/card.h"
 
 namespace pondero {
 
@@ -42,21 +40,6 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
       Refuse(dragger);
     });
   });
-}
-
-void EaseOntoCard(const Stage& stage, const Ref<Object>& thing, float seconds) {
-  const auto sprites = thing->GetAllInChildren<Sprite>();
-  if (sprites.empty()) return;
-  Box drawn = sprites[0]->Bounds();
-  for (const auto& sprite : sprites) drawn = drawn.Including(sprite->Bounds());
-  const Vec2 middle = stage.GetObject()->Position().XY();
-  const Box card{StageCard::kBox.min + middle, StageCard::kBox.max + middle};
-  const auto into = [](float low, float high, float cardLow, float cardHigh) {
-    return std::max(0.f, cardLow - low) + std::min(0.f, cardHigh - high);
-  };
-  const Vec3 shift(into(drawn.min.x, drawn.max.x, card.min.x, card.max.x),
-                   into(drawn.min.y, drawn.max.y, card.min.y, card.max.y), 0);
-  if (shift != Vec3()) TweensOf(thing).MoveBy(thing, shift, seconds).SetEase(Ease::OutQuad);
 }
 
 void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground) {

@@ -28,10 +28,6 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
 // does; so it never hangs in the air. A drop that something took is let be, as above.
 void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground);
 
-// A thing that a drag left partly beyond the card's edge, and that no slide home will bring back,
-// eases wholly onto the card by what it draws, as for the won or the lost picture.
-void EaseOntoCard(const Stage& stage, const Ref<Object>& thing, float seconds = 0.2f);
-
 // An answer for a thing that the player will try and that has nothing else to do: pressed while
 // `when` holds, it plays the sound and the motion, a little stir in place. A press while the motion
 // still plays is let be, or it would stir the thing about where it had moved to.

@@ -5,6 +5,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/stage/card.h"
 #include "game/level/stage/global_light_manager.h"
+#include "game/level/stage/resting_places.h"
 #include "game/level/tools/tool.h"
 
 namespace pondero {
@@ -84,6 +85,7 @@ void LevelStageBase::Initialize(int stageNo, const Ref<GlobalLight2DBuiltInManag
   clip->size = StageCard::kBox.Size();
   clip->offset = StageCard::kBox.Center();
   clip->radius = StageCard::kRadius;
+  GetOrAdd<RestingPlaces>();
 }
 
 void LevelStageBase::Show() {

@@ -75,6 +75,38 @@ TEST_F(DrawingTest, SortsByLayerOrderAndTreeWithGroupsAsOne) {
   EXPECT_THROW(Build("Sprite: {sortingLayer: Nowhere}"), ContentError);
 }
 
+TEST_F(DrawingTest, WhatIsLaidOnTopComesAboveItsEqualsUntilLaidInPlace) {
+  const Ref<Object> scene = Scene(R"(
+    /red: {Sprite: {SQUARE, RED}}
+    /pile:
+      SortingGroup:
+      /green: {Sprite: {SQUARE, GREEN, order: 7}}
+    /blue: {Sprite: {SQUARE, BLUE}}
+    /above: {active: false, Sprite: {SQUARE, order: 1}})");
+  const auto expectOnTop = [&](const char* name, Color color) {
+    EXPECT_THAT(ColorAt({}), Looks(color)) << name;
+    for (const char* other : {"red", "pile", "blue"}) {
+      if (other != std::string_view(name))
+        EXPECT_GT(DrawRank(scene->Find(name)), DrawRank(scene->Find(other))) << name << other;
+    }
+  };
+  expectOnTop("blue", kBlue);
+  LayOnTop(scene->Find("red"));
+  expectOnTop("red", kRed);
+  // A group is laid as one, over what was laid before it; what lies inside keeps its own order.
+  LayOnTop(scene->Find("pile"));
+  expectOnTop("pile", kGreen);
+  EXPECT_EQ(scene->Find("pile/green")->Get<Sprite>()->laid, 0);
+  LayInPlace(scene->Find("pile"));
+  expectOnTop("red", kRed);
+  LayInPlace(scene->Find("red"));
+  expectOnTop("blue", kBlue);
+  // A higher order still comes above whatever was laid.
+  LayOnTop(scene->Find("red"));
+  scene->Find("above")->Show();
+  EXPECT_THAT(ColorAt({}), Looks(Color::White()));
+}
+
 TEST_F(DrawingTest, MasksShowInsideOrOutsideAndStayInTheirGroup) {
   const Ref<Object> scene = Scene(R"(
     /group:

@@ -1,6 +1,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite.h"
 #include "game/level/stage/level_stage_base.h"
+#include "game/level/stage/resting_places.h"
 #include "game/level/tools/dropper.h"
 #include "game/level/tools/follower.h"
 #include "game/level/tools/inventory.h"
@@ -273,6 +274,39 @@ TEST_F(DragTest, ADragNeverLeavesTheCard) {
   Press({-3.5f, 0});
   Advance(1);
   EXPECT_NEAR(The("dog")->Position().x, -2.55f, 0.11f);
+}
+
+// What comes to rest partly beyond the card, let go there or set down by a tween, eases wholly
+// onto it once it keeps still; what lay beyond as the stage began, and what is wholly off it, is
+// let be. What was let go last is drawn above its equals until it is home again.
+TEST_F(DragTest, WhatRestsLiesOnTheCardAndWhatWasLetGoLastOnTop) {
+  LoadDragger(R"(
+CardStage:
+RestingPlaces:
+.square: &square {image: "content/art/shapes#square", size: [1, 1]}
+/a: {Dragger: {autoResetPositionOnRelease: false}, BoxCollider: 1, Sprite: *square}
+/b: {at: [0, -2], Dragger: , BoxCollider: 1, Sprite: *square}
+/edge: {at: [2.6, 1], Sprite: *square}
+/away: {at: [4, 1], Sprite: *square}
+/set: {at: [1.5, 2], Sprite: *square, TweenAnimation: {move: [1, 0], duration: 0.2}})");
+  scene->Get<CardStage>()->Activate();
+  const auto rank = [&](const char* name) { return DrawRank(The(name)); };
+  EXPECT_LT(rank("a"), rank("b")) << "in the order of the file";
+  Drag({0, 0}, {2.6f, 0});
+  EXPECT_GT(rank("a"), rank("b")) << "let go last";
+  Advance(0.1);
+  EXPECT_NEAR(a->Position().x, 2.45f, 0.05f) << "still, it is not yet at rest";
+  Advance(0.5);
+  EXPECT_NEAR(a->Position().x, 2.2f, 0.05f);
+  EXPECT_THAT(The("edge"), At(2.6f, 1));
+  EXPECT_THAT(The("away"), At(4, 1));
+  EXPECT_NEAR(The("set")->Position().x, 2.2f, 0.05f);
+
+  Drag({0, -2}, {0.5f, 0});
+  EXPECT_GT(rank("b"), rank("a")) << "let go last, on its way home";
+  Advance(1);
+  EXPECT_THAT(The("b"), At(0, -2));
+  EXPECT_LT(rank("b"), rank("a")) << "home, it has its place in the file again";
 }
 
 // A thing that is done with lets the press through to what lies beneath it; one that waits to be
