@@ -15,6 +15,7 @@ class Level115Stage : public Stage {
     RECORD_FIELDS(Dropper, IsCorrectShape)
 
     bool IsPlaced = false;
+    Box PlacedBox;  // what it draws where it came to rest, in the world
   };
 
  protected:
@@ -62,6 +63,60 @@ class Level115Stage : public Stage {
             along(box.min.y, box.max.y, room.min.y, room.max.y)};
   }
 
+  static Box DrawnBy(const Ref<Object>& thing) {
+    const auto sprites = thing->GetAllInChildren<Sprite>();
+    Box drawn = sprites.empty() ? Box{} : sprites[0]->Bounds();
+    for (const auto& sprite : sprites) drawn = drawn.Including(sprite->Bounds());
+    return drawn;
+  }
+
+  // How far a thing that would draw `box` moves to lie beside those already in rather than over
+  // them: to the place that, within the room and with its middle off the shut part, overlaps them
+  // least, and of those the nearest. Sunk to the rim, it moves only along it. What still overlaps
+  // lies over them, as the last one put in.
+  Vec2 BesideOthers(const Box& box, const Box& room, bool alongRimOnly) const {
+    constexpr float kGap = 0.04f;
+    std::vector<float> xs{0}, ys{0};
+    for (const ShapeInfo& other : _shapeInfos) {
+      if (!other.IsPlaced) continue;
+      xs.push_back(other.PlacedBox.max.x + kGap - box.min.x);
+      xs.push_back(other.PlacedBox.min.x - kGap - box.max.x);
+      if (alongRimOnly) continue;
+      ys.push_back(other.PlacedBox.max.y + kGap - box.min.y);
+      ys.push_back(other.PlacedBox.min.y - kGap - box.max.y);
+    }
+    const auto within = [](float low, float high, float way, float from, float to) {
+      if (high - low > to - from) return way;
+      return std::clamp(way, from - low, to - high);
+    };
+    std::optional<std::pair<float, float>> best;  // overlap and length
+    Vec2 chosen;
+    for (const float x : xs) {
+      for (const float y : ys) {
+        const Vec2 way{within(box.min.x, box.max.x, x, room.min.x, room.max.x),
+                       within(box.min.y, box.max.y, y, room.min.y, room.max.y)};
+        const Box moved{box.min + way, box.max + way};
+        if (shutArea) {
+          const Box shut = shutArea->Bounds();
+          const float middle = moved.Center().x;
+          if (middle >= shut.min.x && middle <= shut.max.x) continue;
+        }
+        float overlap = 0;
+        for (const ShapeInfo& other : _shapeInfos) {
+          if (!other.IsPlaced) continue;
+          const Box common = moved.Intersection(other.PlacedBox);
+          if (!common.IsEmpty()) overlap += common.Width() * common.Height();
+        }
+        const std::pair score{overlap, way.Length()};
+        if (!best || score < *best) {
+          best = score;
+          chosen = way;
+        }
+      }
+    }
+    return chosen;
+  }
+
   void OnAnyShapeDropped(int index, const List<Ref<Collider>>& colliders) {
     Ref<Collider> inside;
     for (const auto& collider : colliders) {
@@ -82,16 +137,20 @@ class Level115Stage : public Stage {
     const auto dragger = shape.Dropper->GetDragger();
     dragger->Deactivate();
     dragger->CancelResetPositionAnimation(false);
-    shape.IsPlaced = true;
     Play(placedSFX);
     if (placedOrder > 0)
       for (const auto& sprite : thing->GetAllInChildren<Sprite>()) sprite->order = placedOrder;
-    if (placedRim) {
-      if (in.x != 0) MoveX(thing, thing->Position().x + in.x, kSinkSeconds);
-      MoveY(thing, placedRim->Position().y, kSinkSeconds);
-    } else if (in.x != 0 || in.y != 0) {
-      Move(thing, thing->Position() + Vec3{in.x, in.y, 0}, kSinkSeconds);
-    }
+    const Vec3 from = thing->Position();
+    Vec3 to = from + Vec3{in.x, placedRim ? 0 : in.y, 0};
+    if (placedRim) to.y = placedRim->Position().y;
+    const Box drawn = DrawnBy(thing);
+    const Vec2 by = (to - from).XY();
+    const Box there{drawn.min + by, drawn.max + by};
+    const Vec2 beside = BesideOthers(there, inside->Bounds(), static_cast<bool>(placedRim));
+    to += Vec3{beside.x, beside.y, 0};
+    shape.IsPlaced = true;
+    shape.PlacedBox = {drawn.min + (to - from).XY(), drawn.max + (to - from).XY()};
+    if (to != from) Move(thing, to, kSinkSeconds);
     if (!shape.IsCorrectShape) {
       Mistake(0, 0.5f);
       return;
