@@ -31,6 +31,8 @@ class Level21Stage3 : public Level21RailwayStage {
 
   bool _isBurning = false, _isTreeFallen = false, _isBlown = false, _bearGone = false;
   bool _dynamiteOverSun = false;
+  // The train has set off for the men: it sweeps off the track every one of them.
+  bool _sweeping = false;
   int _knifeUsed = 0;
 
   void Prepare() override {
@@ -91,9 +93,17 @@ class Level21Stage3 : public Level21RailwayStage {
     Mistake(1, 1);
   }
 
-  // What is left of the train settles on the track, and the four hop off it.
+  // What is left of the train settles on the track, and the four hop off it, ropes and all cast
+  // off: also those that the train had already begun to sweep away. Bears that the train was still
+  // on its way to strike are flung off by it as it blows up.
   Routine Celebrate() {
     Complete(1.5f);
+    if (_bear1->IsActiveSelf()) FlingBears();
+    for (int i = 0; i < _men.Count(); ++i) {
+      KillTweens(_men[i]);
+      LocalRotate(_men[i], Vec3{}, 0.2f);
+      _ropes[i]->Hide();
+    }
     _wreck->SetX(_explosion->Position().x);
     co_await Delay(0.3f);
     _wreck->Show();
@@ -115,8 +125,12 @@ class Level21Stage3 : public Level21RailwayStage {
     _targetTime += 4;
     Play(trainHornSFX);
     co_await MoveTo(_train, _trainTarget2, 0.5f);
-    Play(cartoonPunchSFX);
     _stopTime = false;
+    FlingBears();
+  }
+
+  void FlingBears() {
+    Play(cartoonPunchSFX);
     ReplaceWith(_bear1, _animBear1);
     ReplaceWith(_bear2, _animBear2);
     // Its work done, the deer bounds back to where it grazed.
@@ -134,8 +148,9 @@ class Level21Stage3 : public Level21RailwayStage {
     co_await Delay(1);
     if (_knifeUsed < kKnifeUses) _knifeDragger->Show();
     _men[man]->PlayAnimation("ManRelieved");
-    MoveTo(_men[man], _menTarget[man], 1);
     _ropes[man]->Hide();
+    // Freed as the train comes, he is swept away with the others rather than walk off the track.
+    if (!_sweeping) MoveTo(_men[man], _menTarget[man], 1);
   }
 
   void OnTimeUp() override {
@@ -151,6 +166,7 @@ class Level21Stage3 : public Level21RailwayStage {
   }
 
   Routine MoveMenOut() {
+    _sweeping = true;
     for (int i = 0; i < _men.Count(); ++i) {
       _menTrigger[i]->Deactivate();
       co_await Delay(0.03f);
