@@ -100,6 +100,9 @@ class Level83Stage1 : public Stage {
     if (_keeperIsDown) {
       Complete(1);
       _isGoal = true;
+      // The bottle that felled him is still on its way off: it goes as it would have.
+      if (_bottleOnMan->IsActiveSelf())
+        WaitAndDo(TweenTimeLeft(_bottleOnMan), [this] { _bottleOnMan->Hide(); });
       co_await Delay(0.7f);
       Play(goalSFX);
       _man->PlayAnimation(MAN_SAD);
