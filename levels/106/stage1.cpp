@@ -8,6 +8,7 @@ namespace pondero {
 class Level106Stage1 : public Stage {
   static constexpr auto kHammer = "CustomTag1", kAnnoys = "CustomTag2", kShocks = "CustomTag3",
                         kPulls = "CustomTag4";
+  static constexpr float kSand = -2.8f, kHammerLies = 100, kHammerDropSeconds = 0.35f;
 
   Ref<Character> _zurur;
   Ref<Toucher> _bucket;
@@ -76,6 +77,9 @@ class Level106Stage1 : public Stage {
       WaitAndDo(1, [this] {
         _zurur->PlayAnimation("ZururHit");
         Play(bowlingPinFallSFX);
+        // Its blows struck, the hammer drops onto the sand by him, rather than hang in the air.
+        MoveY(_animatedHammer, kSand, kHammerDropSeconds).SetEase(Ease::InQuad);
+        Rotate(_animatedHammer, kHammerLies, kHammerDropSeconds);
       });
       Mistake(1, 2.0f);
     } else if (other->HasTag(kAnnoys)) {

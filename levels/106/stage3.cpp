@@ -31,12 +31,25 @@ class Level106Stage3 : public Stage {
     On(_ball->onTriggerEnter2D, [this](Ref<Collider> other) { OnBall(other); });
     On(_placement->onTriggerEnter2D, [this](Ref<Collider> other) { OnPlacement(other); });
     for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include)) {
+      if (!dragger->autoResetPositionOnRelease) GoBackWhenLetGoOnTessa(dragger);
       RefuseWhenDroppedInVain(*this, dragger);
       // The ramp stays where it is put down, on the grass.
       if (!dragger->autoResetPositionOnRelease) DropToGroundWhenLetGo(*this, dragger, kGroundBack);
     }
     On(_ballToucher->onClick, [this] {
       if (!IsTweening(_ball)) Refuse(_ball);
+    });
+  }
+
+  // What stays where it is put cannot lie on Tessa, over her legs: let go on her, it slides back
+  // to where it was, as the thing that it is, rather than hide her.
+  void GoBackWhenLetGoOnTessa(const Ref<Dragger>& dragger) {
+    On(dragger->onDragEnded, [this, dragger] {
+      WaitAndDoEndOfFrame([this, dragger] {
+        if (!IsPlaying() || !dragger->IsActive() || dragger->IsDragging()) return;
+        const auto thing = dragger->Get<Sprite>();
+        if (thing && thing->Bounds().Overlaps(_tessaAnim->Bounds())) dragger->ResetPosition();
+      });
     });
   }
 
