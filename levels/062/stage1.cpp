@@ -10,6 +10,9 @@ class Level62Stage1 : public Stage {
   static constexpr auto KOBO_IDLE = "KoboIdle", KOBO_DRINKS = "KoboDrinks",
                         KOBO_SMILES = "KoboSmiles", KOBO_REFUSES = "KoboRefuses";
   static constexpr float SCALER_ROTATION = 20;
+  // He drinks from behind the melon, over its top, rather than in front of it with the straw
+  // behind his head: behind the pan and its cords too.
+  static constexpr int kBehindThePan = 1;
 
   Ref<Character> _kobo;
   Ref<TriggerEmitter> _strawPlaceTrigger, _strawTrigger, _koboTrigger;
@@ -94,6 +97,7 @@ class Level62Stage1 : public Stage {
     dragger->CancelResetPositionAnimation(false);
     dragger->Deactivate();
     _kobo->SetPosition(_koboDrinkPos->Position());
+    _kobo->order = kBehindThePan;
     _kobo->PlayAnimation(KOBO_DRINKS);
     Play(koboDrinkSFX);
     Complete(2.6f);
