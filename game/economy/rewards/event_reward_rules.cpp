@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "engine/base/strings.h"
+
 namespace pondero::EventRewardRules {
 namespace {
 
@@ -14,7 +16,7 @@ bool IsIdText(std::string_view text) {
 
 std::optional<std::string> FindKeyProblem(std::string_view eventId, std::string_view rewardId) {
   if (!IsIdText(eventId)) return "the event id must be lowercase letters, digits and underscores";
-  if (rewardId.empty() || rewardId.size() > MAX_REWARD_ID_LENGTH ||
+  if (rewardId.empty() || CodePoints(rewardId).size() > MAX_REWARD_ID_LENGTH ||
       rewardId.find('/') != rewardId.npos) {
     return fmt::format("the reward id must be 1 to {} characters without '/'",
                        MAX_REWARD_ID_LENGTH);

@@ -44,6 +44,12 @@ TEST_F(EventRewardsTest, RefusesWhatItCouldNotPay) {
   EXPECT_EQ(Ledger().AddPending("quest", "1", {{"fail_free", 5}}), Added::Unsupported);
   EXPECT_EQ(Ledger().Deliver("quest", "1").Status, Status::NotFound);
   EXPECT_FALSE(Settings::Has(kKey));
+
+  // The length is counted in characters, not in the bytes of their encoding.
+  std::string accented;
+  for (int i = 0; i < 128; ++i) accented += "é";
+  EXPECT_EQ(Ledger().AddPending("quest", accented, one), Added::Added);
+  EXPECT_EQ(Ledger().AddPending("quest", accented + "é", one), Added::Invalid);
 }
 
 TEST_F(EventRewardsTest, PaysOnceWhereverTheGameIsKilled) {
