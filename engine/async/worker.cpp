@@ -153,8 +153,6 @@ Workers& TheWorkers() {
 
 }  // namespace
 
-bool IsMainThread() { return gettid() == getpid(); }
-
 void PostToMain(std::function<void()> action) {
   Mailbox& box = TheMailbox();
   const std::scoped_lock lock(box.mutex);

@@ -6,10 +6,10 @@
 #include <optional>
 
 #include "engine/async/task_source.h"
+#include "engine/base/main_thread.h"
 
 namespace engine {
 
-bool IsMainThread();
 // Runs the action on the main thread at the start of the next frame. Any thread may call this.
 void PostToMain(std::function<void()> action);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,18 +18,22 @@ struct Listener : std::enable_shared_from_this<Listener> {
   virtual ~Listener() = default;
   const Owner* owner = nullptr;  // good while `life` is alive
   Life life;
-  bool cancelled = false;
+  std::atomic<bool> cancelled = false;
 };
 
 // The part of an event that does not depend on its arguments.
+//
+// Any thread may subscribe without an owner, or cancel a subscription, while the main thread
+// raises the event: the list is never changed in place but replaced whole, and a raise calls the
+// list that it found. An owner, and so a subscription that has one, belongs to the main thread.
 class ListenerList {
  public:
   ListenerList() = default;
   // Listeners belong to one event: a copy of a record that holds an event starts with none.
   ListenerList(const ListenerList&) {}
   ListenerList& operator=(const ListenerList&) { return *this; }
-  ListenerList(ListenerList&&) = default;
-  ListenerList& operator=(ListenerList&&) = default;
+  ListenerList(ListenerList&& other) noexcept : _listeners(other._listeners.exchange(nullptr)) {}
+  ListenerList& operator=(ListenerList&& other) noexcept;
 
   bool HasListeners() const;
   // Ends all of one owner's subscriptions to this event.
@@ -41,7 +46,13 @@ class ListenerList {
   void CallAll(const std::function<void(Listener&)>& call, bool isolated) const;
 
  private:
-  std::vector<std::shared_ptr<Listener>> _listeners;
+  using Listeners = std::vector<std::shared_ptr<Listener>>;
+  // Makes the next list from the present one, one change at a time whatever the thread. Gives
+  // back the list replaced, for the caller to let go of once no lock is held.
+  std::shared_ptr<const Listeners> Replace(const std::function<void(Listeners&)>& change) const;
+
+  // A raise on the main thread forgets those that are over, so it changes the list too.
+  mutable std::atomic<std::shared_ptr<const Listeners>> _listeners;
 };
 
 template <class... Args>
