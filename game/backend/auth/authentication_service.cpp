@@ -62,6 +62,10 @@ Task<> AuthenticationService::RegisterAnonymously(RegistrationRequest request) c
           "or it could not be deserialized.",
           request);
     }
+    // Without an access token the device is not signed in, so this is no success to report.
+    if (!answer->token || answer->token->accessToken.value_or("").empty()) {
+      throw InvalidOperationError("The server's answer holds no access token.");
+    }
     _logger.Log(fmt::format(
         "Anonymous User registration is successful. Access and refresh tokens are granted for "
         "user: ID ({0}) , Username ({1}), {2}",

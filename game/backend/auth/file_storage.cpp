@@ -18,15 +18,6 @@ FileStorage::FileStorage(std::filesystem::path dataDirectory, std::shared_ptr<IL
   }
 }
 
-std::optional<FileStorage::FileStamp> FileStorage::Stamp(const std::string& fileName) const {
-  struct stat status{};
-  if (::stat((_dataDirectory / fileName).c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-    return std::nullopt;
-  return FileStamp{.seconds = status.st_mtim.tv_sec,
-                   .nanoseconds = status.st_mtim.tv_nsec,
-                   .size = status.st_size};
-}
-
 std::string FileStorage::ReadData(const std::string& fileName) const {
   const std::filesystem::path path = _dataDirectory / fileName;
   // A folder, a link or a pipe in its place would fail every read and write from now on: it goes

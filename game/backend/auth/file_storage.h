@@ -18,14 +18,6 @@ class FileStorage {
 
   // Empty if the file is missing or cannot be read.
   std::string ReadData(const std::string& fileName) const;
-  // When and how large the file was last written, from one look at it.
-  struct FileStamp {
-    int64_t seconds = 0, nanoseconds = 0;
-    int64_t size = 0;
-    bool operator==(const FileStamp&) const = default;
-  };
-  // None when the file is missing or not a plain file. Cheaper than a read.
-  std::optional<FileStamp> Stamp(const std::string& fileName) const;
   void WriteData(const std::string& fileName, std::string_view data) const;
   // Never throws.
   void DeleteFile(const std::string& fileName) const;

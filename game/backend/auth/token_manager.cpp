@@ -25,10 +25,10 @@ TokenData TokenManager::TokenData() const {
 
 void TokenManager::SaveTokenResponse(
     const std::optional<auth_api::TokenResponse>& tokenResponse) const {
-  if (!tokenResponse || tokenResponse->accessToken.value_or("").empty()) {
-    throw InvalidOperationError("The server's answer holds no access token.");
-  }
-  const backend::TokenData pair{*tokenResponse->accessToken,
+  // A pair with one token missing is still stored: a refresh token alone is what it says, and an
+  // empty access token counts as signed out wherever it is read.
+  if (!tokenResponse) throw InvalidOperationError("The server's answer holds no tokens.");
+  const backend::TokenData pair{tokenResponse->accessToken.value_or(""),
                                 tokenResponse->refreshToken.value_or("")};
   _fileStorage.WriteData(TokenDataFileName, pair.ToJson());
   _logger->Log("TokenData is persisted successfully.");

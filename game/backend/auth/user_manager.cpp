@@ -13,18 +13,7 @@ UserManager::UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logge
     : _fileStorage(std::move(fileStorage)), _logger(std::move(logger)) {}
 
 User UserManager::CurrentUser() const {
-  const std::lock_guard lock(_cache->mutex);
-  const auto stamp = _fileStorage.Stamp(UserDataFileName);
-  if (!_cache->user || stamp != _cache->stamp) {
-    _cache->user = DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
-    _cache->stamp = stamp;
-  }
-  return *_cache->user;
-}
-
-void UserManager::Forget() const {
-  const std::lock_guard lock(_cache->mutex);
-  _cache->user.reset();
+  return DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
 }
 
 std::optional<SocialProvider> UserManager::GetSocialProvider() const {
@@ -36,7 +25,6 @@ std::optional<SocialProvider> UserManager::GetSocialProvider() const {
 }
 
 void UserManager::SaveUser(const User& user) const {
-  Forget();
   _fileStorage.WriteData(UserDataFileName, WriteValue(user).Dump());
 }
 
@@ -47,7 +35,6 @@ void UserManager::SaveUserWithSocialProvider(const User& user,
 }
 
 void UserManager::ClearUserData() const {
-  Forget();
   _fileStorage.DeleteFile(UserDataFileName);
   _fileStorage.DeleteFile(SocialProviderFileName);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <mutex>
 #include <optional>
 
 #include "game/backend/auth/file_storage.h"
@@ -19,8 +18,8 @@ class UserManager {
 
   UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger);
 
-  // The default user stands in when none is stored. The file is read again only once it has been
-  // written or removed, as many ask for the user several times a frame.
+  // The default user stands in when none is stored. The file is read on every call, so that a
+  // user written by anyone, also beside this manager, is seen at once.
   auth_api::User CurrentUser() const;
   bool HasUser() const { return !CurrentUser().id.IsEmpty(); }
   std::optional<SocialProvider> GetSocialProvider() const;
@@ -30,25 +29,14 @@ class UserManager {
                                   SocialProvider socialLoginProvider) const;
   void ClearUserData() const;
   void Backup() const { _fileStorage.Copy(UserDataFileName, BackupUserDataFileName); }
-  void Restore() const {
-    Forget();
-    _fileStorage.Copy(BackupUserDataFileName, UserDataFileName);
-  }
+  void Restore() const { _fileStorage.Copy(BackupUserDataFileName, UserDataFileName); }
 
   auth_api::User DeserializeUserDataWithFallback(std::string_view userDataJson) const;
   static auth_api::User CreateDefaultUser();
 
  private:
-  struct Cache {
-    std::mutex mutex;
-    std::optional<auth_api::User> user;
-    std::optional<FileStorage::FileStamp> stamp;
-  };
-  void Forget() const;
-
   FileStorage _fileStorage;
   std::shared_ptr<ILogger> _logger;
-  std::shared_ptr<Cache> _cache = std::make_shared<Cache>();
 };
 
 }  // namespace pondero::backend

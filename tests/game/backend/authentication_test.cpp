@@ -3,6 +3,8 @@
 #include "engine/base/encoding.h"
 #include "engine/base/files.h"
 #include "game/backend/auth/idp.h"
+#include "game/backend/auth/token_manager.h"
+#include "game/backend/services/auth.h"
 #include "tests/game/backend/backend_test.h"
 
 namespace pondero::backend {
@@ -159,6 +161,24 @@ TEST_F(AuthenticationTest, DamagedFilesCountAsNoAccount) {
     EXPECT_EQ(Account().User().deviceId, "user-device-id") << content;
     EXPECT_FALSE(Account().Authenticated()) << content;
   }
+}
+
+TEST_F(AuthenticationTest, EveryAnswerIsStoredAndEveryQueryReadsTheFile) {
+  const TokenManager tokens(FileStorage(DataRoot(), ApiUtil::Logger()), ApiUtil::Logger(), {});
+  auth_api::TokenResponse refreshOnly;
+  refreshOnly.refreshToken = "R2";
+  tokens.SaveTokenResponse(refreshOnly);
+  EXPECT_EQ(tokens.TokenData().refreshToken, "R2");
+  EXPECT_FALSE(tokens.IsAuthenticated());
+  EXPECT_THROW(tokens.SaveTokenResponse(std::nullopt), InvalidOperationError);
+
+  // Written beside the manager, in the same instant and at the same length.
+  WriteFileAtomically(DataPath("user.dat"), R"({"username":"ann"})");
+  const auto written = fs::last_write_time(DataPath("user.dat"));
+  EXPECT_EQ(Account().User().username, "ann");
+  WriteFileAtomically(DataPath("user.dat"), R"({"username":"bob"})");
+  fs::last_write_time(DataPath("user.dat"), written);
+  EXPECT_EQ(Account().User().username, "bob");
 }
 
 TEST_F(AuthenticationTest, AFolderInPlaceOfTheTokensIsSetAsideAndTheAccountMadeAgain) {
