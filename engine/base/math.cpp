@@ -1,6 +1,7 @@
 #include "engine/base/math.h"
 
 #include <array>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -20,7 +21,9 @@ float TidyDegrees(float radians) {
 }  // namespace
 
 bool Approximately(float a, float b) {
-  return std::abs(a - b) <= kTiny * std::max({std::abs(a), std::abs(b), 1.f});
+  // Relative to the larger of the two, and near zero no wider than a few of the smallest floats.
+  return std::abs(b - a) < std::max(kTiny * std::max(std::abs(a), std::abs(b)),
+                                    8 * std::numeric_limits<float>::denorm_min());
 }
 
 int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
