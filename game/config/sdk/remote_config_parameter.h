@@ -61,6 +61,18 @@ class RemoteConfigParameter {
 
   operator T() const { return Value(); }
 
+  // The current value as text: "True" or "False", digits, the text itself, and a record as JSON.
+  std::string ToString() const {
+    const T value = Value();
+    if constexpr (std::is_same_v<T, bool>) {
+      return value ? "True" : "False";
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      return value;
+    } else {
+      return ToJson(value).Dump();
+    }
+  }
+
  private:
   T Convert(platform::RemoteValue value) const {
     if constexpr (std::is_same_v<T, bool>) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "engine/base/list.h"
@@ -61,15 +62,34 @@ std::pair<int, T> FindWithIndex(const List<T>& items, Filter filter, bool search
   return {-1, T{}};
 }
 
-// The first item with the largest value.
+// The first item with the largest value. Only a value above the lowest float counts, so an item
+// valued at minus infinity or NaN is never taken: with no other, the default item comes back.
 template <class T>
 T Max(const List<T>& items, Weight<T> value) {
-  return lists::ComplainsOfEmpty(items, "Max") ? T{} : *std::ranges::max_element(items, {}, value);
+  if (lists::ComplainsOfEmpty(items, "Max")) return T{};
+  T best{};
+  double bestValue = std::numeric_limits<float>::lowest();
+  for (const T& item : items) {
+    if (const double itemValue = value(item); itemValue > bestValue) {
+      best = item;
+      bestValue = itemValue;
+    }
+  }
+  return best;
 }
 
 template <class T>
 T Min(const List<T>& items, Weight<T> value) {
-  return lists::ComplainsOfEmpty(items, "Min") ? T{} : *std::ranges::min_element(items, {}, value);
+  if (lists::ComplainsOfEmpty(items, "Min")) return T{};
+  T best{};
+  double bestValue = std::numeric_limits<float>::max();
+  for (const T& item : items) {
+    if (const double itemValue = value(item); itemValue < bestValue) {
+      best = item;
+      bestValue = itemValue;
+    }
+  }
+  return best;
 }
 
 template <class T>

@@ -80,4 +80,13 @@ Box ToScreenSpaceRect(const Rect& rect) {
   return {{box.min.x, Screen::kHeight - box.max.y}, {box.max.x, Screen::kHeight - box.min.y}};
 }
 
+float GetRawVirtualKeyboardHeight(bool /*includeInput*/) { return 0; }
+
+float GetVirtualKeyboardHeight(const Canvas& canvas, bool includeInput) {
+  // Pixels of the window to a unit of the canvas, as the view is letterboxed into the window.
+  const float height = Rect::Of(canvas.GetObject())->LocalBox().Height();
+  const float scale = Screen::Letterbox(Screen::WindowSize()).Height() / height;
+  return scale > 0 ? GetRawVirtualKeyboardHeight(includeInput) / scale : 0;
+}
+
 }  // namespace pondero

@@ -5,6 +5,7 @@
 #include "game/libs/prelude.h"
 
 namespace engine {
+class Canvas;
 class Image;
 class Rect;
 class ScrollView;
@@ -32,5 +33,10 @@ bool IsVisibleFrom(const Rect& rect, const Camera& camera);
 Box ToBounds(const Rect& rect);
 // With y counted down from the top of the screen.
 Box ToScreenSpaceRect(const Rect& rect);
+
+// How much of the window an on-screen keyboard covers, in pixels of the window and, with a canvas,
+// in the canvas's units. A PC shows no keyboard on the screen, so both are 0 here.
+float GetRawVirtualKeyboardHeight(bool includeInput = false);
+float GetVirtualKeyboardHeight(const Canvas& canvas, bool includeInput = false);
 
 }  // namespace pondero

@@ -1,5 +1,7 @@
 #include "game/core/helpers/values.h"
 
+#include "engine/base/random.h"
+
 namespace pondero {
 namespace {
 
@@ -57,6 +59,8 @@ Vec2 DegreeToVector2(float degree) { return {CosDegrees(degree), SinDegrees(degr
 float ClampAngle0360(float angle) { return WrapInto(angle, 0, 360); }
 float ClampAngle_180(float angle) { return WrapInto(angle, -180, 180); }
 float GetAngle(Vec2 vector) { return ClampAngle0360(vector.Angle()); }
+
+bool CheckChance(float chance) { return Random::Range(0.f, 99.f) < chance * 100; }
 
 Vec3 MoveSmooth(Vec3 current, Vec3 target, float distanceThresholdForMoveTypeTransition,
                 Vec3& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/color.h"
@@ -42,6 +43,13 @@ inline float GetAngleYZ(Vec3 vector) { return GetAngle({vector.z, vector.y}); }
 // One step towards the target: critically damped from afar, straight within the threshold.
 Vec3 MoveSmooth(Vec3 current, Vec3 target, float distanceThresholdForMoveTypeTransition,
                 Vec3& currentVelocity, float smoothTime, float maxSpeed, float deltaTime);
+
+// True with the given odds, from 0 (never) to 1 (always).
+bool CheckChance(float chance);
+// Whether a mask of layers holds the layer; the layer counts modulo 32.
+constexpr bool ContainsLayer(uint32_t layerMask, int layer) {
+  return (layerMask >> (layer & 31) & 1) != 0;
+}
 
 inline Vec3 GetPosition(const Affine& matrix) { return matrix.origin; }
 // As Euler angles.

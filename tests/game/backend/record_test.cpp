@@ -2,6 +2,7 @@
 #include "game/backend/services/game/qa.h"
 #include "game/backend/services/profanity.h"
 #include "game/backend/services/profile.h"
+#include "game/backend/services/team/help.h"
 #include "game/backend/services/team/teams.h"
 #include "game/backend/services/tournament_notifications.h"
 #include "game/backend/wire/wire_enum.h"
@@ -39,6 +40,13 @@ TEST_F(RecordTest, WritesEnumerationsFirstAndLeavesOutOptionalDefaults) {
       R"({"provider":"GOOGLE"})");
   EXPECT_EQ(Written(MatchFinishedInfo{"m", MatchStatus::FINISHED}),
             R"({"matchId":"m","status":2})");
+}
+
+TEST_F(RecordTest, TheHelpInventoryHasAKindOfItsOwn) {
+  using Entry = game_api::InventoryResponse;
+  static_assert(!std::is_same_v<Entry::TypeEnum, game_api::HelpRequestDto::TypeEnum>);
+  EXPECT_THAT(Written(Entry{.type = Entry::TypeEnum::BOOST}),
+              testing::StartsWith(R"({"type":"BOOST","status":"AVAILABLE","id":)"));
 }
 
 TEST_F(RecordTest, ReadsNamesAndEnumerationsLeniently) {

@@ -62,6 +62,12 @@ TEST_F(RemoteConfigTest, SettingsSupplyValuesAndTheSdkTableIsRegistered) {
             R"({"admob":true,"admobBackfill":true,"max":false})");
   EXPECT_EQ(Seam<platform::IRemoteConfig>().GetValue("rc_nefta_config_json").text,
             R"({"is_active":true,"is_optimization_enabled":true})");
+
+  EXPECT_EQ(RemoteConfigData::TestIntValue.ToString(), "6");
+  EXPECT_EQ(RemoteConfigData::TestBoolValue.ToString(), "False");
+  EXPECT_EQ(RemoteConfigData::TestStringValue.ToString(), "test default from local");
+  EXPECT_EQ(RemoteConfigData::AdRevenueEventConfig.ToString(),
+            R"({"admob":true,"admobBackfill":true,"max":false})");
 }
 
 TEST_F(RemoteConfigTest, BadJsonGivesTheDefaultsWithOneWarning) {

@@ -17,7 +17,8 @@ struct HelpRequestDto {
 
 // Help that a player has received and may use.
 struct InventoryResponse {
-  using TypeEnum = HelpRequestDto::TypeEnum;
+  // The same members as a request's, but a type of its own: the two may part on the wire.
+  WIRE_ENUM(TypeEnum, (LIFE, BOOST));
   WIRE_ENUM(StatusEnum, (AVAILABLE, USED));
   Guid id;
   DateTime createdAt;

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "game/core/helpers/lists.h"
 #include "game/core/helpers/objects.h"
@@ -25,6 +26,8 @@ TEST_F(GeneralHelpersTest, Values) {
   EXPECT_FLOAT_EQ(GetAngle({0, -1}), 270);
   EXPECT_EQ(SetNoDepth({1, 2, 3}, {.y = 5}), Vec3(1, 5));
   EXPECT_NEAR(GetRotation(Affine::Pose({}, {0, 0, 30}, {2, 3, 4})).z, 30, 1e-3);
+  EXPECT_TRUE(ContainsLayer(0b1010, 33) && !ContainsLayer(0b1010, 2));
+  for (int round = 0; round < 50; ++round) EXPECT_TRUE(CheckChance(1) && !CheckChance(0));
 
   Vec3 position, velocity;
   for (int frame = 0; frame < 240; ++frame) {
@@ -54,6 +57,11 @@ TEST_F(GeneralHelpersTest, Lists) {
   List<int> items{1, 2, 2, 3}, left, none;
   EXPECT_EQ(FindWithIndex(items, [](int n) { return n == 2; }, false), std::pair(2, 2));
   EXPECT_EQ(Max(items, [](int n) { return n % 2; }), 1);
+  // Only values inside the range of floats count: an infinite one is never taken.
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(Max(List<int>{5, 6}, [&](int n) { return n == 5 ? -inf : -1e30; }), 6);
+  EXPECT_EQ(Max(List<int>{5}, [&](int) { return -inf; }), 0);
+  EXPECT_EQ(Min(List<int>{5}, [&](int) { return inf; }), 0);
   EXPECT_EQ(PickRandom(none), 0);
   EXPECT_TRUE(Logged("PickRandom() --> There is no item in the list!"));
   for (int round = 0; round < 20; ++round) {
@@ -135,6 +143,7 @@ Canvas:
   TweensOf maker(scene);
   Await(DOAnchorPath(maker, near, {{50, 0}, {70, -20, 9}}, 1).Finished());
   EXPECT_LT(Distance(near->AnchoredPosition(), {70, -20}), 0.01);
+  EXPECT_EQ(GetVirtualKeyboardHeight(*scene->Get<Canvas>(), true), 0);
 }
 
 }  // namespace
