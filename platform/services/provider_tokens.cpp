@@ -48,7 +48,8 @@ std::string IssueProviderToken(std::string_view provider, const ProviderAccount&
   return signedPart + "." + Signature(signedPart);
 }
 
-std::optional<std::string> CheckProviderToken(std::string_view provider, std::string_view token) {
+std::optional<ProviderAccount> CheckProviderToken(std::string_view provider,
+                                                  std::string_view token) {
   const std::vector<std::string> parts = engine::Split(token, '.');
   if (parts.size() != 3 || !engine::SecretsEqual(parts[2], Signature(parts[0] + "." + parts[1])))
     return std::nullopt;
@@ -58,7 +59,8 @@ std::optional<std::string> CheckProviderToken(std::string_view provider, std::st
       engine::IsBlank((*claims)["sub"].Text())) {
     return std::nullopt;
   }
-  return (*claims)["sub"].Text();
+  return ProviderAccount{(*claims)["sub"].Text(), (*claims)["name"].Text(),
+                         (*claims)["email"].Text()};
 }
 
 }  // namespace platform::services

@@ -16,7 +16,9 @@ struct ProviderAccount {
 
 // "GOOGLE" or "FACEBOOK". Valid for an hour.
 std::string IssueProviderToken(std::string_view provider, const ProviderAccount& account);
-// The account's id, when the token was issued by the stand-in of that provider and is still valid.
-std::optional<std::string> CheckProviderToken(std::string_view provider, std::string_view token);
+// The account that the token vouches for, when it was issued by the stand-in of that provider and
+// is still valid.
+std::optional<ProviderAccount> CheckProviderToken(std::string_view provider,
+                                                  std::string_view token);
 
 }  // namespace platform::services

@@ -177,6 +177,24 @@ TEST_F(LocalBackendTest, LinkingAttachesSwitchesOrCreates) {
   EXPECT_EQ(link(first, "y"), Outcome("CONFLICT_CREATED_NEW_ACCOUNT", false));
 }
 
+// The provider tells the name that its account goes by; a profile with a name of its own keeps it.
+TEST_F(LocalBackendTest, AnUnnamedProfileTakesTheProvidersName) {
+  const Player unnamed = Register("a"), named = Register("b");
+  const auto nameOf = [&](const Player& player) {
+    return Json::Parse(Send("GET /v1/profiles", player.access).body)["displayName"].Text();
+  };
+  Json profile = Json::Parse(Send("GET /v1/profiles", named.access).body);
+  profile.Set("displayName", "Bob");
+  Send("PUT /v1/profiles", named.access, profile.Dump());
+  for (const auto& [player, identity] : {std::pair(&unnamed, "x"), std::pair(&named, "y")}) {
+    const Json body = Json::Object(
+        {{"provider", "GOOGLE"}, {"token", IssueProviderToken("GOOGLE", {identity, "Mina", ""})}});
+    EXPECT_EQ(Send("POST /v1/social/link-user", player->access, body.Dump()).status, 200);
+  }
+  EXPECT_EQ(nameOf(unnamed), "Mina");
+  EXPECT_EQ(nameOf(named), "Bob");
+}
+
 // Only what a provider's stand-in signed, for that provider and not yet expired, names an account.
 TEST_F(LocalBackendTest, SocialTokensAreChecked) {
   const Player player = Register("a");

@@ -9,9 +9,10 @@ namespace {
 
 using engine::Json;
 
-// A way into an account: a device, or an identity at a social provider.
+// A way into an account: a device, or an identity at a social provider, which also tells the name
+// that its account goes by.
 struct Login {
-  std::string game, provider, subject;
+  std::string game, provider, subject, name;
 };
 
 std::optional<std::string> FindUser(Store& store, const Login& login) {
@@ -94,10 +95,20 @@ Login SocialLogin(const Call& call) {
   if (provider != "GOOGLE" && provider != "FACEBOOK" && provider != "APPLE") {
     throw Refusal(400, "The provider is unknown.");
   }
-  const std::optional<std::string> subject =
+  const std::optional<ProviderAccount> identity =
       CheckProviderToken(provider, RequiredText(body, "token"));
-  if (!subject) throw Refusal(401, "The provider's token is not valid.");
-  return {call.account.game, provider, *subject};
+  if (!identity) throw Refusal(401, "The provider's token is not valid.");
+  return {call.account.game, provider, identity->id, identity->name};
+}
+
+// A profile that has no name yet takes the one that the provider knows the player by, as the
+// player would otherwise be asked for it twice.
+void TakeProviderName(Store& store, const Account& account, const Login& login) {
+  if (engine::IsBlank(login.name)) return;
+  engine::Json profile = store.Find(account, "profile").value_or(NewProfile());
+  if (!engine::IsBlank(profile["displayName"].Text())) return;
+  profile.Set("displayName", login.name);
+  store.Put(account, "profile", "", profile);
 }
 
 ServerReply IsLinked(Call& call) {
@@ -107,20 +118,24 @@ ServerReply IsLinked(Call& call) {
 ServerReply Link(Call& call) {
   Store& store = call.store;
   const Login login = SocialLogin(call);
+  const auto signedIn = [&](const Account& account, const char* result) {
+    TakeProviderName(store, account, login);
+    return SignedIn(store, account, result);
+  };
   if (const auto owner = FindUser(store, login)) {
-    return SignedIn(
-        store, {*owner, login.game},
-        *owner == call.account.user ? "ALREADY_ATTACHED" : "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT");
+    return signedIn({*owner, login.game}, *owner == call.account.user
+                                              ? "ALREADY_ATTACHED"
+                                              : "CONFLICT_SWITCHED_TO_EXISTING_ACCOUNT");
   }
   if (!store.Db()
            .Run("SELECT 1 FROM logins WHERE user = ? AND provider = ?",
                 {call.account.user, login.provider})
            .empty()) {
     const std::string user = CreateUser(store, login, UserRecord(store, call.account.user));
-    return SignedIn(store, {user, login.game}, "CONFLICT_CREATED_NEW_ACCOUNT");
+    return signedIn({user, login.game}, "CONFLICT_CREATED_NEW_ACCOUNT");
   }
   Attach(store, login, call.account.user);
-  return SignedIn(store, call.account, "ATTACHED");
+  return signedIn(call.account, "ATTACHED");
 }
 
 // The user's logins and documents go with it.

@@ -5,19 +5,6 @@ namespace {
 
 using engine::Json;
 
-Json NewProfile() {
-  return Json::Object({{"gender", "UNKNOWN"},
-                       {"region", "OTHER"},
-                       {"platform", "ANDROID"},
-                       {"displayName", ""},
-                       {"avatarIconUrl", ""},
-                       {"age", 0},
-                       {"avatarIconIndex", 0},
-                       {"backgroundIndex", 0},
-                       {"frameIndex", 0},
-                       {"data", Json::Object()}});
-}
-
 ServerReply GetProfile(Call& call) {
   return Reply(call.store.Find(call.account, "profile").value_or(NewProfile()));
 }
@@ -74,6 +61,19 @@ constexpr Route kRoutes[] = {
 };
 
 }  // namespace
+
+engine::Json NewProfile() {
+  return engine::Json::Object({{"gender", "UNKNOWN"},
+                               {"region", "OTHER"},
+                               {"platform", "ANDROID"},
+                               {"displayName", ""},
+                               {"avatarIconUrl", ""},
+                               {"age", 0},
+                               {"avatarIconIndex", 0},
+                               {"backgroundIndex", 0},
+                               {"frameIndex", 0},
+                               {"data", engine::Json::Object()}});
+}
 
 std::span<const Route> PlayerDataRoutes() { return kRoutes; }
 

@@ -51,6 +51,9 @@ const std::string& RequiredText(const engine::Json& object, std::string_view nam
 // The account that a token stands for. Refuses the call if the token is bad or the user is gone.
 Account Authenticate(Store& store, std::string_view token, TokenSigner::Use use);
 
+// A profile as the service gives it to an account that never stored one.
+engine::Json NewProfile();
+
 std::span<const Route> AccountRoutes();
 std::span<const Route> PlayerDataRoutes();
 std::span<const Route> LogRoutes();
