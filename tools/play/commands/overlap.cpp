@@ -2,11 +2,14 @@
 
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/embedded.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "game/level/stage/card.h"
 #include "game/level/stage/level_stage_base.h"
@@ -28,6 +31,14 @@ bool IsDrawn(const Renderer& renderer) {
   return !renderer.forcedOff || renderer.GetInParent<Embedded>();
 }
 
+// What a scroll view holds shows only within it.
+Box Seen(Box box, const Ref<Object>& object) {
+  for (Ref<Object> holder = object->Parent(); holder; holder = holder->Parent()) {
+    if (holder->Get<ScrollView>()) box = box.Intersection(Rect::Of(holder)->WorldBox());
+  }
+  return box;
+}
+
 // Where the thing and what is beneath it draw: its sprites, and its pictures and texts on a canvas.
 std::vector<Drawn> DrawnBy(const Ref<Object>& root) {
   std::vector<Drawn> drawn;
@@ -38,7 +49,8 @@ std::vector<Drawn> DrawnBy(const Ref<Object>& root) {
   for (const Ref<Graphic>& graphic : root->GetAllInChildren<Graphic>()) {
     if (!graphic->IsActiveAndEnabled() || graphic->color.a <= 0) continue;
     if (const Ref<Label> label = graphic.As<Label>(); label && label->Text().empty()) continue;
-    drawn.push_back({Rect::Of(graphic->GetObject())->WorldBox(), graphic->GetObject()});
+    drawn.push_back({Seen(Rect::Of(graphic->GetObject())->WorldBox(), graphic->GetObject()),
+                     graphic->GetObject()});
   }
   std::erase_if(drawn, [](const Drawn& part) { return part.box.IsEmpty(); });
   return drawn;
@@ -91,6 +103,20 @@ void ExpectOnCard(Player&, const Arguments& arguments) {
   }
 }
 
+// The view's edges, in screen units, and the margin from them that the target keeps.
+void ExpectInView(Player&, const Arguments& arguments) {
+  const auto margin = static_cast<float>(arguments.Number(1));
+  const Box view = Screen::kBox.Grown(-margin);
+  const Affine toScreen = Camera::Main()->WorldToScreen();
+  for (const Drawn& part : ShownParts(Target(arguments[0]))) {
+    const Box box = toScreen.Bounds(part.box);
+    if (!view.Contains(box.min) || !view.Contains(box.max)) {
+      throw Failure(fmt::format("{} reaches to x {:.0f} to {:.0f}, y {:.0f} to {:.0f} of the view",
+                                part.object->Path(), box.min.x, box.max.x, box.min.y, box.max.y));
+    }
+  }
+}
+
 void ExpectOffCard(Player&, const Arguments& arguments) {
   const Box card = StageCard::kBox.Grown(-kCardSlack);
   for (const Drawn& part : DrawnOnStage(arguments[0])) {
@@ -102,6 +128,7 @@ const CommandTable kOverlap{
     {"expect clear T U [U...]", ExpectClear},
     {"expect on card T", ExpectOnCard},
     {"expect off card T", ExpectOffCard},
+    {"expect in view T [MARGIN]", ExpectInView},
 };
 
 }  // namespace
