@@ -1,9 +1,13 @@
 #include "app/wiring/features.h"
+#include "engine/async/wait.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/rect.h"
 #include "game/core/boot/boot_steps.h"
+#include "game/core/boot/scenes.h"
 #include "game/economy/cards/iap_offer_carousel_view.h"
 #include "game/economy/economy_seams.h"
 #include "game/extras/flights/reward_flight.h"
+#include "game/extras/flights/reward_flight_layer.h"
 #include "game/extras/flights/reward_flight_pending.h"
 #include "game/flow/exit/home_return_cohort.h"
 #include "game/flow/exit/level_exit.h"
@@ -48,15 +52,26 @@ class BulbFlights final : public IBulbFlights {
   Task<> BurstFrom(const Ref<Rect>& source, int amount) override {
     return Fly(amount, RewardFlightSource::FromRect(source), RewardFlightStyleId::Burst);
   }
-  Task<> FlyFromScreenCenter(int amount) override {
-    return Fly(amount, RewardFlightSource::ScreenCenter(true));
-  }
+  // A reward paid while the game is still starting, such as a link confirmed at the start, would
+  // fly under the splash and reach the counter unseen: it is held back until a screen is up.
+  Task<> FlyFromScreenCenter(int amount) override { return FlyOnceSeen(amount); }
   void AddPending(int amount) override { RewardFlightPending::Add(RewardKind::Bulb, amount); }
   void ReleasePending(int amount) override {
     RewardFlightPending::Release(RewardKind::Bulb, amount);
   }
 
  private:
+  static bool CanShowFlights() {
+    return RewardFlightLayer::Active() && !FindScene(Scenes::kSplashName);
+  }
+  static Task<> FlyOnceSeen(int amount) {
+    if (!CanShowFlights()) {
+      RewardFlightPending::Add(RewardKind::Bulb, amount);
+      co_await WaitUntil(CanShowFlights);
+      RewardFlightPending::Release(RewardKind::Bulb, amount);
+    }
+    co_await Fly(amount, RewardFlightSource::ScreenCenter(true));
+  }
   static Task<> Fly(int amount, const RewardFlightSource& from,
                     std::optional<RewardFlightStyleId> style = {}) {
     return RewardFlight::Fly(RewardKind::Bulb, amount, from, style).GetTask();

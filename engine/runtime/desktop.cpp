@@ -127,4 +127,16 @@ bool CanOpenUrls() {
   return false;
 }
 
+void CopyToClipboard(const std::string& text) {
+  if (SDL_SetClipboardText(text.c_str()) != 0)
+    Log::Warning("The clipboard could not be set: {}", SDL_GetError());
+}
+
+std::string ClipboardText() {
+  char* text = SDL_GetClipboardText();
+  std::string copied = text ? text : "";
+  SDL_free(text);
+  return copied;
+}
+
 }  // namespace engine::Desktop

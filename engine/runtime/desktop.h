@@ -31,4 +31,8 @@ bool OpenUrl(const std::string& url, std::function<void()> onNotTaken = {});
 // Whether the desktop's opener of addresses is on the PATH.
 bool CanOpenUrls();
 
+// The desktop's clipboard, for the player to paste into another program. Needs an open window.
+void CopyToClipboard(const std::string& text);
+std::string ClipboardText();
+
 }  // namespace engine::Desktop

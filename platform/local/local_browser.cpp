@@ -30,10 +30,19 @@ bool LocalBrowser::Open(const std::string& url) {
   }
   if (!engine::Window::IsOpen()) return true;  // a scripted run: the script visits the page
   const std::string address = BrowserAddress(url);
-  // The page is still the player's to open, in a browser of their choice: the address says how.
+  // The page is still the player's to open, in a browser of their choice: the address says how,
+  // and is too long to type, so a click copies it.
   const auto showAddress = [address] {
-    StandInCard::Notify(StandInText("browser.none_title"),
-                        StandInText("browser.none_text") + "\n\n" + address);
+    const engine::Ref<StandInCard> card =
+        StandInCard::Open({.title = StandInText("browser.none_title"),
+                           .text = StandInText("browser.none_text") + "\n\n" + address,
+                           .choices = {{"copyAddress", StandInText("browser.copy"), "blue"},
+                                       {"ok", StandInText("stand_in.ok")}}});
+    card->onClosed.Subscribe([address](int choice) {
+      if (choice != 0) return;
+      engine::Desktop::CopyToClipboard(address);
+      StandInCard::Notify(StandInText("browser.none_title"), StandInText("browser.copied"));
+    });
   };
   if (engine::Desktop::OpenUrl(address, showAddress)) return true;
   engine::Log::Warning("No browser could be started for an address of the game's.");

@@ -52,6 +52,12 @@ TEST_F(LocalBrowserTest, WithNoBrowserToStartTheCardGivesThePlayerTheAddress) {
   ASSERT_EQ(cards.size(), 1u);
   EXPECT_THAT(cards[0]->text->Text(), testing::HasSubstr("https://example.com/claim?campaign=7"));
   EXPECT_TRUE(Logged("No browser could be started"));
+  // Too long to type: a click copies it.
+  Advance(1);
+  cards[0]->choices->Find("copyAddress")->Get<Button>()->onClick();
+  Step();
+  EXPECT_EQ(Desktop::ClipboardText(), "https://example.com/claim?campaign=7");
+  EXPECT_THAT(Cards().back()->text->Text(), testing::HasSubstr("copied"));
 
   std::ofstream(_bin / "xdg-open") << "#!/bin/sh\n";
   EXPECT_FALSE(Desktop::CanOpenUrls());  // not yet a program
