@@ -57,6 +57,15 @@ class ProgramTest(unittest.TestCase):
             self.assertIn("--data-dir", self.run_program(name, "--help").stdout)
             self.assertRegex(self.run_program(name, "--version").stdout, rf"^{name} \d+\.\d+")
 
+    def test_a_script_run_by_hand_leaves_its_pictures_in_the_build_folder(self):
+        self.env.pop("PONDERO_SHOTS", None)
+        name = f"by-hand-{os.getpid()}.png"
+        self.assert_plays(f"level 1\nscreenshot {name} 90\n")
+        self.assertFalse((self.folder / name).exists())
+        shot = BUILD / "shots" / name
+        self.assertGreater(shot.stat().st_size, 0)
+        shot.unlink()
+
     def test_a_bad_start_gives_one_line_and_status_2(self):
         (self.folder / "broken.json").write_text('{\n"log": ')
         (self.folder / "unknown.json").write_text('{"colour": 1}')
@@ -73,7 +82,11 @@ class ProgramTest(unittest.TestCase):
         env = {key: value for key, value in self.env.items()
                if key not in ("SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET",
                               "XDG_RUNTIME_DIR")}
-        for display in ({}, {"DISPLAY": ":5917"}):
+        empty = self.folder / "runtime"
+        empty.mkdir(mode=0o700)
+        for display in ({}, {"DISPLAY": ":5917"}, {"XDG_RUNTIME_DIR": ""},
+                        {"XDG_RUNTIME_DIR": str(empty)},
+                        {"XDG_RUNTIME_DIR": str(empty), "WAYLAND_DISPLAY": "wayland-9"}):
             with self.subTest(display):
                 result = subprocess.run([BUILD / "pondero"], env=env | display, cwd=self.folder,
                                         text=True, capture_output=True, timeout=60)
@@ -343,7 +356,8 @@ class ProgramTest(unittest.TestCase):
 
     def test_one_seed_gives_one_picture(self):
         for name in ("a", "b"):
-            self.assert_plays(f"level 2\nmonkey 10\nscreenshot {name}.png\n", "--seed", "7")
+            self.assert_plays(f"level 2\nmonkey 10\nscreenshot {self.folder / name}.png\n",
+                              "--seed", "7")
         self.assertEqual((self.folder / "a.png").read_bytes(), (self.folder / "b.png").read_bytes())
 
 

@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "engine/assets/library_leaks.h"
 #include "engine/render/lost_window.h"
@@ -18,11 +19,17 @@ constexpr float kShareOfDesktop = 0.9f;
 // Every desktop driver but Wayland's, in SDL's order, and the window with no screen if none starts.
 constexpr const char* kDriversBesidesWayland = "x11,kmsdrm,offscreen";
 
-// Wayland is reached through a socket in the session's runtime folder. Without one, its library
-// would only tell the terminal so, before the game's own words, in words a player cannot act on.
+// Wayland is reached through a socket in the session's runtime folder, or one handed down. Without
+// one, its library would only tell the terminal so, before the game's own words, in words a player
+// cannot act on: a runtime folder that is named but empty, or no folder at all, is no way there.
 bool CanReachWayland() {
-  return std::getenv("WAYLAND_DISPLAY") || std::getenv("WAYLAND_SOCKET") ||
-         std::getenv("XDG_RUNTIME_DIR");
+  if (std::getenv("WAYLAND_SOCKET")) return true;
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  const std::filesystem::path name = display && *display ? display : "wayland-0";
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (!name.is_absolute() && (!runtime || runtime[0] != '/')) return false;
+  std::error_code error;
+  return std::filesystem::exists(name.is_absolute() ? name : runtime / name, error);
 }
 
 class VideoSystem {

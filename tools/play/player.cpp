@@ -156,8 +156,11 @@ bool Player::WaitUntil(const std::function<bool()>& condition, double seconds) {
 
 std::filesystem::path Player::ShotPath(const std::string& name) const {
   const char* shots = std::getenv("PONDERO_SHOTS");
-  if (!shots || !*shots) return std::filesystem::absolute(name);
-  return std::filesystem::absolute(std::filesystem::path(shots) / name);
+  // A script run by hand leaves its pictures in the build folder, not in the checkout.
+  const std::filesystem::path folder =
+      shots && *shots ? std::filesystem::path(shots)
+                      : std::filesystem::read_symlink("/proc/self/exe").parent_path() / "shots";
+  return std::filesystem::absolute(folder / name);
 }
 
 void Player::Note(std::string_view text) const {

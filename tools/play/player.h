@@ -77,7 +77,7 @@ class Player : public Owner {
   std::vector<std::string> RecentErrors() { return _faults.RecentErrors(); }
 
   // Where a screenshot named by a relative path goes: under $PONDERO_SHOTS when it is set (each
-  // test has a folder of its own there), else in the working folder.
+  // test has a folder of its own there), else under shots/ beside this program.
   std::filesystem::path ShotPath(const std::string& name) const;
 
   // Tells the script's author something that is no failure.
