@@ -31,8 +31,9 @@ void Toucher::OnPointerExit(const Pointer&) {
   if (TakesPointer()) onExit();
 }
 
+// Let go over the HUD, the press ends all the same: left pressed, it would be charged to the next.
 bool Toucher::Release() {
-  if (!_isPressing || !TakesPointer()) return false;
+  if (!_isPressing || !IsActive()) return false;
   _isPressing = false;
   onRelease();
   return true;

@@ -57,9 +57,11 @@ TEST_F(ToolTest, TheUiShieldsTheTools) {
   Watch(a->onPress, "press");
   Watch(a->onRelease, "release");
   Tap("a");
+  EXPECT_THAT(Heard(), IsEmpty());
+  // A press let go over the UI ends all the same, or it would be charged to the next.
   Drag({1, 1}, {0, 0});
-  EXPECT_THAT(Heard(), ElementsAre("press"));
-  EXPECT_TRUE(a->IsPressing());
+  EXPECT_THAT(Heard(), ElementsAre("press", "release"));
+  EXPECT_FALSE(a->IsPressing());
 }
 
 TEST_F(ToolTest, ActivityCachedBeforeTheFirstShowingSurvivesIt) {
