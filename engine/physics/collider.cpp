@@ -49,6 +49,12 @@ bool Collider::IsTouching(Ref<Collider> other) {
          Overlap(ShapeOf(*this), ShapeOf(*other));
 }
 
+List<Ref<Collider>> Collider::Contacts(bool hearsPassers) const {
+  const auto fixture = _fixture.lock();
+  if (!fixture) return {};
+  return Global<PhysicsWorld>().Contacts(*fixture, hearsPassers);
+}
+
 Vec2 Collider::ClosestPoint(Vec2 point) { return NearestPoint(ShapeOf(*this), point); }
 
 bool HasArea(const Affine& toWorld) {

@@ -79,6 +79,10 @@ class Collider : public Component {
   bool OverlapPoint(Vec2 point);
   bool IsTouching(Ref<Collider> other);
   Vec2 ClosestPoint(Vec2 point);
+  // The triggers that touch it, or that it touches, as the last step found them: those whose
+  // enter its listeners have had, or would have had, which with `hearsPassers` includes what
+  // passes (Physics::LetPass).
+  List<Ref<Collider>> Contacts(bool hearsPassers = false) const;
   // Replaces `shape`. It is empty while the object is scaled to nothing.
   void GetShape(Shape& shape);
 

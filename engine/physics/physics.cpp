@@ -100,4 +100,10 @@ void LetPass(Ref<Object> object, bool passing) {
   Global<PhysicsWorld>().LetPass(std::move(object), passing);
 }
 
+void Hold(Ref<Object> object, bool held) { Global<PhysicsWorld>().Hold(std::move(object), held); }
+
+bool IsTelling(const Ref<Object>& object) {
+  return object && Global<PhysicsWorld>().IsTelling(*object);
+}
+
 }  // namespace engine::Physics

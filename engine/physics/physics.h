@@ -50,6 +50,14 @@ void ResetSettings();
 // the listeners that hear passers (IContactListener::HearsPassers), also when it ends: a thing on
 // its way somewhere, such as home, touches nothing that it meets there. It ends with the object.
 void LetPass(Ref<Object> object, bool passing);
+// While set, the object and anything beneath it is in the player's hand: what it meets counts,
+// also a thing that is let pass, since meeting it is the player's doing; and what a thing touches
+// in passing begins for the other listeners when it is taken again on its way. It ends with the
+// object.
+void Hold(Ref<Object> object, bool held);
+// Whether a listener is being told of a contact of a collider on the object or beneath it, as a
+// stage that takes a thing as it arrives somewhere.
+bool IsTelling(const Ref<Object>& object);
 
 // Moves the bodies, finds the contacts and sends their events. The frame loop calls it.
 void Step(float seconds);

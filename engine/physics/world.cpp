@@ -5,6 +5,7 @@
 #include <ranges>
 
 #include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
 #include "engine/base/shrink.h"
 #include "engine/base/slab.h"
 #include "engine/physics/contact_listener.h"
@@ -298,33 +299,44 @@ bool PhysicsWorld::AreOneThing(uint32_t a, uint32_t b) {
 
 void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {
   const bool touched = std::exchange(pair.touching, touches);
+  const Audience audience = pair.passing ? Audience::Passers : Audience::All;
   if (touched && touches) {
-    Queue(pair, Phase::Stay, a, b);
+    // A pass that ends as the player takes one of the two, or that the player's hand meets, is
+    // the player's doing: the contact begins now for those who did not hear it. One that ends
+    // at rest, touching something, brought nothing there, also when the thing is taken later.
+    if (pair.passing && !pair.cameToRest && !Passes(pair)) {
+      pair.cameToRest = !IsHeld(*pair.a) && !IsHeld(*pair.b);
+      if (!pair.cameToRest) {
+        pair.passing = false;
+        Queue(pair, Phase::Enter, a, b, Audience::Others);
+      }
+    }
+    Queue(pair, Phase::Stay, a, b, audience);
   } else if (touches) {
     ++pair.a->touches;
     ++pair.b->touches;
     pair.began = ++_pairsBegun;
-    pair.passing = !pair.collision && (IsLetPass(*pair.a) || IsLetPass(*pair.b));
-    Queue(pair, Phase::Enter, a, b);
+    pair.passing = !pair.collision && Passes(pair);
+    Queue(pair, Phase::Enter, a, b, pair.passing ? Audience::Passers : Audience::All);
   } else if (touched) {
     --pair.a->touches;
     --pair.b->touches;
-    Queue(pair, Phase::Exit, a, b);
+    Queue(pair, Phase::Exit, a, b, audience);
   }
 }
 
 // Each side's event as it receives it, the normal of a collision pointing away from it.
-void PhysicsWorld::Queue(const Pair& pair, Phase phase, Glance* a, Glance* b) {
+void PhysicsWorld::Queue(const Pair& pair, Phase phase, Glance* a, Glance* b, Audience audience) {
   auto reversed = pair.collision;
   if (reversed) reversed->normal = -reversed->normal;
-  Queue(*pair.a, *pair.b, a, phase, reversed, pair.passing);
-  Queue(*pair.b, *pair.a, b, phase, pair.collision, pair.passing);
+  Queue(*pair.a, *pair.b, a, phase, reversed, audience);
+  Queue(*pair.b, *pair.a, b, phase, pair.collision, audience);
 }
 
 // Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
 // to the receiver of a later one; unless nothing before it can.
 void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
-                         const std::optional<Impact>& collision, bool passing) {
+                         const std::optional<Impact>& collision, Audience audience) {
   // A glance is taken of a fixture that is there, and is only given in the step that took it.
   if (!glance && receiver.removed) return;
   bool heard = false;
@@ -340,7 +352,7 @@ void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phas
   }
   if (!heard && _unheard) return;
   _unheard = _unheard && !heard;
-  _events.push_back({phase, heard, passing, World::TreeVersion(), &receiver, &other, collision});
+  _events.push_back({phase, heard, audience, World::TreeVersion(), &receiver, &other, collision});
 }
 
 void PhysicsWorld::LetPass(Ref<Object> object, bool passing) {
@@ -348,14 +360,54 @@ void PhysicsWorld::LetPass(Ref<Object> object, bool passing) {
   if (passing && object) _passers.push_back(std::move(object));
 }
 
-// Only asked of a pair that begins to touch, and only while something passes.
-bool PhysicsWorld::IsLetPass(const Fixture& fixture) {
-  if (_passers.empty() || !fixture.collider) return false;
-  std::erase_if(_passers, [](const Ref<Object>& passer) { return !passer; });
+void PhysicsWorld::Hold(Ref<Object> object, bool held) {
+  std::erase_if(_holders, [&](const Ref<Object>& holder) { return !holder || holder == object; });
+  if (held && object) _holders.push_back(std::move(object));
+}
+
+namespace {
+
+// Whether the fixture's object, or one that it is a part of, is listed.
+bool IsUnder(const Fixture& fixture, std::vector<Ref<Object>>& listed) {
+  if (listed.empty() || !fixture.collider) return false;
+  std::erase_if(listed, [](const Ref<Object>& object) { return !object; });
   for (Ref<Object> object = fixture.collider->GetObject(); object; object = object->Parent()) {
-    if (std::ranges::find(_passers, object) != _passers.end()) return true;
+    if (std::ranges::find(listed, object) != listed.end()) return true;
   }
   return false;
+}
+
+}  // namespace
+
+// Only asked of a pair that begins to touch or passes, and only while something passes.
+bool PhysicsWorld::IsLetPass(const Fixture& fixture) { return IsUnder(fixture, _passers); }
+
+bool PhysicsWorld::IsHeld(const Fixture& fixture) { return IsUnder(fixture, _holders); }
+
+bool PhysicsWorld::Passes(const Pair& pair) {
+  return (IsLetPass(*pair.a) && !IsHeld(*pair.b)) || (IsLetPass(*pair.b) && !IsHeld(*pair.a));
+}
+
+bool PhysicsWorld::IsTelling(const Object& object) const {
+  return std::ranges::any_of(_telling, [&](const Ref<Collider>& side) {
+    for (Ref<Object> at = side ? side->GetObject() : Ref<Object>(); at; at = at->Parent()) {
+      if (at.Peek() == &object) return true;
+    }
+    return false;
+  });
+}
+
+List<Ref<Collider>> PhysicsWorld::Contacts(const Fixture& fixture, bool hearsPassers) const {
+  List<Ref<Collider>> others;
+  if (fixture.touches == 0) return others;
+  for (const Pair& pair : _pairs) {
+    if (!pair.touching || pair.collision || (pair.passing && !hearsPassers)) continue;
+    const Fixture* other = pair.a.get() == &fixture   ? pair.b.get()
+                           : pair.b.get() == &fixture ? pair.a.get()
+                                                      : nullptr;
+    if (other && other->IsPresent()) others.push_back(other->collider);
+  }
+  return others;
 }
 
 size_t PhysicsWorld::Trim() {
@@ -386,8 +438,12 @@ void PhysicsWorld::Send(const ContactEvent& event) {
   // Only an enter is owed to a side that something has hidden since the step.
   if (event.phase != Phase::Enter && !receiver->IsActiveInHierarchy()) return;
 
+  const auto told = std::exchange(_telling, {receiver, other});
+  const ScopeExit restore([&] { _telling = told; });
   for (const auto& listener : ListenersOf(*receiver)) {
-    if (!listener || (event.passing && !listener->HearsPassers())) continue;
+    if (!listener) continue;
+    if (event.audience == Audience::Passers && !listener->HearsPassers()) continue;
+    if (event.audience == Audience::Others && listener->HearsPassers()) continue;
     Guarded([&] {
       if (!event.collision) {
         if (event.phase == Phase::Enter) return listener->OnTriggerEnter(other);

@@ -29,12 +29,21 @@ class PhysicsWorld {
   // of the lists' own. Not while events are being sent.
   size_t Trim();
   void LetPass(Ref<Object> object, bool passing);
+  void Hold(Ref<Object> object, bool held);
+  // Whether the contact whose listeners are being called is of a collider on the object or beneath
+  // it.
+  bool IsTelling(const Object& object) const;
+  // The other sides of the fixture's trigger contacts, as of the last step: Collider::Contacts.
+  List<Ref<Collider>> Contacts(const Fixture& fixture, bool hearsPassers) const;
 
   PhysicsSettings settings;
   Dynamics dynamics;
 
  private:
   enum class Phase { Enter, Stay, Exit };
+  // Who hears an event: a contact that passes is heard only by the listeners that hear passers,
+  // and one that stops passing begins for the others.
+  enum class Audience { All, Passers, Others };
 
   // Two fixtures that touch, or touched until one of them went.
   struct Pair {
@@ -42,8 +51,9 @@ class PhysicsWorld {
     std::shared_ptr<Fixture> a, b;
     uint64_t began = 0;  // rises with each pair that begins to touch
     bool touching = false;
-    bool overlapping = false;         // touching, and not just in passing
-    bool passing = false;             // began while one of the two was let pass
+    bool overlapping = false;  // touching, and not just in passing
+    bool passing = false;      // began while one of the two was let pass, and the other not held
+    bool cameToRest = false;   // passing still, the pass having ended with neither in hand
     std::optional<Impact> collision;  // for two solids; its normal points from a to b
   };
 
@@ -80,7 +90,7 @@ class PhysicsWorld {
   struct ContactEvent {
     Phase phase;
     bool heard;  // as of that version of the scene tree
-    bool passing;
+    Audience audience;
     uint64_t seen;
     Fixture *receiver, *other;
     std::optional<Impact> collision;
@@ -97,13 +107,16 @@ class PhysicsWorld {
   bool AreOneThing(uint32_t a, uint32_t b);
   bool PassedThrough(uint32_t a, uint32_t b);
   bool IsLetPass(const Fixture& fixture);
+  bool IsHeld(const Fixture& fixture);
+  // Whether a pair passes: one of the two is let pass, and the other is not in the player's hand.
+  bool Passes(const Pair& pair);
   // Of the fixture with that index, by its glance.
   std::span<const Convex> ShapeAt(uint32_t index) const;
   void Update(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
-  void Queue(const Pair& pair, Phase phase, Glance* a, Glance* b);
+  void Queue(const Pair& pair, Phase phase, Glance* a, Glance* b, Audience audience);
   void Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
-             const std::optional<Impact>& collision, bool passing);
-  static void Send(const ContactEvent& event);
+             const std::optional<Impact>& collision, Audience audience);
+  void Send(const ContactEvent& event);
 
   BroadPhase _broadPhase;
   LayerTouches _touches{};  // as of this step
@@ -118,13 +131,14 @@ class PhysicsWorld {
   std::vector<ContactEvent> _events;
   std::vector<std::shared_ptr<Fixture>> _retired;
   std::vector<Fixture*> _gone;  // in this step, with their colliders
-  std::vector<Ref<Object>> _passers;
+  std::vector<Ref<Object>> _passers, _holders;
   Shape _scratch;
   uint64_t _lastSerial = 0, _pairsBegun = 0;
   uint64_t _glancesVersion = 0;    // the tree's, as of which the glances know who is heard
   uint64_t _shapeInputWrites = 0;  // as of the last step
   size_t _removals = 0;            // since the last step
   bool _sending = false;
+  std::array<Ref<Collider>, 2> _telling;  // the two sides of the contact being told
   // While set, no event in the queue can run a listener, and none will run before it is sent: an
   // event that nobody hears now cannot come to be heard, and is left out.
   bool _unheard = false;

@@ -36,10 +36,12 @@ class Level3Stage1 : public Level3NurseryStage {
     OnDraggedInto(babbyTE, kPacifier, [this](const Ref<Collider>& pacifier) {
       StartRoutine(UsePacifier(pacifier->GetInParent<Dragger>()));
     });
-    // The pacifier on the bottle, picked up and let go by itself, pops off the same way.
+    // The pacifier on the bottle, picked up and let go by itself, pops off the same way. Taken
+    // off the bottle on its way home, it is in the hand, and stays there as the bottle arrives.
     for (const Ref<Dragger>& thing : {babbyBottleDragger, pacifierImageTransform->Get<Dragger>()}) {
       On(thing->onPositionReset, [this] {
-        if (!_isPacifierReleased) StartRoutine(PacifierTouched());
+        if (!_isPacifierReleased && !IsDragged(pacifierImageTransform))
+          StartRoutine(PacifierTouched());
       });
     }
     StartStage();

@@ -39,6 +39,8 @@ class Level104Stage2 : public Stage {
         On(toucher->onPress, [thing] { Refuse(thing); });
     for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>())
       RefuseWhenDroppedInVain(*this, dragger);
+    // The wind that blows the apple back ends its drag, and takes nothing: the apple wags.
+    On(_apple->Get<Snapper>()->onSnapped, [this](auto) { Refuse(_apple->GetObject()); });
   }
 
   void ThrowIntoFan(const Ref<Collider>& wrench) {

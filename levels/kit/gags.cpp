@@ -33,7 +33,9 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
     // Whatever the drop set off runs within this frame; what it left is judged at its end.
     stage.WaitAndDoEndOfFrame([&stage, dragger, when] {
       if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
-      if (dragger->IsDragging() || !dragger->autoResetPositionOnRelease) return;
+      // A drag that the stage ended took the drop; only the player's release can be in vain.
+      if (dragger->IsDragging() || !dragger->WasLetGo() || !dragger->autoResetPositionOnRelease)
+        return;
       const Vec3 at = dragger->autoResetSpace == Dragger::Space::Local ? dragger->LocalPosition()
                                                                        : dragger->Position();
       if (Distance(at.XY(), dragger->InitialPosition().XY()) < kAtHome || (when && !when())) return;

@@ -19,7 +19,8 @@ Tween Refuse(const Ref<Object>& thing);
 
 // Answers a drop that nothing took: let go where nothing happens, the thing wags as it slides home,
 // while `when` holds. A drop that something took has, by the end of its frame, decided the stage,
-// hidden the thing, switched its dragging off or kept it where it lies, and is let be.
+// hidden the thing, switched its dragging off or kept it where it lies, or the stage itself ended
+// the drag (Dragger::CancelDrag), and is let be.
 void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
                              std::function<bool()> when = {});
 

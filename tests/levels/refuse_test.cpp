@@ -27,10 +27,14 @@ class RefuseTest : public ToolTest {
 // things, is let be, as is a tap and a drop that the stage does not count.
 TEST_F(RefuseTest, WagsOnlyADropThatNothingTook) {
   bool counts = true;
-  std::function<void()> take;
+  std::function<void()> take, takeHeld;
   RefuseWhenDroppedInVain(*stage, a, [&] { return counts; });
   a->onDragEnded.Subscribe([&] {
     if (take) take();
+  });
+  // The stage may take it from the hand on its way.
+  a->onDrag.Subscribe([&] {
+    if (takeHeld && a->Position().x > 1) std::exchange(takeHeld, {})();
   });
 
   const struct {
@@ -39,6 +43,7 @@ TEST_F(RefuseTest, WagsOnlyADropThatNothingTook) {
     bool counts;
     Vec2 to;
     int refused;
+    std::function<void()> takeHeld;
   } drops[] = {
       {"let go in the open", {}, true, {2, 1}, 1},
       {"switched off by what took it", [&] { a->Deactivate(); }, true, {2, 1}, 0},
@@ -52,11 +57,13 @@ TEST_F(RefuseTest, WagsOnlyADropThatNothingTook) {
        {2, 1},
        0},
       {"not counted by the stage", {}, false, {2, 1}, 0},
+      {"ended by the stage as it took it", {}, true, {2, 1}, 0, [&] { a->CancelDrag(true); }},
       {"only tapped", {}, true, {0, 0}, 0},
   };
   for (const auto& drop : drops) {
     SCOPED_TRACE(drop.drop);
     take = drop.take;
+    takeHeld = drop.takeHeld;
     counts = drop.counts;
     Drag({0, 0}, drop.to);
     Step(2);

@@ -2,6 +2,7 @@
 
 #include "engine/async/wait.h"
 #include "engine/audio/audio.h"
+#include "engine/base/scope_exit.h"
 #include "engine/base/seam.h"
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
@@ -23,6 +24,8 @@ constexpr float kTopSpeed = 30;  // units a second
 constexpr float kLongestMove = 1;  // units a frame
 // Near enough to where the finger let it go to be let go there.
 constexpr float kCaughtUp = 0.001f;
+// Further from where the dragger left it, a thing at rest was set down elsewhere.
+constexpr float kMoved = 0.01f;
 
 }  // namespace
 
@@ -53,9 +56,11 @@ void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
   // moved it, its home is where they were to leave it.
   if (!autoResetPosition && _homeIsTweensEnd && (_isDragging || IsSlidingHome())) return;
   _homeIsTweensEnd = false;
-  _initialPosition =
-      autoResetPosition.value_or(autoResetSpace == Space::Local ? LocalPosition() : Position());
+  _initialPosition = autoResetPosition.value_or(Here());
+  _leftAt = Here();
 }
+
+Vec3 Dragger::Here() const { return autoResetSpace == Space::Local ? LocalPosition() : Position(); }
 
 void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
   StopReturn();
@@ -65,6 +70,7 @@ void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
     _return = local ? LocalMove(this, _initialPosition, autoResetDuration)
                     : Move(this, _initialPosition, autoResetDuration);
     _return.OnComplete([this, callPositionResetCallback] {
+      _leftAt = Here();
       // The tweens run after the physics: the last move home is seen in the next step.
       if (IsActiveInHierarchy()) {
         _arriving = StartRoutine([this]() -> Routine {
@@ -78,6 +84,7 @@ void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
     });
   } else {
     local ? SetLocalPosition(_initialPosition) : SetPosition(_initialPosition);
+    _leftAt = Here();
     if (callPositionResetCallback) onPositionReset();
   }
   if (playResetSlideSound) Audio::Play("SFX_Move_Back");
@@ -88,9 +95,16 @@ void Dragger::CancelResetPositionAnimation(bool callPositionResetCallback) {
   if (callPositionResetCallback) onPositionReset();
 }
 
-void Dragger::CancelDrag(bool canResetPosition) {
+void Dragger::CancelDrag(bool canResetPosition) { EndDrag(canResetPosition, false); }
+
+void Dragger::Release(bool canResetPosition) { EndDrag(canResetPosition, true); }
+
+void Dragger::EndDrag(bool canResetPosition, bool letGo) {
   if (!IsActive() || !_isDragging) return;
   _isDragging = false;
+  _wasLetGo = letGo;
+  _leftAt = Here();
+  Physics::Hold(GetObject(), false);
   // Let go, a body goes no further to where the hand last was: a frame with no physics step
   // leaves that move to the next, which would make it kinematic, as its stage may, through
   // whatever lies there, and leave it covered where no press can take it.
@@ -100,8 +114,22 @@ void Dragger::CancelDrag(bool canResetPosition) {
 }
 
 void Dragger::Deactivate() {
+  // Switched off as its own drag or what it touches is told, it is taken where it was brought.
+  const bool fromHand =
+      _isDragging && IsActive() && _telling == 0 && !Physics::IsTelling(GetObject());
+  const Vec3 at = Position();
+  const Ref<Object> parent = Parent();
   CancelDrag();
   ColliderTool::Deactivate();
+  if (!fromHand) return;
+  // Else, switched off in the player's hand, it is let go as a release lets it go, unless the
+  // stage has a place for it: it moves it, hides it or is decided within the frame.
+  WaitAndDoEndOfFrame([this, at, parent] {
+    const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
+    if ((stage && !stage->IsPlaying()) || _isDragging || Parent() != parent) return;
+    if (Distance(Position(), at) > kMoved || IsTweening(GetObject())) return;
+    if (autoResetPositionOnRelease) ResetPosition();
+  });
 }
 
 void Dragger::StopReturn() {
@@ -112,13 +140,20 @@ void Dragger::StopReturn() {
 
 void Dragger::OnDisable() {
   _isDragging = false;
+  Physics::Hold(GetObject(), false);
   // Hiding stops no tween: one on its way home still passes, to the end of its way.
   if (!_return.IsActive()) Physics::LetPass(GetObject(), false);
 }
 
 void Dragger::StartDrag(Vec2 pointer) {
   if (_isDragging || !TakesPointer()) return;
+  // Set down by the stage where it rests now, it is at home there; not a body that was pushed.
+  const bool setDown = autoResetPositionOnRelease && !useRigidbody2D && !IsSlidingHome() &&
+                       !_homeIsTweensEnd && !PlaceAtTweensEnd(GetObject()) &&
+                       Distance(Here(), _leftAt) > kMoved;
+  if (setDown) UpdateAutoResetPosition();
   StopReturn();
+  Physics::Hold(GetObject(), true);
   _grabOffset = Position() - OnFreeAxes(pointer);
   if (useFingerOffset) _grabOffset += fingerOffset;
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
@@ -128,7 +163,7 @@ void Dragger::StartDrag(Vec2 pointer) {
   // unless the stage stops what moved it as it is taken.
   const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
   _takenAt = Position();
-  onDragStarted();
+  Tell(onDragStarted);
   _homeIsTweensEnd = false;
   if (end && _isDragging && PlaceAtTweensEnd(GetObject())) TakeHomeAt(*end);
   if (playPickUpSound) Audio::Play("SFX_Drag_Object");
@@ -156,7 +191,7 @@ void Dragger::DragTo(Vec2 pointer) {
     const Vec2 next = MoveTowards(Position(), target, reach);
     SetPosition(Vec3(next).WithZ(_grabOffset.z));
   }
-  onDrag();
+  Tell(onDrag);
 }
 
 void Dragger::LetGo() {
@@ -169,7 +204,7 @@ void Dragger::LetGo() {
     _catchingUp = StartRoutine(CatchUp());
     return;
   }
-  CancelDrag(true);
+  Release(true);
 }
 
 Routine Dragger::CatchUp() {
@@ -179,13 +214,19 @@ Routine Dragger::CatchUp() {
     if (!_isDragging) co_return;
     const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
     SetPosition(Vec3(MoveTowards(Position(), _aim, reach)).WithZ(_grabOffset.z));
-    onDrag();
+    Tell(onDrag);
   }
   // Let go once the physics has seen it there, and told what it touches, as for a thing held still.
   co_await NextFixedStep();
   co_await NextFrame();
-  if (_isDragging) onDrag();
-  CancelDrag(true);
+  if (_isDragging) Tell(onDrag);
+  Release(true);
+}
+
+void Dragger::Tell(Event<>& event) {
+  ++_telling;
+  const ScopeExit done([this] { --_telling; });
+  event();
 }
 
 Vec2 Dragger::HeldWithinCard(Vec2 pointer) const {

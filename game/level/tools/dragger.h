@@ -38,6 +38,8 @@ class Dragger : public PointerTool {
   Event<> onPositionReset;  // it is home again
 
   bool IsDragging() const { return _isDragging; }
+  // Whether the last drag ended with the player letting go, rather than with the stage ending it.
+  bool WasLetGo() const { return _wasLetGo; }
   // Let go, and on its way home; until the physics has seen it arrive.
   bool IsSlidingHome() const { return _return.IsActive() || _arriving.IsRunning(); }
   // Home, in the `autoResetSpace`.
@@ -52,7 +54,9 @@ class Dragger : public PointerTool {
   void CancelResetPositionAnimation(bool callPositionResetCallback = false);
   // Ends a drag as a release does.
   void CancelDrag(bool canResetPosition = false);
-  // Ends a drag, and leaves the object where it is.
+  // Ends a drag. Switched off as the drag or a contact of the thing is told, the stage takes the
+  // thing where it is; else it is let go as a release does: unless the stage moves, hides or has
+  // decided it by the end of the frame, it slides home (autoResetPositionOnRelease).
   void Deactivate() override;
 
   void OnCreate() override;
@@ -64,6 +68,8 @@ class Dragger : public PointerTool {
  protected:
   void StartDrag(Vec2 pointer);
   void DragTo(Vec2 pointer);
+  // The player's release: CancelDrag, as the player's doing.
+  void Release(bool canResetPosition);
 
  private:
   Vec2 OnFreeAxes(Vec2 pointer) const;
@@ -74,12 +80,21 @@ class Dragger : public PointerTool {
   // Home is where its tweens leave it, in the world.
   void TakeHomeAt(Vec3 world);
   void StopReturn();
+  void EndDrag(bool canResetPosition, bool letGo);
+  // Raises one of its own events, in which a stage that switches it off takes it where it is.
+  void Tell(Event<>& event);
+  // Where the dragger last left it, in the `autoResetSpace`: what stands elsewhere, at rest, was
+  // set down there by the stage.
+  Vec3 Here() const;
   // Flung faster than it follows, it goes on to where the finger let it go, still in hand, and is
   // let go there: else it would be let go short of it.
   void LetGo();
   Routine CatchUp();
 
   bool _isDragging = false;
+  bool _wasLetGo = false;
+  int _telling = 0;               // within Tell
+  Vec3 _leftAt;                   // Here(), where the dragger last left it
   bool _homeIsTweensEnd = false;  // taken from the tweens that moved it while it was held
   Vec3 _initialPosition;
   Vec3 _takenAt;  // in the world

@@ -42,7 +42,7 @@ void DraggerMultiDrag::OnPointerUp(const Pointer&) {
   if (Seam<IDesktopInput>().IsPc()) {
     _released = true;  // the mouse controls have yet to say whether a finger stays
   } else {
-    CancelDrag(true);
+    Release(true);
   }
 }
 
@@ -52,7 +52,7 @@ void DraggerMultiDrag::LateUpdate() {
   const bool held = desktop.IsHeld(this);
   const bool letGo = std::exchange(_wasHeld, held) && !held;
   if (std::exchange(_released, false)) {
-    CancelDrag(!held);
+    Release(!held);
   } else if (letGo && IsActive() && !IsDragging() && autoResetPositionOnRelease) {
     ResetPosition();
   }

@@ -25,9 +25,13 @@ class TriggerEmitter : public ColliderTool, public IContactListener {
   void OnCollisionStay(const Collision& collision) override;
   void OnCollisionExit(const Collision& collision) override;
   bool HearsPassers() const override { return hearsWayHome; }
+  // Switched on, it tells what the player already holds over it as entering now.
+  void Activate() override;
 
  private:
   bool ReportsExits() const;
+  // What touches its colliders, as the physics last found it.
+  List<Ref<Collider>> Contacts() const;
 };
 
 // What vanishes with its level does not "leave" anything. Unwired, no scene is ever unloading.

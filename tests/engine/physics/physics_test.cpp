@@ -181,6 +181,39 @@ TEST_F(PhysicsTest, WhatIsLetPassMeetsOnlyThoseWhoHearPassers) {
               ElementsAre("gate+ball", "ball+gate", "post+tip", "ball-start", "start-ball"));
 }
 
+// Meeting what passes is the doing of whoever holds the other: it counts, also for a thing taken
+// in hand where one passes; not for one taken where a pass had come to rest. A collider's contacts
+// are those whose enter was told.
+TEST_F(PhysicsTest, WhatIsHeldMeetsWhatPasses) {
+  scene = Build(
+      "/sun: {at: [2, 0], BoxCollider: 1, Witness: }\n/berg: {CircleCollider: 0.2, Witness: }");
+  const auto sun = The("sun")->Get<Collider>();
+  const auto berg = The("berg")->Get<Collider>();
+  Physics::LetPass(The("sun"), true);
+  The("berg")->SetX(2);
+  EXPECT_THAT(Heard(), IsEmpty());
+  EXPECT_THAT(sun->Contacts(), IsEmpty());
+  EXPECT_THAT(sun->Contacts(true), ElementsAre(berg));
+  Physics::Hold(The("berg"), true);
+  EXPECT_THAT(Heard(), ElementsAre("sun+berg", "berg+sun"));
+  EXPECT_THAT(sun->Contacts(), ElementsAre(berg));
+
+  The("berg")->SetX(0);
+  EXPECT_THAT(Heard(), ElementsAre("sun-berg", "berg-sun"));
+  The("berg")->SetX(2);
+  EXPECT_THAT(Heard(), ElementsAre("sun+berg", "berg+sun"));
+
+  Physics::Hold(The("berg"), false);
+  The("berg")->SetX(0);
+  EXPECT_THAT(Heard(), ElementsAre("sun-berg", "berg-sun"));
+  The("berg")->SetX(2);
+  EXPECT_THAT(Heard(), IsEmpty());
+  Physics::LetPass(The("sun"), false);
+  EXPECT_THAT(Heard(), IsEmpty());
+  Physics::Hold(The("berg"), true);
+  EXPECT_THAT(Heard(), IsEmpty());
+}
+
 TEST_F(PhysicsTest, AnOutlineOfManyPiecesTouchesByItsPieces) {
   scene = Build(R"(
 /ell: {PolygonCollider: [[0, 0], [0, 2], [0.2, 2], [0.2, 0.5], [2, 0.5], [2, 0]], Witness: }

@@ -90,7 +90,13 @@ TEST_F(DragTest, AFlungThingIsLetGoWhereTheFingerLetItGo) {
 TEST_F(DragTest, WaysOfEndingADrag) {
   LoadDragger("/a: {Dragger: }");
   const std::tuple<std::function<void()>, std::vector<std::string>, float> ways[] = {
-      {[&] { a->Deactivate(); }, {"start", "end"}, 1},
+      {[&] { a->Deactivate(); }, {"start", "end", "home"}, 0},
+      {[&] {
+         a->Deactivate();
+         a->SetPosition({3, 0});
+       },
+       {"start", "end"},
+       3},
       {[&] { a->CancelDrag(); }, {"start", "end"}, 1},
       {[&] { a->CancelDrag(true); }, {"start", "end", "home"}, 0},
       {[&] { a->Hide(); }, {"start"}, 1}};
@@ -207,6 +213,61 @@ TEST_F(DragTest, WhatSlidesHomeEntersOnlyAnEmitterThatAsks) {
   EXPECT_THAT(Heard(), ElementsAre("start", "gate", "net", "end"));
   Advance(1);
   EXPECT_THAT(Heard(), ElementsAre("net", "home"));
+}
+
+// A contact that began while nothing heard it begins when it counts: as the thing that passes the
+// gate on its way home is taken again on it, as a target sliding home meets what the player holds
+// there, and as a gate is switched on under what the player holds.
+TEST_F(DragTest, ContactsThatBeganUnheardBeginWhenTheyCount) {
+  LoadDragger(R"(/a: {Dragger: , BoxCollider: [0.2, 0.2]}
+/gate: {at: [1, 0], TriggerEmitter: , BoxCollider: [1.6, 0.6]})");
+  Watch(The<TriggerEmitter>("gate")->onTriggerEnter2D, "gate");
+  Drag({0, 0}, {3, 0});
+  Advance(0.15);
+  EXPECT_THAT(Heard(), ElementsAre("start", "gate", "end"));
+  Press(a->Position());
+  Step(2);
+  Release(a->Position());
+  EXPECT_THAT(Heard(), ElementsAre("start", "gate", "end"));
+  DestroyNow(scene);
+
+  LoadDragger(R"(/a: {Dragger: , TriggerEmitter: , BoxCollider: [0.4, 0.4]}
+/b: {at: [0, 2], Dragger: , BoxCollider: [0.2, 0.2]})");
+  Watch(The<TriggerEmitter>("a")->onTriggerEnter2D, "meets");
+  Drag({0, 0}, {2, 0});
+  Press({0, 2});
+  MoveTo({0, 0});
+  Advance(1);
+  Release({0, 0});
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "meets", "home"));
+  DestroyNow(scene);
+
+  LoadDragger(R"(/a: {Dragger: , BoxCollider: [0.2, 0.2]}
+/gate: {at: [2, 0], TriggerEmitter: , BoxCollider: 1})");
+  const auto gate = The<TriggerEmitter>("gate");
+  Watch(gate->onTriggerEnter2D, "gate");
+  gate->Deactivate();
+  Press({0, 0});
+  MoveTo({2, 0});
+  gate->Activate();
+  Step();
+  gate->Activate();
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("start", "gate"));
+}
+
+// Set down elsewhere by the stage, a thing is at home there, unless the stage says otherwise.
+TEST_F(DragTest, AThingSetDownByTheStageIsAtHomeThere) {
+  LoadDragger("/a: {Dragger: }");
+  TweensOf(scene).LocalMoveBy(a->GetObject(), {1, 1}, 0.3f);
+  Advance(0.5);
+  Drag({1, 1}, {2, -1});
+  Advance(1);
+  EXPECT_THAT(a, At(1, 1));
+  a->UpdateAutoResetPosition(Vec3{});
+  Drag({1, 1}, {2, -1});
+  Advance(1);
+  EXPECT_THAT(a, At(0, 0));
 }
 
 // A thing taken while it falls into place has its home where the fall ends, which the stage asking
