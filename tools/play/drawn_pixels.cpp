@@ -108,11 +108,6 @@ Vec2 PixelMask::Middle() const {
   return count > 0 ? sum / static_cast<float>(count) : sum;
 }
 
-float ThingPixels::HiddenShare() const {
-  const int all = drawn.Count();
-  return all > 0 ? 1 - static_cast<float>(shown.And(drawn).Count()) / all : 0;
-}
-
 ViewPixels::ViewPixels() {
   for (const Ref<Renderer>& renderer : FindAllComponents<Renderer>()) {
     if (!renderer->forcedOff && !renderer.As<SpriteMask>()) _renderers.push_back(renderer);
@@ -142,7 +137,10 @@ ThingPixels ViewPixels::Of(const Ref<Object>& thing) {
   const Bitmap without = Shot([&](const Ref<Renderer>& renderer) { return !isThings(renderer); });
   PixelMask drawn = Difference(alone, _bare);
   PixelMask shown = Difference(_full, without).And(drawn);
-  return {std::move(drawn), std::move(shown)};
+  // Where the view has its own colour it is seen too: a crate's fill on a wall of nearly its tan
+  // changes little there, yet nothing is drawn over it.
+  PixelMask seen = drawn.Minus(Difference(_full, alone).Minus(shown));
+  return {std::move(drawn), std::move(shown), std::move(seen)};
 }
 
 Vec2 ViewPixels::World(int x, int y) const {

@@ -39,11 +39,11 @@ class PixelMask {
   std::vector<uint8_t> _bits;
 };
 
-// Where a thing draws, were nothing else drawn, and where of that it shows in the view as it is.
+// Where a thing draws, were nothing else drawn; where of that it shows in the view as it is, as
+// leaving it out changes the view; and where it is seen, also where it has the colour of what lies
+// behind it.
 struct ThingPixels {
-  PixelMask drawn, shown;
-  // The share of what it draws that others drawn over it hide.
-  float HiddenShare() const;
+  PixelMask drawn, shown, seen;
 };
 
 // Pictures of the view as it is now, to find where each thing draws by drawing it alone and

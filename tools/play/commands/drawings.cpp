@@ -3,12 +3,14 @@
 #include <map>
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/base/data_node.h"
 #include "engine/base/paths.h"
 #include "engine/base/strings.h"
 #include "engine/input/picking.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
 #include "tools/play/await_input.h"
@@ -122,6 +124,19 @@ class Reasons {
   std::vector<Entry> _entries;
 };
 
+// Things alike, as the banknotes of a pile or the zombies of a horde: drawn with one picture or as
+// one character dressed the same, tagged alike, so that the stage takes any of them for another.
+// What one hides of another, or a press on one that the other takes, misleads nobody: the top one
+// is taken first, and the one beneath then shows.
+bool AreAlike(const Ref<Object>& one, const Ref<Object>& other) {
+  if (one->Tag() != other->Tag()) return false;
+  const Ref<Sprite> a = one->Get<Sprite>(), b = other->Get<Sprite>();
+  if (a && b) return a->image && a->image.Name() == b->image.Name();
+  const Ref<Animator> c = one->Get<Animator>(), d = other->Get<Animator>();
+  return c && d && c->character.rig && c->character.rig == d->character.rig &&
+         c->character.looks == d->character.looks;
+}
+
 struct Found {
   std::string kind, path, what;
 };
@@ -185,7 +200,12 @@ class StageLook {
       const ThingPixels& pixels = PixelsOf(thing);
       const std::optional<Box> box = DrawingInWorld(thing);
       if (pixels.drawn.Count() == 0 || !box || IsScenery(*box)) continue;
-      const float hidden = pixels.HiddenShare();
+      PixelMask hiddenMask = pixels.drawn.Minus(pixels.seen);
+      for (const Ref<Object>& other : needed) {
+        if (other != thing && AreAlike(thing, other))
+          hiddenMask = hiddenMask.Minus(PixelsOf(other).shown);
+      }
+      const float hidden = static_cast<float>(hiddenMask.Count()) / pixels.drawn.Count();
       if (hidden > kMostHidden)
         Find("mayHide", thing,
              fmt::format("{:.0f}% of what it draws is hidden by what is drawn over it",
@@ -193,11 +213,11 @@ class StageLook {
     }
     for (const Ref<Object>& thing : needed) {
       for (const Ref<Object>& other : needed) {
-        if (thing->IsInside(other) || other->IsInside(thing)) continue;
+        if (thing->IsInside(other) || other->IsInside(thing) || AreAlike(thing, other)) continue;
         const ThingPixels &under = PixelsOf(thing), &over = PixelsOf(other);
         const int all = under.drawn.Count();
         if (all == 0) continue;
-        const PixelMask hidden = under.drawn.Minus(under.shown).And(over.shown);
+        const PixelMask hidden = under.drawn.Minus(under.seen).And(over.shown);
         const float share = static_cast<float>(hidden.Count()) / all;
         if (share > kMostOverlapped)
           Find("mayOverlap", thing,
@@ -231,7 +251,7 @@ class StageLook {
         const bool isOwnArea = std::ranges::any_of(areas, [&](const Ref<Collider>& area) {
           return area->IsActiveAndEnabled() && area->OverlapPoint(world);
         });
-        if (isOwnArea) continue;
+        if (isOwnArea || AreAlike(thing, taken)) continue;
         elsewhere.Set(x, y);
         ++takers[PathOf(_stage, taken)];
       }
