@@ -17,6 +17,9 @@ class Level56Stage2 : public Stage {
   FIELDS(Stage, _manAnim, _agentAnim, _agent, _agentTarget, _bulletTarget, _shields, _brokenShield,
          _bullet, _shootTime, _totalBullets, gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX)
 
+  // Where a broken crate comes to rest: on the pavement by the barrel's foot.
+  static constexpr float kPavement = -1.9f;
+
   Vec3 _bulletStartPos;
   float _curTime = 0;
   int _shieldHealth[3] = {0, 0, 0};
@@ -69,6 +72,12 @@ class Level56Stage2 : public Stage {
     _shields[shield]->Deactivate();
     _shields[shield]->Get<Dragger>()->Deactivate();
     _shields[shield]->Get<BoxCollider>()->SetEnabled(false);
+    // Spent, the crate drops onto the pavement, behind the two men, rather than hanging in the air.
+    const Ref<Object> crate = _shields[shield]->GetObject();
+    crate->Get<Sprite>()->order = 1;
+    Vec3 onPavement = crate->Position();
+    onPavement.y = kPavement;
+    Move(crate, onPavement, 0.3f).SetEase(Ease::InQuad);
   }
 
   void Stopped() {
