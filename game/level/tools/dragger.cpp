@@ -66,28 +66,32 @@ void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
   StopReturn();
   const bool local = autoResetSpace == Space::Local;
   if (useAnimation && autoResetDuration > 0) {
-    Physics::LetPass(GetObject(), true);
-    _return = local ? LocalMove(this, _initialPosition, autoResetDuration)
-                    : Move(this, _initialPosition, autoResetDuration);
-    _return.OnComplete([this, callPositionResetCallback] {
-      _leftAt = Here();
-      // The tweens run after the physics: the last move home is seen in the next step.
-      if (IsActiveInHierarchy()) {
-        _arriving = StartRoutine([this]() -> Routine {
-          co_await NextFixedStep();
-          Physics::LetPass(GetObject(), false);
-        });
-      } else {
-        Physics::LetPass(GetObject(), false);
-      }
-      if (callPositionResetCallback) onPositionReset();
-    });
+    SlideTo(_initialPosition, local, callPositionResetCallback);
   } else {
     local ? SetLocalPosition(_initialPosition) : SetPosition(_initialPosition);
     _leftAt = Here();
     if (callPositionResetCallback) onPositionReset();
   }
   if (playResetSlideSound) Audio::Play("SFX_Move_Back");
+}
+
+void Dragger::SlideTo(Vec3 place, bool local, bool tellHome) {
+  Physics::LetPass(GetObject(), true);
+  _return =
+      local ? LocalMove(this, place, autoResetDuration) : Move(this, place, autoResetDuration);
+  _return.OnComplete([this, tellHome] {
+    _leftAt = Here();
+    // The tweens run after the physics: the last move home is seen in the next step.
+    if (IsActiveInHierarchy()) {
+      _arriving = StartRoutine([this]() -> Routine {
+        co_await NextFixedStep();
+        Physics::LetPass(GetObject(), false);
+      });
+    } else {
+      Physics::LetPass(GetObject(), false);
+    }
+    if (tellHome) onPositionReset();
+  });
 }
 
 void Dragger::CancelResetPositionAnimation(bool callPositionResetCallback) {
@@ -125,11 +129,14 @@ void Dragger::Deactivate() {
   // Else, switched off in the player's hand, it is let go as a release lets it go, unless the
   // stage has a place for it: it moves it, hides it or is decided within the frame.
   WaitAndDoEndOfFrame([this, at, parent] {
-    const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
-    if ((stage && !stage->IsPlaying()) || _isDragging || Parent() != parent) return;
-    if (Distance(Position(), at) > kMoved || IsTweening(GetObject())) return;
-    if (autoResetPositionOnRelease) ResetPosition();
+    if (IsWhereLetGo(at, parent) && autoResetPositionOnRelease) ResetPosition();
   });
+}
+
+bool Dragger::IsWhereLetGo(Vec3 at, const Ref<Object>& parent) const {
+  const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
+  if ((stage && !stage->IsPlaying()) || _isDragging || Parent() != parent) return false;
+  return Distance(Position(), at) <= kMoved && !IsTweening(GetObject());
 }
 
 void Dragger::StopReturn() {
@@ -199,12 +206,36 @@ void Dragger::LetGo() {
   // A stage that is decided, or keeps the player's input out, has it let go where it is.
   const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
   const bool isOpen = (!stage || stage->IsPlaying()) && !FindComponent<TaskOverlayController>();
+  // Let go over a button of the HUD, where it stopped following the finger, the drag was given
+  // up: a thing with no home goes back to where it was taken, rather than resting under the
+  // button. The mouse controls' wheel is no such button.
+  auto& desktop = Seam<IDesktopInput>();
+  const bool givenUp =
+      _isDragging && IsActive() && IsMouseOverUI() && !(desktop.IsPc() && desktop.IsMenuOpen());
   const bool lags = Distance(Position().XY(), _aim) > kCaughtUp;
-  if (_isDragging && IsActive() && !useRigidbody2D && lags && isOpen) {
+  if (_isDragging && IsActive() && !useRigidbody2D && lags && isOpen && !givenUp) {
     _catchingUp = StartRoutine(CatchUp());
     return;
   }
+  const Vec3 takenAt = _takenAt, at = Position();
+  const Ref<Object> parent = Parent();
   Release(true);
+  if (givenUp && !autoResetPositionOnRelease) GoBack(takenAt, at, parent);
+}
+
+void Dragger::GoBack(Vec3 takenAt, Vec3 at, const Ref<Object>& parent) {
+  // Unless the stage takes it as it is let go: moves it, hides it, or is decided.
+  WaitAndDoEndOfFrame([this, at, parent, takenAt] {
+    if (!IsWhereLetGo(at, parent)) return;
+    StopReturn();
+    if (autoResetDuration > 0) {
+      SlideTo(takenAt, false, false);
+    } else {
+      SetPosition(takenAt);
+      _leftAt = Here();
+    }
+    if (playResetSlideSound) Audio::Play("SFX_Move_Back");
+  });
 }
 
 Routine Dragger::CatchUp() {

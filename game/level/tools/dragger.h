@@ -80,6 +80,10 @@ class Dragger : public PointerTool {
   // Home is where its tweens leave it, in the world.
   void TakeHomeAt(Vec3 world);
   void StopReturn();
+  // Tweens it to `place`, touching nothing on the way, and tells onPositionReset if `tellHome`.
+  void SlideTo(Vec3 place, bool local, bool tellHome);
+  // Still where the hand let it go, at `at` under `parent`: the stage took it nowhere.
+  bool IsWhereLetGo(Vec3 at, const Ref<Object>& parent) const;
   void EndDrag(bool canResetPosition, bool letGo);
   // Raises one of its own events, in which a stage that switches it off takes it where it is.
   void Tell(Event<>& event);
@@ -89,6 +93,9 @@ class Dragger : public PointerTool {
   // Flung faster than it follows, it goes on to where the finger let it go, still in hand, and is
   // let go there: else it would be let go short of it.
   void LetGo();
+  // Slides back to where the drag took it, as a thing let go over the HUD, from where it was let
+  // go, at `at` under `parent`.
+  void GoBack(Vec3 takenAt, Vec3 at, const Ref<Object>& parent);
   Routine CatchUp();
 
   bool _isDragging = false;

@@ -1,5 +1,7 @@
 #include "game/level/tools/toucher.h"
 
+#include <utility>
+
 #include "engine/base/seam.h"
 #include "game/level/tools/desktop_input.h"
 
@@ -32,9 +34,9 @@ void Toucher::OnPointerExit(const Pointer&) {
 }
 
 // Let go over the HUD, the press ends all the same: left pressed, it would be charged to the next.
+// Switched off while pressed, as by its own press, it ends too, but tells nothing more.
 bool Toucher::Release() {
-  if (!_isPressing || !IsActive()) return false;
-  _isPressing = false;
+  if (!std::exchange(_isPressing, false) || !IsActive()) return false;
   onRelease();
   return true;
 }

@@ -115,6 +115,32 @@ TEST_F(DragTest, WaysOfEndingADrag) {
   }
 }
 
+// Over the UI it follows the finger no further, and let go there, the drag was given up: a thing
+// with a home slides home, one without goes back to where it was taken, unless the stage takes it
+// as it is let go.
+TEST_F(DragTest, LetGoOverTheUiItGoesBack) {
+  const std::string hud =
+      "\n/hud: {Canvas: , /panel: {Rect: {size: [300, 300]}, Image: {takesHits: true}}}";
+  const std::tuple<std::string, bool, float> cases[] = {
+      {"{}", false, 2},
+      {"{autoResetPositionOnRelease: false}", false, 2},
+      {"{autoResetPositionOnRelease: false}", true, -2}};
+  for (const auto& [dragger, isTaken, x] : cases) {
+    LoadDragger("/a: {at: [2, 0], Dragger: " + dragger + "}" + hud);
+    if (isTaken) a->onDragEnded.Subscribe([&] { a->SetPosition({-2, 0}); });
+    Press({2, 0});
+    MoveTo({1.5f, 0});
+    MoveTo({0, 0});
+    const float held = a->Position().x;
+    EXPECT_GT(held, 0.5f);
+    Release({0, 0});
+    EXPECT_FALSE(a->IsDragging());
+    Advance(1);
+    EXPECT_THAT(a, At(x, 0)) << dragger << (isTaken ? ", taken" : "") << ", held at " << held;
+    Heard();
+  }
+}
+
 TEST_F(DragTest, AxesBoundsOffsetsAndWalls) {
   const std::pair<std::string, Vec2> cases[] = {{"{isHorizontal: false}", {0, 2}},
                                                 {"{dragBoundsCollider: area}", {1.5f, 0.5f}},

@@ -62,6 +62,11 @@ TEST_F(ToolTest, TheUiShieldsTheTools) {
   Drag({1, 1}, {0, 0});
   EXPECT_THAT(Heard(), ElementsAre("press", "release"));
   EXPECT_FALSE(a->IsPressing());
+  // Switched off by its own press, it is pressed no more once let go, and tells nothing more.
+  a->onPress.Subscribe([&] { a->Deactivate(); });
+  Drag({1, 1}, {0, 0});
+  EXPECT_THAT(Heard(), ElementsAre("press"));
+  EXPECT_FALSE(a->IsPressing());
 }
 
 TEST_F(ToolTest, ActivityCachedBeforeTheFirstShowingSurvivesIt) {
