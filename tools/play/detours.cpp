@@ -11,6 +11,7 @@
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dragger.h"
 #include "game/level/tools/multi_touch.h"
+#include "game/level/tools/tool.h"
 #include "game/level/tools/toucher.h"
 #include "game/level/tools/trigger_emitter.h"
 #include "tools/play/card_check.h"
@@ -121,6 +122,12 @@ std::vector<std::string> SetDownSince(const Ref<LevelStageBase>& stage, const Re
   return found;
 }
 
+RestingPlace RestingPlaceOf(const Ref<Object>& thing) {
+  if (!thing) return {};
+  const Ref<Object> holder = thing->Parent();
+  return {thing->Position().XY(), holder, holder ? holder->Position().XY() : Vec2()};
+}
+
 Ref<Object> Named(const std::string& name) {
   if (name.empty()) return {};
   try {
@@ -138,6 +145,17 @@ bool IsReadyToFeel(const Ref<Object>& object) {
   return std::ranges::any_of(
       object->GetAllInChildren<Collider>(),
       [](const Ref<Collider>& collider) { return collider->IsActiveAndEnabled(); });
+}
+
+bool TakesInputNow(const Ref<Object>& object) {
+  if (!object || !object->IsActiveInHierarchy()) return false;
+  for (Ref<Object> part = object; part && !part->Get<LevelStageBase>(); part = part->Parent()) {
+    if (std::ranges::any_of(part->GetAll<ToolBase>(), [](const Ref<ToolBase>& tool) {
+          return tool->IsEnabled() && tool->IsActive();
+        }))
+      return true;
+  }
+  return false;
 }
 
 Ref<Object> MoverOf(const Ref<Object>& object) {

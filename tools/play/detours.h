@@ -59,12 +59,26 @@ Resting RestingNow(const Ref<LevelStageBase>& stage);
 std::vector<std::string> SetDownSince(const Ref<LevelStageBase>& stage, const Resting& start,
                                       Resting& seen);
 
+// Where a thing rests, as it goes with what holds it: a thing on a street that scrolls rests at
+// its place on the street.
+struct RestingPlace {
+  Vec2 at;
+  Ref<Object> holder;
+  Vec2 holderAt;
+
+  Vec2 Now() const { return holder ? at + holder->Position().XY() - holderAt : at; }
+};
+RestingPlace RestingPlaceOf(const Ref<Object>& thing);
+
 // The object that a script's name stands for, if it stands for one.
 Ref<Object> Named(const std::string& name);
 // Whether it feels what touches it: shown, with a collider and its trigger switched on.
 bool IsReadyToFeel(const Ref<Object>& object);
 // The thing that the player drags by this, as a target's area is dragged by its owner.
 Ref<Object> MoverOf(const Ref<Object>& object);
+// Shown, with a tool of its own or of what it is a part of switched on: the stage would take a
+// press on it now.
+bool TakesInputNow(const Ref<Object>& object);
 // The middle of its touch area, even while it is hidden, in the world.
 Vec2 PlaceOf(const Ref<Object>& object);
 // How long its slide home takes.

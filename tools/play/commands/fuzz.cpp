@@ -16,6 +16,7 @@
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
+#include "game/level/tools/dragger.h"
 #include "tools/play/await_input.h"
 #include "tools/play/command.h"
 #include "tools/play/detours.h"
@@ -45,6 +46,8 @@ constexpr double kAwayGrace = 0.25;
 
 // Beyond the slide home, for what it sets off to play out.
 constexpr double kAfterSlideSeconds = 0.5;
+// How long a stage that took a detour's press or drag as its gesture may take to report.
+constexpr double kTakenSeconds = 10;
 // How long a thing is held over its target, waiting for the stage to show it or switch it on.
 constexpr double kHeldOverSeconds = 8;
 // How near its last resting place a thing let go in vain comes back.
@@ -465,11 +468,12 @@ class StageFuzzer : public Owner {
       if (!_outcomes.empty()) throw Failure("what was let go in vain decided the stage");
     };
     // Once it has slid home, it rests where it last rested.
-    const auto slidBack = [&](const Ref<Object>& object, Vec2 rested, std::string_view how) {
+    const auto slidBack = [&](const Ref<Object>& object, const RestingPlace& place,
+                              std::string_view how) {
       play("wait " + Seconds(SlideSeconds(object) + kAfterSlideSeconds));
       if (!_outcomes.empty() || !object || !object->IsActiveInHierarchy() || !IsResting(object))
         return;
-      const Vec2 now = object->Position().XY();
+      const Vec2 now = object->Position().XY(), rested = place.Now();
       if (Distance(now, rested) <= kHomeTolerance) return;
       const std::string path = PathFrom(stage, object);
       std::vector<std::string> lines = tried.lines;
@@ -524,10 +528,26 @@ class StageFuzzer : public Owner {
       case 'd': {
         if (!Named(detour.other)) throw Failure("no such button");
         if (!detour.isPress && !IsDraggableNow(thing)) throw Failure("it cannot be taken");
-        const Vec2 rested = thing ? thing->Position().XY() : Vec2();
+        const RestingPlace rested = RestingPlaceOf(thing);
+        const Ref<Object> pressed = Named(gesture.thing);
         play("press " + gesture.thing);
         play(fmt::format("move {} 0.3", detour.other));
         play("release");
+        // The stage may take the press, or the drag on its way to the button, as the gesture
+        // itself: a car that a press sends off, a sun carried over the tree that it ripens. It
+        // then keeps the player out, or no longer takes the thing, until it reports; and a detour
+        // that decides is no detour.
+        const Ref<Dragger> carrier = thing ? thing->Get<Dragger>() : Ref<Dragger>();
+        const bool takesIt = detour.isPress
+                                 ? TakesInputNow(pressed)
+                                 : carrier && carrier->IsActive() && thing->IsActiveInHierarchy();
+        if (IsInputBlocked() || !takesIt) {
+          const int64_t from = _player.FrameCount();
+          _player.WaitUntil([&] { return !_outcomes.empty(); }, kTakenSeconds);
+          tried.lines.push_back("wait " + Seconds(static_cast<double>(_player.FrameCount() - from) *
+                                                  Time::kFrameStep));
+          if (!_outcomes.empty()) return;
+        }
         if (detour.isPress)
           play("wait " + Seconds(kAfterSlideSeconds));
         else
@@ -537,7 +557,7 @@ class StageFuzzer : public Owner {
       default: {
         const Ref<Object> object = Named(detour.other);
         if (!object) throw Failure("it is gone");
-        const Vec2 rested = object->Position().XY();
+        const RestingPlace rested = RestingPlaceOf(object);
         letGoInVain(Quoted(detour.other), object, goal);
         slidBack(object, rested, "let go in vain");
       }
