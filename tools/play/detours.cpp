@@ -11,6 +11,9 @@
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dragger.h"
 #include "game/level/tools/multi_touch.h"
+#include "game/level/tools/rotator.h"
+#include "game/level/tools/stretcher.h"
+#include "game/level/tools/swiper.h"
 #include "game/level/tools/tool.h"
 #include "game/level/tools/toucher.h"
 #include "game/level/tools/trigger_emitter.h"
@@ -147,14 +150,36 @@ bool IsReadyToFeel(const Ref<Object>& object) {
       [](const Ref<Collider>& collider) { return collider->IsActiveAndEnabled(); });
 }
 
-bool TakesInputNow(const Ref<Object>& object) {
+namespace {
+
+// Whether a tool of it or of what it is a part of, switched on, is a T.
+template <class T>
+bool HasToolOn(const Ref<Object>& object) {
   if (!object || !object->IsActiveInHierarchy()) return false;
   for (Ref<Object> part = object; part && !part->Get<LevelStageBase>(); part = part->Parent()) {
-    if (std::ranges::any_of(part->GetAll<ToolBase>(), [](const Ref<ToolBase>& tool) {
+    if (std::ranges::any_of(part->GetAll<T>(), [](const Ref<T>& tool) {
           return tool->IsEnabled() && tool->IsActive();
         }))
       return true;
   }
+  return false;
+}
+
+}  // namespace
+
+bool TakesInputNow(const Ref<Object>& object) { return HasToolOn<ToolBase>(object); }
+
+bool FollowsTheFinger(const Ref<Object>& object) {
+  return HasToolOn<Swiper>(object) || HasToolOn<Rotator>(object) ||
+         HasToolOn<SpriteResizer>(object);
+}
+
+bool IsHeardAtThePress(const Ref<Object>& object) {
+  if (!object) return false;
+  if (const Ref<Toucher> toucher = object->Get<Toucher>())
+    return toucher->onPress.HasListeners() && !toucher->onRelease.HasListeners();
+  if (const Ref<ToucherMultiTouch> toucher = object->Get<ToucherMultiTouch>())
+    return toucher->onPress.HasListeners() && !toucher->onRelease.HasListeners();
   return false;
 }
 

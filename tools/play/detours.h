@@ -79,6 +79,10 @@ Ref<Object> MoverOf(const Ref<Object>& object);
 // Shown, with a tool of its own or of what it is a part of switched on: the stage would take a
 // press on it now.
 bool TakesInputNow(const Ref<Object>& object);
+// It, or what it is a part of, swipes, turns or stretches as the finger moves on from a press.
+bool FollowsTheFinger(const Ref<Object>& object);
+// Its toucher's press is listened to, and its release is not.
+bool IsHeardAtThePress(const Ref<Object>& object);
 // The middle of its touch area, even while it is hidden, in the world.
 Vec2 PlaceOf(const Ref<Object>& object);
 // How long its slide home takes.

@@ -399,10 +399,8 @@ class StageFuzzer : public Owner {
       _linesPlayed = lines.size() - 1;
       Run({line});
     };
-    const bool takesTheGesture =
-        detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
+    bool takesTheGesture = detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
     const size_t from = detour.letter == 'c' ? gesture.after : gesture.first;
-    const size_t resume = takesTheGesture ? gesture.last + 1 : gesture.first;
     const auto finish = [&] {
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
       _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
@@ -413,7 +411,7 @@ class StageFuzzer : public Owner {
     };
     try {
       for (size_t at = 0; at < from; ++at) play(Text(_solution.lines[at]));
-      Detouring(detour, gesture, tried, play);
+      if (Detouring(detour, gesture, tried, play)) takesTheGesture = true;
       // Unless it made the gesture itself, a detour that decided was no detour.
       if (!takesTheGesture && !_outcomes.empty()) return finish();
       FindPressed(tried, "the detour");
@@ -425,6 +423,7 @@ class StageFuzzer : public Owner {
       return finish();
     }
     try {
+      const size_t resume = takesTheGesture ? gesture.last + 1 : gesture.first;
       for (size_t at = resume; at < _solution.lines.size(); ++at) play(Text(_solution.lines[at]));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
       FindPressed(tried, "the solution");
@@ -446,8 +445,9 @@ class StageFuzzer : public Owner {
       Find(tried, lines, fmt::format("{} is left pressed after {}", what, after));
   }
 
-  // Plays the detour's own lines; throws a Failure where it cannot be made.
-  void Detouring(const Detour& detour, const SolutionGesture& gesture, StageTry& tried,
+  // Plays the detour's own lines; throws a Failure where it cannot be made. True if the stage took
+  // them as the gesture itself.
+  bool Detouring(const Detour& detour, const SolutionGesture& gesture, StageTry& tried,
                  const std::function<void(const std::string&)>& play) {
     const Ref<LevelStageBase> stage = RunningStage();
     if (!stage) throw Failure("no stage");
@@ -490,7 +490,7 @@ class StageFuzzer : public Owner {
         undecided();
         play("press " + gesture.thing);
         for (const std::string& line : gesture.carrying) play(line);
-        return;
+        return true;
       case 'b': {
         const Ref<Object> mover = Named(detour.other);
         if (SlideSeconds(mover) <= 0) throw Failure("it does not slide home");
@@ -507,7 +507,7 @@ class StageFuzzer : public Owner {
           play("wait " + Seconds(SlideSeconds(mover) + 2 * kAfterSlideSeconds));
         }
         play("release");
-        return;
+        return true;
       }
       case 'c': {
         if (!IsDraggableNow(thing) || IsReadyToFeel(goal)) throw Failure("no such moment");
@@ -523,20 +523,26 @@ class StageFuzzer : public Owner {
         play("wait " + Seconds(kAfterSlideSeconds));
         play("release");
         play("wait " + Seconds(kAfterSlideSeconds));
-        return;
+        return true;
       }
       case 'd': {
         if (!Named(detour.other)) throw Failure("no such button");
         if (!detour.isPress && !IsDraggableNow(thing)) throw Failure("it cannot be taken");
         const RestingPlace rested = RestingPlaceOf(thing);
         const Ref<Object> pressed = Named(gesture.thing);
+        // Pressed and moved to the button, what swipes, turns or stretches makes its own gesture;
+        // and where the stage hears a toucher's press but not its release, as a car sent off at
+        // the touch, the press is the gesture, wherever it is let go.
+        if (detour.isPress && (FollowsTheFinger(pressed) || IsHeardAtThePress(pressed)))
+          throw Failure("the press is a gesture of its own");
         play("press " + gesture.thing);
         play(fmt::format("move {} 0.3", detour.other));
         play("release");
         // The stage may take the press, or the drag on its way to the button, as the gesture
         // itself: a car that a press sends off, a sun carried over the tree that it ripens. It
-        // then keeps the player out, or no longer takes the thing, until it reports; and a detour
-        // that decides is no detour.
+        // then keeps the player out, or no longer takes the thing, until it reports: a detour that
+        // decides is no detour, and one that does not has made the gesture, and the solution goes
+        // on after it.
         const Ref<Dragger> carrier = thing ? thing->Get<Dragger>() : Ref<Dragger>();
         const bool takesIt = detour.isPress
                                  ? TakesInputNow(pressed)
@@ -546,13 +552,13 @@ class StageFuzzer : public Owner {
           _player.WaitUntil([&] { return !_outcomes.empty(); }, kTakenSeconds);
           tried.lines.push_back("wait " + Seconds(static_cast<double>(_player.FrameCount() - from) *
                                                   Time::kFrameStep));
-          if (!_outcomes.empty()) return;
+          return _outcomes.empty();
         }
         if (detour.isPress)
           play("wait " + Seconds(kAfterSlideSeconds));
         else
           slidBack(thing, rested, "let go over " + detour.other);
-        return;
+        return false;
       }
       default: {
         const Ref<Object> object = Named(detour.other);
@@ -560,6 +566,7 @@ class StageFuzzer : public Owner {
         const RestingPlace rested = RestingPlaceOf(object);
         letGoInVain(Quoted(detour.other), object, goal);
         slidBack(object, rested, "let go in vain");
+        return false;
       }
     }
   }
