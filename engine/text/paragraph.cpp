@@ -9,9 +9,6 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kHouseFonts = "Comic Neue,Noto Sans Arabic,Noto Sans";
-// In a paragraph that reads from the right, digits and Latin letters come from the bold sans faces
-// that match the Arabic letters around them, rather than from the lighter, smaller Latin face.
-constexpr std::string_view kRightToLeftHouseFonts = "Noto Sans Arabic,Noto Sans,Comic Neue";
 // Everything is shaped at this one size, unhinted.
 constexpr int kPixelsPerEm = 64;
 constexpr float kUnitsPerEm = kPixelsPerEm * PANGO_SCALE;
@@ -63,7 +60,7 @@ PangoLayout* NewLayout(const std::string& font, bool isRightToLeft) {
   const CHandle<PangoFontDescription, pango_font_description_free> face(
       pango_font_description_new());
   const std::string families = (font.empty() ? "" : font + ',') +
-                               std::string(isRightToLeft ? kRightToLeftHouseFonts : kHouseFonts);
+                               std::string(isRightToLeft ? kRightToLeftFaces : kHouseFonts);
   pango_font_description_set_family(face.get(), families.c_str());
   pango_font_description_set_weight(face.get(), PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(face.get(), kUnitsPerEm);
@@ -74,10 +71,15 @@ PangoLayout* NewLayout(const std::string& font, bool isRightToLeft) {
   return layout;
 }
 
+bool IsLeftmost(TextAlign align, bool isRightToLeft) {
+  return align == TextAlign::Left || align == (isRightToLeft ? TextAlign::End : TextAlign::Start);
+}
+
+// Centred lines that read from the right start flush at the right, ragged at the left, as an
+// Arabic reader's eye expects a paragraph of several lines.
 PangoAlignment ToPango(TextAlign align, bool isRightToLeft) {
-  if (align == TextAlign::Center) return PANGO_ALIGN_CENTER;
-  const TextAlign leftmost = isRightToLeft ? TextAlign::End : TextAlign::Start;
-  return align == TextAlign::Left || align == leftmost ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
+  if (align == TextAlign::Center) return isRightToLeft ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_CENTER;
+  return IsLeftmost(align, isRightToLeft) ? PANGO_ALIGN_LEFT : PANGO_ALIGN_RIGHT;
 }
 
 }  // namespace
@@ -93,6 +95,8 @@ Paragraph::Paragraph(std::string_view text, const TextStyle& style)
   _layout.reset(NewLayout(style.font, _isRightToLeft));
   pango_layout_set_text(_layout.get(), letters.c_str(), -1);
   pango_layout_set_alignment(_layout.get(), ToPango(style.align, _isRightToLeft));
+  _isCentred = style.align == TextAlign::Center;
+  _anchor = IsLeftmost(style.align, _isRightToLeft) ? 0.f : 1.f;
   ApplyFormats(style);
 }
 
@@ -150,9 +154,10 @@ Box Paragraph::InkBounds() const {
 
 int Paragraph::LineCount() const { return pango_layout_get_line_count(_layout.get()); }
 
+// A centred text that reads from the right stays in the middle of its box until it wraps.
 float Paragraph::Anchor() const {
-  const PangoAlignment align = pango_layout_get_alignment(_layout.get());
-  return align == PANGO_ALIGN_CENTER ? 0.5f : align == PANGO_ALIGN_RIGHT ? 1 : 0;
+  if (_isCentred && (!_isRightToLeft || LineCount() < 2)) return 0.5f;
+  return _anchor;
 }
 
 std::vector<TextLayout::Character> Paragraph::Characters(size_t run) const {
@@ -165,7 +170,7 @@ std::vector<TextLayout::Character> Paragraph::Characters(size_t run) const {
     int line = 0;
     pango_layout_index_to_line_x(_layout.get(), index, false, &line, nullptr);
     const char* const end = g_utf8_next_char(letter);
-    characters.push_back({std::string(letter, end), ToBox(position), line});
+    characters.push_back({std::string(letter, end), ToBox(position), line, position.width < 0});
   }
   return characters;
 }

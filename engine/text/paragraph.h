@@ -32,7 +32,7 @@ class Paragraph {
   Box InkBounds() const;
   int LineCount() const;
   bool IsRightToLeft() const { return _isRightToLeft; }
-  // Where lines are aligned, from 0 at the left to 1 at the right.
+  // Where the lines are aligned in the box, from 0 at the left to 1 at the right.
   float Anchor() const;
   const std::vector<TextRun>& Runs() const { return _runs; }
   // Those of one run.
@@ -61,6 +61,8 @@ class Paragraph {
   std::vector<TextRun> _runs;
   std::vector<int> _runStarts;  // In bytes.
   bool _isRightToLeft = false;
+  bool _isCentred = false;
+  float _anchor = 0;
   CHandle<PangoLayout, g_object_unref> _layout;
 };
 

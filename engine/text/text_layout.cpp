@@ -183,6 +183,7 @@ Affine TextLayout::Placement() const {
 }
 
 Box TextLayout::Bounds() const { return Placement().Bounds(Fit().bounds); }
+Box TextLayout::InkBounds() const { return Placement().Bounds(Fit().paragraph->InkBounds()); }
 
 std::vector<std::string> TextLayout::Widows() const {
   std::vector<std::string> words;
@@ -199,8 +200,9 @@ List<TextLayout::Character> TextLayout::Characters() const {
   const Affine placement = Placement();
   List<Character> characters;
   for (size_t run = 0; run < paragraph.Runs().size(); ++run) {
-    for (const auto& [text, box, line] : paragraph.Characters(run)) {
-      characters.push_back({text, placement.Bounds(box), line});
+    for (Character character : paragraph.Characters(run)) {
+      character.box = placement.Bounds(character.box);
+      characters.push_back(std::move(character));
     }
   }
   return characters;

@@ -22,6 +22,7 @@ class TextLayout {
     std::string text;
     Box box;  // As wide as it advances and as high as its line.
     int line;
+    bool rightToLeft = false;  // Its run reads from the right: it ends at the left of its box.
   };
   // A stretch marked with <style="name">.
   struct Span {
@@ -36,6 +37,8 @@ class TextLayout {
 
   // The room that the lines take.
   Box Bounds() const;
+  // What the letters cover, without their outline.
+  Box InkBounds() const;
   Vec2 Size() const { return Bounds().Size(); }
   // After shrinking.
   float FontSize() const;

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/base/color.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
+
+// The faces of a text that reads from the right: its digits and Latin letters come from the bold
+// sans faces that match the Arabic letters around them, rather than from the lighter Latin one.
+inline constexpr std::string_view kRightToLeftFaces = "Noto Sans Arabic,Noto Sans,Comic Neue";
 
 // Start and End are left and right, or the other way round in right-to-left text.
 enum class TextAlign { Center, Left, Right, Start, End };

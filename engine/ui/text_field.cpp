@@ -86,8 +86,26 @@ void TextField::Insert(std::string_view utf8, bool isTyped) {
   }
 }
 
+// The arrows move the caret the way they point, also across a run that reads the other way,
+// as a number in an Arabic name does.
+int TextField::CaretTowards(float direction) const {
+  const float from = CaretPlace(_caret).x;
+  int best = _caret;
+  float bestDistance = 0;
+  for (int index = 0; index <= _characters.Count(); ++index) {
+    const float distance = (CaretPlace(index).x - from) * direction;
+    if (distance <= kCaretWidth / 2) continue;
+    if (best == _caret || distance < bestDistance - kCaretWidth / 2 ||
+        (distance < bestDistance + kCaretWidth / 2 &&
+         std::abs(index - _caret) < std::abs(best - _caret))) {
+      best = index;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
 void TextField::Press(Key key) {
-  const int forward = label->Laid().IsRightToLeft() ? -1 : 1;
   switch (key) {
     case Key::Backspace:
       if (_caret > 0) _characters.RemoveAt(--_caret);
@@ -97,7 +115,7 @@ void TextField::Press(Key key) {
       break;
     case Key::Left:
     case Key::Right:
-      _caret = Clamp(_caret + (key == Key::Right ? forward : -forward), 0, _characters.Count());
+      _caret = CaretTowards(key == Key::Right ? 1.f : -1.f);
       break;
     case Key::Home:
       _caret = 0;
@@ -138,13 +156,16 @@ std::optional<Vec2> TextField::PlaceholderStart() const {
   return Vec2(place.x, place.y);
 }
 
+// Just after the letter before it, at the end where that letter's own run goes on, so that the
+// caret follows what is being typed: left of Arabic letters, right of the digits among them.
 Vec2 TextField::CaretPlace(int index) const {
   const TextLayout& layout = label->Laid();
   const List<TextLayout::Character> characters = layout.Characters();
   if (characters.empty()) return PlaceholderStart().value_or(layout.Bounds().Center());
-  const bool isPastEnd = index >= characters.Count();
-  const Box box = (isPastEnd ? characters.back() : characters[index]).box;
-  return {isPastEnd != layout.IsRightToLeft() ? box.max.x : box.min.x, box.Center().y};
+  const bool isAfter = index > 0;
+  const TextLayout::Character& letter = characters[Clamp(index - 1, 0, characters.Count() - 1)];
+  const bool isLeftEnd = isAfter == letter.rightToLeft;
+  return {isLeftEnd ? letter.box.min.x : letter.box.max.x, letter.box.Center().y};
 }
 
 }  // namespace engine

@@ -39,6 +39,7 @@ class TextField final : public Widget, public IPointerHandler {
   void ShowText();
   void ShowCaret();
   Vec2 CaretPlace(int index) const;
+  int CaretTowards(float direction) const;
   std::optional<Vec2> PlaceholderStart() const;
 
   List<std::string> _characters;

@@ -127,6 +127,42 @@ TEST_F(TextTest, ArabicRunsFromTheRightAndJoinsAcrossColours) {
   EXPECT_NEAR(LayOut("ع<color=red>ع</color>ع").Size().x, LayOut("ععع").Size().x, 0.01);
 }
 
+// The left and right ends of each line.
+std::vector<std::pair<float, float>> LineEnds(const TextLayout& layout) {
+  std::vector<std::pair<float, float>> ends(layout.LineCount(), {1e9f, -1e9f});
+  for (const TextLayout::Character& character : layout.Characters()) {
+    if (character.text == " " || character.text == "\u00a0") continue;
+    auto& [left, right] = ends[character.line];
+    left = std::min(left, character.box.min.x);
+    right = std::max(right, character.box.max.x);
+  }
+  return ends;
+}
+
+// A centred paragraph of several lines keeps its lines centred in English, and in Arabic starts
+// them flush at the right of its box, ragged at the left; one line stays in the middle.
+TEST_F(TextTest, CentredArabicLinesStartFlushAtTheRight) {
+  const struct {
+    const char* text;
+    bool flushRight;
+  } cases[] = {{"one two three four five six seven eight nine ten eleven", false},
+               {"يرى اللاعبون الآخرون هذا الاسم والوجه في البرج وساحة زيبو كل يوم", true}};
+  for (const auto& [text, flushRight] : cases) {
+    const float width = TextLayout::Measure(text, {}).x / 2.5f;
+    const TextLayout layout = LayOut(text, {}, {width, 0});
+    const auto ends = LineEnds(layout);
+    ASSERT_GE(ends.size(), 3u) << text;
+    for (const auto& [left, right] : ends) {
+      if (flushRight) EXPECT_NEAR(right, width, 0.02) << text;
+    }
+    const auto [left, right] = ends.back();
+    EXPECT_GT(width - (right - left), 0.5) << "a short last line";
+    if (!flushRight) EXPECT_NEAR((left + right) / 2, width / 2, 0.15) << text;
+    const TextLayout line = LayOut(text, {}, {TextLayout::Measure(text, {}).x * 2, 0});
+    EXPECT_NEAR(line.Bounds().Center().x, TextLayout::Measure(text, {}).x, 0.05) << text;
+  }
+}
+
 // A sum in an Arabic line reads left to right, as on the picture it speaks of, where a mark or an
 // isolate says so; and its digits and any Latin letters take the bold sans faces of the Arabic
 // letters around them, not the lighter Latin house face.
@@ -152,12 +188,18 @@ TEST_F(TextTest, ArabicLinesHonourMarksAndMatchTheirDigits) {
         pango_font_describe(piece.glyphs.item->analysis.font));
     EXPECT_STRNE(pango_font_description_get_family(face.get()), "Comic Neue") << piece.run.text;
   });
-  const Paragraph latin("2,500 USD", {});
-  latin.ForEachPiece([](const Paragraph::Piece& piece) {
+  const auto familyOf = [](const Paragraph::Piece& piece) {
     const CHandle<PangoFontDescription, pango_font_description_free> face(
         pango_font_describe(piece.glyphs.item->analysis.font));
-    EXPECT_STREQ(pango_font_description_get_family(face.get()), "Comic Neue");
+    return std::string(pango_font_description_get_family(face.get()));
+  };
+  Paragraph("2,500 USD", {}).ForEachPiece([&](const Paragraph::Piece& piece) {
+    EXPECT_EQ(familyOf(piece), "Comic Neue");
   });
+  // An amount that stands beside Arabic labels may ask for their faces by name.
+  Paragraph("2,500", {.font = std::string(kRightToLeftFaces)})
+      .ForEachPiece(
+          [&](const Paragraph::Piece& piece) { EXPECT_EQ(familyOf(piece), "Noto Sans Arabic"); });
 }
 
 // Text shaped before the thread's fonts are forgotten is still drawn and measured from its own,

@@ -172,6 +172,39 @@ TEST_F(ControlsTest, ATextFieldFiltersTypedCharactersButNotItsOwnText) {
   EXPECT_THAT(refused, testing::ElementsAre("#", "\xC3\xA9"));
 }
 
+// In an Arabic name the caret stands left of the letter just typed and right of a digit just
+// typed, and the arrows move it the way they point, across the digits too.
+TEST_F(ControlsTest, ATextFieldOfArabicKeepsItsCaretWhereTheReaderLooks) {
+  Show("/field: {Rect: {size: [900, 100]}, TextField: , /label: {Label: }}");
+  const auto field = The<TextField>();
+  const Ref<Object> caret = field->label->GetObject()->Find("caret");
+  const auto caretX = [&] { return caret->LocalPosition().x; };
+  const auto letterBox = [&](int index) { return field->label->Laid().Characters()[index].box; };
+  Tap(kMiddle);
+  Send(input::Text{"سار"});
+  Step();
+  EXPECT_NEAR(caretX(), letterBox(2).min.x, 0.5) << "left of the last letter";
+  Send(input::Text{" 12"});
+  Step();
+  EXPECT_NEAR(caretX(), letterBox(5).max.x, 0.5) << "right of the last digit";
+
+  Strike(Key::Left);
+  Step();
+  EXPECT_NEAR(caretX(), letterBox(4).max.x, 0.5) << "between the digits";
+  Strike(Key::Right);
+  Strike(Key::Right);
+  Send(input::Text{"ة"});
+  EXPECT_EQ(field->Text(), "سارة 12") << "right of the digits is before them in Arabic";
+
+  Strike(Key::Home);
+  Strike(Key::Left);
+  Send(input::Text{"م"});
+  EXPECT_EQ(field->Text(), "سمارة 12");
+  Strike(Key::Backspace);
+  Strike(Key::Backspace);
+  EXPECT_EQ(field->Text(), "ارة 12");
+}
+
 TEST_F(ControlsTest, TweensReachRectsAndColours) {
   Show("/a: {Rect: {anchor: top, at: [7, 0]}, Image: {color: red}}");
   const auto image = The<Image>();
