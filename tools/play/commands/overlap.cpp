@@ -124,10 +124,38 @@ void ExpectOffCard(Player&, const Arguments& arguments) {
   }
 }
 
+// Where a label's letters reach, short of the outline round them; a box of anything else.
+Box InkOf(const Drawn& part) {
+  const Ref<Label> label = part.object->Get<Label>();
+  if (!label || !label->IsActiveAndEnabled()) return part.box;
+  const Box letters = label->LocalToWorld().Bounds(label->Laid().InkBounds());
+  return Seen(letters, part.object);
+}
+
+// Inside the box of the other's rect, and at least `MARGIN` screen units in from its left and
+// right ends: a label that stays within its slot, or clear of its pill's round ends.
+void ExpectWithin(Player&, const Arguments& arguments) {
+  const Target holder(arguments[1]);
+  if (!holder.IsShown()) throw Failure(holder.DescribeAbsence());
+  const Affine toScreen = Camera::Main()->WorldToScreen();
+  const auto margin = static_cast<float>(arguments.Number(2));
+  Box room = toScreen.Bounds(Rect::Of(holder.Find())->WorldBox());
+  room.min.x += margin;
+  room.max.x -= margin;
+  for (const Drawn& part : ShownParts(Target(arguments[0]))) {
+    const Box box = toScreen.Bounds(InkOf(part));
+    if (room.Contains(box.min) && room.Contains(box.max)) continue;
+    throw Failure(fmt::format(
+        "{} reaches to x {:.0f} to {:.0f}, y {:.0f} to {:.0f}, beyond x {:.0f} to {:.0f}, "
+        "y {:.0f} to {:.0f}",
+        part.object->Path(), box.min.x, box.max.x, box.min.y, box.max.y, room.min.x, room.max.x,
+        room.min.y, room.max.y));
+  }
+}
+
 const CommandTable kOverlap{
-    {"expect clear T U [U...]", ExpectClear},
-    {"expect on card T", ExpectOnCard},
-    {"expect off card T", ExpectOffCard},
+    {"expect within T U [MARGIN]", ExpectWithin}, {"expect clear T U [U...]", ExpectClear},
+    {"expect on card T", ExpectOnCard},           {"expect off card T", ExpectOffCard},
     {"expect in view T [MARGIN]", ExpectInView},
 };
 
