@@ -1,5 +1,6 @@
 #include "game/economy/cards/iap_offer_card_content_setter.h"
 
+#include "engine/ui/mirrored.h"
 #include "game/core/localization/localization.h"
 #include "game/core/localization/localization_helper.h"
 #include "game/economy/store/store_layer.h"
@@ -15,6 +16,9 @@ void IapOfferContentSlotView::Apply(const Picture& picture, Vec2 iconSize, std::
                                     bool showLockBadge) {
   icon->image = picture;
   icon->GetRect()->SetSize(iconSize);
+  // In a language that reads from the right, an amount beside the Arabic labels of the row takes
+  // their faces too, so that "×2,500" and the hours' "2" are drawn alike.
+  label->SetFont(ReadingDirection::IsRightToLeft() ? std::string(kRightToLeftFaces) : "");
   label->SetText(std::move(text));
   lockBadge->SetActive(showLockBadge);
 }
