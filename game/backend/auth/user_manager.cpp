@@ -13,7 +13,14 @@ UserManager::UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logge
     : _fileStorage(std::move(fileStorage)), _logger(std::move(logger)) {}
 
 User UserManager::CurrentUser() const {
-  return DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
+  const std::lock_guard lock(_lastRead->mutex);
+  // Looked at before it is read: a change in between is newer than the look, and shows at the next.
+  const FileStorage::Look look = _fileStorage.LookAt(UserDataFileName);
+  if (!_lastRead->user || !_lastRead->look.Vouches(look)) {
+    _lastRead->user = DeserializeUserDataWithFallback(_fileStorage.ReadData(UserDataFileName));
+    _lastRead->look = look;
+  }
+  return *_lastRead->user;
 }
 
 std::optional<SocialProvider> UserManager::GetSocialProvider() const {

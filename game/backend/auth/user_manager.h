@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 
 #include "game/backend/auth/file_storage.h"
@@ -18,8 +19,9 @@ class UserManager {
 
   UserManager(FileStorage fileStorage, std::shared_ptr<ILogger> logger);
 
-  // The default user stands in when none is stored. The file is read on every call, so that a
-  // user written by anyone, also beside this manager, is seen at once.
+  // The default user stands in when none is stored. What the file says now is the answer, also
+  // when it was written beside this manager a moment ago: it is read again unless a look at it
+  // vouches that it has not changed since it was last read, as many ask several times a frame.
   auth_api::User CurrentUser() const;
   bool HasUser() const { return !CurrentUser().id.IsEmpty(); }
   std::optional<SocialProvider> GetSocialProvider() const;
@@ -35,8 +37,16 @@ class UserManager {
   static auth_api::User CreateDefaultUser();
 
  private:
+  // Shared by the copies of a manager, as they read the same file.
+  struct Read {
+    std::mutex mutex;
+    std::optional<auth_api::User> user;
+    FileStorage::Look look;
+  };
+
   FileStorage _fileStorage;
   std::shared_ptr<ILogger> _logger;
+  std::shared_ptr<Read> _lastRead = std::make_shared<Read>();
 };
 
 }  // namespace pondero::backend

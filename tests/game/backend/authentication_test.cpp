@@ -1,9 +1,13 @@
 #include "game/backend/auth/authentication.h"
 
+#include <fstream>
+#include <thread>
+
 #include "engine/base/encoding.h"
 #include "engine/base/files.h"
 #include "game/backend/auth/idp.h"
 #include "game/backend/auth/token_manager.h"
+#include "game/backend/auth/user_manager.h"
 #include "game/backend/services/auth.h"
 #include "tests/game/backend/backend_test.h"
 
@@ -179,6 +183,52 @@ TEST_F(AuthenticationTest, EveryAnswerIsStoredAndEveryQueryReadsTheFile) {
   WriteFileAtomically(DataPath("user.dat"), R"({"username":"bob"})");
   fs::last_write_time(DataPath("user.dat"), written);
   EXPECT_EQ(Account().User().username, "bob");
+}
+
+// A user left alone long enough is answered from the last read, and any change to its file since,
+// by whatever means, is read at once.
+TEST_F(AuthenticationTest, TheStoredUserIsReadAgainOnceItsFileMayHaveChanged) {
+  constexpr auto kSettle = std::chrono::milliseconds(100);
+  const UserManager users(FileStorage(DataRoot(), ApiUtil::Logger(), kSettle), ApiUtil::Logger());
+  const fs::path file = DataPath("user.dat");
+  const auto settle = [&] { std::this_thread::sleep_for(2 * kSettle); };
+  const auto rewrite = [&](const std::string& text, bool inPlace) {
+    const auto written = fs::last_write_time(file);
+    if (inPlace) {
+      std::ofstream(file, std::ios::trunc) << text;
+    } else {
+      WriteFileAtomically(file, text, kOwnerOnly);
+    }
+    fs::last_write_time(file, written);
+  };
+
+  // A damaged file logs each read of it: once settled, it is read once.
+  WriteFileAtomically(file, "{", kOwnerOnly);
+  settle();
+  users.CurrentUser();
+  users.CurrentUser();
+  EXPECT_EQ(LogCount("Failed to deserialize user data"), 1);
+
+  // Each change comes to a user that has been read and left alone; each keeps the length and the
+  // time of writing, and the file written whole twice may take its first place on the disk again.
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"in place", [&] { rewrite(R"({"username":"bob"})", true); }},
+      {"whole", [&] { rewrite(R"({"username":"bob"})", false); }},
+      {"whole twice",
+       [&] {
+         rewrite(R"({"username":"eve"})", false);
+         rewrite(R"({"username":"bob"})", false);
+       }},
+      {"removed", [&] { fs::remove(file); }},
+  };
+  for (const auto& [name, change] : changes) {
+    WriteFileAtomically(file, R"({"username":"ann"})", kOwnerOnly);
+    settle();
+    EXPECT_EQ(users.CurrentUser().username, "ann") << name;
+    EXPECT_EQ(users.CurrentUser().username, "ann") << name;
+    change();
+    EXPECT_EQ(users.CurrentUser().username, fs::exists(file) ? "bob" : "username") << name;
+  }
 }
 
 TEST_F(AuthenticationTest, AFolderInPlaceOfTheTokensIsSetAsideAndTheAccountMadeAgain) {
