@@ -212,7 +212,9 @@ void Dragger::LetGo() {
   auto& desktop = Seam<IDesktopInput>();
   const bool givenUp =
       _isDragging && IsActive() && IsMouseOverUI() && !(desktop.IsPc() && desktop.IsMenuOpen());
-  const bool lags = Distance(Position().XY(), _aim) > kCaughtUp;
+  // Behind the finger because a tween of the stage carries it, as a book thrown out of a bag, it
+  // was never flung: carried on to the finger, it would pass through whatever lies between.
+  const bool lags = Distance(Position().XY(), _aim) > kCaughtUp && !PlaceAtTweensEnd(GetObject());
   if (_isDragging && IsActive() && !useRigidbody2D && lags && isOpen && !givenUp) {
     _catchingUp = StartRoutine(CatchUp());
     return;

@@ -87,6 +87,23 @@ TEST_F(DragTest, AFlungThingIsLetGoWhereTheFingerLetItGo) {
   EXPECT_THAT(Heard(), ElementsAre("start", "end"));
 }
 
+// Held back by a tween of the stage that carries it, a thing was never flung: let go, it is not
+// carried on to the finger through what lies between, but slides to where the tween ends.
+TEST_F(DragTest, AThingThatATweenCarriesIsNotCarriedOnToTheFinger) {
+  LoadDragger(R"(/a: {Dragger: , Snapper: [hook], BoxCollider: 0.5}
+/hook: {at: [1.5, -0.1], TriggerEmitter: , BoxCollider: 0.5})");
+  Watch(The<Snapper>("a")->onSnapped, "snap");
+  TweensOf(scene).LocalMove(a->GetObject(), Vec3{0, -2}, 1);
+  Advance(0.1);
+  Press(a->Position());
+  MoveTo({3, 0}, 0, 1);
+  Release({3, 0});
+  EXPECT_FALSE(a->IsDragging());
+  Advance(2);
+  EXPECT_THAT(a, At(0, -2));
+  EXPECT_THAT(Heard(), ElementsAre("start", "end", "home"));
+}
+
 TEST_F(DragTest, WaysOfEndingADrag) {
   LoadDragger("/a: {Dragger: }");
   const std::tuple<std::function<void()>, std::vector<std::string>, float> ways[] = {
