@@ -50,7 +50,7 @@ class Level55Stage4 : public Stage {
   Routine Turn(CardInfo card) {
     card.Toucher->Deactivate();
     Play(cardFlipSFX);
-    const Task<> turning = TurnToFace(card);
+    const Tween turning = TurnToFace(card);
     if (!_lastOpenedCardInfo) {
       _lastOpenedCardInfo = card;
       co_return;
@@ -68,7 +68,7 @@ class Level55Stage4 : public Stage {
         co_return;
       }
     } else {
-      const Task<> back = TurnToBack(card);
+      const Tween back = TurnToBack(card);
       co_await TurnToBack(open);
       co_await back;
       Mistake(1);
@@ -77,17 +77,21 @@ class Level55Stage4 : public Stage {
     EnableInputs(hold);
   }
 
-  Task<> TurnToFace(CardInfo card) {
-    co_await LocalRotate(card.Toucher, _cardFrontFaceHalfLocalRotation, 0.25f);
-    ShowBack(card, false);
-    co_await LocalRotate(card.Toucher, _cardFrontFaceLocalRotation, 0.25f);
+  // Sequences, so that a turn ends with the stage: begun again while a card turns, the stage
+  // is built anew, and the turn's last half would colour a letter that is gone.
+  TweenSequence TurnToFace(CardInfo card) {
+    return Sequence()
+        .Append(LocalRotate(card.Toucher, _cardFrontFaceHalfLocalRotation, 0.25f))
+        .Call([this, card] { ShowBack(card, false); })
+        .Append(LocalRotate(card.Toucher, _cardFrontFaceLocalRotation, 0.25f));
   }
 
-  Task<> TurnToBack(CardInfo card) {
-    co_await LocalRotate(card.Toucher, _cardBackFaceHalfLocalRotation, 0.25f);
-    ShowBack(card, true);
-    co_await LocalRotate(card.Toucher, _cardBackFaceLocalRotation, 0.25f);
-    card.Toucher->Activate();
+  TweenSequence TurnToBack(CardInfo card) {
+    return Sequence()
+        .Append(LocalRotate(card.Toucher, _cardBackFaceHalfLocalRotation, 0.25f))
+        .Call([this, card] { ShowBack(card, true); })
+        .Append(LocalRotate(card.Toucher, _cardBackFaceLocalRotation, 0.25f))
+        .Call([card] { card.Toucher->Activate(); });
   }
 
   void Vanish(const CardInfo& card) {
