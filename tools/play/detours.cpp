@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dragger.h"
@@ -18,6 +19,8 @@
 #include "game/level/tools/toucher.h"
 #include "game/level/tools/trigger_emitter.h"
 #include "tools/play/card_check.h"
+#include "tools/play/player.h"
+#include "tools/play/scopes.h"
 #include "tools/play/stage_things.h"
 #include "tools/play/target.h"
 
@@ -37,6 +40,8 @@ constexpr std::string_view kHudButtons[] = {
 // it stays.
 constexpr float kVainDistances[] = {1.5f, 1.0f, 2.2f, 0.6f};
 constexpr float kWithinCard = 0.2f;
+// How long a thing let go may still be carried to where the finger let it go.
+constexpr double kLetGoSeconds = 1;
 // Beyond a target, on the line from the thing through it, as a share of the way to it.
 constexpr float kBeyondShares[] = {1.5f, 1.8f, 1.3f, 2.2f};
 // A thing that rests somewhere new, rather than having been nudged.
@@ -105,8 +110,11 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
 Resting RestingNow(const Ref<LevelStageBase>& stage) {
   Resting resting;
   for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
+    // What stays where the player lets it go has no home to come back to: let go elsewhere, it
+    // has been moved, not let go in vain.
     const Ref<Object> object = dragger->GetObject();
-    if (IsDraggableNow(object)) resting[object] = object->Position().XY();
+    if (dragger->autoResetPositionOnRelease && IsDraggableNow(object))
+      resting[object] = object->Position().XY();
   }
   return resting;
 }
@@ -128,7 +136,9 @@ std::vector<std::string> SetDownSince(const Ref<LevelStageBase>& stage, const Re
 RestingPlace RestingPlaceOf(const Ref<Object>& thing) {
   if (!thing) return {};
   const Ref<Object> holder = thing->Parent();
-  return {thing->Position().XY(), holder, holder ? holder->Position().XY() : Vec2()};
+  const std::optional<Vec3> end = PlaceAtTweensEnd(thing);
+  return {end ? end->XY() : thing->Position().XY(), holder,
+          holder ? holder->Position().XY() : Vec2()};
 }
 
 Ref<Object> Named(const std::string& name) {
@@ -216,28 +226,70 @@ std::optional<Box> BodyOf(const Ref<Object>& thing) {
 
 Box Moved(const Box& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
+// What it overlaps of the stage, but scenery, with a margin for what swells and shrinks, as a
+// worm that wriggles.
+std::vector<Ref<Collider>> Overlapped(const Ref<Object>& thing, const Box& body) {
+  constexpr float kMargin = 0.15f;
+  std::vector<Ref<Collider>> found;
+  for (const Ref<Collider>& collider :
+       Physics::OverlapBox(body.Grown(kMargin), Physics::kAllLayers)) {
+    if (!collider->GetObject()->IsInside(thing) && !IsScenery(collider->Bounds()))
+      found.push_back(collider);
+  }
+  return found;
+}
+
 // Over nothing of the stage but scenery.
 bool IsOverNothing(const Ref<Object>& thing, const Box& body) {
-  return std::ranges::none_of(
-      Physics::OverlapBox(body, Physics::kAllLayers), [&](const Ref<Collider>& collider) {
-        return !collider->GetObject()->IsInside(thing) && !IsScenery(collider->Bounds());
-      });
+  return Overlapped(thing, body).empty();
+}
+
+// And over nothing on its way there, as the hand carries it from point to point, but what it lay
+// on: what it passes may take it, as a girl who is handed books, or a brew its ingredients.
+bool IsWayClear(const Ref<Object>& thing, const Box& body, const std::vector<Vec2>& way) {
+  constexpr int kSteps = 8;
+  const std::vector<Ref<Collider>> under = Overlapped(thing, body);
+  Vec2 from;
+  for (const Vec2 to : way) {
+    for (int step = 1; step <= kSteps; ++step) {
+      const float share = static_cast<float>(step) / kSteps;
+      for (const Ref<Collider>& met : Overlapped(thing, Moved(body, from + (to - from) * share))) {
+        if (std::ranges::find(under, met) == under.end()) return false;
+      }
+    }
+    from = to;
+  }
+  return IsOverNothing(thing, Moved(body, from));
 }
 
 }  // namespace
 
-std::optional<Vec2> VainPlace(const Ref<Object>& thing, Vec2 grip, const Box& card,
-                              const Ref<Object>& away, bool beyond) {
+std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
+                          const Ref<Object>& away, bool beyond) {
   const std::optional<Box> body = BodyOf(thing);
   if (!body) return {};
   const Box within = card.Grown(-kWithinCard);
+  const auto handFits = [&](const std::vector<Vec2>& way) {
+    return std::ranges::all_of(way, [&](Vec2 by) { return within.Contains(grip + by); });
+  };
+  const auto inHand = [&](std::vector<Vec2> way) {
+    for (Vec2& by : way) by += grip;
+    return way;
+  };
   if (beyond && away) {
+    // Round the target to beyond it, so that only the slide home passes over it.
     const Vec2 way = PlaceOf(away) - body->Center();
+    const std::optional<Box> target = BodyOf(away);
+    const float clear = (target ? target->Size().Length() : 0) / 2 + body->Size().Length() / 2;
+    const Vec2 side = way.LengthSquared() > 0 ? Vec2(-way.y, way.x) / way.Length() : Vec2(1, 0);
     for (const float share : kBeyondShares) {
       const Box there = Moved(*body, way * share);
-      if (within.Contains(there.min) && within.Contains(there.max) && IsOverNothing(thing, there) &&
-          within.Contains(grip + way * share))
-        return grip + way * share;
+      if (!within.Contains(there.min) || !within.Contains(there.max)) continue;
+      for (const float turn : {1.f, -1.f}) {
+        const Vec2 aside = side * clear * turn;
+        const std::vector<Vec2> round = {aside, way * share + aside, way * share};
+        if (handFits(round) && IsWayClear(thing, *body, round)) return inHand(round);
+      }
     }
     return {};
   }
@@ -252,9 +304,9 @@ std::optional<Vec2> VainPlace(const Ref<Object>& thing, Vec2 grip, const Box& ca
       const Vec2 by = Vec2(std::cos(angle), std::sin(angle)) * distance;
       const Box there = Moved(*body, by);
       const bool fits = within.Contains(there.min) && within.Contains(there.max);
-      if ((fits || within.Contains(there.Center())) && IsOverNothing(thing, there) &&
-          within.Contains(grip + by))
-        return grip + by;
+      if ((fits || within.Contains(there.Center())) && handFits({by}) &&
+          IsWayClear(thing, *body, {by}))
+        return inHand({by});
     }
   }
   return {};
@@ -288,6 +340,11 @@ std::vector<std::string> LeftPressed(const Ref<LevelStageBase>& stage) {
     if (button->IsPressed()) pressed.push_back(button->GetObject()->Name());
   }
   return pressed;
+}
+
+std::vector<std::string> LeftPressedOnceLetGo(Player& player) {
+  player.WaitUntil([] { return LeftPressed(RunningStage()).empty(); }, kLetGoSeconds);
+  return LeftPressed(RunningStage());
 }
 
 }  // namespace pondero::play

@@ -15,6 +15,8 @@ class LevelStageBase;
 
 namespace pondero::play {
 
+class Player;
+
 // A way round that a player takes before a gesture of the stage's solution, after which the
 // solution must still win the stage:
 //   a  the thing that the gesture carries is let go in vain, beyond its target or elsewhere, and
@@ -60,7 +62,8 @@ std::vector<std::string> SetDownSince(const Ref<LevelStageBase>& stage, const Re
                                       Resting& seen);
 
 // Where a thing rests, as it goes with what holds it: a thing on a street that scrolls rests at
-// its place on the street.
+// its place on the street; one that the stage's tweens still carry, as into a slot, where they
+// leave it.
 struct RestingPlace {
   Vec2 at;
   Ref<Object> holder;
@@ -88,14 +91,18 @@ Vec2 PlaceOf(const Ref<Object>& object);
 // How long its slide home takes.
 double SlideSeconds(const Ref<Object>& object);
 
-// Where to move the hand that holds `thing` at `grip` so that the thing lies on the card over no
-// target: away from `away`, or `beyond` it, so that the way home passes over it; in the world.
-std::optional<Vec2> VainPlace(const Ref<Object>& thing, Vec2 grip, const Box& card,
-                              const Ref<Object>& away, bool beyond = false);
+// The way to move the hand that holds `thing` at `grip`, point by point, so that the thing comes
+// to lie on the card over no target, passing over nothing on its way: away from `away`, or round
+// it to `beyond` it, so that the way home passes over it; in the world. Empty if there is none.
+std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
+                          const Ref<Object>& away, bool beyond = false);
 
 // The buttons of the HUD that are shown now, by name.
 std::vector<std::string> HudButtons();
 // What the player would still be holding: each thing of the stage, or button, left pressed.
 std::vector<std::string> LeftPressed(const Ref<LevelStageBase>& stage);
+// The same, once what the hand let go has had a moment: a thing flung faster than it followed
+// is still carried, in hand, to where the finger let it go.
+std::vector<std::string> LeftPressedOnceLetGo(Player& player);
 
 }  // namespace pondero::play

@@ -409,9 +409,12 @@ class StageFuzzer : public Owner {
       FindAfter(tried, lines);
       _isDisturbed = true;
     };
+    int64_t detourFrames = 0;
     try {
       for (size_t at = 0; at < from; ++at) play(Text(_solution.lines[at]));
+      const int64_t began = _player.FrameCount();
       if (Detouring(detour, gesture, tried, play)) takesTheGesture = true;
+      detourFrames = _player.FrameCount() - began;
       // Unless it made the gesture itself, a detour that decided was no detour.
       if (!takesTheGesture && !_outcomes.empty()) return finish();
       FindPressed(tried, "the detour");
@@ -422,6 +425,7 @@ class StageFuzzer : public Owner {
       // A detour that could not be made here, as what it names is not there.
       return finish();
     }
+    std::optional<std::string> lost;
     try {
       const size_t resume = takesTheGesture ? gesture.last + 1 : gesture.first;
       for (size_t at = resume; at < _solution.lines.size(); ++at) play(Text(_solution.lines[at]));
@@ -430,18 +434,49 @@ class StageFuzzer : public Owner {
     } catch (const LoggedFault& fault) {
       Find(tried, lines, fault.what());
     } catch (const Failure& failure) {
-      Find(
-          tried, lines,
-          fmt::format("after the detour, solve.play no longer wins the stage: {}", failure.what()));
+      lost =
+          fmt::format("after the detour, solve.play no longer wins the stage: {}", failure.what());
     }
     finish();
+    // A stage that runs on by itself, as a plane that flies across, may be lost by the time that
+    // the detour took alone: that is the clock's doing, not the detour's.
+    const double late = static_cast<double>(detourFrames) * Time::kFrameStep;
+    if (lost && WinsWhenLate(from, late)) Find(tried, lines, *lost);
+  }
+
+  // Whether the solution still wins the stage as it begins again with a wait before the line `at`.
+  bool WinsWhenLate(size_t at, double seconds) {
+    try {
+      Ready();
+    } catch (const Failure&) {
+      return true;
+    }
+    ++_triesMade;
+    Attribute({"the solution, as late as the detour made it", {}});
+    bool wins = true;
+    try {
+      for (size_t line = 0; line < at; ++line) Run({Text(_solution.lines[line])});
+      Run({"wait " + Seconds(seconds)});
+      for (size_t line = at; line < _solution.lines.size(); ++line)
+        Run({Text(_solution.lines[line])});
+    } catch (const Failure&) {
+      wins = false;
+    }
+    if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+    // What it found is no finding of a try of the fuzzer's own.
+    _seconds.clear();
+    _away.clear();
+    _settledFinds.clear();
+    _isDisturbed = true;
+    return wins;
   }
 
  private:
   void FindPressed(const StageTry& tried, std::string_view after) {
     std::vector<std::string> lines = tried.lines;
     lines.emplace_back("expect released");
-    for (const std::string& what : LeftPressed(RunningStage()))
+    for (const std::string& what : LeftPressedOnceLetGo(_player))
       Find(tried, lines, fmt::format("{} is left pressed after {}", what, after));
   }
 
@@ -454,15 +489,18 @@ class StageFuzzer : public Owner {
     const Box card = LookAt(stage).card;
     const Ref<Object> thing = MoverOf(Named(gesture.thing)), goal = Named(gesture.goal);
     // Takes it, carries it where it touches nothing and lets it go there; that decides nothing.
+    // Gives where the hand took it.
     const auto letGoInVain = [&](const std::string& name, const Ref<Object>& object,
                                  const Ref<Object>& away, bool beyond = false) {
       if (!IsDraggableNow(object)) throw Failure(name + " cannot be taken");
       play("press " + name);
       const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
-      const std::optional<Vec2> place = VainPlace(object, grip, card, away, beyond);
-      if (!place) throw Failure("nowhere to let it go in vain");
-      play(fmt::format("move {} 0.3", At(*place)));
+      const std::vector<Vec2> way = VainWay(object, grip, card, away, beyond);
+      if (way.empty()) throw Failure("nowhere to let it go in vain");
+      for (const Vec2 point : way)
+        play(fmt::format("move {} {}", At(point), Seconds(0.3 / way.size())));
       play("release");
+      return grip;
     };
     const auto undecided = [&] {
       if (!_outcomes.empty()) throw Failure("what was let go in vain decided the stage");
@@ -483,14 +521,23 @@ class StageFuzzer : public Owner {
                        At(rested)));
     };
     switch (detour.letter) {
-      case 'a':
+      case 'a': {
         if (SlideSeconds(thing) <= 0) throw Failure("it does not slide home");
-        letGoInVain(gesture.thing, thing, goal, detour.isBeyond);
+        const Vec2 grip = letGoInVain(gesture.thing, thing, goal, detour.isBeyond);
         play("wait " + Seconds(detour.moment * SlideSeconds(thing)));
         undecided();
+        // A stage whose touches take turns, one turning a thing and the next dragging it, has the
+        // thing taken again no more: the press would turn it.
+        if (const Ref<Dragger> dragger = thing->Get<Dragger>(); !dragger || !dragger->IsActive())
+          throw Failure("it cannot be taken on its way");
         play("press " + gesture.thing);
+        // Back the way it went, which met nothing, and on as the solution carries it: straight on
+        // from off its way, it might pass over what the solution's carry keeps clear of. Let go
+        // beyond its target, it is on the way to it.
+        if (!detour.isBeyond) play(fmt::format("move {} 0.2", At(grip)));
         for (const std::string& line : gesture.carrying) play(line);
         return true;
+      }
       case 'b': {
         const Ref<Object> mover = Named(detour.other);
         if (SlideSeconds(mover) <= 0) throw Failure("it does not slide home");

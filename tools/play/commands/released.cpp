@@ -2,13 +2,12 @@
 #include "engine/base/strings.h"
 #include "tools/play/command.h"
 #include "tools/play/detours.h"
-#include "tools/play/scopes.h"
 
 namespace pondero::play {
 namespace {
 
-void ExpectReleased(Player&, const Arguments&) {
-  const std::vector<std::string> pressed = LeftPressed(RunningStage());
+void ExpectReleased(Player& player, const Arguments&) {
+  const std::vector<std::string> pressed = LeftPressedOnceLetGo(player);
   if (!pressed.empty()) throw Failure("left pressed: " + Join(pressed, ", "));
 }
 
