@@ -11,9 +11,20 @@ class Level73CraftingStage : public Stage {
   Sound poofSFX;
   FIELDS(Stage, _poof, poofSFX)
 
+  // Where the thing stands, in its parent; one on its way home after it was let go stands at
+  // home, so that what it becomes lies there, not where the slide had brought it.
+  static Vec3 PlaceOf(const Ref<Collider>& thing) {
+    const Ref<Dragger> dragger = thing->Get<Dragger>();
+    if (!dragger || !dragger->IsSlidingHome()) return thing->LocalPosition();
+    const Ref<Object> parent = thing->Parent();
+    if (dragger->autoResetSpace == Dragger::Space::Local || !parent)
+      return dragger->InitialPosition();
+    return parent->ToLocal(dragger->InitialPosition());
+  }
+
   // The puff goes up where the thing that came in stands; the puff and the thing share a parent.
   void PoofAt(const Ref<Collider>& thing) {
-    _poof->SetLocalPosition(thing->LocalPosition());
+    _poof->SetLocalPosition(PlaceOf(thing));
     _poof->Show();
     Play(poofSFX);
   }

@@ -40,7 +40,7 @@ class Level73Stage1 : public Level73CraftingStage {
   }
 
   void Make(Ref<Object> made, Ref<Collider> where) {
-    made->SetLocalPosition(where->LocalPosition());
+    made->SetLocalPosition(PlaceOf(where));
     made->Show();
   }
 };
