@@ -66,7 +66,17 @@ void LayOnTop(const Ref<Object>& object) {
 }
 
 void LayInPlace(const Ref<Object>& object) {
-  for (const Ref<Sorted>& sorted : Laid(object)) sorted->laid = 0;
+  // Its place is that of what it lies within, which may itself have been laid since, as a picture
+  // that the player slid aside with all that it holds; a group keeps its own places.
+  int place = 0;
+  for (Ref<Object> step = object->Parent(); step; step = step->Parent()) {
+    if (step->Get<SortingGroup>()) break;
+    if (const Ref<Sorted> sorted = step->Get<Sorted>()) {
+      place = sorted->laid;
+      break;
+    }
+  }
+  for (const Ref<Sorted>& sorted : Laid(object)) sorted->laid = place;
 }
 
 SortingLayer::SortingLayer(const std::string& name) {

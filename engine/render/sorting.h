@@ -53,7 +53,8 @@ class SortingGroup : public Sorted {};
 // thing put onto a pile: what was put in last is drawn above what was already there. The object's
 // own pictures keep their order among themselves.
 void LayOnTop(const Ref<Object>& object);
-// Gives it back its place in the tree among those of its layers and orders.
+// Gives it back its place in the tree among those of its layers and orders: that of what it lies
+// within, if that was laid on top.
 void LayInPlace(const Ref<Object>& object);
 
 // Compares greater for an object that is drawn later. An object without a renderer ranks as the

@@ -107,6 +107,22 @@ TEST_F(DrawingTest, WhatIsLaidOnTopComesAboveItsEqualsUntilLaidInPlace) {
   EXPECT_THAT(ColorAt({}), Looks(Color::White()));
 }
 
+// Laid on top with what it lies within, and then on its own, a thing is back in its place above
+// the picture that holds it, not beneath it.
+TEST_F(DrawingTest, WhatIsLaidInPlaceTakesThePlaceOfWhatItLiesWithin) {
+  const Ref<Object> scene = Scene(R"(
+    /park:
+      Sprite: {SQUARE, GREEN, size: 3}
+      /umbrella: {Sprite: {SQUARE, RED}}
+    /blue: {Sprite: {SQUARE, BLUE}})");
+  LayOnTop(scene->Find("park"));
+  EXPECT_THAT(ColorAt({}), Looks(kRed));
+  LayOnTop(scene->Find("park/umbrella"));
+  LayInPlace(scene->Find("park/umbrella"));
+  EXPECT_THAT(ColorAt({}), Looks(kRed));
+  EXPECT_GT(DrawRank(scene->Find("park/umbrella")), DrawRank(scene->Find("park")));
+}
+
 TEST_F(DrawingTest, MasksShowInsideOrOutsideAndStayInTheirGroup) {
   const Ref<Object> scene = Scene(R"(
     /group:
