@@ -31,6 +31,7 @@ class Level110Stage2 : public Stage {
   static constexpr auto PIPPA_PLAY_FLUTE_UP_ANIM_STATE = "PippaPlayFluteUp";
   static constexpr auto MOUSE_IDLE_ANIM_STATE = "MouseIdle";
   static constexpr auto MOUSE_TRAP_ANIM_STATE = "MouseTrap";
+  static constexpr auto PIPPA_HAPPY_ANIM_STATE = "PippaHappy";
 
   Sound mouseSqueakSFX, fluteShortSFX, mouseSnapTrapSFX, swishSFX;
   Ref<Character> _pippaAnimatorController;
@@ -42,10 +43,12 @@ class Level110Stage2 : public Stage {
   List<MouseTrapInfo> _mouseTrapInfos;
   // Tapped, a mouse only squeaks.
   List<Ref<Toucher>> _miceTouchers;
+  // The arrows round the flute's end, put away with the note once both mice are caught.
+  Ref<Object> _fluteSwing;
   FIELDS(Stage, mouseSqueakSFX, fluteShortSFX, mouseSnapTrapSFX, swishSFX, _pippaAnimatorController,
          _pippaToucher, _musicalNoteSnapper, _musicalNote, _musicalNoteSpawnPointCenter,
          _musicalNoteSpawnPointDown, _musicalNoteSpawnPointUp, _mouseInfos, _mouseTrapInfos,
-         _miceTouchers)
+         _miceTouchers, _fluteSwing)
 
   FlutePlayOrientation _flutePlayOrientation = FlutePlayOrientation::Center;
   Vec3 _musicalNoteSpawnPosition, _mouseMoveDirection;
@@ -169,8 +172,12 @@ class Level110Stage2 : public Stage {
       StopMouse(mouse);
       mouse.TriggerEmitter->SetPosition(trap->MouseSnapPoint->Position());
       mouse.MouseAnimatorController->PlayAnimation(MOUSE_TRAP_ANIM_STATE);
-      if (IsPlaying() && std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseReachedToMouseTrap))
+      if (IsPlaying() && std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseReachedToMouseTrap)) {
+        _musicalNote->Hide();
+        _fluteSwing->Hide();
+        _pippaAnimatorController->PlayAnimation(PIPPA_HAPPY_ANIM_STATE);
         Complete(1);
+      }
     } else if (other->HasTag(Tags::CUSTOM_TAG_2)) {
       StopMouse(mouse);
       LocalMoveBy(mouse.TriggerEmitter, _mouseMoveDirection * 2.f, 2);

@@ -130,6 +130,8 @@ class Level110Stage3 : public Level110TrapThrowStage {
       _headphoneMusicLoopResult.reset();
     }
     _pippaAnimatorController->PlayAnimation(PIPPA_HAPPY_ANIM_STATE);
+    // Done with the settings: the close-up folds back into the phone.
+    ScaleTo(_phoneBig, 0, 0.25f).OnComplete([this] { _phoneBig->Hide(); });
     Complete(1.5f);
   }
 };
