@@ -19,11 +19,13 @@ class Level111Stage1 : public Stage {
   Ref<Dragger> birdDragger;
   Ref<Toucher> handToucher;
   Ref<Object> manSafeFallTarget, manDeadFallTarget, birdAttackTarget;
+  // Landed in the bed, he hops out onto the pavement, clear of the flowers and the cables.
+  Ref<Object> manStepOutTarget;
   // Who is tapped for nothing: a wag, no mistake.
   List<Ref<Toucher>> bystanders;
   FIELDS(Stage, maleWorriedSFX, birdFlapSFX, slideDownFallSFX, shovelDigSFX, man, man2, bird,
          environmentSnapper, manTriggerEmitter, birdDragger, handToucher, manSafeFallTarget,
-         manDeadFallTarget, birdAttackTarget, bystanders)
+         manDeadFallTarget, birdAttackTarget, manStepOutTarget, bystanders)
 
   bool canFallSafely = false;
 
@@ -66,6 +68,7 @@ class Level111Stage1 : public Stage {
         Move(man, manSafeFallTarget, 0.5f).OnComplete([this] {
           man->PlayAnimation(MAN_HAPPY_ANIM_STATE);
           Play(shovelDigSFX);
+          Jump(man, manStepOutTarget->Position(), 0.5f, 1, 0.6f);
         });
       } else {
         Move(man, manDeadFallTarget, 0.75f);

@@ -73,6 +73,8 @@ class Level111Stage2 : public Stage {
 
   void ClimbsUp() {
     Play(popSFX);
+    // His friend sees the way out made at once, not only once he is out.
+    man2->PlayAnimation(MAN2_SURPRISED_ANIM_STATE);
     Complete(2);
     WaitAndDo(0.5f, [this] {
       manSortingGroup->SetEnabled(true);
