@@ -27,13 +27,15 @@ class Level84Stage3 : public Level84BasketStage {
   Ref<Object> seedSpitTarget, seedPitTarget, bowlWater, bowlSpillTargetPosition, spillObject, tree;
   List<Ref<Object>> treeApplePositions, treeAppleFallTargets;
   Ref<Toucher> treeToucher;
+  // Zurur's wish for an apple, over his head until he has one.
+  Ref<Object> zururWish;
   Sound stageStartSFX, zururEatSFX, zururSpitSFX, seedPlaceSFX, bowlFillSFX, bowlPourSFX;
   Sound treeGrowSFX, appleAppearSFX;
   FIELDS(Level84BasketStage, zururAnimator, zururAppleTrigger, pitTrigger, bowlWaterTrigger,
          bowlPitTrigger, apples, treeApples, seedDragger, bowlDragger, seedSpitTarget,
          seedPitTarget, bowlWater, bowlSpillTargetPosition, spillObject, tree, treeApplePositions,
-         treeAppleFallTargets, treeToucher, stageStartSFX, zururEatSFX, zururSpitSFX, seedPlaceSFX,
-         bowlFillSFX, bowlPourSFX, treeGrowSFX, appleAppearSFX)
+         treeAppleFallTargets, treeToucher, zururWish, stageStartSFX, zururEatSFX, zururSpitSFX,
+         seedPlaceSFX, bowlFillSFX, bowlPourSFX, treeGrowSFX, appleAppearSFX)
 
   StagePhase _phase = StagePhase::GiveAppleToZurur;
   Ref<Dragger> _zururApple;
@@ -102,6 +104,7 @@ class Level84Stage3 : public Level84BasketStage {
     apple->GetObject()->Hide();
     _zururApple = apple;
     zururAppleTrigger->Deactivate();
+    zururWish->Hide();
     Play(zururEatSFX);
     const float length = zururAnimator->PlayAnimationAndGetLength("ZururEatsSpits");
     WaitAndDo(0.6f * length, [this] { Play(zururSpitSFX); });
