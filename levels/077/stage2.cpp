@@ -14,10 +14,12 @@ class Level77Stage2 : public Stage {
   Ref<Toucher> _snake;
   Ref<Object> _snakeTarget;
   Ref<Dragger> _looseSpear, _looseSpool;
+  // What the snake dreams of winding round, until it sets off.
+  Ref<Object> _dream;
   Sound snakeMoveSFX, spearStickSFX, spoolStickSFX, snakeWrapSFX;
   FIELDS(Stage, _quill, _stump, _spear, _spoolOnSpear, _snakeCatch1, _snakeCatch2, _snakeSprite,
-         _snake, _snakeTarget, _looseSpear, _looseSpool, snakeMoveSFX, spearStickSFX, spoolStickSFX,
-         snakeWrapSFX)
+         _snake, _snakeTarget, _looseSpear, _looseSpool, _dream, snakeMoveSFX, spearStickSFX,
+         spoolStickSFX, snakeWrapSFX)
 
   bool _canCatch = false;
 
@@ -41,6 +43,7 @@ class Level77Stage2 : public Stage {
 
   Routine Slither() {
     DisableInputs();
+    _dream->Hide();
     Play(snakeMoveSFX);
     LocalRotate(_snake, Vec3(0, 180, 0), 0.1f);
     co_await LocalMove(_snake, _snakeTarget->LocalPosition(), 1);

@@ -71,6 +71,8 @@ class Level77Stage3 : public Stage {
       DisableInputs();
       if (_canCapture) {
         ReplaceWith(other->GetObject(), _snakeOnWolf);
+        // Its work done, the spider lets go of its line, which would hang on from above the card.
+        _spiderSourceOnRail->Child(0)->Hide();
         _wereWolf->PlayAnimation("WerewolfFalls");
         Play(wolfFallSFX);
         _quill->PlayAnimation("DrQuillHappy");
