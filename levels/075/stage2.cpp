@@ -12,10 +12,12 @@ class Level75Stage2 : public Level75HoopStage {
   Ref<Object> _basketball, _basketballInMansHandPoint, _basketEntrancePoint;
   Ref<Object> _basketballFallPoint, _basketballLastJumpPoint;
   Ref<Swiper> _basketballInMansHandSwiper;
+  // The shot he dreams of, until he takes one.
+  Ref<Object> _dream;
   Sound cloudPlaceSFX, ballBounceSFX;
   FIELDS(Level75HoopStage, _cloud1Snapper, _cloud2Snapper, _basketball, _basketballInMansHandPoint,
          _basketEntrancePoint, _basketballFallPoint, _basketballLastJumpPoint,
-         _basketballInMansHandSwiper, cloudPlaceSFX, ballBounceSFX)
+         _basketballInMansHandSwiper, _dream, cloudPlaceSFX, ballBounceSFX)
 
   int _snappedCloudCount = 0;
 
@@ -40,6 +42,7 @@ class Level75Stage2 : public Level75HoopStage {
 
   Routine Throw() {
     _basketballInMansHandSwiper->Hide();
+    _dream->Hide();
     _basketball->SetPosition(_basketballInMansHandPoint->Position());
     _basketball->Show();
     if (_snappedCloudCount < 2) {
