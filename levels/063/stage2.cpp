@@ -118,7 +118,11 @@ class Level63Stage2 : public Stage {
             .Call([this] { Mistake(1); });
         break;
       case 3:
-        walk.Call([this] { Complete(1); });
+        // Out in the light, she turns round glad of it.
+        walk.Call([this] {
+          selkaAnimator->PlayAnimation("SelkaOut");
+          Complete(1);
+        });
         break;
       default:
         walk.Call([this, door] {

@@ -15,11 +15,13 @@ class Level63Stage3 : public Stage {
   Ref<Dragger> branchDragger;
   Ref<Object> branchLastRef, waterMelonPart1StartRef, waterMelonPart2StartRef, zururMouth,
       waterMelonEatRef, halfWaterMelonEatRef;
+  // His wish for the melon, broken open; gone once he is fed.
+  OptionalRef<Object> wish;
   Sound stageStartSFX, watermelonGivenSFX, zururFallSFX, zururEatSuccessSFX, watermelonBreakSFX;
   FIELDS(Stage, zururAnimator, zururTE, completeWaterMelonTE, partedWaterMelon, branchPieceToucher,
          branchDragger, branchLastRef, waterMelonPart1StartRef, waterMelonPart2StartRef, zururMouth,
-         waterMelonEatRef, halfWaterMelonEatRef, stageStartSFX, watermelonGivenSFX, zururFallSFX,
-         zururEatSuccessSFX, watermelonBreakSFX)
+         waterMelonEatRef, halfWaterMelonEatRef, wish, stageStartSFX, watermelonGivenSFX,
+         zururFallSFX, zururEatSuccessSFX, watermelonBreakSFX)
 
   enum class Food { Red, Sweet, CompleteWatermelon, EatPartedWatermelon };
 
@@ -145,7 +147,10 @@ class Level63Stage3 : public Stage {
 
   void CountRedFood() {
     Play(zururEatSuccessSFX);
-    if (++eatenRedFoodCounter == 5) Complete(0.4f);
+    if (++eatenRedFoodCounter < 5) return;
+    if (wish) wish->Hide();
+    zururAnimator->PlayAnimation("ZururFed");
+    Complete(0.4f);
   }
 };
 
