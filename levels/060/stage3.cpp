@@ -65,7 +65,7 @@ class Level60Stage3 : public Level60CarStage {
           if (isRockSmashed) {
             Complete(1);
             // On past where the boulder stood, and still in sight.
-            LocalMoveX(carToucher, 1.2f, 1).SetRelative().SetSpeedBased().SetEase(Ease::Linear);
+            LocalMoveX(carToucher, 0.85f, 1).SetRelative().SetSpeedBased().SetEase(Ease::Linear);
             return;
           }
           normalCar->Hide();

@@ -9,9 +9,11 @@ class Level60Stage4 : public Level60CarStage {
   Ref<Sprite> fuelTankSpriteRenderer;
   // The gauge's needle: upright at half a tank, turned right to full, left to empty.
   OptionalRef<Object> fuelNeedle;
+  // The gauge's bubble as a whole, put away once the car is at the flag.
+  OptionalRef<Object> fuelGauge;
   float totalFillingTime = 1, carTotalDistance = 5, needleSwing = 80;
   Sound carStallSFX, waterSpillSFX, fuelFillSFX;
-  FIELDS(Level60CarStage, gasStationTE, carToucher, fuelTankSpriteRenderer, fuelNeedle,
+  FIELDS(Level60CarStage, gasStationTE, carToucher, fuelTankSpriteRenderer, fuelNeedle, fuelGauge,
          totalFillingTime, carTotalDistance, needleSwing, carStallSFX, waterSpillSFX, fuelFillSFX)
 
   float filledTime = 0;
@@ -53,7 +55,9 @@ class Level60Stage4 : public Level60CarStage {
     const bool full = isFull;
     RestartCarAccelerationSound();
     if (full) {
-      LocalMoveX(carToucher, carTotalDistance, 2).SetRelative();
+      LocalMoveX(carToucher, carTotalDistance, 2).SetRelative().OnComplete([this] {
+        if (fuelGauge) fuelGauge->Hide();
+      });
       TweenValue(0, 1, 2, [this](float clip) { SetClipUvUp(clip); });
       return Complete(2.5f);
     }
