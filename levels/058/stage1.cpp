@@ -25,12 +25,15 @@ class Level58Stage1 : public Stage {
   Ref<Dragger> rollonDragger, tissueDragger, brockShirtDragger;
   Ref<TriggerEmitter> sweatLeftTriggerEmitter, sweatRightTriggerEmitter, smellLeftTriggerEmitter,
       smellRightTriggerEmitter, brockShirtTriggerEmitter;
+  // What shows of each tool in the bag before it is taken out.
+  OptionalRef<Object> rollonPeek, tissuePeek;
   Sound womanHmmSFX, swishSFX, rubWipeSFX, smearStickySFX, saxLoveSFX;
   FIELDS(Stage, brockAnimatorController, hazelAnimatorController, brock, hazel, sweatLeft,
          sweatRight, smellLeft, smellRight, brockShirt, rollon, tissue, hazelBagToucher,
          rollonDragger, tissueDragger, brockShirtDragger, sweatLeftTriggerEmitter,
          sweatRightTriggerEmitter, smellLeftTriggerEmitter, smellRightTriggerEmitter,
-         brockShirtTriggerEmitter, womanHmmSFX, swishSFX, rubWipeSFX, smearStickySFX, saxLoveSFX)
+         brockShirtTriggerEmitter, rollonPeek, tissuePeek, womanHmmSFX, swishSFX, rubWipeSFX,
+         smearStickySFX, saxLoveSFX)
 
   int _hazelBagTouchCount = 0, _successfulActionsCount = 0;
   bool _isLeftSweatRemoved = false, _isRightSweatRemoved = false, _isLeftSmellRemoved = false,
@@ -87,6 +90,7 @@ class Level58Stage1 : public Stage {
     const Ref<Object> tool = count == 1 ? rollon : tissue;
     co_await Delay(0.2f);
     tool->Show();
+    if (const auto& peek = count == 1 ? rollonPeek : tissuePeek) peek->Hide();
     Play(swishSFX);
     co_await Delay(0.2f);
     tool->Get<TweenAnimation>()->Restart();
