@@ -31,14 +31,15 @@ class Level91Stage3 : public Level91WizardStage {
   Ref<TriggerEmitter> starWandTrigger;
   Ref<Object> monster;
   Ref<TriggerEmitter> monsterMouthTrigger;
-  Ref<Object> monsterMouthTarget, monsterFedLook;
+  Ref<Object> monsterMouthTarget, monsterFedLook, monsterCraving, wandChargedLook;
   Ref<Object> successExplosionEffect, externalExplosionEffect;
   Sound orbAbsorbSFX, smokePuffSFX, lightningStrikeSFX, monsterGulpSFX, wizardHappySFX;
   FIELDS(Level91WizardStage, energyOrbs, wandDragger, wandTipTrigger, wandTipPosition, wandNormal,
          wandShattered, wandShatterDebris, wandGlowLevels, wandSmokeEffects, smokeRiseDistance,
          smokeDuration, starDragger, starWandTrigger, monster, monsterMouthTrigger,
-         monsterMouthTarget, monsterFedLook, successExplosionEffect, externalExplosionEffect,
-         orbAbsorbSFX, smokePuffSFX, lightningStrikeSFX, monsterGulpSFX, wizardHappySFX)
+         monsterMouthTarget, monsterFedLook, monsterCraving, wandChargedLook,
+         successExplosionEffect, externalExplosionEffect, orbAbsorbSFX, smokePuffSFX,
+         lightningStrikeSFX, monsterGulpSFX, wizardHappySFX)
 
   StagePhase _phase = StagePhase::CollectOrbs;
   std::array<bool, kOrbs> _orbPlaced{};
@@ -64,6 +65,8 @@ class Level91Stage3 : public Level91WizardStage {
     successExplosionEffect->Hide();
     externalExplosionEffect->Hide();
     monsterFedLook->Hide();
+    monsterCraving->Show();
+    wandChargedLook->Hide();
     wandShattered->Hide();
     for (const auto& piece : wandShatterDebris) piece->Hide();
     _wandInMouth = _isCharging = false;
@@ -222,6 +225,9 @@ class Level91Stage3 : public Level91WizardStage {
     _phase = StagePhase::TransferPhase;
     _isCharging = _wandInMouth = false;
     DeactivateAllSmoke();
+    // The smoke stops and the crystal crackles: the wand is as the monster dreams of it.
+    wandChargedLook->Show();
+    RegisterTween(PunchScale(wandChargedLook, 0.3f, 0.4f, 4));
     wandDragger->isHorizontal = wandDragger->isVertical = true;
     monsterMouthTrigger->Activate();
     _transferWindowTween = RegisterTween(Sequence().Wait(TransferWindow).Call([this] {
@@ -270,6 +276,7 @@ class Level91Stage3 : public Level91WizardStage {
       Play(monsterGulpSFX);
       Wand()->Hide();
       monsterFedLook->Show();
+      monsterCraving->Hide();
       RegisterTween(PunchScale(monster, 0.12f, 0.6f, 4).OnComplete([this] { Complete(1.0f); }));
     }));
   }
