@@ -197,6 +197,8 @@ class Level95Stage2 : public Level95LaptopStage {
     // Warmed through, not scorched: a glow, not the red of the laptop that went into the flames.
     Tint(laptop->Get<Sprite>(), Color{1, 0.85f, 0.7f, 1}, 6);
     ScaleTo(waterEffect, 0, 1.5f);
+    // The draught has cleared the smoke; its swirl dies down clear of the window and Dr Quill.
+    ScaleTo(windEffect, 0, 1.5f);
     co_await Delay(1.5f);
 
     Play(quillHappySFX);

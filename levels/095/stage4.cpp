@@ -12,7 +12,7 @@ class Level95Stage4 : public Level95LaptopStage {
                         QUILL_EXPLOSION_ANIM_STATE = "DrQuillExplosion";
 
   Ref<Character> quillAnimatorController;
-  Ref<Object> laptopClose, laptopOpen, wrench, carCover, battery, lightning;
+  Ref<Object> laptopClose, laptopOpen, wrench, carCover, battery, lightning, idea;
   Ref<Object> electricBatteryEffect, electricPowerSupplyEffect, explosionEffect;
   Ref<Dragger> wrenchDragger, batteryDragger;
   Ref<Toucher> batteryPlugToucher;
@@ -21,8 +21,8 @@ class Level95Stage4 : public Level95LaptopStage {
   Sound stageStartSFX, batteryRemoveSFX, batteryChargeSFX, laptopOpenSFX, laptopExplosionSFX,
       quillHappySFX;
   FIELDS(Level95LaptopStage, quillAnimatorController, laptopClose, laptopOpen, wrench, carCover,
-         battery, lightning, electricBatteryEffect, electricPowerSupplyEffect, explosionEffect,
-         wrenchDragger, batteryDragger, batteryPlugToucher, carTriggerEmitter,
+         battery, lightning, idea, electricBatteryEffect, electricPowerSupplyEffect,
+         explosionEffect, wrenchDragger, batteryDragger, batteryPlugToucher, carTriggerEmitter,
          lightningTriggerEmitter, batteryTriggerEmitter, laptopTriggerEmitter,
          batteryPlugTriggerEmitter, stageStartSFX, batteryRemoveSFX, batteryChargeSFX,
          laptopOpenSFX, laptopExplosionSFX, quillHappySFX)
@@ -174,6 +174,8 @@ class Level95Stage4 : public Level95LaptopStage {
     ScaleTo(electricPowerSupplyEffect, 1, 0.3f).SetEase(Ease::OutBack);
     laptopClose->Hide();
     laptopOpen->Show();
+    // What he thought of is done: the battery charged and in the clamps.
+    idea->Hide();
     Play(quillHappySFX);
     quillAnimatorController->PlayAnimation(QUILL_HAPPY_ANIM_STATE);
     Complete(1);

@@ -161,6 +161,10 @@ class Level95Stage5 : public Level95LaptopStage {
 
     Shake(mouse, 0.3f, 0.1f, {.vibrato = 20, .randomness = 90, .fadeOut = true});
     co_await Delay(0.3f);
+    // The mouse has clicked OK: the dialog, its bomb and its cross give way to the saved screen.
+    laptopScreen2->Hide();
+    cancelButton->Hide();
+    laptopScreen3->Show();
 
     Play(quillHappySFX);
     quillAnimatorController->PlayAnimation(QUILL_HAPPY_ANIM_STATE);
