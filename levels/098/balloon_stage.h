@@ -13,12 +13,14 @@ namespace pondero {
 class Level98BalloonStage : public Stage {
  protected:
   Ref<Object> balloon;
+  // Strokes beneath it while it climbs; gone once the stage is won.
+  OptionalRef<Object> balloonRising;
   float balloonHorizontalSpeed = 1;
   float maxBalloonHeight = 1.7f;
   bool isLevelEnded = false;
   Sound windLoopSFX, balloonCrashSFX;
-  FIELDS(Stage, balloon, balloonHorizontalSpeed, maxBalloonHeight, isLevelEnded, windLoopSFX,
-         balloonCrashSFX)
+  FIELDS(Stage, balloon, balloonRising, balloonHorizontalSpeed, maxBalloonHeight, isLevelEnded,
+         windLoopSFX, balloonCrashSFX)
 
   SoundHandle _windLoopSound;
 
@@ -60,6 +62,7 @@ class Level98BalloonStage : public Stage {
 
   void Succeed() {
     isLevelEnded = true;
+    if (balloonRising) balloonRising->Hide();
     Complete(0);
   }
 
@@ -68,6 +71,7 @@ class Level98BalloonStage : public Stage {
   void Succeed(const OptionalRef<Object>& restingPlace) {
     if (!restingPlace) return Succeed();
     constexpr float kSeconds = 1.2f;
+    if (balloonRising) balloonRising->Hide();
     LocalMove(balloon, restingPlace->LocalPosition(), kSeconds).SetEase(Ease::InOutQuad);
     isLevelEnded = true;
     Complete(kSeconds);

@@ -62,6 +62,7 @@ class Level98Stage3 : public Level98BalloonStage {
         Mistake(1, 0);
       } else if (thing == moonTriggerEmitter->GetObject() && !isBalloonPopped) {
         isBalloonPopped = true;
+        if (balloonRising) balloonRising->Hide();
         balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
         balloonPopEffect->Show();
         if (balloonPopped) {
@@ -110,7 +111,15 @@ class Level98Stage3 : public Level98BalloonStage {
     }
     plane->SetPosition(plane->Position() - Vec3(planeSpeed * dt, 0, 0));
     ClampHeight();
-    if (balloon->Position().x >= balloonEndPosition->Position().x) Succeed(balloonLandingPosition);
+    if (balloon->Position().x >= balloonEndPosition->Position().x) {
+      // Past the plane, the volcano's hot air fills the envelope again.
+      if (isBalloonPopped && balloonPopped && balloonLook) {
+        balloonPopped->Hide();
+        balloonLook->Show();
+        PunchScale(balloonLook, 0.15f, 0.5f, 4);
+      }
+      Succeed(balloonLandingPosition);
+    }
   }
 };
 
