@@ -18,16 +18,16 @@ class Level91Stage2 : public Level91WizardStage {
   Vec3 energyRingMaxScale{1, 1, 1};
   // Seconds of holding after which rings 0, 1 and 2 stop growing; the last is the full charge.
   Vec3 energyRingStoppingDurations{2, 4, 5};
-  Ref<Object> monsterServant, monsterTargetPosition;
+  Ref<Object> monsterServant, monsterTargetPosition, ringTrace;
   Vec3 monsterTargetScale{1, 1, 1};
   Ref<Object> plushBear, explosionEffect, smokePuffEffect, energyCastEffect;
   Sound ingredientSplashSFX, magicChargeLoopSFX, cauldronPoofSFX, monsterAppearSFX;
   FIELDS(Level91WizardStage, spiderDragger, rabbitDragger, frogDragger, starDragger,
          cauldronTrigger, wandTipTrigger, cauldronBubblingEffect, wandTipToucher, energyRings,
          energyRingStartPos, cauldronEnergyTarget, energyRingMaxScale, energyRingStoppingDurations,
-         monsterServant, monsterTargetPosition, monsterTargetScale, plushBear, explosionEffect,
-         smokePuffEffect, energyCastEffect, ingredientSplashSFX, magicChargeLoopSFX,
-         cauldronPoofSFX, monsterAppearSFX)
+         monsterServant, monsterTargetPosition, ringTrace, monsterTargetScale, plushBear,
+         explosionEffect, smokePuffEffect, energyCastEffect, ingredientSplashSFX,
+         magicChargeLoopSFX, cauldronPoofSFX, monsterAppearSFX)
 
   bool _isCharging = false, _hasCast = false;
   bool _spiderInCauldron = false, _rabbitInCauldron = false, _frogInCauldron = false;
@@ -58,6 +58,7 @@ class Level91Stage2 : public Level91WizardStage {
   void Prepare() override {
     _hasCast = _isCharging = _fullyCharged = _blownUp = false;
     _spiderInCauldron = _rabbitInCauldron = _frogInCauldron = false;
+    ringTrace->Show();
     KillRingGrowth();
     for (const auto& ring : energyRings) {
       ring->SetScale(0);
@@ -209,6 +210,8 @@ class Level91Stage2 : public Level91WizardStage {
     DisableInputs();
     Play(monsterAppearSFX);
     monsterServant->Show();
+    // The charge is spent: no trace of its rings is left round the crystal.
+    ringTrace->Hide();
     const Vec3 s = cauldronEnergyTarget->Position(), e = monsterTargetPosition->Position();
     const Vec3 middle{(s.x + e.x) / 2, (s.y + e.y) / 2 + std::abs(e.y - s.y) * 0.5f + 1,
                       (s.z + e.z) / 2};
