@@ -6,14 +6,15 @@ namespace pondero {
 // more the nearer. The tree and the ground are in its way.
 class Level98Stage1 : public Level98BalloonStage {
   Ref<Object> baloonStartPosition, baloonEndPosition;
+  OptionalRef<Object> balloonRestingPosition;
   Ref<Dragger> sunDragger;
   Ref<TriggerEmitter> balloonTriggerEmitter, treeTriggerEmitter, groundTriggerEmitter;
   float driftDownSpeed = 0.5f;
   float sunInfluenceDistance = 3;
   float riseSpeed = 1;
-  FIELDS(Level98BalloonStage, baloonStartPosition, baloonEndPosition, sunDragger,
-         balloonTriggerEmitter, treeTriggerEmitter, groundTriggerEmitter, driftDownSpeed,
-         sunInfluenceDistance, riseSpeed)
+  FIELDS(Level98BalloonStage, baloonStartPosition, baloonEndPosition, balloonRestingPosition,
+         sunDragger, balloonTriggerEmitter, treeTriggerEmitter, groundTriggerEmitter,
+         driftDownSpeed, sunInfluenceDistance, riseSpeed)
 
   void Prepare() override { balloon->SetPosition(baloonStartPosition->Position()); }
 
@@ -38,7 +39,7 @@ class Level98Stage1 : public Level98BalloonStage {
         Influence(sunDragger->IsDragging(), sunDragger->GetObject(), sunInfluenceDistance);
     MoveBalloon({0, sun ? riseSpeed * *sun * dt : -driftDownSpeed * dt, 0});
     ClampHeight();
-    if (balloon->Position().x >= baloonEndPosition->Position().x) Succeed();
+    if (balloon->Position().x >= baloonEndPosition->Position().x) Succeed(balloonRestingPosition);
   }
 };
 
