@@ -172,6 +172,8 @@ class Level95Stage4 : public Level95LaptopStage {
     Play(laptopOpenSFX);
     electricPowerSupplyEffect->Show();
     ScaleTo(electricPowerSupplyEffect, 1, 0.3f).SetEase(Ease::OutBack);
+    // The laptop takes the charge, and the sparks over the clamps die down.
+    Sequence().Wait(0.5f).Append(ScaleTo(electricPowerSupplyEffect, 0, 0.4f));
     laptopClose->Hide();
     laptopOpen->Show();
     // What he thought of is done: the battery charged and in the clamps.
