@@ -66,6 +66,8 @@ class Level72Stage2 : public Level72Stage {
     ironDragger->Get<BoxCollider>()->SetEnabled(false);
     ironDragger->SetParent(ironTorsoRef);
     LocalMove(ironDragger, Vec3{}, 0.2f);
+    // Set down smaller, so that his face and arms still show around it.
+    ScaleTo(ironDragger, 0.75f, 0.2f);
     ironCableDragger->Activate();
   }
 

@@ -9,11 +9,12 @@ class Level72Stage3 : public Level72Stage {
   Ref<Character> manAnimator;
   Ref<Toucher> deskToucher, tabletToucher;
   Ref<Dragger> headPieceDragger, tarvoZibboDragger;
-  Ref<Object> headPieceRef;
+  Ref<Object> headPieceRef, thought;
   Ref<TriggerEmitter> headTE;
   Sound drawerOpenSFX, headPieceRemoveSFX, tabletOpenSFX, zibboGivenSFX;
   FIELDS(Level72Stage, manAnimator, deskToucher, tabletToucher, headPieceDragger, tarvoZibboDragger,
-         headPieceRef, headTE, drawerOpenSFX, headPieceRemoveSFX, tabletOpenSFX, zibboGivenSFX)
+         headPieceRef, thought, headTE, drawerOpenSFX, headPieceRemoveSFX, tabletOpenSFX,
+         zibboGivenSFX)
 
   bool zibboReady = false;
 
@@ -66,6 +67,8 @@ class Level72Stage3 : public Level72Stage {
     Sequence().Append(Move(tarvoZibboDragger, headTE->Position(), 0.2f)).Call([this] {
       Play(zibboGivenSFX);
       tarvoZibboDragger->Hide();
+      // The idea he was groping for is in his head now.
+      thought->Hide();
       manAnimator->PlayAnimation("ManHappy");
       Complete(0.5f);
     });
