@@ -9,7 +9,7 @@ class Level69Stage2 : public Stage {
   static constexpr auto MAN_IDLE_ANIM_STATE = "ManIdle", MAN_JUMP_ANIM_STATE = "ManJump",
                         MAN_CLIMBINGFALLS_ANIM_STATE = "ManFalls 0",
                         MAN_FALL_ANIM_STATE = "ManFalls 1", MOLE_IDLE_ANIM_STATE = "MoleIdle",
-                        MOLE_ANGRY_ANIM_STATE = "MoleAngry";
+                        MOLE_ANGRY_ANIM_STATE = "MoleAngry", MAN_HAPPY_ANIM_STATE = "ManHappy";
 
   Ref<Object> man, shovel, shovelInHill, mole, airDraft;
   Ref<Character> manAnimatorController, moleAnimatorController;
@@ -159,7 +159,11 @@ class Level69Stage2 : public Stage {
   }
 
   void OnHillTopTriggered(const Ref<Collider>& other) {
-    if (_isManInAir && _isWindUsed && IsManItself(other)) Complete(2.0f);
+    if (!_isManInAir || !_isWindUsed || !IsManItself(other)) return;
+    // Set down on the peak, he stands up straight and cheers.
+    Rotate(man, Vec3{0, 180, 0}, 0.2f);
+    manAnimatorController->PlayAnimation(MAN_HAPPY_ANIM_STATE);
+    Complete(2.0f);
   }
 
   void OnHillBottomTriggered(const Ref<Collider>& other) {

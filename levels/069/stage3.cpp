@@ -122,7 +122,9 @@ class Level69Stage3 : public Stage {
     co_await Delay(0.5f);
     LocalMove(man, Vec3{2.1f, 0, 0}, 0.5f);
     co_await Delay(0.5f);
-    LocalMove(man, Vec3{2.5f, -1.6f, 0}, 0.5f);
+    // He stays up on the wave's face, leaning down it, clear of the dog on the sand.
+    LocalMove(man, Vec3{2.1f, -0.6f, 0}, 0.5f);
+    Rotate(man, -18.0f, 0.5f);
     co_await Delay(0.5f);
     // The wave stays, pouring off the cliff behind him.
     OnComplete();
