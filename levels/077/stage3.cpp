@@ -14,11 +14,13 @@ class Level77Stage3 : public Stage {
   Ref<Dragger> _spider, _rope, _snake, _steak;
   Ref<Object> _spiderOnRail, _webOnWolf, _ropeOnWolf, _snakeOnWolf, _throwingSnake;
   Ref<Object> _spiderSourceOnRail, _spiderTargetOnWolf, _spiderTargetOnRoad;
+  // What the spider would do to him, until it goes to do it.
+  Ref<Object> _spiderDream;
   Sound stageStartSFX, wolfReachSFX, snakeThrowSFX, wolfStuckSFX, wolfFallSFX;
   FIELDS(Stage, _quill, _wereWolf, _webPos, _wolfTrigger, _spider, _rope, _snake, _steak,
          _spiderOnRail, _webOnWolf, _ropeOnWolf, _snakeOnWolf, _throwingSnake, _spiderSourceOnRail,
-         _spiderTargetOnWolf, _spiderTargetOnRoad, stageStartSFX, wolfReachSFX, snakeThrowSFX,
-         wolfStuckSFX, wolfFallSFX)
+         _spiderTargetOnWolf, _spiderTargetOnRoad, _spiderDream, stageStartSFX, wolfReachSFX,
+         snakeThrowSFX, wolfStuckSFX, wolfFallSFX)
 
   // The thrown snake's flight, as the scene gives it, and the grass it lands on.
   static constexpr float kThrow = 1, kGrass = -2.9f;
@@ -44,6 +46,7 @@ class Level77Stage3 : public Stage {
 
   void Web(Ref<Collider> spider) {
     ReplaceWith(spider->GetObject(), _spiderOnRail);
+    _spiderDream->Hide();
     Play(wolfStuckSFX);
     _webPos->Deactivate();
     _wereWolf->PlayAnimation("WerewolfTangled2");
