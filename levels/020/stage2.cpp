@@ -173,6 +173,10 @@ class Level20Stage2 : public Stage {
                                       })
                               .CallAt(1.65f, [this] { woman->PlayAnimation("WomanIdle2"); });
     Complete(haircut.Duration());
+    // Her wash done, the baby has his bottle back and stops crying.
+    SetOrder(bottleDragger, 4);
+    bottleDragger->ResetPosition(false);
+    CalmBaby();
   }
 
   // Every other piece needs a second snip.

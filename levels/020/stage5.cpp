@@ -133,6 +133,11 @@ class Level20Stage5 : public Stage {
     Play(maleWohooCheerSFX);
     man->PlayAnimation("Man4Happy");
     Complete(1);
+    // The bees gone, the burning paper goes where it belongs, into the fire, and off his face.
+    paperDragger->CancelDrag();
+    paperDragger->Deactivate();
+    Move(paperDragger, fireTrigger, 0.5f);
+    Rotate(paperDragger, 0, 0.5f);
   }
 
   void BurnBee(BeeData& bee) {

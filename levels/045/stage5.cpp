@@ -83,12 +83,17 @@ class Level45Stage5 : public Level45AgentStage {
     });
   }
 
+  // The pieces of the plank fall and stay where they land, the middle one on the spikes, the
+  // others on the floor clear of the mattress, so that what broke is still seen.
   void Break() {
+    constexpr float kFloor = -2.9f, kSpikes = -0.12f, kSpread = 3.6f;
     mainPlatform->Get<Sprite>()->SetEnabled(false);
     for (auto piece : mainPlatform->Children()) {
       piece->Show();
-      MoveBy(piece, Vec3{Random::Range(-1.f, 1.f), Random::Range(-1.f, 0.f), 0}, 0.5f);
-      Fade(piece->Get<Sprite>(), 0, 0.5f);
+      const float side = piece->LocalPosition().x;
+      Move(piece, Vec3{side * kSpread, side == 0 ? kSpikes : kFloor, 0}, 0.6f)
+          .SetEase(Ease::InQuad);
+      Rotate(piece, Random::Range(-60.f, 60.f), 0.6f);
     }
     agent->PlayAnimation(AGENT_HURT);
     Play(crateBreakWoodSFX);
