@@ -64,6 +64,9 @@ class Level77Stage1 : public Stage {
       Play(spiderJumpSFX);
       // Fed, it settles in the middle of its web, and he laughs.
       LocalJump(_spider, _headPos->LocalPosition(), 2, 1, 1).OnComplete([this] {
+        // Sitting in its web, it hangs on its thread from the bough no more; left on, the thread
+        // would run off the card and carry the web down with it onto the card.
+        _spider->Child(0)->Hide();
         _spider->SetParent(_spiderParent);
         _quill->PlayAnimation("DrQuillHappy");
       });
