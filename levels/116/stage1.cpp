@@ -51,9 +51,13 @@ class Level116Stage1 : public Stage {
     policeRotator->Deactivate();
     Rotate(policeRotator, Vec3{0, 0, kTurnedTo}, 0.1f);
     rotated = true;
+    // He leans as far as he needs: the sign of it is done with.
+    if (const auto arrow = GetObject()->Find("leanArrow")) arrow->Hide();
   }
 
   void Shoot() {
+    // The bullet he wished for is in his gun.
+    if (const auto wish = GetObject()->Find("wish")) wish->Hide();
     bulletDragger->Deactivate();
     bulletDragger->Hide();
     Play(ricochetSFX);

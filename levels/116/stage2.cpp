@@ -9,7 +9,8 @@ namespace pondero {
 // Each blue soldier sent costs the blue army one, as does each red one that gets in.
 class Level116Stage2 : public Stage {
   static constexpr float kFlySeconds = 0.2f, kCloudSeconds = 0.2f, kCloudPause = 0.15f;
-  static constexpr int kBonusSoldiers = 10;
+  static constexpr int kBonusSoldiers = 10, kVictors = 6;
+  static constexpr float kVictorsFrom = 1.1f, kVictorsStep = 0.38f;
 
   Sound battleHornSFX, knifeCutSFX, poofSFX, stoneBreakSFX;
   Ref<Toucher> blueCastleToucher;
@@ -215,13 +216,29 @@ class Level116Stage2 : public Stage {
     for (const auto* part : {"flag", "count"})
       if (const auto found = castle->Find(part)) found->Hide();
     // With their castle gone, the red soldiers still on the road lay down their spears and go.
-    if (success)
+    if (success) {
       for (int i = 0; i < redSoldierContainer->ChildCount(); ++i)
         redSoldierContainer->Child(i)->Hide();
+      ShowVictors();
+    }
     if (success)
       Complete(1);
     else
       Mistake(0, 1);
+  }
+
+  // The blue army, the freed men among it, stands on the road up to where the red castle was.
+  void ShowVictors() {
+    for (int i = 0; i < blueSoldierContainer->ChildCount(); ++i) {
+      const auto soldier = blueSoldierContainer->Child(i);
+      KillTweens(soldier);
+      if (i >= kVictors) {
+        soldier->Hide();
+        continue;
+      }
+      soldier->SetLocalPosition({kVictorsFrom + kVictorsStep * i, 0});
+      soldier->Show();
+    }
   }
 
   void StopSoldiers() {
