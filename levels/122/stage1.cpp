@@ -25,9 +25,11 @@ class Level122Stage1 : public Stage {
   Ref<TriggerEmitter> _manStandPointTriggerEmitter;
   Ref<SortingGroup> _manSortingGroup;
   Ref<Toucher> snakeToucher;
+  Ref<Object> dogLanding, bushAfter;
   FIELDS(Stage, worriedSFX, snakeRattleSFX, scaredSFX, leavesSFX, boingSFX, dogBarkSFX,
          _manAnimatorController, _snakeAnimatorController, _dogAnimatorController, _bushSnapper,
-         _manSnapper, _dogRevealPoint, _manStandPointTriggerEmitter, _manSortingGroup, snakeToucher)
+         _manSnapper, _dogRevealPoint, _manStandPointTriggerEmitter, _manSortingGroup, snakeToucher,
+         dogLanding, bushAfter)
 
   bool _isBushSnapped = false;
 
@@ -69,14 +71,14 @@ class Level122Stage1 : public Stage {
 
     const auto dog = _dogAnimatorController->GetObject();
     dog->SetPosition(_dogRevealPoint->Position());
-    dog->SetLocalAngles({0, 180, 0});
     dog->SetScale(0);
     dog->Show();
     ScaleTo(dog, 1, 0.1f);
     _dogAnimatorController->PlayAnimation(SMALL_DOG_JUMP_ANIM_STATE);
-    co_await LocalJump(dog, dog->LocalPosition() + Vec3{-2, -0.55f}, 1, 1, 0.5f);
+    // The bush is done with: moved off the snake's head, it shows the snake that spat him out.
+    Move(_bushSnapper, bushAfter, 0.5f);
+    co_await Jump(dog, dogLanding->Position(), 1, 1, 0.5f);
 
-    dog->SetLocalAngles({});
     _dogAnimatorController->PlayAnimation(SMALL_DOG_IDLE_2_ANIM_STATE);
     Play(dogBarkSFX);
     co_await Delay(0.5f);

@@ -60,6 +60,8 @@ class Level122Stage2 : public Stage {
     if (!other->HasTag(Tags::CUSTOM_TAG_1) || !_dogSnapper->GetDragger()->IsDragging()) return;
     _snake2AnimatorController->PlayAnimation(SNAKE_OPEN_MOUTH_ANIM_STATE);
     _snakeMouthOpenProximityTriggerEmitter->Deactivate();
+    // It has what it wanted in sight.
+    if (const auto craving = _container->Find("craving")) craving->Hide();
     Play(springSFX);
     _isMouthOpened = true;
   }
