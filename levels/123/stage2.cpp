@@ -4,7 +4,7 @@
 namespace pondero {
 
 // The girl wants five books in her arms: three are in the bag, two in the shut closet. With five
-// she struggles, and a man walks over to carry most of them; a banana peel on his way floors
+// she struggles, and a man walks over to hold them up for her; a banana peel on his way floors
 // everyone, so it must be dragged aside first.
 class Level123Stage2 : public Stage {
   static constexpr int kBagBooks = 3;
@@ -22,12 +22,12 @@ class Level123Stage2 : public Stage {
   Ref<TriggerEmitter> _banana, _girlTrigger;
   List<Ref<Object>> _bagTarget, _closetTarget;
   Ref<Object> _walkTarget;
-  List<Ref<Sprite>> _booksSprite, _boyBooks;
+  List<Ref<Sprite>> _booksSprite;
   List<Ref<Dragger>> bookDraggers;
   FIELDS(Stage, doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX, _man1, _man2,
          _man3, _girl, _booksInBag, _booksInCloset, _booksInHand, _bag, _closetClosed, _closetOpen,
          _bananaDragger, _banana, _girlTrigger, _bagTarget, _closetTarget, _walkTarget,
-         _booksSprite, _boyBooks, bookDraggers)
+         _booksSprite, bookDraggers)
 
   int _bagIndex = 0, _closetIndex = 0, _inHandIndex = 0;
   Tween _boyTween;
@@ -104,11 +104,7 @@ class Level123Stage2 : public Stage {
     _girl->PlayAnimation("GirlStage2Happy");
     _man3->PlayAnimation("Man01Stage2HoldBook");
     Play(saxSFX);
-    // She keeps the bottom book; he carries the four above it.
-    for (size_t i = 1; i < _booksInHand.size() && i < kPileBooks; ++i) _booksInHand[i]->Hide();
-    for (size_t i = 0; i < 4; ++i)
-      if (i < _boyBooks.size() && i + 1 < _booksSprite.size())
-        _boyBooks[i]->image = _booksSprite[i + 1]->image;
+    // He takes the weight from under her pile: all five stay in her arms, as she wanted.
     Complete(1);
   }
 
