@@ -13,7 +13,8 @@ class Level123Stage3 : public Stage {
   Ref<Dragger> _hatDragger;
   Color _green;
   Ref<Sprite> _Bsprite;
-  FIELDS(Stage, popSFX, _head, _A, _B, _C, _hat2, _hatDragger, _green, _Bsprite)
+  Ref<Character> _man;
+  FIELDS(Stage, popSFX, _head, _A, _B, _C, _hat2, _hatDragger, _green, _Bsprite, _man)
 
   bool _isWearingHat = false;
 
@@ -32,6 +33,8 @@ class Level123Stage3 : public Stage {
         return;
       }
       _Bsprite->color = _green;
+      // Asked what he wears, he is glad to have an answer that is true.
+      _man->PlayAnimation("BaldManPleased");
       Complete(0);
     });
     RefuseWhenDroppedInVain(*this, _hatDragger);
