@@ -13,6 +13,8 @@ class Level122Stage3 : public Stage {
   static constexpr float MAX_SNAKE_ROTATION_SPEED = 360;
   static constexpr float kSmoothTime = 0.1f;
   static constexpr float kSafeDistance = 1;
+  // Within the card.
+  static constexpr float kCheerStep = 0.8f, kCheerX = 2.1f;
   static constexpr const char* MAN_IDLE_3_ANIM_STATE = "ManIdle3";
   static constexpr const char* MAN_GETS_HIT_ANIM_STATE = "ManGetsHit";
   static constexpr const char* MAN_SAFE_ANIM_STATE = "ManSafe";
@@ -129,12 +131,23 @@ class Level122Stage3 : public Stage {
       if (manHurt)
         HurtMan();
       else
-        _manAnimatorController->PlayAnimation(MAN_SAFE_ANIM_STATE);
+        Cheer(bomb->Position());
     });
     if (manHurt)
       Mistake(0, 0.5f);
     else
       Complete(0.5f);
+  }
+
+  // Safe, he has jumped a step further off, plainly clear of where the bomb went off.
+  void Cheer(Vec3 blast) {
+    _manAnimatorController->PlayAnimation(MAN_SAFE_ANIM_STATE);
+    const auto man = _manAnimatorController->GetObject();
+    // Sideways, as the meadow's foot leaves no room below him.
+    Vec3 to = man->Position();
+    to.x += to.x >= blast.x ? kCheerStep : -kCheerStep;
+    to.x = std::clamp(to.x, -kCheerX, kCheerX);
+    man->SetPosition(to);
   }
 
   void HurtMan() {
