@@ -14,6 +14,16 @@ float ShiftWithin(float low, float high, float from, float to, float beyond) {
   return 0;
 }
 
+// Along each way, the shift that keeps all but `beyond` of `box` on `item`'s stage's card.
+Vec2 ShiftOnCard(const SceneItem& item, const Box& box, float beyond) {
+  const auto stage = item.GetInParent<LevelStageBase>();
+  if (!stage || box.IsEmpty()) return {};
+  const Vec2 origin = stage->Position().XY();
+  const Box card{StageCard::kBox.min + origin, StageCard::kBox.max + origin};
+  return {ShiftWithin(box.min.x, box.max.x, card.min.x, card.max.x, beyond),
+          ShiftWithin(box.min.y, box.max.y, card.min.y, card.max.y, beyond)};
+}
+
 }  // namespace
 
 Vec2 StageCard::Hold(const SceneItem& item, Vec2 point) {
@@ -24,12 +34,11 @@ Vec2 StageCard::Hold(const SceneItem& item, Vec2 point) {
 }
 
 Vec2 StageCard::BodyShift(const SceneItem& item, const Box& body) {
-  const auto stage = item.GetInParent<LevelStageBase>();
-  if (!stage || body.IsEmpty()) return {};
-  const Vec2 origin = stage->Position().XY();
-  const Box card{kBox.min + origin, kBox.max + origin};
-  return {ShiftWithin(body.min.x, body.max.x, card.min.x, card.max.x, kBodyBeyond),
-          ShiftWithin(body.min.y, body.max.y, card.min.y, card.max.y, kBodyBeyond)};
+  return ShiftOnCard(item, body, kBodyBeyond);
+}
+
+Vec2 StageCard::DrawingShift(const SceneItem& item, const Box& drawing) {
+  return ShiftOnCard(item, drawing, 0);
 }
 
 }  // namespace pondero

@@ -27,6 +27,9 @@ struct StageCard {
   // that no more than kBodyBeyond of it lies beyond the card. Along a way in which it is as large
   // as the card it may go anywhere; nothing moves what is on no stage.
   static engine::Vec2 BodyShift(const engine::SceneItem& item, const engine::Box& body);
+  // How far to move a thing of `item`'s stage that draws within `drawing`, in the world, so that
+  // all of it lies on the card, as BodyShift with nothing beyond: what is let go rests whole.
+  static engine::Vec2 DrawingShift(const engine::SceneItem& item, const engine::Box& drawing);
 };
 
 }  // namespace pondero

@@ -7,6 +7,8 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweening.h"
 #include "game/core/ui/task_overlay_controller.h"
@@ -26,6 +28,59 @@ constexpr float kLongestMove = 1;  // units a frame
 constexpr float kCaughtUp = 0.001f;
 // Further from where the dragger left it, a thing at rest was set down elsewhere.
 constexpr float kMoved = 0.01f;
+constexpr float kEaseOntoCard = 0.15f;  // seconds
+
+std::optional<Box> TouchArea(const Dragger& dragger) {
+  std::optional<Box> body;
+  for (const Ref<Collider>& collider : dragger.GetAll<Collider>()) {
+    if (!collider->IsEnabled() || collider == dragger.dragBoundsCollider) continue;
+    const Box box = collider->Bounds();
+    body = body ? body->Including(box) : box;
+  }
+  return body;
+}
+
+// How far to move a thing so that all it draws lies on the card. Particles drift off on their own,
+// and what shows only within a mask, as an awning pushed up out of sight, is cut by the mask.
+Vec2 DrawingOnCard(const Dragger& dragger) {
+  if (!dragger.staysOnCard) return {};
+  std::optional<Box> drawing;
+  for (const Ref<Renderer>& renderer : dragger.GetObject()->GetAllInChildren<Renderer>()) {
+    if (!renderer->IsActiveAndEnabled() || renderer->forcedOff || renderer->color.a <= 0 ||
+        renderer->mask == MaskInteraction::Inside || renderer->LocalBounds().IsEmpty() ||
+        ComponentCast<const ParticleSystem>(*renderer))
+      continue;
+    const Box box = renderer->Bounds();
+    drawing = drawing ? drawing->Including(box) : box;
+  }
+  if (!drawing) return {};
+  Vec2 shift = StageCard::DrawingShift(dragger, *drawing);
+  if (!dragger.isHorizontal) shift.x = 0;
+  if (!dragger.isVertical) shift.y = 0;
+  // Along a way in which its touch area is as large as the card, as land that slides past with
+  // the boy on it, it may rest anywhere, and so may what it carries.
+  if (const std::optional<Box> body = TouchArea(dragger)) {
+    const Vec2 card = StageCard::kBox.Size();
+    if (body->Width() >= card.x) shift.x = 0;
+    if (body->Height() >= card.y) shift.y = 0;
+  }
+  return shift;
+}
+
+// Left where the hand let it go, even by a stage that is decided, all that it draws comes onto the
+// card: held by the spot where it is touched, an umbrella's canopy may reach beyond it. What the
+// stage takes, moves or sends home is the stage's; while held, it may reach beyond, as a man slid
+// into the far bank does before the stage lays him there.
+void EaseOntoCard(Dragger& dragger, Vec3 at, const Ref<Object>& parent) {
+  dragger.WaitAndDoEndOfFrame([&dragger, at, parent] {
+    const Ref<Object> thing = dragger.GetObject();
+    if (dragger.IsDragging() || !dragger.IsActiveInHierarchy() || thing->Parent() != parent ||
+        dragger.IsSlidingHome() || Distance(thing->Position(), at) > kMoved || IsTweening(thing))
+      return;
+    const Vec2 shift = DrawingOnCard(dragger);
+    if (shift != Vec2()) TweensOf(thing).MoveBy(thing, Vec3(shift.x, shift.y, 0), kEaseOntoCard);
+  });
+}
 
 }  // namespace
 
@@ -222,7 +277,10 @@ void Dragger::LetGo() {
   const Vec3 takenAt = _takenAt, at = Position();
   const Ref<Object> parent = Parent();
   Release(true);
-  if (givenUp && !autoResetPositionOnRelease) GoBack(takenAt, at, parent);
+  if (givenUp && !autoResetPositionOnRelease)
+    GoBack(takenAt, at, parent);
+  else
+    EaseOntoCard(*this, at, parent);
 }
 
 void Dragger::GoBack(Vec3 takenAt, Vec3 at, const Ref<Object>& parent) {
@@ -253,7 +311,10 @@ Routine Dragger::CatchUp() {
   co_await NextFixedStep();
   co_await NextFrame();
   if (_isDragging) Tell(onDrag);
+  const Vec3 at = Position();
+  const Ref<Object> parent = Parent();
   Release(true);
+  EaseOntoCard(*this, at, parent);
 }
 
 void Dragger::Tell(Event<>& event) {

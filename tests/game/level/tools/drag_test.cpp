@@ -348,8 +348,9 @@ TEST_F(DragTest, AThingTakenAsItFallsIntoPlaceHasItsHomeWhereTheFallEnds) {
 
 // The spot by which a thing is dragged stays well inside the card, whatever the pointer does, on
 // the axes that the drag moves along, and all but a quarter of its touch area each way stays on it
-// (at a corner too); what is wider than the card is held by that spot alone. What follows the
-// finger stays on the card too.
+// (at a corner too); what is wider than the card is held by that spot alone. Let go there, all
+// that it draws comes onto the card, even far beyond its touch area. What follows the finger stays
+// on the card too.
 TEST_F(DragTest, ADragNeverLeavesTheCard) {
   const std::tuple<std::string, Vec2, Vec2> cases[] = {
       {"{autoResetPositionOnRelease: false}, BoxCollider: {size: 1, offset: [0, 0.8]}",
@@ -364,7 +365,11 @@ TEST_F(DragTest, ADragNeverLeavesTheCard) {
        {-2.45f, 0}},
       {"{autoResetPositionOnRelease: false, useRigidbody2D: true}, BoxCollider: {size: 1}",
        {0, -4.6f},
-       {0, -3.15f}}};
+       {0, -3.15f}},
+      {"{autoResetPositionOnRelease: false}, BoxCollider: 1, "
+       "/look: {Sprite: {image: 'content/art/shapes#square', size: [1, 2]}}",
+       {3.5f, 4},
+       {2.2f, 1.6f}}};
   for (const auto& [settings, to, rest] : cases) {
     LoadDragger("CardStage: \n/a: {Dragger: " + settings + "}");
     Drag({0, 0.4f}, to);
@@ -380,9 +385,9 @@ TEST_F(DragTest, ADragNeverLeavesTheCard) {
   EXPECT_NEAR(The("dog")->Position().x, -2.55f, 0.11f);
 }
 
-// What comes to rest partly beyond the card, let go there or set down by a tween, eases wholly
-// onto it once it keeps still; what lay beyond as the stage began, and what is wholly off it, is
-// let be. What was let go last is drawn above its equals until it is home again.
+// What comes to rest partly beyond the card eases wholly onto it: let go there, at once; set down
+// by a tween, once it keeps still. What lay beyond as the stage began, and what is wholly off it,
+// is let be. What was let go last is drawn above its equals until it is home again.
 TEST_F(DragTest, WhatRestsLiesOnTheCardAndWhatWasLetGoLastOnTop) {
   LoadDragger(R"(
 CardStage:
@@ -398,8 +403,8 @@ RestingPlaces:
   EXPECT_LT(rank("a"), rank("b")) << "in the order of the file";
   Drag({0, 0}, {2.6f, 0});
   EXPECT_GT(rank("a"), rank("b")) << "let go last";
-  Advance(0.1);
-  EXPECT_NEAR(a->Position().x, 2.45f, 0.05f) << "still, it is not yet at rest";
+  Advance(0.2);
+  EXPECT_NEAR(a->Position().x, 2.2f, 0.05f) << "let go, it comes whole onto the card at once";
   Advance(0.5);
   EXPECT_NEAR(a->Position().x, 2.2f, 0.05f);
   EXPECT_THAT(The("edge"), At(2.6f, 1));
