@@ -148,4 +148,8 @@ class TweenNode {
 // Hands a new node to the frame loop.
 void StartTween(std::shared_ptr<TweenNode> node);
 
+// Whether one of the tweens playing moves `target`'s place for ever, as a street scrolls on and on:
+// its EndsOfPlace finds no end.
+bool IsMovedForEver(Ref<Object> target);
+
 }  // namespace engine

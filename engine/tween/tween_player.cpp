@@ -132,6 +132,15 @@ float TweenTimeLeft(Ref<Object> target) {
   return left;
 }
 
+bool IsMovedForEver(Ref<Object> target) {
+  if (!target) return false;
+  std::vector<TweenNode::PlaceEnd> ends;
+  return std::ranges::any_of(Global<Running>().nodes, [&](const auto& node) {
+    return !node->nested && node->IsAlive() && !node->IsComplete() && !node->paused &&
+           node->PlaysOn(target) && !node->EndsOfPlace(target, node->Elapsed(), ends);
+  });
+}
+
 std::optional<Vec3> PlaceAtTweensEnd(Ref<Object> target, std::optional<Vec3> from) {
   if (!target) return {};
   std::vector<TweenNode::PlaceEnd> ends;

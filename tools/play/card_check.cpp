@@ -47,11 +47,12 @@ bool IsShown(const Ref<Renderer>& renderer) {
   return renderer->IsEnabled() && renderer->color.a > 0 && !renderer->LocalBounds().IsEmpty();
 }
 
-// Partly on the card and partly beyond it; scenery may reach its edge, which ends it.
+// Partly on the card and partly beyond it; scenery may reach its edge, which ends it. What lies
+// beyond, but for an outline's breadth, is not on it.
 bool IsCut(const Corners& corners) {
   const Box box = BoxAround(corners);
   const Box card = StageCard::kBox.Grown(kSlack);
-  if (IsScenery(box) || !box.Overlaps(card)) return false;
+  if (IsScenery(box) || !box.Overlaps(StageCard::kBox)) return false;
   const float radius = StageCard::kRadius + kSlack;
   return !std::ranges::all_of(corners, [&](Vec2 p) { return RoundedBoxHolds(card, radius, p); });
 }
@@ -155,14 +156,17 @@ namespace {
 constexpr float kInkSlack = 0.1f;
 
 // Whether its ink, as its box's corners do, reaches beyond the card's edge: a turned picture's box
-// pokes out where it draws nothing.
+// pokes out where it draws nothing. Its ink must lie on the card itself too: a page slid away
+// whose outline is all that stays within the breadth let past the edge has left it.
 bool InkIsCut(const Ref<Renderer>& renderer, const Affine& toStage) {
-  const Box card = StageCard::kBox.Grown(kInkSlack);
+  const Box beyond = StageCard::kBox.Grown(kInkSlack);
   const float radius = StageCard::kRadius + kInkSlack;
   bool isOn = false, isBeyond = false;
   const Ink ink(renderer);
   for (const Vec2 point : ink.Points()) {
-    (RoundedBoxHolds(card, radius, toStage.Point(point).XY()) ? isOn : isBeyond) = true;
+    const Vec2 at = toStage.Point(point).XY();
+    if (RoundedBoxHolds(StageCard::kBox, StageCard::kRadius, at)) isOn = true;
+    if (!RoundedBoxHolds(beyond, radius, at)) isBeyond = true;
     if (isOn && isBeyond) return true;
   }
   return false;
@@ -171,6 +175,9 @@ bool InkIsCut(const Ref<Renderer>& renderer, const Affine& toStage) {
 }  // namespace
 
 std::optional<Box> CutByCard(const Ref<Renderer>& renderer, const Affine& toStage) {
+  // Shown only within a mask, as land that slides past the card's edges, it is cut where the
+  // stage means it to be.
+  if (renderer->mask == MaskInteraction::Inside) return {};
   const Corners corners = CornersOf(renderer->LocalBounds(), toStage * renderer->LocalToWorld());
   if (!IsCut(corners) || !InkIsCut(renderer, toStage)) return {};
   return BoxAround(corners);

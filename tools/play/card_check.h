@@ -25,8 +25,8 @@ std::vector<HudPiece> HudPieces();
 bool IsScenery(const Box& box);
 
 // The box of a picture in its stage's space, if the card's edge cuts it: its box and its ink lie
-// partly on the card and partly beyond it, and it is no scenery. `toStage` maps the world into the
-// stage's space.
+// partly on the card and partly beyond it, and it is no scenery, nor shown only within a mask.
+// `toStage` maps the world into the stage's space.
 std::optional<Box> CutByCard(const Ref<Renderer>& renderer, const Affine& toStage);
 
 // A thing that the card's edge cuts: its path from the stage's parent, and what is wrong.

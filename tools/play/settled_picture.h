@@ -14,7 +14,9 @@ namespace pondero::play {
 // The won or the lost picture of a stage, once its animations settle: nothing of the stage lies
 // beyond the card's edge that did not as it began, by its box and its ink, and the thing that the
 // player put in to decide it is not drawn hidden behind another, most of its ink under the ink of
-// one picture drawn over it. A picture is settled where it has kept still a while.
+// one picture drawn over it. A picture is settled where it has kept still a while. What the stage
+// moved on and on, as a street that scrolls, and all that rides it, is scenery placed on it: the
+// scroll may carry it past the edge, where only what the player left there is a fault.
 class SettledPicture {
  public:
   // As an attempt begins.
@@ -25,17 +27,23 @@ class SettledPicture {
   struct Amiss {
     std::string what, expectation;
   };
-  // Every frame until the attempt is over; each once for the stage.
+  // Every frame of the attempt; each once for the stage, once the attempt is decided.
   std::vector<Amiss> Look();
 
  private:
   struct Seen {
-    Box box;
+    Box box;  // where it began to keep still
+    float alpha = 1;
     int still = 0;  // frames
   };
   std::string PathOf(const Ref<Object>& object) const;
   void Track(const Ref<Renderer>& renderer, const Affine& toStage);
   bool IsSettled(const Ref<Renderer>& renderer) const;
+  // Notes what the stage moves for ever now.
+  void NoteScrolling();
+  // Whether the scroll carried it where it is: it rides on what was moved for ever, and no
+  // dragger on the way there holds it away from its place on it.
+  bool IsCarriedByScroll(const Ref<Object>& object) const;
   std::optional<Amiss> Hidden();
 
   Ref<Object> _stage;
@@ -43,6 +51,7 @@ class SettledPicture {
   Ref<Object> _decider;
   bool _isHiddenJudged = false;
   std::set<std::string> _cutAtStart, _named;
+  std::set<Ref<Object>> _scrolled;
   std::unordered_map<Ref<Renderer>, Seen> _seen;
 };
 

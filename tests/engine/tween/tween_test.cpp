@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 #include "engine/tween/tween_animation.h"
+#include "engine/tween/tween_node.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -265,6 +266,22 @@ TEST_F(TweenTest, TellsWhereATargetsTweensLeaveIt) {
   const std::optional<Vec3> fromElsewhere = PlaceAtTweensEnd(ball, Vec3{20, 0});
   ASSERT_TRUE(fromElsewhere);
   EXPECT_LT(Distance(*fromElsewhere, Vec2(21, 3)), 1e-3f);
+}
+
+// What scrolls on and on: a place moved for ever, even as the later step of a sequence; not a
+// turn for ever, nor a move that ends, nor a paused one.
+TEST_F(TweenTest, TellsWhatIsMovedForEver) {
+  const Ref<Object> still = Object::Create("still");
+  Rotate(still, 90, 1).SetLoops(kForever);
+  MoveX(still, 3, 1);
+  MoveY(still, 3, 1).SetLoops(kForever).Pause();
+  EXPECT_FALSE(IsMovedForEver(still));
+  Sequence()
+      .Append(MoveX(ball, 1, 1))
+      .Append(Sequence().Append(MoveX(ball, 5, 1)).SetLoops(kForever));
+  EXPECT_TRUE(IsMovedForEver(ball));
+  KillTweens(ball);
+  EXPECT_FALSE(IsMovedForEver(ball));
 }
 
 TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {

@@ -1,5 +1,6 @@
 #include "tools/play/card_check.h"
 
+#include "engine/render/renderer.h"
 #include "game/level/stage/card.h"
 #include "game/level/stage/level_stage_base.h"
 #include "tests/support/engine_test.h"
@@ -50,6 +51,27 @@ TEST_F(CardCheckTest, NamesWhatTheCardCutsOfWhatIsTouchedOrWorkedWith) {
           Field(&OffCard::fault, AllOf(HasSubstr("the touchable Stage1/key is cut"),
                                        HasSubstr("under the HUD's questionText"))),
           Field(&OffCard::path, "Stage1/inRoundedCorner"), Field(&OffCard::path, "Stage1/guard")));
+}
+
+// A picture is cut with ink on the card itself and beyond it: not one slid away but for the breadth
+// of an outline, nor one that shows only within a mask.
+TEST_F(CardCheckTest, APictureIsCutWithInkOnTheCardAndBeyondIt) {
+  const Ref<Object> level = Build(R"(
+.square: &square {image: content/art/shapes#square, size: 1}
+/Stage1:
+  PropStage: {lamp: cut}
+  /cut: {at: [2.6, 0], Sprite: *square}
+  /slidAway: {at: [-3.22, 0], Sprite: *square}
+  /masked: {at: [2.6, 1.2], Sprite: {image: content/art/shapes#square, size: 1, mask: inside}}
+)");
+  const Ref<Object> stage = level->Find("Stage1");
+  const Affine toStage = stage->LocalToWorld().Inverse();
+  const auto isCut = [&](const char* name) {
+    return CutByCard(stage->Find(name)->Get<Renderer>(), toStage).has_value();
+  };
+  EXPECT_TRUE(isCut("cut"));
+  EXPECT_FALSE(isCut("slidAway"));
+  EXPECT_FALSE(isCut("masked"));
 }
 
 TEST_F(CardCheckTest, TheHudLiesAroundTheCard) {

@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
+#include "tools/play/alike.h"
 #include "tools/play/await_input.h"
 #include "tools/play/card_check.h"
 #include "tools/play/command.h"
@@ -123,19 +124,6 @@ class Reasons {
   std::string _file;
   std::vector<Entry> _entries;
 };
-
-// Things alike, as the banknotes of a pile or the zombies of a horde: drawn with one picture or as
-// one character dressed the same, tagged alike, so that the stage takes any of them for another.
-// What one hides of another, or a press on one that the other takes, misleads nobody: the top one
-// is taken first, and the one beneath then shows.
-bool AreAlike(const Ref<Object>& one, const Ref<Object>& other) {
-  if (one->Tag() != other->Tag()) return false;
-  const Ref<Sprite> a = one->Get<Sprite>(), b = other->Get<Sprite>();
-  if (a && b) return a->image && a->image.Name() == b->image.Name();
-  const Ref<Animator> c = one->Get<Animator>(), d = other->Get<Animator>();
-  return c && d && c->character.rig && c->character.rig == d->character.rig &&
-         c->character.looks == d->character.looks;
-}
 
 struct Found {
   std::string kind, path, what;

@@ -119,10 +119,8 @@ class StageFuzzer : public Owner {
         _line = _linesPlayed;
         _lineBegan = _player.FrameCount() - 1;
       }
-      if (_isDecided) {
-        for (SettledPicture::Amiss& amiss : _settled.Look())
-          _settledFinds.push_back({std::move(amiss), _line, _player.FrameCount() - _lineBegan});
-      }
+      for (SettledPicture::Amiss& amiss : _settled.Look())
+        _settledFinds.push_back({std::move(amiss), _line, _player.FrameCount() - _lineBegan});
       const bool isOver = (IsStagePlayable() && !IsInputBlocked()) || !IsIn(LevelID(_levelNo));
       if (_isDecided && isOver) {
         _isDecided = false;
