@@ -74,6 +74,8 @@ float PathNode::Plan(Channels from, Channels to) {
 }
 
 Channels PathNode::ValueAt(Channels from, Channels to, float progress) const {
+  // Not yet laid out, as a step of a sequence still to come whose end is asked for.
+  if (_distances.empty()) return progress >= 1 ? to : from;
   const float distance = std::max(progress, 0.f) * _distances.back();
   const size_t next = std::ranges::upper_bound(_distances, distance) - _distances.begin();
   if (next == _line.size()) return to;

@@ -276,12 +276,18 @@ TEST_F(TweenTest, TellsWhatIsMovedForEver) {
   MoveX(still, 3, 1);
   MoveY(still, 3, 1).SetLoops(kForever).Pause();
   EXPECT_FALSE(IsMovedForEver(still));
-  Sequence()
-      .Append(MoveX(ball, 1, 1))
-      .Append(Sequence().Append(MoveX(ball, 5, 1)).SetLoops(kForever));
+  const Tween street = Sequence()
+                           .Append(MoveX(ball, 1, 1))
+                           .Append(Sequence().Append(MoveX(ball, 5, 1)).SetLoops(kForever));
   EXPECT_TRUE(IsMovedForEver(ball));
-  KillTweens(ball);
+  street.Kill();
   EXPECT_FALSE(IsMovedForEver(ball));
+  // A path still to come, not yet laid out, ends where it goes.
+  Sequence().Wait(1).Append(FollowPath(ball, {{1, 1, 0}, {2, 0, 0}}, 1));
+  EXPECT_FALSE(IsMovedForEver(ball));
+  const std::optional<Vec3> end = PlaceAtTweensEnd(ball);
+  ASSERT_TRUE(end);
+  EXPECT_LT(Distance(*end, Vec3(2, 0, 0)), 1e-3f);
 }
 
 TEST_F(TweenTest, CallbacksMayKillRestartOrThrow) {
