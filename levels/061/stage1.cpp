@@ -6,7 +6,7 @@ namespace pondero {
 
 // His hands are full, but his nose is not: pressed and pulled, it stretches out to the brush.
 class Level61Stage1 : public Stage {
-  Ref<Object> stretchingNose;
+  Ref<Object> stretchingNose, brushTaken;
   Ref<Stretcher> stretchingNoseStretcher;
   Ref<TriggerEmitter> catTrigger, spike1Trigger, spike2Trigger, brushTrigger;
   List<Ref<Object>> catOpenObjects, spike1OpenObjects, spike2OpenObjects, brushOpenObjects;
@@ -18,11 +18,14 @@ class Level61Stage1 : public Stage {
   float colliderScaleMultiplier = 2;
   Vec2 colliderPadding{0.5f, 0.5f};
   Vec2 inputPositionOffset;
-  FIELDS(Stage, stretchingNose, stretchingNoseStretcher, catTrigger, spike1Trigger, spike2Trigger,
-         brushTrigger, catOpenObjects, spike1OpenObjects, spike2OpenObjects, brushOpenObjects,
-         objectsToCloseOnCat, objectsToCloseOnSpike1, objectsToCloseOnSpike2, objectsToCloseOnBrush,
-         stageStartSFX, noseStretchSFX, spikeHitSFX, brushWinSFX, decompressionDuration,
-         decompressionEase, colliderScaleMultiplier, colliderPadding, inputPositionOffset)
+  Vec3 brushOnBack;
+  float brushOnBackAngle = 0, scratchReach = 0.15f;
+  FIELDS(Stage, stretchingNose, brushTaken, stretchingNoseStretcher, catTrigger, spike1Trigger,
+         spike2Trigger, brushTrigger, catOpenObjects, spike1OpenObjects, spike2OpenObjects,
+         brushOpenObjects, objectsToCloseOnCat, objectsToCloseOnSpike1, objectsToCloseOnSpike2,
+         objectsToCloseOnBrush, stageStartSFX, noseStretchSFX, spikeHitSFX, brushWinSFX,
+         decompressionDuration, decompressionEase, colliderScaleMultiplier, colliderPadding,
+         inputPositionOffset, brushOnBack, brushOnBackAngle, scratchReach)
 
   Ref<Sprite> _stretchingNoseSpriteRenderer;
   Ref<BoxCollider> _stretchingNoseCollider;
@@ -88,6 +91,20 @@ class Level61Stage1 : public Stage {
     if (!_isStretching) return;
     _isStretching = false;
     if (_hasTriggered) return;  // it stays where it reached
+    ShrinkNose();
+  }
+
+  // Won: the nose draws back and brings the brush down behind him, where it rubs his itchy back.
+  void ScratchHisBack() {
+    ShrinkNose();
+    brushTaken->Get<Sprite>()->order = 4;  // behind him, against his back
+    Sequence()
+        .Append(Move(brushTaken, brushOnBack, decompressionDuration))
+        .Join(Rotate(brushTaken, brushOnBackAngle, decompressionDuration))
+        .Append(MoveBy(brushTaken, {0, scratchReach, 0}, 0.2f).SetLoops(6, LoopType::Yoyo));
+  }
+
+  void ShrinkNose() {
     const auto nose = _stretchingNoseSpriteRenderer;
     TweenValue(0, 1, decompressionDuration,
                [nose, from = nose->Size(), to = _initialNoseSize](float t) {
@@ -121,9 +138,10 @@ class Level61Stage1 : public Stage {
       for (const auto& object : open) object->Show();
       for (const auto& object : close) object->Hide();
       target->Deactivate();
-      if (mistakeNo == 0)
+      if (mistakeNo == 0) {
         Complete();
-      else
+        ScratchHisBack();
+      } else
         Mistake(mistakeNo, 1);
     });
   }
