@@ -12,9 +12,12 @@ class Level90Stage3 : public Stage {
   Ref<TriggerEmitter> _btnTrigger;
   List<Ref<Toucher>> _btns;
   Ref<Object> _btnPos;
-  Color _green, _red;
+  Ref<Sprite> _lamp;
+  Ref<Object> _lampGlint;
+  Color _green, _red, _lampLit;
   Sound correctClickSFX;
-  FIELDS(Stage, _btnTrigger, _btns, _btnPos, _green, _red, correctClickSFX)
+  FIELDS(Stage, _btnTrigger, _btns, _btnPos, _lamp, _lampGlint, _green, _red, _lampLit,
+         correctClickSFX)
 
   bool _powered = false;
 
@@ -46,6 +49,9 @@ class Level90Stage3 : public Stage {
   void RightButton() {
     Play(correctClickSFX);
     _btns[kRight]->Get<Sprite>()->color = _green;
+    // The panel answers: its lamp lights up and glints.
+    _lamp->color = _lampLit;
+    _lampGlint->Show();
     Complete(1.0f);
   }
 };
