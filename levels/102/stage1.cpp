@@ -15,17 +15,21 @@ class Level102Stage1 : public Stage {
       keyCaseOpeningEndPosition, keyCaseStartPosition, keyCaseEndPosition, snakeStartPosition,
       snakeEndPosition;
   Ref<Toucher> lockedDoor;
+  List<Ref<Object>> screws, screwHoles;
   Sound popSFX, unlockKeySFX, briefcaseOpenSFX, snakeRattleSFX, doorOpenSFX;
   FIELDS(Stage, keyDragger, topHalfkeyholeSnapper, keyholeTrigger, caseTrigger, caseClosed,
          caseOpen, snake, doorOpen, keyDoorStartPosition, keyDoorEndPosition,
          keyCaseOpeningStartPosition, keyCaseOpeningEndPosition, keyCaseStartPosition,
-         keyCaseEndPosition, snakeStartPosition, snakeEndPosition, lockedDoor, popSFX, unlockKeySFX,
-         briefcaseOpenSFX, snakeRattleSFX, doorOpenSFX)
+         keyCaseEndPosition, snakeStartPosition, snakeEndPosition, lockedDoor, screws, screwHoles,
+         popSFX, unlockKeySFX, briefcaseOpenSFX, snakeRattleSFX, doorOpenSFX)
 
   bool isKeyholeSnapped = false;
 
   void Setup() override {
-    On(topHalfkeyholeSnapper->onSnapped, [this] { isKeyholeSnapped = true; });
+    On(topHalfkeyholeSnapper->onSnapped, [this] {
+      isKeyholeSnapped = true;
+      ScrewBackIn();
+    });
     On(keyholeTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnKeyhole(other); });
     On(caseTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnCaseLock(other); });
     // Half a keyhole takes no key: let go there, or anywhere else, the key wags on its way home,
@@ -35,6 +39,16 @@ class Level102Stage1 : public Stage {
     On(lockedDoor->onClick, [this] {
       if (IsPlaying()) Refuse(lockedDoor);
     });
+  }
+
+  // Put back, the top half takes its two screws from the floor, so that none lie there unused.
+  void ScrewBackIn() {
+    for (int i = 0; i < std::min(screws.Count(), screwHoles.Count()); ++i)
+      Sequence()
+          .Append(Move(screws[i], screwHoles[i]->Position(), 0.4f))
+          .Join(Rotate(screws[i], 0, 0.4f))
+          .Append(RotateBy(screws[i], 720, 0.3f))
+          .Join(ScaleTo(screws[i], 0, 0.3f));
   }
 
   // Only the key in the hand: let go elsewhere, it slides home past the locks and opens none.
