@@ -3,8 +3,8 @@
 
 namespace pondero {
 
-// A dog goes for the boy. The stick only makes it worse; the little girl bites the dog, and that is
-// news: a reporter and her camera man run in.
+// A dog goes for the boy. The stick only makes it worse; the little girl, who dreams of biting it
+// again, bites the dog, and that is news: a reporter and her camera man run in.
 class Level123Stage1 : public Stage {
   Sound wolfAttackSFX, bonkSFX, chompSFX, breakingNewsSFX;
   Ref<Character> _boy, _girl2, _cameraMan, _micGirl, _dogAnim;
@@ -12,8 +12,10 @@ class Level123Stage1 : public Stage {
   Ref<Object> _micTarget, _camTarget;
   Ref<Object> _animStic;
   Ref<Dragger> girlDragger, stickDragger;
+  Ref<Object> daydream;
   FIELDS(Stage, wolfAttackSFX, bonkSFX, chompSFX, breakingNewsSFX, _boy, _girl2, _cameraMan,
-         _micGirl, _dogAnim, _dog, _micTarget, _camTarget, _animStic, girlDragger, stickDragger)
+         _micGirl, _dogAnim, _dog, _micTarget, _camTarget, _animStic, girlDragger, stickDragger,
+         daydream)
 
   void Setup() override {
     Play(wolfAttackSFX);
@@ -27,6 +29,7 @@ class Level123Stage1 : public Stage {
     if (other->HasTag(Tags::CUSTOM_TAG_1)) {
       ReplaceWith(other->GetObject(), _girl2->GetObject());
       _girl2->PlayAnimation("KidGirlBite");
+      daydream->Hide();  // what she dreamt of is what everyone now sees
       _dogAnim->PlayAnimation("DogShocked");
       _boy->PlayAnimation("Man3BaseV2Free");
       LocalMoveX(_micGirl, _micTarget->LocalPosition().x, 1);

@@ -11,6 +11,7 @@ class Level123Stage2 : public Stage {
   static constexpr int kClosetBooks = 2;
   static constexpr int kPileBooks = 5;
   static constexpr float kSitDrop = 0.75f;
+  static constexpr float kShareShift = 0.2f;
   // In front of the closet's feet: the highest that the peel can lie on the floor all across.
   static constexpr float kGroundBack = -2.3f;
 
@@ -104,7 +105,9 @@ class Level123Stage2 : public Stage {
     _girl->PlayAnimation("GirlStage2Happy");
     _man3->PlayAnimation("Man01Stage2HoldBook");
     Play(saxSFX);
-    // He takes the weight from under her pile: all five stay in her arms, as she wanted.
+    // He takes the weight from under her pile: all five stay in her arms, as she wanted, the pile
+    // slid over between her hands and his.
+    for (const auto& book : _booksInHand) MoveBy(book, Vec3{kShareShift, 0, 0}, 0.3f);
     Complete(1);
   }
 
