@@ -8,13 +8,13 @@ class Level18Stage1 : public Level18ClassroomStage {
   static constexpr auto kPencil = "CustomTag1", kPaper = "CustomTag2";
 
   Ref<Dragger> paperDragger;
-  Ref<Object> pencilStartRef, sketch, drawing, paperRef, pencilDrawRef1, pencilDrawRef2;
+  Ref<Object> pencilStartRef, sketch, drawing, paperRef, pencilDrawRef1, pencilDrawRef2, wish;
   Ref<TriggerEmitter> paperTE, desk3TE;
   Ref<Toucher> loudGirl;
   Sound littleGirlMockLaughSFX, angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX;
   bool teacherIsPositioned = false;
   FIELDS(Level18ClassroomStage, paperDragger, pencilStartRef, sketch, drawing, paperRef,
-         pencilDrawRef1, pencilDrawRef2, paperTE, desk3TE, loudGirl, littleGirlMockLaughSFX,
+         pencilDrawRef1, pencilDrawRef2, wish, paperTE, desk3TE, loudGirl, littleGirlMockLaughSFX,
          angryMaleQuiteSFX, boyLaughSFX, pencilScribbleDrawWriteSFX, teacherIsPositioned)
 
   void Prepare() override { SeatPupils("GirlLoud", "Girl2Idle", "BoyIdle 0"); }
@@ -59,6 +59,8 @@ class Level18Stage1 : public Level18ClassroomStage {
     paperTE->Deactivate();
     pencilDragger->Deactivate();
     pencilDragger->CancelResetPositionAnimation();
+    // He has the pencil he wished for.
+    wish->Hide();
     teacherDragger->Deactivate();
     countingForDesk2 = false;
     boy1Animator->PlayAnimation("BoyDrawing");
