@@ -18,7 +18,8 @@ class Level45Stage3 : public Level45BirdStage {
         _agentTrigger->Deactivate();
         _jumpSeq.Kill();
         agent->PlayAnimation(AGENT_SUCCESS);
-        agent->SetPosition(other->GetObject()->Position());
+        // Sat in the cloud's top, not perched on its very rim.
+        agent->SetPosition(other->GetObject()->Position() + Vec3(0, -0.12f, 0));
         LetTheBirdsGo();
       }
     });
