@@ -197,9 +197,12 @@ class Level58Stage1 : public Stage {
     const Ref<TriggerEmitter> emitter = left ? sweatLeftTriggerEmitter : sweatRightTriggerEmitter;
     ScaleTo(mark, 0, 1.2f).OnComplete([this, otherDone, emitter] {
       if (otherDone) emitter->Deactivate();
-      Move(tissue, Vec3{0.45f, -2.95f, 0}, 0.5f).OnComplete([this, otherDone] {
-        if (!otherDone) tissueDragger->Activate();
-      });
+      // Used up on the second armpit, it goes into the laundry basket.
+      if (otherDone) {
+        Move(tissue, Vec3{-2.12f, -1.9f, 0}, 0.5f).OnComplete([this] { tissue->Hide(); });
+        return;
+      }
+      Move(tissue, Vec3{0.45f, -2.95f, 0}, 0.5f).OnComplete([this] { tissueDragger->Activate(); });
     });
   }
 
@@ -214,6 +217,8 @@ class Level58Stage1 : public Stage {
     co_await Delay(0.5f);
     LocalMoveX(brock, brock->Position().x + 0.5f, 0.5f);
     LocalMoveX(hazel, hazel->Position().x - 0.6f, 0.5f);
+    const Ref<Object> bag = hazelBagToucher->GetObject();
+    LocalMoveX(bag, bag->Position().x - 0.6f, 0.5f);
     co_await Delay(0.5f);
     hazelAnimatorController->PlayAnimation(HAZEL_HUGGING_ANIM_STATE);
     Play(saxLoveSFX);

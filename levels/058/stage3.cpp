@@ -11,18 +11,19 @@ class Level58Stage3 : public Stage {
   static constexpr auto BROCK_FALLS_ANIM_STATE = "BrockFalls";
 
   Ref<Character> brockAnimatorController;
-  Ref<Object> vine, vineNormal, vineWatered, bucket, bucketWaterSpill, bucketInWater, dumbbell;
+  Ref<Object> brock, wobble, vine, vineNormal, vineWatered, bucket, bucketWaterSpill, bucketInWater,
+      dumbbell;
   Ref<Dragger> brockRightLegDragger, vineDragger, bucketDragger, dumbbellDragger;
   Ref<Snapper> vineSnapper, dumbbellSnapper;
   Ref<TriggerEmitter> brockLeftFootTriggerEmitter, vineBodyTriggerEmitter, brockHandTriggerEmitter,
       rightLegTriggerEmitter;
   Ref<Toucher> brockRightLegToucher;
   Sound fallShortSFX, swishSFX, leavesRustleSFX, waterSpillSFX;
-  FIELDS(Stage, brockAnimatorController, vine, vineNormal, vineWatered, bucket, bucketWaterSpill,
-         bucketInWater, dumbbell, brockRightLegDragger, vineDragger, bucketDragger, dumbbellDragger,
-         vineSnapper, dumbbellSnapper, brockLeftFootTriggerEmitter, vineBodyTriggerEmitter,
-         brockHandTriggerEmitter, rightLegTriggerEmitter, brockRightLegToucher, fallShortSFX,
-         swishSFX, leavesRustleSFX, waterSpillSFX)
+  FIELDS(Stage, brockAnimatorController, brock, wobble, vine, vineNormal, vineWatered, bucket,
+         bucketWaterSpill, bucketInWater, dumbbell, brockRightLegDragger, vineDragger,
+         bucketDragger, dumbbellDragger, vineSnapper, dumbbellSnapper, brockLeftFootTriggerEmitter,
+         vineBodyTriggerEmitter, brockHandTriggerEmitter, rightLegTriggerEmitter,
+         brockRightLegToucher, fallShortSFX, swishSFX, leavesRustleSFX, waterSpillSFX)
 
   bool _isVineAttached = false, _isVineWatered = false, _hasDumbbell = false,
        _isTreePoseTriggered = false;
@@ -77,6 +78,9 @@ class Level58Stage3 : public Stage {
     bucketInWater->Show();
     bucketDragger->ResetPosition(true, true);
     ReplaceWith(vineNormal, vineWatered);
+    // Held by the grown vine, he stands steady at last.
+    wobble->Hide();
+    Rotate(brock, Vec3{}, 0.3f);
     _isVineWatered = true;
     EnableInputs(hold);
   }
