@@ -56,7 +56,7 @@ class Level63Stage2 : public Stage {
   }
 
   // Her size within a door, whose scale she takes on: small enough to fit its frame.
-  static constexpr float kInDoor = 0.75f;
+  static constexpr float kInDoor = 0.75f, kCheering = 0.6f;
 
   // Moves Selka onto one of the door's spots.
   Tween MoveTo(const Ref<Object>& door, int spot, float seconds) {
@@ -118,9 +118,11 @@ class Level63Stage2 : public Stage {
             .Call([this] { Mistake(1); });
         break;
       case 3:
-        // Out in the light, she turns round glad of it.
+        // Out in the light, she turns round glad of it, a step further out so that her raised
+        // arms and ponytail stay within the doorway.
         walk.Call([this] {
           selkaAnimator->PlayAnimation("SelkaOut");
+          ScaleTo(selkaAnimator, Vec3{-kCheering, kCheering, 1}, 0.3f);
           Complete(1);
         });
         break;
