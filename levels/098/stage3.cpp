@@ -25,6 +25,7 @@ class Level98Stage3 : public Level98BalloonStage {
   OptionalRef<Object> balloonLook;
   // Shown in its place once pricked: sagging and torn.
   OptionalRef<Object> balloonPopped;
+  OptionalRef<Object> balloonPatch;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
@@ -41,7 +42,7 @@ class Level98Stage3 : public Level98BalloonStage {
          balloonPopEffect, lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed,
          volcanoInfluenceDistance, volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped,
          isVolcanoActive, volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook,
-         balloonPopped, balloonLandingPosition)
+         balloonPopped, balloonPatch, balloonLandingPosition)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -116,6 +117,7 @@ class Level98Stage3 : public Level98BalloonStage {
       if (isBalloonPopped && balloonPopped && balloonLook) {
         balloonPopped->Hide();
         balloonLook->Show();
+        if (balloonPatch) balloonPatch->Show();
         PunchScale(balloonLook, 0.15f, 0.5f, 4);
       }
       Succeed(balloonLandingPosition);
