@@ -17,15 +17,15 @@ class Level61Stage3 : public Stage {
   Ref<Dragger> combDragger, scratcherDragger;
   Ref<Object> combTriggerDetector, scratcherTriggerDetector, combTargetTransform, scratcherAtWork;
   Ref<TriggerEmitter> catTriggerEmitter, zururBackTriggerEmitter;
-  OptionalRef<Object> tornShirtObject, shirtObject;
+  OptionalRef<Object> tornShirtObject, shirtObject, catWish;
   OptionalRef<Sprite> shirtSpriteRenderer;
   Sound shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX, scratchingSFX;
   FIELDS(Stage, zururAnimator, catAnimator, attackerCatAnimator, zururEscapeTarget, catAttackTarget,
          zururEscapeSpeed, catAttackSpeed, zururClothingSpriteRenderers, zururBodySpriteRenderer,
          zururClothingSwiper, combDragger, scratcherDragger, combTriggerDetector,
          scratcherTriggerDetector, combTargetTransform, scratcherAtWork, catTriggerEmitter,
-         zururBackTriggerEmitter, tornShirtObject, shirtObject, shirtSpriteRenderer, shirtCutSFX,
-         shirtRemovalSFX, catAttackSFX, zururEscapeSFX, scratchingSFX)
+         zururBackTriggerEmitter, tornShirtObject, shirtObject, catWish, shirtSpriteRenderer,
+         shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX, scratchingSFX)
 
   bool _isShirtRemoved = false, _isCatRelaxed = false, _isScratched = false;
   Vec3 _combInitialPosition, _combInitialRotation, _shirtInitialPosition;
@@ -66,6 +66,8 @@ class Level61Stage3 : public Stage {
       _isCatRelaxed = true;
       Say("Cat relaxed - playing Cat2Happy animation");
       catAnimator->PlayAnimation("Cat2Happy");
+      // Combed, it no longer dreams of the comb.
+      if (catWish) catWish->Hide();
       CombBackAndForth();
       combDragger->Deactivate();
     });
