@@ -11,14 +11,14 @@ class Level69Stage2 : public Stage {
                         MAN_FALL_ANIM_STATE = "ManFalls 1", MOLE_IDLE_ANIM_STATE = "MoleIdle",
                         MOLE_ANGRY_ANIM_STATE = "MoleAngry", MAN_HAPPY_ANIM_STATE = "ManHappy";
 
-  Ref<Object> man, shovel, shovelInHill, mole, airDraft;
+  Ref<Object> man, shovel, shovelInHill, mole, airDraft, thought;
   Ref<Character> manAnimatorController, moleAnimatorController;
   Ref<Dragger> manDragger, shovelDragger, windDragger;
   Ref<TriggerEmitter> hole1TriggerEmitter, hole2TriggerEmitter, hillBottomTriggerEmitter,
       hillTopTriggerEmitter, manInAirTriggerEmitter;
   Ref<Toucher> windToucher, moleToucher;
   Sound molePushSFX, manJumpSFX, manFallSFX, windGustSFX, windSleepsSFX;
-  FIELDS(Stage, man, shovel, shovelInHill, mole, airDraft, manAnimatorController,
+  FIELDS(Stage, man, shovel, shovelInHill, mole, airDraft, thought, manAnimatorController,
          moleAnimatorController, manDragger, shovelDragger, windDragger, hole1TriggerEmitter,
          hole2TriggerEmitter, hillBottomTriggerEmitter, hillTopTriggerEmitter,
          manInAirTriggerEmitter, windToucher, moleToucher, molePushSFX, manJumpSFX, manFallSFX,
@@ -116,6 +116,8 @@ class Level69Stage2 : public Stage {
   }
 
   Routine MoleLaunch() {
+    // What he dreamt of is happening: the dream goes.
+    thought->Hide();
     Play(molePushSFX);
     co_await PushTheMole(0.2f);
     mole->SetAngles({});

@@ -28,14 +28,14 @@ class Level110Stage3 : public Level110TrapThrowStage {
   Ref<Dragger> _phoneDragger;
   Ref<Snapper> _volumeBarSnapper, _mouseTrapSnapper;
   Ref<Object> _phoneBig, _line, _phoneMark, _phoneMarkOn;
-  Ref<Object> _mouseTrapContainer;
+  Ref<Object> _mouseTrapContainer, _thought;
   List<MouseInfo> _mouseInfos;
   // Tapped, a mouse only squeaks.
   List<Ref<Toucher>> _miceTouchers;
   FIELDS(Level110TrapThrowStage, mouseSqueakSFX, slideWhistleSFX, beepSFX, headphoneMusicLoopSFX,
          bonkSFX, _pippaAnimatorController, _phoneToucher, _lineToucher, _phoneDragger,
          _volumeBarSnapper, _mouseTrapSnapper, _phoneBig, _line, _phoneMark, _phoneMarkOn,
-         _mouseTrapContainer, _mouseInfos, _miceTouchers)
+         _mouseTrapContainer, _thought, _mouseInfos, _miceTouchers)
 
   bool _isBluetoothTurnedOn = false, _isVolumeMaxed = false;
   std::optional<SoundHandle> _headphoneMusicLoopResult;
@@ -132,6 +132,8 @@ class Level110Stage3 : public Level110TrapThrowStage {
     _pippaAnimatorController->PlayAnimation(PIPPA_HAPPY_ANIM_STATE);
     // Done with the settings: the close-up folds back into the phone.
     ScaleTo(_phoneBig, 0, 0.25f).OnComplete([this] { _phoneBig->Hide(); });
+    // What she feared for her phone has come true: the thought goes.
+    _thought->Hide();
     Complete(1.5f);
   }
 };
