@@ -8,7 +8,8 @@ class Level18Stage3 : public Level18ClassroomStage {
   static constexpr auto kPencil = "CustomTag1", kBottle = "CustomTag2";
 
   Ref<Dragger> bottleDragger;
-  Ref<Object> bottleStartRef, bottleDrinkRef, pencilStartRef, coffeeSplit, pencilMakeCoffeeRef;
+  Ref<Object> bottleStartRef, bottleDrinkRef, pencilStartRef, coffeeSplit, pencilMakeCoffeeRef,
+      dream;
   Ref<Sprite> water;
   Ref<TriggerEmitter> bottleTE, girlDrinkTE;
   Ref<Toucher> sleeper, bottleToucher;
@@ -16,9 +17,9 @@ class Level18Stage3 : public Level18ClassroomStage {
   Sound snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX;
   Sound splashSloshThrowWaterSFX;
   FIELDS(Level18ClassroomStage, bottleDragger, bottleStartRef, bottleDrinkRef, pencilStartRef,
-         coffeeSplit, pencilMakeCoffeeRef, water, bottleTE, girlDrinkTE, sleeper, bottleToucher,
-         coffeeColor, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX,
-         splashSloshThrowWaterSFX)
+         coffeeSplit, pencilMakeCoffeeRef, dream, water, bottleTE, girlDrinkTE, sleeper,
+         bottleToucher, coffeeColor, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX,
+         slideUpSFX, splashSloshThrowWaterSFX)
 
   void Prepare() override { SeatPupils("GirlIdle2", "Girl2Sleeps", "BoyIdle 0"); }
 
@@ -61,6 +62,8 @@ class Level18Stage3 : public Level18ClassroomStage {
     Complete(2.3f);
     girlDrinkTE->Deactivate();
     bottleDragger->Deactivate();
+    // The coffee she dreamt of is at her lips.
+    dream->Hide();
     Sequence()
         .Append(MoveAndRotate(bottleDragger, bottleDrinkRef, 0.2f))
         .Call([this] {
