@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "levels/kit/gags.h"
 
 namespace pondero {
@@ -30,10 +32,13 @@ class Level20Stage1 : public Stage {
 
   void Setup() override {
     _snoring = Play(snoringSFX);
+    // As drawn, blowing to the right, whichever way it faced when this attempt began.
     _fanStartScale = fanDragger->Scale();
-    On(fanDragger->onDrag,
-       [this] { FlipFan(fanDragger->Position().x >= cliffMidPoint->Position().x); });
-    On(fanDragger->onPositionReset, [this] { FlipFan(false); });
+    _fanStartScale.x = std::abs(_fanStartScale.x);
+    // It stands on the cliff's side, blowing back the way he came.
+    FaceFan();
+    On(fanDragger->onDrag, [this] { FaceFan(); });
+    On(fanDragger->onPositionReset, [this] { FaceFan(); });
     On(pumpSnapper->onSnapped, [this] { PumpBed(); });
     OnEnter(cliffEnd, kMan, [this] { Fall(); });
     OnEnter(fanTrigger, kMan, [this] {
@@ -56,6 +61,9 @@ class Level20Stage1 : public Stage {
     KillTweens(man);
     LocalMove(man, place->Position(), walkSpeed).SetSpeedBased();
   }
+
+  // On the cliff's side of the middle the fan blows back, towards where he comes from.
+  void FaceFan() { FlipFan(fanDragger->Position().x >= cliffMidPoint->Position().x); }
 
   void FlipFan(bool flipped) {
     _isFanFlipped = flipped;
@@ -108,6 +116,8 @@ class Level20Stage1 : public Stage {
   void LandSoftly() {
     Play(boingLongSFX);
     man->PlayAnimation("ManHitsGroundSuccess");
+    // Curled up a little smaller, he lies on the bed clear of the cliff and of the card's edge.
+    man->SetScale(man->Scale() * 0.85f);
     sleepSign->SetPosition(man->Position() + Vec3(0.35f, 0.9f, 0));  // over the head that lies down
     Complete();
   }

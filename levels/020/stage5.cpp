@@ -25,7 +25,7 @@ class Level20Stage5 : public Stage {
   Ref<Toucher> manToucher;
   List<Ref<Toucher>> beeTouchers;
   Ref<Collider> beeBounds;
-  Ref<Object> paperFireEffect;
+  Ref<Object> paperFireEffect, beesOutside;
   Ref<Sprite> ashEffect;
   List<Ref<Object>> bees;
   List<Ref<TriggerEmitter>> groundTriggers;
@@ -33,10 +33,10 @@ class Level20Stage5 : public Stage {
   Sound fliesBuzzBeeSFX, maleFunnyCartoonCrySFX, maleWorriedScaredSFX, fallCrashCartoonSFX,
       igniteFireStartSFX, laserEvaporateSFX, maleWohooCheerSFX;
   FIELDS(Stage, man, fireTrigger, burningAreaTrigger, windowBeeTrigger, windowMaskTrigger,
-         smokeTrigger, paperDragger, manToucher, beeTouchers, beeBounds, paperFireEffect, ashEffect,
-         bees, groundTriggers, beeSpeed, fliesBuzzBeeSFX, maleFunnyCartoonCrySFX,
-         maleWorriedScaredSFX, fallCrashCartoonSFX, igniteFireStartSFX, laserEvaporateSFX,
-         maleWohooCheerSFX)
+         smokeTrigger, paperDragger, manToucher, beeTouchers, beeBounds, paperFireEffect,
+         beesOutside, ashEffect, bees, groundTriggers, beeSpeed, fliesBuzzBeeSFX,
+         maleFunnyCartoonCrySFX, maleWorriedScaredSFX, fallCrashCartoonSFX, igniteFireStartSFX,
+         laserEvaporateSFX, maleWohooCheerSFX)
 
   List<BeeData> _beeDataList;
   bool _isPaperOnFire = false;
@@ -133,11 +133,16 @@ class Level20Stage5 : public Stage {
     Play(maleWohooCheerSFX);
     man->PlayAnimation("Man4Happy");
     Complete(1);
-    // The bees gone, the burning paper goes where it belongs, into the fire, and off his face.
+    // The bees fly off outside, and the burning paper goes where it belongs, into the fire,
+    // where it burns away with its smoke.
+    beesOutside->Show();
     paperDragger->CancelDrag();
     paperDragger->Deactivate();
-    Move(paperDragger, fireTrigger, 0.5f);
-    Rotate(paperDragger, 0, 0.5f);
+    Sequence()
+        .Append(Move(paperDragger, fireTrigger, 0.5f))
+        .Join(Rotate(paperDragger, 0, 0.5f))
+        .Append(ScaleTo(paperDragger, 0, 0.4f))
+        .Call([this] { paperDragger->Hide(); });
   }
 
   void BurnBee(BeeData& bee) {
