@@ -121,6 +121,8 @@ class Level116Stage1 : public Stage {
           Play(bonkSFX);
           thiefAnimator->PlayAnimation(THIEF_FALL);
           Complete(2);
+          // The thief down, the officer straightens up, both feet back on the street.
+          Rotate(policeRotator, Vec3{0, 0, 0}, 0.4f);
         })
         .Append(MoveX(bowlingBall, bowlingBallFallRef3->Position().x, bounceDuration)
                     .SetEase(Ease::Linear))

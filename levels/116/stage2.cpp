@@ -203,6 +203,8 @@ class Level116Stage2 : public Stage {
     bonus->Hide();
     blueCastleArmySize += kBonusSoldiers;
     CounterUIHandle(blueCounterText, blueCastleArmySize);
+    // The freed men are home: the prisoners' dream of the blue castle has come true.
+    if (const auto dream = GetObject()->Find("homesick")) dream->Hide();
   }
 
   void DestroyCastle(const Ref<Object>& castle, bool success) {
@@ -229,6 +231,11 @@ class Level116Stage2 : public Stage {
 
   // The blue army, the freed men among it, stands on the road up to where the red castle was.
   void ShowVictors() {
+    // The whole army has marched out: its castle counts nobody inside and flies its banner.
+    const auto castle = blueCastleTE->GetObject()->Parent();
+    for (const auto* part : {"flag", "count"})
+      if (const auto found = castle->Find(part)) found->Hide();
+    if (const auto banner = castle->Find("flagWon")) banner->Show();
     for (int i = 0; i < blueSoldierContainer->ChildCount(); ++i) {
       const auto soldier = blueSoldierContainer->Child(i);
       KillTweens(soldier);
