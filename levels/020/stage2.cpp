@@ -11,7 +11,7 @@ class Level20Stage2 : public Stage {
   Ref<TriggerEmitter> womanBodyTrigger;
   Ref<Dragger> babyDragger, poisonDragger, bottleDragger, crabDragger;
   Ref<Toucher> seashellToucher, womanToucher;
-  Ref<Object> babyTears, crabDeadFace, crabStartRef, crabGroundPositionRef, hairPieceParent,
+  Ref<Object> wish, babyTears, crabDeadFace, crabStartRef, crabGroundPositionRef, hairPieceParent,
       hairPieceTargetParent, crabHeadStart, crabHeadLeft, crabHeadRight;
   Ref<Sprite> poisonSpilled;
   List<Ref<Sprite>> womanDirts;
@@ -20,7 +20,7 @@ class Level20Stage2 : public Stage {
   Sound fliesBuzzBeeSFX, cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX,
       scissorCutSFX, womanTiredExhaleSFX;
   FIELDS(Stage, woman, baby, crab, womanBodyTrigger, babyDragger, poisonDragger, bottleDragger,
-         crabDragger, seashellToucher, womanToucher, babyTears, crabDeadFace, crabStartRef,
+         crabDragger, seashellToucher, womanToucher, wish, babyTears, crabDeadFace, crabStartRef,
          crabGroundPositionRef, hairPieceParent, hairPieceTargetParent, crabHeadStart, crabHeadLeft,
          crabHeadRight, poisonSpilled, womanDirts, babyBottleAreaCollider, emptyShellSprite,
          fliesBuzzBeeSFX, cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX,
@@ -94,6 +94,8 @@ class Level20Stage2 : public Stage {
     if (std::exchange(_isWomanCleaned, true)) return;
     Play(waterSpillFillSFX);
     woman->PlayAnimation("WomanSurprised");
+    // Showered at last.
+    wish->Hide();
     for (auto dirt : womanDirts) Fade(dirt, 0, 1);
   }
 
