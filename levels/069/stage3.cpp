@@ -11,7 +11,7 @@ class Level69Stage3 : public Stage {
                         MAN_HAPPY_ANIM_STATE = "ManSurfHappy", MAN_FALL_ANIM_STATE = "ManSurfFalls",
                         DOG_IDLE_ANIM_STATE = "DogIdle", DOG_JUMP_ANIM_STATE = "DogJump";
 
-  Ref<Object> man, waterSpray, rainParrent, pondWater;
+  Ref<Object> man, waterSpray, rainParrent, pondWater, thought;
   Ref<Character> manAnimatorController, dogAnimatorController;
   Ref<Dragger> pageDragger, manDragger, cloudDragger;
   Ref<Snapper> cloudSnapper;
@@ -19,7 +19,7 @@ class Level69Stage3 : public Stage {
   Ref<TriggerEmitter> cloudSnapPoint, hillStartTriggerEmitter;
   Sound stageStartSFX, manFallSFX, rainStartSFX, waterGushSFX, surfStartSFX, surfDogHappySFX,
       cloudRumbleSFX;
-  FIELDS(Stage, man, waterSpray, rainParrent, pondWater, manAnimatorController,
+  FIELDS(Stage, man, waterSpray, rainParrent, pondWater, thought, manAnimatorController,
          dogAnimatorController, pageDragger, manDragger, cloudDragger, cloudSnapper, cloudToucher,
          cloudSnapPoint, hillStartTriggerEmitter, stageStartSFX, manFallSFX, rainStartSFX,
          waterGushSFX, surfStartSFX, surfDogHappySFX, cloudRumbleSFX)
@@ -63,6 +63,8 @@ class Level69Stage3 : public Stage {
     cloudDragger->SetEnabled(false);
     cloudDragger->GetObject()->Get<Collider>()->SetEnabled(false);
     cloudSnapPoint->Hide();
+    // The cloud now hangs where his dream was drawn, over the pond: the dream goes.
+    thought->Hide();
     co_await Delay(0.2f);
     cloudToucher->SetScale(Vec3{1, 1, 1});
   }
@@ -70,8 +72,9 @@ class Level69Stage3 : public Stage {
   void OnCloudTouched() {
     if (_isRaining) return;
     if (++_cloudTouchCount <= 2) {
-      // Not yet rain: only a rumble, as the cloud gathers itself.
+      // Not yet rain: only a rumble and a swell, as the cloud gathers itself.
       Play(cloudRumbleSFX);
+      PunchScale(cloudToucher, 0.12f, 0.4f);
       return;
     }
     _isRaining = true;
@@ -123,7 +126,7 @@ class Level69Stage3 : public Stage {
     LocalMove(man, Vec3{2.1f, 0, 0}, 0.5f);
     co_await Delay(0.5f);
     // He stays up on the wave's face, leaning down it, clear of the dog on the sand.
-    LocalMove(man, Vec3{2.1f, -0.6f, 0}, 0.5f);
+    LocalMove(man, Vec3{1.75f, -0.5f, 0}, 0.5f);
     Rotate(man, -18.0f, 0.5f);
     co_await Delay(0.5f);
     // The wave stays, pouring off the cliff behind him.
