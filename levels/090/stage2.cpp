@@ -12,13 +12,15 @@ class Level90Stage2 : public Stage {
   Ref<Character> _dogAnim;
   Ref<TriggerEmitter> _faucet, _dog;
   Ref<Object> _bucket2, _animatedBucket, _animatedComb, _animateWrench, _water, _waterInBucket;
+  // Emptied over the dog, the bucket is set down on the grass once the comb comes.
+  OptionalRef<Object> _emptiedBucket;
   // The wrench, the empty bucket and the comb, which wag when let go where nothing takes them.
   List<Ref<Dragger>> _tools;
   Sound stageStartSFX, faucetTurnSFX, waterFlowSFX, combSFX, dogAngrySFX, bucketPlaceSFX,
       waterSplashSFX;
   FIELDS(Stage, _dogAnim, _tools, _faucet, _dog, _bucket2, _animatedBucket, _animatedComb,
          _animateWrench, _water, _waterInBucket, stageStartSFX, faucetTurnSFX, waterFlowSFX,
-         combSFX, dogAngrySFX, bucketPlaceSFX, waterSplashSFX)
+         combSFX, dogAngrySFX, bucketPlaceSFX, waterSplashSFX, _emptiedBucket)
 
   bool _isBucketPlaced = false, _isWashed = false;
 
@@ -72,9 +74,13 @@ class Level90Stage2 : public Stage {
       if (!_isWashed) Play(dogAngrySFX);
       ReplaceWith(other->GetObject(), _animatedComb);
       _dogAnim->PlayAnimation(_isWashed ? "DogClean" : "DogAngry");
-      if (_isWashed)
+      if (_isWashed) {
+        if (_emptiedBucket) {
+          _animatedBucket->Hide();
+          _emptiedBucket->Show();
+        }
         Complete(1.0f);
-      else
+      } else
         Mistake(2, 1.0f);
     }
   }
