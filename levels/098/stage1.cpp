@@ -39,7 +39,10 @@ class Level98Stage1 : public Level98BalloonStage {
         Influence(sunDragger->IsDragging(), sunDragger->GetObject(), sunInfluenceDistance);
     MoveBalloon({0, sun ? riseSpeed * *sun * dt : -driftDownSpeed * dt, 0});
     ClampHeight();
-    if (balloon->Position().x >= baloonEndPosition->Position().x) Succeed(balloonRestingPosition);
+    if (balloon->Position().x < baloonEndPosition->Position().x) return;
+    // Its work done, the sun slips from the finger and goes home, clear of the balloon.
+    sunDragger->CancelDrag(true);
+    Succeed(balloonRestingPosition);
   }
 };
 

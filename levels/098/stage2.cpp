@@ -58,8 +58,11 @@ class Level98Stage2 : public Level98BalloonStage {
     plane->SetPosition(plane->Position() - Vec3(planeSpeed * dt, 0, 0));
     ClampHeight();
     const Vec3 at = balloon->Position(), goal = balloonEndPosition->Position();
-    if (at.x >= goal.x && at.y >= std::min(goal.y, maxBalloonHeight))
-      Succeed(balloonRestingPosition);
+    if (at.x < goal.x || at.y < std::min(goal.y, maxBalloonHeight)) return;
+    // Over the hill, what is still held goes home, clear of the balloon.
+    sunDragger->CancelDrag(true);
+    cloudDragger->CancelDrag(true);
+    Succeed(balloonRestingPosition);
   }
 };
 

@@ -21,6 +21,8 @@ class Level98Stage3 : public Level98BalloonStage {
   Ref<Object> balloonPopEffect, lavaDropEffect;
   // Its shut eyes and zeds, gone once it erupts; a zed goes at each tap before.
   OptionalRef<Object> volcanoDozing;
+  // What it dreams of as it sleeps: a balloon riding its hot air. Awake, the dream comes true.
+  OptionalRef<Object> volcanoDream;
   // The balloon's picture, which sags a little as its air escapes.
   OptionalRef<Object> balloonLook;
   // Shown in its place once pricked: sagging and torn.
@@ -42,7 +44,7 @@ class Level98Stage3 : public Level98BalloonStage {
          balloonPopEffect, lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed,
          volcanoInfluenceDistance, volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped,
          isVolcanoActive, volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook,
-         balloonPopped, balloonPatch, balloonLandingPosition)
+         balloonPopped, balloonPatch, balloonLandingPosition, volcanoDream)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -101,6 +103,7 @@ class Level98Stage3 : public Level98BalloonStage {
     isVolcanoActive = true;
     lavaDropEffect->Show();
     if (volcanoDozing) volcanoDozing->Hide();
+    if (volcanoDream) volcanoDream->Hide();
   }
 
   void Fly(float dt) override {
