@@ -25,10 +25,11 @@ class Level123Stage2 : public Stage {
   Ref<Object> _walkTarget;
   List<Ref<Sprite>> _booksSprite;
   List<Ref<Dragger>> bookDraggers;
+  Ref<Object> helperWish;
   FIELDS(Stage, doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX, _man1, _man2,
          _man3, _girl, _booksInBag, _booksInCloset, _booksInHand, _bag, _closetClosed, _closetOpen,
          _bananaDragger, _banana, _girlTrigger, _bagTarget, _closetTarget, _walkTarget,
-         _booksSprite, bookDraggers)
+         _booksSprite, bookDraggers, helperWish)
 
   int _bagIndex = 0, _closetIndex = 0, _inHandIndex = 0;
   Tween _boyTween;
@@ -115,6 +116,7 @@ class Level123Stage2 : public Stage {
     if (!other->HasTag(Tags::CUSTOM_TAG_3) || _bananaDragger->IsDragging() || _slipped) return;
     _slipped = true;
     _boyTween.Kill();
+    helperWish->Hide();  // down on the floor, he is no longer thinking of carrying anything
     _man2->PlayAnimation("Man02StageShocked02");
     _girl->PlayAnimation("GirlStage2Fall");
     // What she holds comes down with her as she sits.
