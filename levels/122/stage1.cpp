@@ -25,11 +25,11 @@ class Level122Stage1 : public Stage {
   Ref<TriggerEmitter> _manStandPointTriggerEmitter;
   Ref<SortingGroup> _manSortingGroup;
   Ref<Toucher> snakeToucher;
-  Ref<Object> dogLanding, bushAfter;
+  Ref<Object> dogLanding, bushAfter, wish;
   FIELDS(Stage, worriedSFX, snakeRattleSFX, scaredSFX, leavesSFX, boingSFX, dogBarkSFX,
          _manAnimatorController, _snakeAnimatorController, _dogAnimatorController, _bushSnapper,
          _manSnapper, _dogRevealPoint, _manStandPointTriggerEmitter, _manSortingGroup, snakeToucher,
-         dogLanding, bushAfter)
+         dogLanding, bushAfter, wish)
 
   bool _isBushSnapped = false;
 
@@ -55,6 +55,7 @@ class Level122Stage1 : public Stage {
   void OnBushSnapped() {
     _manSnapper->Activate();
     _isBushSnapped = true;
+    wish->Hide();  // the bush stands before its eyes, as he wished
     Play(leavesSFX);
   }
 
