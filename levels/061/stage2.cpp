@@ -19,6 +19,8 @@ class Level61Stage2 : public Stage {
   List<Ref<Sprite>> leftHandSpriteRenderers, rightHandSpriteRenderers;
   List<Picture> leftHandWinSprites, rightHandWinSprites;
   List<Ref<Object>> realLoseOpenObjects;
+  // His arms, shown once both fingers are in his ears, so that the hands are his.
+  List<Ref<Object>> realWinOpenObjects;
   List<Ref<Sprite>> realWinSpriteRenderers, realLoseSpriteRenderers;
   List<Picture> realWinSprites, realLoseSprites;
   Sound stageStartSFX, spiderPanicSFX, fingerDeepHitSFX, fingerDeepCrySFX, fingersWinSFX;
@@ -30,7 +32,8 @@ class Level61Stage2 : public Stage {
          rightHandWinCloseObjects, rightHandLoseCloseObjects, leftHandSpriteRenderers,
          rightHandSpriteRenderers, leftHandWinSprites, rightHandWinSprites, realLoseOpenObjects,
          realWinSpriteRenderers, realLoseSpriteRenderers, realWinSprites, realLoseSprites,
-         stageStartSFX, spiderPanicSFX, fingerDeepHitSFX, fingerDeepCrySFX, fingersWinSFX)
+         realWinOpenObjects, stageStartSFX, spiderPanicSFX, fingerDeepHitSFX, fingerDeepCrySFX,
+         fingersWinSFX)
 
   // What one hand changes when it reaches its ear, and what it was before.
   struct Hand {
@@ -123,6 +126,7 @@ class Level61Stage2 : public Stage {
     if (!_left.winTriggered || !_right.winTriggered) return;
     Play(fingersWinSFX);
     PutSprites(realWinSpriteRenderers, realWinSprites);
+    for (const auto& arm : realWinOpenObjects) arm->Show();
     Complete(0.5f);
   }
 

@@ -17,15 +17,16 @@ class Level61Stage3 : public Stage {
   Ref<Dragger> combDragger, scratcherDragger;
   Ref<Object> combTriggerDetector, scratcherTriggerDetector, combTargetTransform, scratcherAtWork;
   Ref<TriggerEmitter> catTriggerEmitter, zururBackTriggerEmitter;
-  OptionalRef<Object> tornShirtObject, shirtObject, catWish;
+  OptionalRef<Object> tornShirtObject, shirtObject, catWish, zururWish;
   OptionalRef<Sprite> shirtSpriteRenderer;
   Sound shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX, scratchingSFX;
   FIELDS(Stage, zururAnimator, catAnimator, attackerCatAnimator, zururEscapeTarget, catAttackTarget,
          zururEscapeSpeed, catAttackSpeed, zururClothingSpriteRenderers, zururBodySpriteRenderer,
          zururClothingSwiper, combDragger, scratcherDragger, combTriggerDetector,
          scratcherTriggerDetector, combTargetTransform, scratcherAtWork, catTriggerEmitter,
-         zururBackTriggerEmitter, tornShirtObject, shirtObject, catWish, shirtSpriteRenderer,
-         shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX, scratchingSFX)
+         zururBackTriggerEmitter, tornShirtObject, shirtObject, catWish, zururWish,
+         shirtSpriteRenderer, shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX,
+         scratchingSFX)
 
   bool _isShirtRemoved = false, _isCatRelaxed = false, _isScratched = false;
   Vec3 _combInitialPosition, _combInitialRotation, _shirtInitialPosition;
@@ -150,6 +151,12 @@ class Level61Stage3 : public Stage {
     DisableInputs();
     if (_isCatRelaxed && _isShirtRemoved) {
       KeepScratching();
+      // His wish is met and the itch gone; the comb that calmed the cat is back on its shelf.
+      if (zururWish) zururWish->Hide();
+      zururBodySpriteRenderer->Hide();
+      _combAnimationSequence.Kill();
+      Move(combDragger, _combInitialPosition, 0.3f);
+      Rotate(combDragger, _combInitialRotation, 0.3f);
       zururAnimator->PlayAnimation("ZururRelieved");
       Say("Win condition met!");
       Complete(0.5f);
