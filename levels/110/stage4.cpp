@@ -44,7 +44,7 @@ class Level110Stage4 : public Stage {
   Ref<Dragger> _sauceDragger, _catDragger;
   Ref<TriggerEmitter> _sauceTriggerEmitter, _catTriggerEmitter;
   Ref<Snapper> _netSnapper;
-  Ref<Object> _cabinetOpen, _netContainer, _catJumpPoint;
+  Ref<Object> _cabinetOpen, _netContainer, _catJumpPoint, _crumbs;
   Ref<SortingGroup> _netSortingGroup, _pippaSortingGroup;
   List<CheeseInfo> _cheeseInfos;
   List<MouseInfo> _mouseInfos;
@@ -53,7 +53,7 @@ class Level110Stage4 : public Stage {
   FIELDS(Stage, mouseSqueakSFX, slideWhistleSFX, angryCatSFX, fallCrashSFX, cupboardOpenSFX,
          potionBrewSFX, bonkSFX, _pippaAnimatorController, _catAnimatorController, _cabinetToucher,
          _sauceDragger, _catDragger, _sauceTriggerEmitter, _catTriggerEmitter, _netSnapper,
-         _cabinetOpen, _netContainer, _catJumpPoint, _netSortingGroup, _pippaSortingGroup,
+         _cabinetOpen, _netContainer, _catJumpPoint, _crumbs, _netSortingGroup, _pippaSortingGroup,
          _cheeseInfos, _mouseInfos, _miceTouchers)
 
   Tween _sauceRotationTween;
@@ -169,6 +169,8 @@ class Level110Stage4 : public Stage {
     co_await Delay(
         mouse.Mouse1AnimatorController->PlayAnimationAndGetLength(MOUSE_FAIL_ANIM_STATE));
     if (!IsPlaying() || !std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) co_return;
+    // The cheese the mice were at is hers again: not a crumb is left on the floor.
+    _crumbs->Hide();
     _pippaAnimatorController->PlayAnimation(PIPPA_HAPPY_ANIM_STATE);
     Complete(0);
   }
