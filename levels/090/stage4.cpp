@@ -14,12 +14,14 @@ class Level90Stage4 : public Stage {
   Ref<Character> _wolfAnim, _monkeyAnim, _spiderAnim, _spiderAnim2;
   Ref<Object> _car, _hit, _bananaInHand, _moveTarget, _jumpPos, _groundPos, _spiderTarget;
   Ref<TriggerEmitter> _monkeyTrigger;
+  // Won, the prints of what ran over him.
+  OptionalRef<Object> _tracks;
   Sound stageStartSFX, obstacleHitSFX, monkeyJumpSFX, monkeyDownSFX, monkeyDuckSFX, wolfEnterSFX,
       spiderEnterSFX, carEnterSFX;
   FIELDS(Stage, _wolfAnim, _monkeyAnim, _spiderAnim, _spiderAnim2, _car, _hit, _bananaInHand,
          _moveTarget, _jumpPos, _groundPos, _spiderTarget, _monkeyTrigger, stageStartSFX,
          obstacleHitSFX, monkeyJumpSFX, monkeyDownSFX, monkeyDuckSFX, wolfEnterSFX, spiderEnterSFX,
-         carEnterSFX)
+         carEnterSFX, _tracks)
 
   Ref<Object> _lastBanana;
   float _timer = 0;
@@ -105,6 +107,7 @@ class Level90Stage4 : public Stage {
       _over = true;
       // The way is clear: nothing more comes while the stage closes.
       _timerActive = false;
+      if (_tracks) _tracks->Show();
       Complete(1.0f);
     }
   }
