@@ -34,11 +34,13 @@ class Level110Stage1 : public Level110TrapThrowStage {
   List<MouseInfo> _mouseInfos;
   // Tapped, a mouse only squeaks.
   List<Ref<Toucher>> _miceTouchers;
+  // What is left to see of the mice once they are in their hole.
+  Ref<Object> _tailInHole;
   FIELDS(Level110TrapThrowStage, mouseSqueakSFX, angryCatSFX, slideWhistleSFX, fluteSFX,
          _pippaAnimatorController, _catLyingAnimationController, _catStandingAnimationController,
          _drawerToucher, _fluteSnapper, _catSnapper, _mouseTrap1Snapper, _mouseTrap2Snapper,
          _drawerClosed, _drawerOpened, _catContainer, _mouseTrapContainer, _pippaHeadSortingGroup,
-         _catSortingGroup, _mouseInfos, _miceTouchers)
+         _catSortingGroup, _mouseInfos, _miceTouchers, _tailInHole)
 
   void Prepare() override {
     _catStandingAnimationController->Hide();
@@ -85,8 +87,9 @@ class Level110Stage1 : public Level110TrapThrowStage {
       march =
           march.Join(LocalMove(mouse.TriggerEmitter, mouse.MoveTargetPoint->LocalPosition(), 1));
     co_await march;
-    for (const auto& mouse : _mouseInfos)
-      mouse.TriggerEmitter->GetObject()->Child(0)->SetLocalAngles({0, 180, 0});
+    // Led into their hole, the mice are gone: only the last one's tail still sticks out of it.
+    for (const auto& mouse : _mouseInfos) mouse.TriggerEmitter->GetObject()->Hide();
+    _tailInHole->Show();
     Complete(1);
   }
 
