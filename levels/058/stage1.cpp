@@ -27,13 +27,15 @@ class Level58Stage1 : public Stage {
       smellRightTriggerEmitter, brockShirtTriggerEmitter;
   // What shows of each tool in the bag before it is taken out.
   OptionalRef<Object> rollonPeek, tissuePeek;
+  // Hazel's wish: Brock fresh with his shirt off. It goes once it comes true.
+  OptionalRef<Object> hazelThought;
   Sound womanHmmSFX, swishSFX, rubWipeSFX, smearStickySFX, saxLoveSFX;
   FIELDS(Stage, brockAnimatorController, hazelAnimatorController, brock, hazel, sweatLeft,
          sweatRight, smellLeft, smellRight, brockShirt, rollon, tissue, hazelBagToucher,
          rollonDragger, tissueDragger, brockShirtDragger, sweatLeftTriggerEmitter,
          sweatRightTriggerEmitter, smellLeftTriggerEmitter, smellRightTriggerEmitter,
-         brockShirtTriggerEmitter, rollonPeek, tissuePeek, womanHmmSFX, swishSFX, rubWipeSFX,
-         smearStickySFX, saxLoveSFX)
+         brockShirtTriggerEmitter, rollonPeek, tissuePeek, hazelThought, womanHmmSFX, swishSFX,
+         rubWipeSFX, smearStickySFX, saxLoveSFX)
 
   int _hazelBagTouchCount = 0, _successfulActionsCount = 0;
   bool _isLeftSweatRemoved = false, _isRightSweatRemoved = false, _isLeftSmellRemoved = false,
@@ -213,6 +215,7 @@ class Level58Stage1 : public Stage {
   }
 
   Routine Hug() {
+    if (hazelThought) hazelThought->Hide();
     brockAnimatorController->PlayAnimation(BROCK_TOPLESS_ANIM_STATE);
     co_await Delay(0.5f);
     LocalMoveX(brock, brock->Position().x + 0.5f, 0.5f);
