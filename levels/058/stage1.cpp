@@ -217,10 +217,12 @@ class Level58Stage1 : public Stage {
   Routine Hug() {
     if (hazelThought) hazelThought->Hide();
     brockAnimatorController->PlayAnimation(BROCK_TOPLESS_ANIM_STATE);
+    // The roll-on is done with: it goes back into her bag instead of standing on the floor.
+    const Ref<Object> bag = hazelBagToucher->GetObject();
+    Move(rollon, bag->Position(), 0.4f).OnComplete([this] { rollon->Hide(); });
     co_await Delay(0.5f);
     LocalMoveX(brock, brock->Position().x + 0.5f, 0.5f);
     LocalMoveX(hazel, hazel->Position().x - 0.6f, 0.5f);
-    const Ref<Object> bag = hazelBagToucher->GetObject();
     LocalMoveX(bag, bag->Position().x - 0.6f, 0.5f);
     co_await Delay(0.5f);
     hazelAnimatorController->PlayAnimation(HAZEL_HUGGING_ANIM_STATE);
