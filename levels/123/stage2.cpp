@@ -106,6 +106,8 @@ class Level123Stage2 : public Stage {
     _girl->PlayAnimation("GirlStage2Happy");
     _man3->PlayAnimation("Man01Stage2HoldBook");
     Play(saxSFX);
+    // Emptied, the bag is put away, so that nothing stands in front of the two of them.
+    _bag->GetObject()->Hide();
     // He takes the weight from under her pile: all five stay in her arms, as she wanted, the pile
     // slid over between her hands and his.
     for (const auto& book : _booksInHand) MoveBy(book, Vec3{kShareShift, 0, 0}, 0.3f);
