@@ -90,9 +90,9 @@ class Level20Stage4 : public Stage {
     steakInHand->Deactivate();
     ShakePepper("Man4Falls").Wait(1.09f).Call([this] {
       Play(fallCrashCartoonSFX);
-      // The rock he tripped over rolls out from under him and stays by his feet, in sight, to
-      // show why.
-      Jump(rockSnapper, Vec3(2.12f, -2.93f, 0), 0.3f, 1, 0.5f);
+      // The rock he tripped over rolls out from under him and stays in front of him, in sight and
+      // away from the corner it was fetched from, to show why.
+      Jump(rockSnapper, Vec3(1.3f, -3.2f, 0), 0.3f, 1, 0.5f);
       RotateBy(rockSnapper, -200, 0.5f);
       meatDragger->Show();
       man2->PlayAnimation("Man2Surprised");
