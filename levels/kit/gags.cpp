@@ -52,7 +52,9 @@ void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float grou
   stage.On(dragger->onDragEnded, [&stage, dragger, ground, drop] {
     stage.WaitAndDoEndOfFrame([&stage, dragger, ground, drop] {
       if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
-      if (dragger->IsDragging() || dragger->IsSlidingHome() || IsTweening(dragger->GetObject()))
+      // Given up over the HUD, it goes back to where it was taken.
+      if (dragger->IsDragging() || dragger->WasGivenUp() || dragger->IsSlidingHome() ||
+          IsTweening(dragger->GetObject()))
         return;
       if (dragger->Position().y <= ground) return;
       const Ref<Object> thing = dragger->GetObject();

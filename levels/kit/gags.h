@@ -26,7 +26,8 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
 
 // For a thing that stays where it is let go: let go above `ground`, the highest that it can lie
 // (where the floor meets the wall), it drops onto it, touching nothing on its way, as a slide home
-// does; so it never hangs in the air. A drop that something took is let be, as above.
+// does; so it never hangs in the air. A drop that something took is let be, as above, and so is a
+// drag given up over the HUD, which takes the thing back to where it was taken.
 void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground);
 
 // An answer for a thing that the player will try and that has nothing else to do: pressed while

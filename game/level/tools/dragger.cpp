@@ -191,7 +191,8 @@ void Dragger::Deactivate() {
 bool Dragger::IsWhereLetGo(Vec3 at, const Ref<Object>& parent) const {
   const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
   if ((stage && !stage->IsPlaying()) || _isDragging || Parent() != parent) return false;
-  return Distance(Position(), at) <= kMoved && !IsTweening(GetObject());
+  // A wag that leaves its place alone, as a stage's refusal, takes it nowhere.
+  return Distance(Position(), at) <= kMoved && !PlaceAtTweensEnd(GetObject());
 }
 
 void Dragger::StopReturn() {
@@ -220,6 +221,7 @@ void Dragger::StartDrag(Vec2 pointer) {
   if (useFingerOffset) _grabOffset += fingerOffset;
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
   _isDragging = true;
+  _wasGivenUp = false;
   _aim = Position().XY();
   // Taken while something moves it, as it falls into place, it comes to rest where that ends;
   // unless the stage stops what moved it as it is taken.
@@ -276,6 +278,7 @@ void Dragger::LetGo() {
   }
   const Vec3 takenAt = _takenAt, at = Position();
   const Ref<Object> parent = Parent();
+  _wasGivenUp = givenUp;
   Release(true);
   if (givenUp && !autoResetPositionOnRelease)
     GoBack(takenAt, at, parent);

@@ -40,6 +40,9 @@ class Dragger : public PointerTool {
   bool IsDragging() const { return _isDragging; }
   // Whether the last drag ended with the player letting go, rather than with the stage ending it.
   bool WasLetGo() const { return _wasLetGo; }
+  // Whether the player let it go over a button of the HUD, giving the drag up: a thing with no home
+  // goes back to where the drag took it, and is not the stage's to set down elsewhere.
+  bool WasGivenUp() const { return _wasGivenUp; }
   // Let go, and on its way home; until the physics has seen it arrive.
   bool IsSlidingHome() const { return _return.IsActive() || _arriving.IsRunning(); }
   // Home, in the `autoResetSpace`.
@@ -100,6 +103,7 @@ class Dragger : public PointerTool {
 
   bool _isDragging = false;
   bool _wasLetGo = false;
+  bool _wasGivenUp = false;
   int _telling = 0;               // within Tell
   Vec3 _leftAt;                   // Here(), where the dragger last left it
   bool _homeIsTweensEnd = false;  // taken from the tweens that moved it while it was held
