@@ -20,6 +20,9 @@ class Toucher : public PointerTool {
   void OnPointerUp(const Pointer&) override { Release(); }
   void OnPointerEnter(const Pointer&) override;
   void OnPointerExit(const Pointer&) override;
+  // Hidden while pressed, as a plug put into its socket, it hears no release: the press ends
+  // there, and tells nothing.
+  void OnDisable() override { _isPressing = false; }
 
  private:
   bool Release();
