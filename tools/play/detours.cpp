@@ -9,6 +9,7 @@
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/button.h"
+#include "game/level/stage/card.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dragger.h"
 #include "game/level/tools/multi_touch.h"
@@ -46,6 +47,20 @@ constexpr double kLetGoSeconds = 1;
 constexpr float kBeyondShares[] = {1.5f, 1.8f, 1.3f, 2.2f};
 // A thing that rests somewhere new, rather than having been nudged.
 constexpr float kSetDownDistance = 0.1f;
+
+// The last gesture before `at` that its thing could not be taken as it began, and could once it
+// was made.
+std::optional<size_t> Bringer(const SolutionSurvey& survey, size_t at) {
+  const auto isFree = [&](size_t point) {
+    const std::vector<bool>& free = survey.points[point].isFree;
+    return at < free.size() && free[at];
+  };
+  if (survey.points.empty()) return {};
+  for (size_t point = std::min(at, survey.points.size() - 1); point-- > 0;) {
+    if (!isFree(point) && isFree(point + 1)) return point;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -97,13 +112,18 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
         planned.push_back({'c', at});
     }
     for (const std::string& thing : point.setDown) planned.push_back({'e', at, 0, thing});
-    // Over the HUD, just before the gesture that decides.
-    if (at + 1 == gestures.size() && !gesture.thing.empty() &&
-        (!gesture.IsCarry() || point.isThingFree)) {
-      for (const std::string& button : hud)
-        planned.push_back({'d', at, 0, button, !gesture.IsCarry()});
+    // Over each button of the HUD just before the gesture that decides, and over one of them, in
+    // turn, before each gesture on the way.
+    if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {
+      if (at + 1 == gestures.size()) {
+        for (const std::string& button : hud)
+          planned.push_back({'d', at, 0, button, !gesture.IsCarry()});
+      } else {
+        planned.push_back({'d', at, 0, hud[at % hud.size()], !gesture.IsCarry()});
+      }
     }
   }
+  for (Detour& detour : planned) detour.bringer = Bringer(survey, detour.gesture);
   return planned;
 }
 
@@ -308,6 +328,31 @@ std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
           IsWayClear(thing, *body, {by}))
         return inHand({by});
     }
+  }
+  return {};
+}
+
+std::vector<Vec2> ClearWayTo(const Ref<Object>& thing, Vec2 grip, Vec2 to) {
+  const Ref<Dragger> dragger = thing ? thing->Get<Dragger>() : Ref<Dragger>();
+  const std::optional<Box> body = thing ? BodyOf(thing) : std::nullopt;
+  if (!dragger || !body) return {};
+  // Where the thing goes as the hand moves to `hand`: held on the card, along the ways that it
+  // moves and within its bounds, with most of its body on the card, as the drag keeps it.
+  const auto by = [&](Vec2 hand) {
+    Vec2 move = StageCard::Hold(*dragger, hand) - grip;
+    if (!dragger->isHorizontal) move.x = 0;
+    if (!dragger->isVertical) move.y = 0;
+    if (dragger->isBoundDrag && dragger->dragBoundsCollider) {
+      const Vec2 pivot = thing->Position().XY();
+      move = dragger->dragBoundsCollider->Bounds().ClosestPoint(pivot + move) - pivot;
+    }
+    return move + StageCard::BodyShift(*dragger, Moved(*body, move));
+  };
+  for (const std::vector<Vec2>& way :
+       std::vector<std::vector<Vec2>>{{to}, {Vec2(grip.x, to.y), to}, {Vec2(to.x, grip.y), to}}) {
+    std::vector<Vec2> moves;
+    for (const Vec2 hand : way) moves.push_back(by(hand));
+    if (IsWayClear(thing, *body, moves)) return way;
   }
   return {};
 }

@@ -33,6 +33,9 @@ struct Detour {
   std::string other;
   bool isPress = false;
   bool isBeyond = false;  // let go beyond its target, so that it slides home over it
+  // The gesture after which the thing could first be taken, as a crab that a tap calls out: what
+  // takes it back once it is let go, the player brings out again from there.
+  std::optional<size_t> bringer;
 
   // As a finding names the try.
   std::string Describe(const SolutionGesture& before) const;
@@ -47,6 +50,7 @@ struct SolutionSurvey {
     std::string goalMover;     // what moves the target, if the player can
     bool isThingFreeBefore = false, isGoalReadyBefore = false;  // before its waits
     std::vector<std::string> setDown;  // what the stage has put somewhere new since
+    std::vector<bool> isFree;          // whether each gesture's thing can be taken here
   };
   std::vector<Point> points;  // one for each gesture
 };
@@ -96,6 +100,12 @@ double SlideSeconds(const Ref<Object>& object);
 // it to `beyond` it, so that the way home passes over it; in the world. Empty if there is none.
 std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
                           const Ref<Object>& away, bool beyond = false);
+
+// The way to move the hand that holds `thing` at `grip` to `to`, as a player carries it to a
+// button of the HUD, point by point and ending at `to`, so that the thing, held on the card as the
+// hand leaves it, passes over nothing on its way and comes to lie over nothing: straight there, or
+// first along one way and then the other. In the world; empty if there is none.
+std::vector<Vec2> ClearWayTo(const Ref<Object>& thing, Vec2 grip, Vec2 to);
 
 // The buttons of the HUD that are shown now, by name.
 std::vector<std::string> HudButtons();

@@ -81,6 +81,16 @@ float ShareOnCard(const Ref<Object>& object, const Box& card) {
   return area > 0 ? onCard / std::min(area, Area(card)) : 1;
 }
 
+// Where a thing that slides home when let go is at home now, in the world.
+std::optional<Vec2> HomeOf(const Ref<Object>& object) {
+  const Ref<Dragger> dragger = object->Get<Dragger>();
+  if (!dragger || !dragger->autoResetPositionOnRelease) return {};
+  const Vec3 home = dragger->InitialPosition();
+  const Ref<Object> parent = object->Parent();
+  return (dragger->autoResetSpace == Dragger::Space::Local && parent ? parent->ToWorld(home) : home)
+      .XY();
+}
+
 std::string LevelID(int levelNo) { return fmt::format("{}{}", kMainLevelIDPrefix, levelNo); }
 
 // Tries one stage over and over, and keeps what broke one of the rules that every stage holds.
@@ -364,6 +374,8 @@ class StageFuzzer : public Owner {
         if (mover && mover != thing && IsDraggableNow(mover))
           point.goalMover = PathFrom(stage, mover);
         point.setDown = SetDownSince(stage, start, seen);
+        for (const SolutionGesture& each : gestures)
+          point.isFree.push_back(IsDraggableNow(MoverOf(Named(each.thing))));
         survey.points.push_back(std::move(point));
       }
     } catch (const Failure&) {
@@ -400,6 +412,7 @@ class StageFuzzer : public Owner {
     bool takesTheGesture = detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
     const size_t from = detour.letter == 'c' ? gesture.after : gesture.first;
     const auto finish = [&] {
+      Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
       _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
       _lastTry = tried;
@@ -408,6 +421,7 @@ class StageFuzzer : public Owner {
       _isDisturbed = true;
     };
     int64_t detourFrames = 0;
+    _isWayMet = false;
     try {
       for (size_t at = 0; at < from; ++at) play(Text(_solution.lines[at]));
       const int64_t began = _player.FrameCount();
@@ -436,10 +450,53 @@ class StageFuzzer : public Owner {
           fmt::format("after the detour, solve.play no longer wins the stage: {}", failure.what());
     }
     finish();
+    // What the stage rightly took back once it was let go, as a crab that goes home into the sea
+    // and hides, the player brings out again as the solution did, and goes on from there.
+    const bool isWayMet = _isWayMet;
+    if (lost && !takesTheGesture && detour.bringer && WinsFromTheBringer(detour)) return;
+    // Nor need it win after a carry that met something on its way to the button, as a ball
+    // carried through the paint, or an apple past the mouth that eats it.
+    if (lost && isWayMet) return;
     // A stage that runs on by itself, as a plane that flies across, may be lost by the time that
     // the detour took alone: that is the clock's doing, not the detour's.
     const double late = static_cast<double>(detourFrames) * Time::kFrameStep;
     if (lost && WinsWhenLate(from, late)) Find(tried, lines, *lost);
+  }
+
+  // Whether the solution, after the detour, wins the stage as it begins again when it is played on
+  // from the gesture that brought the detour's thing out.
+  bool WinsFromTheBringer(const Detour& detour) {
+    const std::vector<SolutionGesture> gestures = _solution.Gestures();
+    const SolutionGesture& gesture = gestures.at(detour.gesture);
+    try {
+      Ready();
+    } catch (const Failure&) {
+      return false;
+    }
+    ++_triesMade;
+    StageTry again{"the detour, then the solution from what brought its thing out", {}};
+    Attribute(again);
+    const auto play = [&](const std::string& line) {
+      again.lines.push_back(line);
+      Run({line});
+    };
+    bool wins = true;
+    try {
+      for (size_t at = 0; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+      if (Detouring(detour, gesture, again, play) || !_outcomes.empty()) throw Failure("decided");
+      for (size_t at = gestures.at(*detour.bringer).first; at < _solution.lines.size(); ++at)
+        play(Text(_solution.lines[at]));
+    } catch (const Failure&) {
+      wins = false;
+    }
+    if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+    // What it found is no finding of a try of the fuzzer's own.
+    _seconds.clear();
+    _away.clear();
+    _settledFinds.clear();
+    _isDisturbed = true;
+    return wins;
   }
 
   // Whether the solution still wins the stage as it begins again with a wait before the line `at`.
@@ -478,6 +535,16 @@ class StageFuzzer : public Owner {
       Find(tried, lines, fmt::format("{} is left pressed after {}", what, after));
   }
 
+  // Back where it last rested, or at the home that the stage gave it as it was carried, as a row
+  // that makes room for a pupil carried along it, or a man whose home follows him: where the
+  // player would look for it.
+  static bool IsAtRest(const Ref<Object>& object, const RestingPlace& place) {
+    const Vec2 now = object->Position().XY();
+    if (Distance(now, place.Now()) <= kHomeTolerance) return true;
+    const std::optional<Vec2> home = HomeOf(object);
+    return home && Distance(now, *home) <= kHomeTolerance;
+  }
+
   // Plays the detour's own lines; throws a Failure where it cannot be made. True if the stage took
   // them as the gesture itself.
   bool Detouring(const Detour& detour, const SolutionGesture& gesture, StageTry& tried,
@@ -509,8 +576,8 @@ class StageFuzzer : public Owner {
       play("wait " + Seconds(SlideSeconds(object) + kAfterSlideSeconds));
       if (!_outcomes.empty() || !object || !object->IsActiveInHierarchy() || !IsResting(object))
         return;
+      if (IsAtRest(object, place)) return;
       const Vec2 now = object->Position().XY(), rested = place.Now();
-      if (Distance(now, rested) <= kHomeTolerance) return;
       const std::string path = PathFrom(stage, object);
       std::vector<std::string> lines = tried.lines;
       lines.push_back(fmt::format("expect at {} {}", Quoted(path), At(rested)));
@@ -581,7 +648,27 @@ class StageFuzzer : public Owner {
         if (detour.isPress && (FollowsTheFinger(pressed) || IsHeardAtThePress(pressed)))
           throw Failure("the press is a gesture of its own");
         play("press " + gesture.thing);
-        play(fmt::format("move {} 0.3", detour.other));
+        // As the stage begins, what listens to the press, as a keypad's keys, may do so only
+        // once its first frame has run.
+        if (detour.isPress && IsHeardAtThePress(pressed))
+          throw Failure("the press is a gesture of its own");
+        // A carry goes to the button past nothing, as a thing let go in vain: one carried over
+        // what it falls into or trades places with on its way, as a ball through the paint, has
+        // been given to it before it was let go, as the stage rightly hears. Where every way
+        // there meets something, it goes straight there, and what the stage makes of what it
+        // met, as a row that makes room for a pupil carried along it, is the player's doing: it
+        // need only rest where a press takes it again.
+        std::vector<Vec2> way;
+        if (!detour.isPress) {
+          const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+          const Vec2 button = Camera::Main()->ScreenToWorld(Target(detour.other).Middle());
+          way = ClearWayTo(thing, grip, button);
+          _isWayMet = way.empty();
+          if (!way.empty()) way.pop_back();
+        }
+        const double step = 0.3 / static_cast<double>(way.size() + 1);
+        for (const Vec2 point : way) play(fmt::format("move {} {}", At(point), Seconds(step)));
+        play(fmt::format("move {} {}", detour.other, Seconds(step)));
         play("release");
         // The stage may take the press, or the drag on its way to the button, as the gesture
         // itself: a car that a press sends off, a sun carried over the tree that it ripens. It
@@ -599,10 +686,22 @@ class StageFuzzer : public Owner {
                                                   Time::kFrameStep));
           return _outcomes.empty();
         }
-        if (detour.isPress)
+        if (detour.isPress) {
           play("wait " + Seconds(kAfterSlideSeconds));
-        else
+          return false;
+        }
+        if (_isWayMet) {
+          play("wait " + Seconds(SlideSeconds(thing) + kAfterSlideSeconds));
+          if (_outcomes.empty() && thing->IsActiveInHierarchy() && IsDraggableNow(thing) &&
+              IsResting(thing) && !IsAtRest(thing, rested))
+            FindIfUntakeable(stage, thing, card, tried);
+        } else {
           slidBack(thing, rested, "let go over " + detour.other);
+        }
+        // Whose touches take turns, one dragging it and the next turning it, has its next touch
+        // turn it: the solution's carry would turn it, as it would the player's.
+        if (!IsDraggableNow(thing) && FollowsTheFinger(thing))
+          throw Failure("its next touch turns it");
         return false;
       }
       default: {
@@ -641,21 +740,27 @@ class StageFuzzer : public Owner {
       const Ref<LevelStageBase> stage = RunningStage();
       const bool isStill = object && Distance(place, object->Position().XY()) <= kRestTolerance;
       if (!isStill || !_outcomes.empty() || !stage || !object->IsActiveInHierarchy()) continue;
-      // It may have been put into something since, as a piece into its square.
-      const std::string path = PathFrom(stage, object);
-      std::vector<std::string> lines = tried.lines;
-      lines.push_back(fmt::format("press \"{}\"", path));
-      if (ShareOnCard(object, view.card) < kLeastOnCard) {
-        Find(tried, lines, fmt::format("{} rests at {}, outside the card", path, At(place)));
-        continue;
-      }
-      try {
-        Target(path).AwaitPressPoint(_player);
-      } catch (const Failure& failure) {
-        // Beneath something that the player can move away, it is only waiting its turn.
-        if (_outcomes.empty() && !IsUnderDraggable(object))
-          Find(tried, lines, fmt::format("{} can no longer be taken: {}", path, failure.what()));
-      }
+      FindIfUntakeable(stage, object, view.card, tried);
+    }
+  }
+
+  // Resting there, it lies on the card where a press takes it.
+  void FindIfUntakeable(const Ref<LevelStageBase>& stage, const Ref<Object>& object,
+                        const Box& card, const StageTry& tried) {
+    // It may have been put into something since, as a piece into its square.
+    const std::string path = PathFrom(stage, object);
+    std::vector<std::string> lines = tried.lines;
+    lines.push_back(fmt::format("press \"{}\"", path));
+    if (ShareOnCard(object, card) < kLeastOnCard) {
+      const Vec2 place = object->Position().XY();
+      return Find(tried, lines, fmt::format("{} rests at {}, outside the card", path, At(place)));
+    }
+    try {
+      Target(path).AwaitPressPoint(_player);
+    } catch (const Failure& failure) {
+      // Beneath something that the player can move away, it is only waiting its turn.
+      if (_outcomes.empty() && !IsUnderDraggable(object))
+        Find(tried, lines, fmt::format("{} can no longer be taken: {}", path, failure.what()));
     }
   }
 
@@ -678,6 +783,7 @@ class StageFuzzer : public Owner {
   bool _isDisturbed = false;
   bool _isFaulty = false;
   bool _isDecided = false;
+  bool _isWayMet = false;  // the detour's carry to a button met something on its way
   size_t _linesPlayed = 0, _linesAtReport = 0;
   std::vector<std::string> _outcomes, _seconds, _away;
   double _awaySince = 0;
