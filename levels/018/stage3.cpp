@@ -14,12 +14,13 @@ class Level18Stage3 : public Level18ClassroomStage {
   Ref<TriggerEmitter> bottleTE, girlDrinkTE;
   Ref<Toucher> sleeper, bottleToucher;
   Color coffeeColor;
+  Picture spentPencil;
   Sound snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX;
   Sound splashSloshThrowWaterSFX;
   FIELDS(Level18ClassroomStage, bottleDragger, bottleStartRef, bottleDrinkRef, pencilStartRef,
          coffeeSplit, pencilMakeCoffeeRef, dream, water, bottleTE, girlDrinkTE, sleeper,
-         bottleToucher, coffeeColor, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX,
-         slideUpSFX, splashSloshThrowWaterSFX)
+         bottleToucher, coffeeColor, spentPencil, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX,
+         slurpSipSFX, slideUpSFX, splashSloshThrowWaterSFX)
 
   void Prepare() override { SeatPupils("GirlIdle2", "Girl2Sleeps", "BoyIdle 0"); }
 
@@ -53,6 +54,8 @@ class Level18Stage3 : public Level18ClassroomStage {
         .Append(Move(pencilDragger, pencilMakeCoffeeRef, 0.2f))
         .Append(Tint(water, coffeeColor, 0.4f))
         .Call([this] {
+          // Its smell has gone into the water: the pencil steams no more.
+          pencilDragger->GetObject()->Get<Sprite>()->image = spentPencil;
           Move(pencilDragger, pencilStartRef, 0.2f);
           bottleDragger->Activate();
         });
