@@ -15,7 +15,8 @@ class Level61Stage3 : public Stage {
   Ref<Sprite> zururBodySpriteRenderer;
   Ref<Swiper> zururClothingSwiper;
   Ref<Dragger> combDragger, scratcherDragger;
-  Ref<Object> combTriggerDetector, scratcherTriggerDetector, combTargetTransform, scratcherAtWork;
+  Ref<Object> combTriggerDetector, scratcherTriggerDetector, combTargetTransform, scratcherAtWork,
+      combGiven;
   Ref<TriggerEmitter> catTriggerEmitter, zururBackTriggerEmitter;
   OptionalRef<Object> tornShirtObject, shirtObject, catWish, zururWish;
   OptionalRef<Sprite> shirtSpriteRenderer;
@@ -23,13 +24,13 @@ class Level61Stage3 : public Stage {
   FIELDS(Stage, zururAnimator, catAnimator, attackerCatAnimator, zururEscapeTarget, catAttackTarget,
          zururEscapeSpeed, catAttackSpeed, zururClothingSpriteRenderers, zururBodySpriteRenderer,
          zururClothingSwiper, combDragger, scratcherDragger, combTriggerDetector,
-         scratcherTriggerDetector, combTargetTransform, scratcherAtWork, catTriggerEmitter,
-         zururBackTriggerEmitter, tornShirtObject, shirtObject, catWish, zururWish,
-         shirtSpriteRenderer, shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX,
+         scratcherTriggerDetector, combTargetTransform, scratcherAtWork, combGiven,
+         catTriggerEmitter, zururBackTriggerEmitter, tornShirtObject, shirtObject, catWish,
+         zururWish, shirtSpriteRenderer, shirtCutSFX, shirtRemovalSFX, catAttackSFX, zururEscapeSFX,
          scratchingSFX)
 
   bool _isShirtRemoved = false, _isCatRelaxed = false, _isScratched = false;
-  Vec3 _combInitialPosition, _combInitialRotation, _shirtInitialPosition;
+  Vec3 _shirtInitialPosition;
   Color _shirtInitialColor;
   int _zururBodyInitialSortingOrder = 0;
   RoutineHandle _shirtRemovalRoutine;
@@ -47,8 +48,6 @@ class Level61Stage3 : public Stage {
   }
 
   void Prepare() override {
-    _combInitialPosition = combDragger->Position();
-    _combInitialRotation = combDragger->Angles();
     if (shirtObject) _shirtInitialPosition = shirtObject->Position();
     if (shirtSpriteRenderer) _shirtInitialColor = shirtSpriteRenderer->color;
     _zururBodyInitialSortingOrder = zururBodySpriteRenderer->order;
@@ -130,8 +129,10 @@ class Level61Stage3 : public Stage {
                                  .Append(Move(combDragger, p, 0.15f).SetEase(Ease::InOutQuad))
                                  .Append(Move(combDragger, aside, 0.15f).SetEase(Ease::InOutQuad))
                                  .Append(Move(combDragger, p, 0.15f).SetEase(Ease::InOutQuad))
-                                 .Append(Move(combDragger, _combInitialPosition, 0.15f))
-                                 .Join(Rotate(combDragger, _combInitialRotation, 0.15f))
+                                 // Combed, the cat keeps its comb beside it.
+                                 .Append(Move(combDragger, combGiven, 0.15f))
+                                 .Join(Rotate(combDragger, combGiven->Angles(), 0.15f))
+                                 .Join(ScaleTo(combDragger, combGiven, 0.15f))
                                  .OnComplete([this] {
                                    _combAnimationSequence = {};
                                    Say("Comb back and forth animation completed");
@@ -151,12 +152,13 @@ class Level61Stage3 : public Stage {
     DisableInputs();
     if (_isCatRelaxed && _isShirtRemoved) {
       KeepScratching();
-      // His wish is met and the itch gone; the comb that calmed the cat is back on its shelf.
+      // His wish is met and the itch gone; the comb that calmed the cat stays with it.
       if (zururWish) zururWish->Hide();
       zururBodySpriteRenderer->Hide();
       _combAnimationSequence.Kill();
-      Move(combDragger, _combInitialPosition, 0.3f);
-      Rotate(combDragger, _combInitialRotation, 0.3f);
+      Move(combDragger, combGiven, 0.3f);
+      Rotate(combDragger, combGiven->Angles(), 0.3f);
+      ScaleTo(combDragger, combGiven, 0.3f);
       zururAnimator->PlayAnimation("ZururRelieved");
       Say("Win condition met!");
       Complete(0.5f);
