@@ -7,7 +7,8 @@ namespace pondero {
 // Shot straight, the bullet hits the thief. Leaned back past 26 degrees, the officer hits the brick
 // that holds the bowling ball, which rolls off its shelf onto the thief's head.
 class Level116Stage1 : public Stage {
-  static constexpr auto POLICE_SHOOT = "PoliceShoot", THIEF_FALL = "ThiefFall";
+  static constexpr auto POLICE_SHOOT = "PoliceShoot", POLICE_DONE = "PoliceDone",
+                        THIEF_FALL = "ThiefFall";
   static constexpr float kTurnedPast = 26, kTurnedTo = 27;
 
   Sound oldManSFX, ricochetSFX, slideDownSFX, bonkSFX;
@@ -56,8 +57,9 @@ class Level116Stage1 : public Stage {
   }
 
   void Shoot() {
-    // The bullet he wished for is in his gun.
+    // The bullet he wished for is in his gun, and his eyes are on what he shoots at.
     if (const auto wish = GetObject()->Find("wish")) wish->Hide();
+    if (const auto gaze = GetObject()->Find("gaze")) gaze->Hide();
     bulletDragger->Deactivate();
     bulletDragger->Hide();
     Play(ricochetSFX);
@@ -121,8 +123,10 @@ class Level116Stage1 : public Stage {
           Play(bonkSFX);
           thiefAnimator->PlayAnimation(THIEF_FALL);
           Complete(2);
-          // The thief down, the officer straightens up, both feet back on the street.
+          // The thief down, the officer straightens up, both feet back on the street, and lowers
+          // his gun, so it points at nobody lying there.
           Rotate(policeRotator, Vec3{0, 0, 0}, 0.4f);
+          policeAnimator->PlayAnimation(POLICE_DONE);
         })
         .Append(MoveX(bowlingBall, bowlingBallFallRef3->Position().x, bounceDuration)
                     .SetEase(Ease::Linear))
