@@ -18,6 +18,9 @@ class Level72Stage2 : public Level72Stage {
 
   bool tshirtRemoved = false;
   int plugCableCounter = 0;
+  // Where the iron and its plug start, so that it can be put back once he is awake.
+  Ref<Object> ironParent;
+  Vec3 ironHome, plugHome;
 
   void Prepare() override {
     manAnimator->PlayAnimation("Man2Idle");
@@ -25,6 +28,9 @@ class Level72Stage2 : public Level72Stage {
   }
 
   void Setup() override {
+    ironParent = ironDragger->Parent();
+    ironHome = ironDragger->Position();
+    plugHome = ironCableDragger->LocalPosition();
     On(manBodyTE->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (IsDraggedWithTag(other, "CustomTag1")) IronProcess();
     });
@@ -120,7 +126,21 @@ class Level72Stage2 : public Level72Stage {
           }
           Play(manWakeSFX);
           manAnimator->PlayAnimation("Man2Awake");
+          PutIronAway();
         });
+  }
+
+  // Awake, he is done with it: the iron, unplugged, goes back onto its board and off his chest,
+  // so that nothing dark lies over him and no cord hangs across him.
+  void PutIronAway() {
+    ironCableDraggerLong->Hide();
+    ironCableDragger->Deactivate();
+    ironCableDragger->SetParent(ironDragger);
+    ironCableDragger->SetLocalPosition(plugHome);
+    ironCableDragger->Show();
+    ironDragger->SetParent(ironParent);
+    Move(ironDragger, ironHome, 0.4f).SetEase(Ease::OutQuad);
+    ScaleTo(ironDragger, 1, 0.4f);
   }
 
   void ShockBurn() {
