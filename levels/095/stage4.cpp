@@ -166,8 +166,9 @@ class Level95Stage4 : public Level95LaptopStage {
     _lightningCoroutine = {};
     lightning->Hide();
     batteryDragger->Deactivate();
-    // Beside the clamps, their jaws biting on its side, rather than heaped over them.
-    LocalMove(battery, Vec3{0.5f, -1.52f, 0}, 0.5f).SetEase(Ease::OutQuad);
+    // Beside the clamps, their jaws biting on its side, rather than heaped over them, and clear of
+    // the tower's leg.
+    LocalMove(battery, Vec3{0.42f, -1.52f, 0}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
     // Its charge has gone into the laptop, and the empty engine bay is shut again.
     ScaleTo(electricBatteryEffect, 0, 0.3f);
