@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/animation/animator.h"
@@ -81,6 +82,15 @@ bool Holds(const std::vector<std::string>& marks, const std::string& mark) {
 
 std::string_view Outcome(bool isComplete) { return isComplete ? "success" : "mistake"; }
 
+// Whether the character of the state `marks[at]` goes on to another state later in `marks`.
+bool IsLeftAgain(const std::vector<std::string>& marks, size_t at) {
+  const size_t plays = marks[at].find(kPlays);
+  if (plays == std::string::npos) return false;
+  const std::string_view character(marks[at].data(), plays + kPlays.size());
+  return std::any_of(marks.begin() + static_cast<std::ptrdiff_t>(at) + 1, marks.end(),
+                     [&](const std::string& later) { return later.starts_with(character); });
+}
+
 }  // namespace
 
 std::vector<OutcomePictures::Amiss> OutcomePictures::Judge() const {
@@ -92,8 +102,13 @@ std::vector<OutcomePictures::Amiss> OutcomePictures::Judge() const {
   std::vector<Amiss> found;
   std::set<std::string> named;
   for (const Attempt& attempt : _attempts) {
-    for (const std::string& mark : attempt.after) {
+    for (size_t at = 0; at < attempt.after.size(); ++at) {
+      const std::string& mark = attempt.after[at];
       if (open.contains(mark) || named.contains(mark)) continue;
+      // A state that the character passes through on its way to the picture, as a bull that
+      // butts the cape and runs on through it, is not what the picture shows; one that it rests
+      // in is, as a child left crying.
+      if (IsLeftAgain(attempt.after, at)) continue;
       // The other outcome's picture is what leads up to its report. A character's state is an
       // outcome's own animation where it leads up to its report too, even if every attempt of the
       // other outcome plays it after its own; a thing shown or a text may be what the deciding

@@ -39,7 +39,8 @@ class StageMarks {
 // to its report, and after the report until the stage takes the player's input again. What an
 // attempt showed after its report belongs to the other outcome's picture when attempts of the
 // other outcome showed it on their way to their reports, none of its own outcome did (a thing or
-// a text also counts as its own after their reports), and no attempt before its deciding gesture.
+// a text also counts as its own after their reports), and no attempt before its deciding gesture;
+// a character's state counts only where the character rests in it, not passing on to another.
 // The stage's own attempts tell the won picture from the lost, with no list of either.
 class OutcomePictures {
  public:

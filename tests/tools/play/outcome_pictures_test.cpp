@@ -111,6 +111,28 @@ TEST_F(OutcomePicturesTest, NamesAStateThatEverySuccessPlaysAfterItsReportButNot
                                       HasSubstr("after its success, Stage1/kid plays KidCries")))));
 }
 
+TEST_F(OutcomePicturesTest, LetsPassAStateThatTheCharacterLeavesAgainBeforeThePicture) {
+  const auto play = [&](std::string state, size_t line) {
+    _stage->Find("kid")->Get<Animator>()->state = std::move(state);
+    Look(line);
+  };
+  Begin(0);  // the kid charges the crowd on the way to a mistake
+  play("KidCharges", 0);
+  Lose(0);
+  Begin(1);  // won, the kid charges the cape and runs on through it
+  Win(0);
+  play("KidCharges", 1);
+  play("KidRuns", 1);
+  Begin(2);  // won, and left charging
+  Win(0);
+  play("KidCharges", 1);
+  EXPECT_THAT(
+      _pictures.Judge(),
+      ElementsAre(AllOf(Field(&OutcomePictures::Amiss::tag, 2),
+                        Field(&OutcomePictures::Amiss::what,
+                              HasSubstr("after its success, Stage1/kid plays KidCharges")))));
+}
+
 TEST(DecidingLineTest, IsTheLastGestureAtOrBeforeTheReport) {
   const std::vector<std::string> lines{"press cloud", "move 1,1 0.3", "release", "wait 2",
                                        "expect complete"};

@@ -13,6 +13,7 @@
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
 #include "game/core/services/level_identity.h"
+#include "game/desktop/device/pc_mouse_input.h"
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
@@ -221,6 +222,10 @@ class StageFuzzer : public Owner {
   // The stage as it begins, and ready for the player.
   void Ready() {
     if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    // What the mouse still holds for a try that made no report is let go, as a report lets go of
+    // it: the stage begun again holds nothing, and a hold mark left of the last one would take
+    // the first click.
+    PcMouseInput::SetMode(PcMouseInput::Mode::None);
     if (!IsIn(LevelID(_levelNo), _stageNo)) {
       Run({LevelLine()});
     } else if (_isDisturbed && IsStagePlayable()) {
