@@ -32,6 +32,7 @@ class Level93Stage3 : public Stage {
                         ZOMBIE_IDLE_ANIM_STATE = "ZombieIdle",
                         ZOMBIE_DIES_ANIM_STATE = "ZombieDies",
                         ZOMBIE_HITS_ANIM_STATE = "ZombieHits";
+  static constexpr float kKnockBackSeconds = 1, kFadeSeconds = 0.25f;
 
   Ref<Character> _agentAnimatorController, _hunterAnimatorController;
   Ref<Dragger> _agentDragger, _hunterDragger, _bombDragger;
@@ -220,7 +221,7 @@ class Level93Stage3 : public Stage {
     const auto body = other->GetInParent<Rigidbody>();
     const Vec2 velocity = body ? body->velocity : Vec2{};
     const Vec2 direction = velocity.Length() <= 0.00001f ? Vec2{} : velocity / velocity.Length();
-    Tween knockBack;
+    TweenSequence knockBack;
     if (other->HasTag("CustomTag2")) {
       Play(zombieDeathSFX);
       const auto bullet = other->GetObject();
@@ -232,9 +233,10 @@ class Level93Stage3 : public Stage {
       zombie.TriggerEmitter->Deactivate();
       zombie.CharacterAnimatorController->PlayAnimation(ZOMBIE_DIES_ANIM_STATE);
       const float d = direction.x;
-      knockBack = Sequence()
-                      .Append(LocalMoveX(root, root->LocalPosition().x + d, 1))
-                      .Join(LocalRotate(root, Vec3{0, 0, d <= 0 ? 45.f : 315.f}, 1));
+      knockBack =
+          Sequence()
+              .Append(LocalMoveX(root, root->LocalPosition().x + d, kKnockBackSeconds))
+              .Join(LocalRotate(root, Vec3{0, 0, d <= 0 ? 45.f : 315.f}, kKnockBackSeconds));
     } else if (other->HasTag("CustomTag3")) {
       Play(zombieDeathSFX);
       zombie.TriggerEmitter->Deactivate();
@@ -242,16 +244,21 @@ class Level93Stage3 : public Stage {
       const float d = direction.y;
       // A zombie turned about its upright axis falls the other way.
       const bool facesRight = !IsTurnedAround(zombie.CharacterAnimatorController->GetObject());
-      knockBack = Sequence()
-                      .Append(LocalMoveY(root, root->LocalPosition().y + d, 1))
-                      .Join(LocalRotate(root, Vec3{0, 0, facesRight ? 315.f : 45.f}, 1));
+      knockBack =
+          Sequence()
+              .Append(LocalMoveY(root, root->LocalPosition().y + d, kKnockBackSeconds))
+              .Join(LocalRotate(root, Vec3{0, 0, facesRight ? 315.f : 45.f}, kKnockBackSeconds));
     } else {
       return;
     }
+    // It fades as part of its fall, which has nothing to call back: a win decided meanwhile by
+    // another zombie's fall ends the stage's callbacks, and would leave this one lying at the
+    // edge of the yard. Only its hiding, once faded, is a callback.
     const auto animator = zombie.CharacterAnimatorController;
-    knockBack.OnComplete([this, animator, root] {
+    knockBack.Append(FadeAll(animator, 0, kFadeSeconds));
+    DelayedCall(kKnockBackSeconds + kFadeSeconds, [animator, root] {
       animator->DisableAnimator();
-      FadeAll(animator, 0, 0.25f).OnComplete([root] { root->Hide(); });
+      root->Hide();
     });
     ++_zombieKillCount;
     HandCompleteAndMistake(0);
