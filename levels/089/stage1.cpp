@@ -9,6 +9,8 @@ class Level89Stage1 : public Stage {
   static constexpr auto MAN_RUN_ANIM_STATE = "ManRun", MAN2_RUN_ANIM_STATE = "Man2Run",
                         BOY_RUN_ANIM_STATE = "BoyRun", BULL_RUN_ANIM_STATE = "BullRun";
   static constexpr float kTurnedAt = -3, kFarRight = 0.01f;
+  // Where a tuft comes round again, how far it runs before it does, and how fast.
+  static constexpr float kGrassBack = -3, kGrassRound = 12, kGrassSpeed = 3;
 
   Ref<Character> manAnimatorController, man2AnimatorController, boyAnimatorController,
       bullAnimatorController;
@@ -35,13 +37,19 @@ class Level89Stage1 : public Stage {
     On(pageDragger->onDrag, [this] { OnPageDrag(); });
     // Not pulled far enough, the page wags on its way back.
     RefuseWhenDroppedInVain(*this, pageDragger);
-    // The field runs past under their feet, each tuft first from where the scene put it.
-    for (int i = 0; i < grassObjects.Count(); ++i) {
-      const auto tuft = grassObjects[i];
-      LocalMoveX(tuft, 9, 1 + 0.85f * i).SetEase(Ease::Linear).OnComplete([this, tuft] {
-        tuft->SetLocalPosition(tuft->LocalPosition().WithX(-3));
-        LocalMoveX(tuft, 9, 4).SetEase(Ease::Linear).SetLoops(kForever);
-      });
+    // The field runs past under their feet, each tuft first from where the scene put it and then
+    // round again from the far side. One endless run with nothing to call back: the win ends the
+    // stage's callbacks, and would leave a tuft standing where its first run had come to.
+    for (const Ref<Object>& tuft : grassObjects) {
+      const float from = tuft->LocalPosition().x - kGrassBack;
+      TweenValue(0, kGrassRound, kGrassRound / kGrassSpeed,
+                 [tuft, from](float run) {
+                   tuft->SetLocalPosition(tuft->LocalPosition().WithX(
+                       kGrassBack + std::fmod(from + run, kGrassRound)));
+                 })
+          .SetEase(Ease::Linear)
+          .SetLoops(kForever)
+          .SetTarget(tuft);
     }
   }
 
