@@ -123,6 +123,14 @@ bool SettledPicture::IsCarriedByScroll(const Ref<Object>& object) const {
   return false;
 }
 
+bool SettledPicture::IsInHand(const Ref<Object>& object) const {
+  for (Ref<Object> on = object; on && on != _stage; on = on->Parent()) {
+    if (const Ref<Dragger> dragger = on->Get<Dragger>(); dragger && dragger->IsDragging())
+      return true;
+  }
+  return false;
+}
+
 std::vector<SettledPicture::Amiss> SettledPicture::Look() {
   std::vector<Amiss> found;
   if (!_stage || !_stage->IsActiveInHierarchy()) return found;
@@ -141,6 +149,10 @@ std::vector<SettledPicture::Amiss> SettledPicture::Look() {
     if (_seen[renderer].still != kSettledFrames) continue;
     const std::string path = PathOf(renderer->GetObject());
     if (_cutAtStart.contains(path) || IsCarriedByScroll(renderer->GetObject())) continue;
+    // Still in the player's hand as the stage is decided, as the sun held beside the balloon, it
+    // lies where the finger holds it, which the drag lets reach a quarter past the card's edge;
+    // let go, it eases onto the card.
+    if (IsInHand(renderer->GetObject())) continue;
     const std::optional<Box> cut = CutByCard(renderer, toStage);
     if (!cut || !_named.insert(fmt::format("{} {}", *_isComplete, path)).second) continue;
     found.push_back(

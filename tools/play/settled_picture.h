@@ -44,6 +44,8 @@ class SettledPicture {
   // Whether the scroll carried it where it is: it rides on what was moved for ever, and no
   // dragger on the way there holds it away from its place on it.
   bool IsCarriedByScroll(const Ref<Object>& object) const;
+  // Whether the player still holds it, or what carries it.
+  bool IsInHand(const Ref<Object>& object) const;
   std::optional<Amiss> Hidden();
 
   Ref<Object> _stage;
