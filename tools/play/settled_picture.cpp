@@ -62,6 +62,7 @@ void SettledPicture::Begin(const Ref<Object>& stage) {
   _isHiddenJudged = false;
   _seen.clear();
   _cutAtStart.clear();
+  _shownAtStart.clear();
   _scrolled.clear();
   if (!stage) return;
   // What the card's edge cuts as the stage begins is its own affair, and what lies wholly beyond
@@ -69,6 +70,7 @@ void SettledPicture::Begin(const Ref<Object>& stage) {
   const Affine toStage = stage->LocalToWorld().Inverse();
   for (const Ref<Renderer>& renderer : stage->GetAllInChildren<Renderer>()) {
     if (!IsShown(renderer)) continue;
+    _shownAtStart.insert(renderer);
     const Box box = (toStage * renderer->LocalToWorld()).Bounds(renderer->LocalBounds());
     if (!box.Overlaps(StageCard::kBox) || CutByCard(renderer, toStage))
       _cutAtStart.insert(PathOf(renderer->GetObject()));
@@ -206,9 +208,11 @@ std::optional<SettledPicture::Amiss> SettledPicture::Hidden() {
     if (IsScenery(over) || !over.Overlaps(*drawn) || DrawRank(renderer->GetObject()) <= top)
       continue;
     // Specks that drift over it, a mask that draws nothing, or one of a pile of its like hide
-    // nothing that the player misses.
+    // nothing that the player misses. Nor does a picture that the stage brought up over it since
+    // the attempt began, as the rice's front shown as the laptop sinks into the rice: what is put
+    // in last drawn behind lies under what was there all along.
     if (!DrawsOutline(*renderer) || AreAlike(renderer->GetObject(), _decider) ||
-        isFrontOfWhatHoldsIt(renderer))
+        !_shownAtStart.contains(renderer) || isFrontOfWhatHoldsIt(renderer))
       continue;
     const Ink overInk(renderer);
     const auto hidden =

@@ -53,6 +53,8 @@ class SettledPicture {
   Ref<Object> _decider;
   bool _isHiddenJudged = false;
   std::set<std::string> _cutAtStart, _named;
+  // What the attempt's first picture shows.
+  std::set<Ref<Renderer>> _shownAtStart;
   std::set<Ref<Object>> _scrolled;
   std::unordered_map<Ref<Renderer>, Seen> _seen;
 };
