@@ -107,6 +107,8 @@ class Level110Stage4 : public Stage {
     _cabinetToucher->Hide();
     Play(cupboardOpenSFX);
     _cabinetOpen->Show();
+    // The net leans behind the door that swung open beside it.
+    _netSortingGroup->order = 0;
   }
 
   void OnSauceDragEnded() { TiltSauce(_hotSauceVisualInitialEulerRotation); }
