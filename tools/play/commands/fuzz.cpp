@@ -494,13 +494,7 @@ class StageFuzzer : public Owner {
     } catch (const Failure&) {
       wins = false;
     }
-    if (_player.GetHand().IsDown()) _player.GetHand().Release();
-    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
-    // What it found is no finding of a try of the fuzzer's own.
-    _seconds.clear();
-    _away.clear();
-    _settledFinds.clear();
-    _isDisturbed = true;
+    EndOwnTry();
     return wins;
   }
 
@@ -522,17 +516,22 @@ class StageFuzzer : public Owner {
     } catch (const Failure&) {
       wins = false;
     }
-    if (_player.GetHand().IsDown()) _player.GetHand().Release();
-    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
-    // What it found is no finding of a try of the fuzzer's own.
-    _seconds.clear();
-    _away.clear();
-    _settledFinds.clear();
-    _isDisturbed = true;
+    EndOwnTry();
     return wins;
   }
 
  private:
+  // Lets go and waits for the stage to settle after a try of the fuzzer's own, to tell whether the
+  // solution could still win: what it met is no finding.
+  void EndOwnTry() {
+    if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+    _seconds.clear();
+    _away.clear();
+    _settledFinds.clear();
+    _isDisturbed = true;
+  }
+
   void FindPressed(const StageTry& tried, std::string_view after) {
     std::vector<std::string> lines = tried.lines;
     lines.emplace_back("expect released");
