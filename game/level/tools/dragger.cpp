@@ -276,28 +276,32 @@ void Dragger::LetGo() {
     _catchingUp = StartRoutine(CatchUp());
     return;
   }
-  const Vec3 takenAt = _takenAt, at = Position();
-  const Ref<Object> parent = Parent();
   _wasGivenUp = givenUp;
+  if (givenUp && isOpen && !autoResetPositionOnRelease) {
+    GoBack(_takenAt, Position(), Parent());
+    return;
+  }
+  const Vec3 at = Position();
+  const Ref<Object> parent = Parent();
   Release(true);
-  if (givenUp && !autoResetPositionOnRelease)
-    GoBack(takenAt, at, parent);
-  else
-    EaseOntoCard(*this, at, parent);
+  EaseOntoCard(*this, at, parent);
 }
 
-void Dragger::GoBack(Vec3 takenAt, Vec3 at, const Ref<Object>& parent) {
-  // Unless the stage takes it as it is let go: moves it, hides it, or is decided.
-  WaitAndDoEndOfFrame([this, at, parent, takenAt] {
-    if (!IsWhereLetGo(at, parent)) return;
-    StopReturn();
-    if (autoResetDuration > 0) {
-      SlideTo(takenAt, false, false);
-    } else {
-      SetPosition(takenAt);
-      _leftAt = Here();
-    }
-    if (playResetSlideSound) Audio::Play("SFX_Move_Back");
+void Dragger::GoBack(Vec3 takenAt, Vec3 /*at*/, const Ref<Object>& /*parent*/) {
+  // Still in hand, touching nothing on the way, so that the stage hears no more of the drag than
+  // that it ended where it began: a mummy walks on from where it was taken, and a stage that
+  // would set down a thing let go, as by dropping it to the floor, finds it where it stood.
+  StopReturn();
+  if (playResetSlideSound) Audio::Play("SFX_Move_Back");
+  if (autoResetDuration <= 0) {
+    SetPosition(takenAt);
+    Release(true);
+    return;
+  }
+  SlideTo(takenAt, false, false);
+  _catchingUp = StartRoutine([this]() -> Routine {
+    while (_isDragging && IsSlidingHome()) co_await NextFrame();
+    Release(true);
   });
 }
 

@@ -133,8 +133,9 @@ TEST_F(DragTest, WaysOfEndingADrag) {
 }
 
 // Over the UI it follows the finger no further, and let go there, the drag was given up: a thing
-// with a home slides home, one without goes back to where it was taken, unless the stage takes it
-// as it is let go.
+// with a home slides home; one without goes back, still in hand, to where it was taken, and the
+// stage hears the drag end only there, so that what it does then, as taking it elsewhere, starts
+// from there.
 TEST_F(DragTest, LetGoOverTheUiItGoesBack) {
   const std::string hud =
       "\n/hud: {Canvas: , /panel: {Rect: {size: [300, 300]}, Image: {takesHits: true}}}";
@@ -144,16 +145,21 @@ TEST_F(DragTest, LetGoOverTheUiItGoesBack) {
       {"{autoResetPositionOnRelease: false}", true, -2}};
   for (const auto& [dragger, isTaken, x] : cases) {
     LoadDragger("/a: {at: [2, 0], Dragger: " + dragger + "}" + hud);
-    if (isTaken) a->onDragEnded.Subscribe([&] { a->SetPosition({-2, 0}); });
+    float heardAt = 0;
+    a->onDragEnded.Subscribe([&, isTaken = isTaken] {
+      heardAt = a->Position().x;
+      if (isTaken) a->SetPosition({-2, 0});
+    });
     Press({2, 0});
     MoveTo({1.5f, 0});
     MoveTo({0, 0});
     const float held = a->Position().x;
     EXPECT_GT(held, 0.5f);
     Release({0, 0});
-    EXPECT_FALSE(a->IsDragging());
     Advance(1);
+    EXPECT_FALSE(a->IsDragging());
     EXPECT_THAT(a, At(x, 0)) << dragger << (isTaken ? ", taken" : "") << ", held at " << held;
+    EXPECT_FLOAT_EQ(heardAt, a->autoResetPositionOnRelease ? held : 2) << dragger;
     Heard();
   }
 }
