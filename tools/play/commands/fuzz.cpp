@@ -699,6 +699,29 @@ class StageFuzzer : public Owner {
           if (_outcomes.empty() && thing->IsActiveInHierarchy() && IsDraggableNow(thing) &&
               IsResting(thing) && !IsAtRest(thing, rested))
             FindIfUntakeable(stage, thing, card, tried);
+        } else if (carrier->WasGivenUp() && !carrier->autoResetPositionOnRelease) {
+          // Given up, what has no home goes back, still in hand, to where it was taken, and is let
+          // go only there: the stage hears a release where it rested. One whose rule answers any
+          // release, as a painting that its first sends aside wherever it is, has answered that
+          // one, and the thing rests where the stage sent it: the stage took the release as the
+          // gesture itself, and the solution goes on after it. Let go anywhere else, it is lost.
+          Vec2 lastHeld = thing->Position().XY();
+          const int64_t from = _player.FrameCount();
+          _player.WaitUntil(
+              [&] {
+                if (carrier->IsDragging()) lastHeld = thing->Position().XY();
+                return !carrier->IsDragging();
+              },
+              kTakenSeconds);
+          tried.lines.push_back("wait " + Seconds(static_cast<double>(_player.FrameCount() - from) *
+                                                  Time::kFrameStep));
+          play("wait " + Seconds(kAfterSlideSeconds));
+          const bool wasBack = Distance(lastHeld, rested.Now()) <= kHomeTolerance;
+          if (_outcomes.empty() && thing->IsActiveInHierarchy() && IsResting(thing) &&
+              !IsAtRest(thing, rested)) {
+            if (wasBack) return true;
+            slidBack(thing, rested, "let go over " + detour.other);
+          }
         } else {
           slidBack(thing, rested, "let go over " + detour.other);
         }
