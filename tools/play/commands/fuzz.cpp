@@ -12,6 +12,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
 #include "game/core/services/level_identity.h"
 #include "game/desktop/device/pc_mouse_input.h"
 #include "game/level/level_controller.h"
@@ -717,8 +718,9 @@ class StageFuzzer : public Owner {
                                                   Time::kFrameStep));
           play("wait " + Seconds(kAfterSlideSeconds));
           const bool wasBack = Distance(lastHeld, rested.Now()) <= kHomeTolerance;
+          // What the stage's tweens still carry, as a mummy walking on to Rolf, is on its way.
           if (_outcomes.empty() && thing->IsActiveInHierarchy() && IsResting(thing) &&
-              !IsAtRest(thing, rested)) {
+              !IsTweening(thing) && !IsAtRest(thing, rested)) {
             if (wasBack) return true;
             slidBack(thing, rested, "let go over " + detour.other);
           }
