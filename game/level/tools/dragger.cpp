@@ -278,7 +278,7 @@ void Dragger::LetGo() {
   }
   _wasGivenUp = givenUp;
   if (givenUp && isOpen && !autoResetPositionOnRelease) {
-    GoBack(_takenAt, Position(), Parent());
+    GoBack(_takenAt);
     return;
   }
   const Vec3 at = Position();
@@ -287,7 +287,7 @@ void Dragger::LetGo() {
   EaseOntoCard(*this, at, parent);
 }
 
-void Dragger::GoBack(Vec3 takenAt, Vec3 /*at*/, const Ref<Object>& /*parent*/) {
+void Dragger::GoBack(Vec3 takenAt) {
   // Still in hand, touching nothing on the way, so that the stage hears no more of the drag than
   // that it ended where it began: a mummy walks on from where it was taken, and a stage that
   // would set down a thing let go, as by dropping it to the floor, finds it where it stood.

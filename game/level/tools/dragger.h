@@ -96,9 +96,9 @@ class Dragger : public PointerTool {
   // Flung faster than it follows, it goes on to where the finger let it go, still in hand, and is
   // let go there: else it would be let go short of it.
   void LetGo();
-  // Slides back to where the drag took it, as a thing let go over the HUD, from where it was let
-  // go, at `at` under `parent`.
-  void GoBack(Vec3 takenAt, Vec3 at, const Ref<Object>& parent);
+  // Carries it back, still in hand, to where the drag took it, `takenAt`, and lets it go there: a
+  // thing with no home given up over the HUD.
+  void GoBack(Vec3 takenAt);
   Routine CatchUp();
 
   bool _isDragging = false;
