@@ -9,7 +9,7 @@ namespace pondero {
 class Level122Stage2 : public Stage {
   static constexpr const char* MAN_FALLS_ANIM_STATE = "ManFalls";
   static constexpr const char* MAN_IDLE_2_ANIM_STATE = "ManIdle2";
-  static constexpr const char* MAN_HAPPY_ANIM_STATE = "ManHappy";
+  static constexpr const char* MAN_HAPPY_ANIM_STATE = "ManHappy2";
   static constexpr const char* SNAKE_2_IDLE_ANIM_STATE = "Snake2Idle";
   static constexpr const char* SNAKE_2_HEAD_BUMP_ANIM_STATE = "Snake2HeadBump";
   static constexpr const char* SNAKE_2_EATS_IDLE_ANIM_STATE = "Snake2EatsIdle";
