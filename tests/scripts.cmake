@@ -29,3 +29,6 @@ add_test(NAME lint/content COMMAND pondero-play --check-content)
 # By far the longest tests, so they start first.
 set_tests_properties(tests/play/campaign.play PROPERTIES COST 1000 TIMEOUT 1800)
 set_tests_properties(offline PROPERTIES COST 900 TIMEOUT 1800 SKIP_RETURN_CODE 77)
+# The fuzzer's own stages come next: split in two, so that they run side by side.
+set_tests_properties(tests/play/level/fuzzed.play tests/play/level/fuzzed_detours.play PROPERTIES
+  COST 800)
