@@ -7,7 +7,7 @@ namespace pondero {
 class Level7Stage3 : public Stage {
   static constexpr auto kScreen = "CustomTag1", kCloud = "CustomTag2", kSun = "CustomTag3",
                         kShovel = "CustomTag4", kSpray = "CustomTag5";
-  // Left of the soil, under the sunshade: a cross on the shade's ring would say not to push it.
+  // Left of the soil, under the sunshade: a cross on the shade's handle would say not to push it.
   static constexpr Vec2 kMistakeMark{-1.65f, -0.6f};
 
   Ref<TriggerEmitter> screenStopperTE, sunTE, treeTE, floorTE;
