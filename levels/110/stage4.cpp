@@ -35,6 +35,9 @@ class Level110Stage4 : public Stage {
   static constexpr auto MOUSE_STAND_HAPPY_ANIM_STATE = "MouseStandHappy";
   static constexpr auto MOUSE_STAND_THROW_NET_ANIM_STATE = "MouseStansThrowNet";
   static constexpr float kTiltDegreesPerSecond = 360;
+  // Won, how far she steps back from the mice towards the cabinet (the mouse at her feet rolls a
+  // little the other way).
+  static constexpr Vec3 kWonStepBack{-0.68f, 0, 0};
   static constexpr Vec3 kPourOffset{0.403f, 0.349f, 0}, kPourAngles{0, 0, 95.26f};
 
   Sound mouseSqueakSFX, slideWhistleSFX, angryCatSFX, fallCrashSFX, cupboardOpenSFX, potionBrewSFX,
@@ -173,6 +176,11 @@ class Level110Stage4 : public Stage {
     if (!IsPlaying() || !std::ranges::all_of(_mouseInfos, &MouseInfo::IsMouseFainted)) co_return;
     // The cheese the mice were at is hers again: not a crumb is left on the floor.
     _crumbs->Hide();
+    // She steps back from the fire the mice breathe, to where the net leant: a net she never
+    // needed, put away.
+    _netSnapper->GetObject()->Hide();
+    MoveBy(_pippaAnimatorController->GetObject(), kWonStepBack, 0.3f);
+    MoveBy(_mouseInfos[0].TriggerEmitter->GetObject(), -0.3f * kWonStepBack, 0.3f);
     _pippaAnimatorController->PlayAnimation(PIPPA_HAPPY_ANIM_STATE);
     Complete(0);
   }
