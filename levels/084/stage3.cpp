@@ -29,13 +29,17 @@ class Level84Stage3 : public Level84BasketStage {
   Ref<Toucher> treeToucher;
   // Zurur's wish for an apple, over his head until he has one.
   Ref<Object> zururWish;
+  // The dug hole and the seed packet's stick by it: once the tree stands in the hole, neither
+  // shows, so that its trunk rises out of the grass where the seed went.
+  Ref<Object> pitHole, seedSign;
   Sound stageStartSFX, zururEatSFX, zururSpitSFX, seedPlaceSFX, bowlFillSFX, bowlPourSFX;
   Sound treeGrowSFX, appleAppearSFX;
   FIELDS(Level84BasketStage, zururAnimator, zururAppleTrigger, pitTrigger, bowlWaterTrigger,
          bowlPitTrigger, apples, treeApples, seedDragger, bowlDragger, seedSpitTarget,
          seedPitTarget, bowlWater, bowlSpillTargetPosition, spillObject, tree, treeApplePositions,
-         treeAppleFallTargets, treeToucher, zururWish, stageStartSFX, zururEatSFX, zururSpitSFX,
-         seedPlaceSFX, bowlFillSFX, bowlPourSFX, treeGrowSFX, appleAppearSFX)
+         treeAppleFallTargets, treeToucher, zururWish, pitHole, seedSign, stageStartSFX,
+         zururEatSFX, zururSpitSFX, seedPlaceSFX, bowlFillSFX, bowlPourSFX, treeGrowSFX,
+         appleAppearSFX)
 
   StagePhase _phase = StagePhase::GiveAppleToZurur;
   Ref<Dragger> _zururApple;
@@ -57,6 +61,8 @@ class Level84Stage3 : public Level84BasketStage {
     seedDragger->GetObject()->SetScale(0);
     seedDragger->GetObject()->Hide();
     tree->Hide();
+    pitHole->Show();
+    seedSign->Show();
     for (size_t i = 0; i < treeApples.size() && i < 2; ++i) {
       const auto apple = treeApples[i];
       _treeAppleInitialScales[i] = apple->GetObject()->Scale();
@@ -185,6 +191,8 @@ class Level84Stage3 : public Level84BasketStage {
     ReturnBowlToInitialPosition();
     _phase = StagePhase::BasketPhase;
     tree->Show();
+    pitHole->Hide();
+    seedSign->Hide();
     Play(treeGrowSFX);
     RegisterTween(ScaleTo(tree, 0.4f, 0.6f).OnComplete([this] {
       _allApplesPlacable = true;
