@@ -37,16 +37,19 @@ class Level110Stage5 : public Stage {
   List<FoodInfo> _foodInfos;
   // Tapped, a mouse only squeaks.
   List<Ref<Toucher>> _miceTouchers;
+  // Her wish for the mice under a tray, over her head until it comes true.
+  Ref<Object> _thought;
   FIELDS(Stage, mouseSqueakSFX, cupboardOpenSFX, swishSFX, cartoonPunchSFX, popSFX, cartoonShakeSFX,
          crashDebrisSFX, _pippaAnimatorController, _mouse1AnimatorController,
          _mouse2AnimatorController, _mouse3AnimatorController, _cabinetToucher, _pippaToucher,
          _cabinetOpen, _cabinetCollider2D, _tray, _trayFoodContainer, _trayFallPoint, _trayWobble,
-         _mouse1SortingGroup, _foodInfos, _miceTouchers)
+         _mouse1SortingGroup, _foodInfos, _miceTouchers, _thought)
 
   int _snappedFoodCount = 0;
 
   void Prepare() override {
     _cabinetOpen->Hide();
+    _thought->Show();
     _mouse1SortingGroup->SetEnabled(false);
     _pippaAnimatorController->PlayAnimation(PIPPA_SPOON_GUARD_ANIM_STATE);
     _mouse1AnimatorController->PlayAnimation(MOUSE_STAND_SPOON_ANIM_STATE);
@@ -107,6 +110,7 @@ class Level110Stage5 : public Stage {
     _mouse2AnimatorController->PlayAnimation(MOUSE_STAND_CRUSH_ANIM_STATE);
     _mouse3AnimatorController->PlayAnimation(MOUSE_STAND_CRUSH_ANIM_STATE);
     co_await Delay(0.5f);
+    _thought->Hide();
     _pippaAnimatorController->PlayAnimation(PIPPA_SPOON_HAPPY_ANIM_STATE);
     Complete(1);
   }
