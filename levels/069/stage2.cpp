@@ -11,6 +11,8 @@ class Level69Stage2 : public Stage {
                         MAN_FALL_ANIM_STATE = "ManFalls 1", MOLE_IDLE_ANIM_STATE = "MoleIdle",
                         MOLE_ANGRY_ANIM_STATE = "MoleAngry", MAN_HAPPY_ANIM_STATE = "ManHappy";
 
+  static constexpr Vec3 kWindBesidePeak{0.3f, 1.6f, 0};
+
   Ref<Object> man, shovel, shovelInHill, mole, airDraft, thought;
   Ref<Character> manAnimatorController, moleAnimatorController;
   Ref<Dragger> manDragger, shovelDragger, windDragger;
@@ -165,6 +167,9 @@ class Level69Stage2 : public Stage {
     // Set down on the peak, he stands up straight and cheers.
     Rotate(man, Vec3{0, 180, 0}, 0.2f);
     manAnimatorController->PlayAnimation(MAN_HAPPY_ANIM_STATE);
+    // Back from its gust, the wind drifts over beside the peak, so that the end shows who carried
+    // him up there.
+    DelayedCall(0.8f, [this] { Move(windDragger->GetObject(), kWindBesidePeak, 0.6f); });
     Complete(2.0f);
   }
 
