@@ -7,6 +7,8 @@ namespace pondero {
 class Level84Stage2 : public Level84LooseApplesStage {
   Ref<Dragger> greenApple, treeApple;
   Ref<Object> greenAppleRedSprite, greenAppleGreenSprite, greenApplePaintObject;
+  // Unmasked without a wash, the green apple keeps streaks of the red it was painted with.
+  Ref<Object> greenAppleLeftPaint;
   Ref<TriggerEmitter> waterTrigger;
   Ref<Object> waterSnapPosition, redWater, tree, treeAppleFallTarget, treeAppleTransparent;
   Ref<Toucher> treeToucher;
@@ -14,9 +16,9 @@ class Level84Stage2 : public Level84LooseApplesStage {
   OptionalRef<Object> treeAppleOnTree;
   Sound greenAppleWaterSFX, treeClickSFX, appleFallSFX;
   FIELDS(Level84LooseApplesStage, greenApple, treeApple, greenAppleRedSprite, greenAppleGreenSprite,
-         greenApplePaintObject, waterTrigger, waterSnapPosition, redWater, tree,
-         treeAppleFallTarget, treeAppleTransparent, treeToucher, treeAppleOnTree, wormAppearSFX,
-         greenAppleWaterSFX, treeClickSFX, appleFallSFX)
+         greenApplePaintObject, greenAppleLeftPaint, waterTrigger, waterSnapPosition, redWater,
+         tree, treeAppleFallTarget, treeAppleTransparent, treeToucher, treeAppleOnTree,
+         wormAppearSFX, greenAppleWaterSFX, treeClickSFX, appleFallSFX)
 
   Vec3 _greenAppleInitialPosition;
   int _treeTouchCount = 0;
@@ -41,6 +43,7 @@ class Level84Stage2 : public Level84LooseApplesStage {
     greenAppleRedSprite->Show();
     greenAppleGreenSprite->Hide();
     greenApplePaintObject->Hide();
+    greenAppleLeftPaint->Hide();
     redWater->Hide();
     ClearSlots();
   }
@@ -87,7 +90,12 @@ class Level84Stage2 : public Level84LooseApplesStage {
 
   void CheckForMistakes() {
     DisableInputs();
-    if (!_greenAppleRevealed) Unmask();
+    // Never dipped, it shows its green where the paint has cracked, and no paint reaches the tub.
+    if (!_greenAppleRevealed) {
+      greenAppleRedSprite->Hide();
+      greenAppleGreenSprite->Show();
+      greenAppleLeftPaint->Show();
+    }
     ShowWorms();
     WaitAndDo(1, [this] {
       const auto bad = [this](const auto& apple) { return IsWormy(apple) || apple == greenApple; };
