@@ -108,15 +108,12 @@ class Level90Stage4 : public Stage {
       // The way is clear: nothing more comes while the stage closes.
       _timerActive = false;
       if (_tracks) _tracks->Show();
-      // The wolf runs on, the car follows it over him and out of sight, and with nothing left
-      // coming he gets up, unhurt.
+      // The wolf runs on and the car follows it over him and out of sight; he stays lying flat,
+      // grinning, the pose that let them pass.
       const float away = _moveTarget->LocalPosition().x + 2;
       _moveTween.Kill();
       RegisterTween(LocalMoveX(_wolfAnim, away, 0.5f));
-      RegisterTween(LocalMoveX(_car, away, 0.9f).OnComplete([this] {
-        _bananaInHand->Hide();
-        _monkeyAnim->PlayAnimation("MonkeyIdle");
-      }));
+      RegisterTween(LocalMoveX(_car, away, 0.9f));
       Complete(1.0f);
     }
   }
