@@ -17,8 +17,11 @@ class Level56Stage2 : public Stage {
   FIELDS(Stage, _manAnim, _agentAnim, _agent, _agentTarget, _bulletTarget, _shields, _brokenShield,
          _bullet, _shootTime, _totalBullets, gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX)
 
-  // Where a broken crate comes to rest: on the pavement by the barrel's foot.
+  // Where a broken crate comes to rest: on the pavement by the barrel's foot, the first two side
+  // by side and the last on top of them, so that the pile stays clear of where the two men meet.
   static constexpr float kPavement = -1.9f;
+  static constexpr float kPileX[3] = {-1.1f, -0.25f, -0.67f}, kPileUp[3] = {0, 0, 0.72f};
+  int _spent = 0;
 
   Vec3 _bulletStartPos;
   float _curTime = 0;
@@ -75,9 +78,11 @@ class Level56Stage2 : public Stage {
     // Spent, the crate drops onto the pavement, behind the two men, rather than hanging in the air.
     const Ref<Object> crate = _shields[shield]->GetObject();
     crate->Get<Sprite>()->order = 1;
-    Vec3 onPavement = crate->Position();
-    onPavement.y = kPavement;
-    Move(crate, onPavement, 0.3f).SetEase(Ease::InQuad);
+    const int slot = std::min(_spent++, 2);
+    Vec3 onPile = crate->Position();
+    onPile.x += kPileX[slot] - crate->LocalPosition().x;
+    onPile.y = kPavement + kPileUp[slot];
+    Move(crate, onPile, 0.3f).SetEase(Ease::InQuad);
   }
 
   void Stopped() {
@@ -118,6 +123,8 @@ class Level56Stage2 : public Stage {
       WaitAndDo(0.25f, [this] {
         Play(punchSFX);
         _manAnim->PlayAnimation("ManFall2");
+        // He crumples where he stood, his outstretched feet still inside the card.
+        LocalMoveX(_manAnim, _manAnim->LocalPosition().x - 0.2f, 0.2f);
       });
     });
     Complete(2);
