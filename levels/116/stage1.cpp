@@ -33,6 +33,8 @@ class Level116Stage1 : public Stage {
          refusers)
 
   bool rotated = false;
+  // How far he steps back from the thief at his feet.
+  static constexpr float kStepBack = 0.5f;
 
   void Setup() override {
     Play(oldManSFX);
@@ -123,9 +125,11 @@ class Level116Stage1 : public Stage {
           Play(bonkSFX);
           thiefAnimator->PlayAnimation(THIEF_FALL);
           Complete(2);
-          // The thief down, the officer straightens up, both feet back on the street, and lowers
-          // his gun, so it points at nobody lying there.
+          // The thief down, the officer straightens up, both feet back on the street, lowers his
+          // gun and steps back, so it points at nobody lying there.
           Rotate(policeRotator, Vec3{0, 0, 0}, 0.4f);
+          const auto officer = policeRotator->GetObject();
+          MoveX(officer, officer->Position().x - kStepBack, 0.4f);
           policeAnimator->PlayAnimation(POLICE_DONE);
         })
         .Append(MoveX(bowlingBall, bowlingBallFallRef3->Position().x, bounceDuration)

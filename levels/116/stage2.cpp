@@ -214,7 +214,7 @@ class Level116Stage2 : public Stage {
     Play(stoneBreakSFX);
     castle->Get<Sprite>()->SetEnabled(false);
     castle->Child(1)->Show();
-    // Its flag, and the count on it, stood on a tower that is gone.
+    // Its flag, and the count chalked over its gate, fell with it.
     for (const auto* part : {"flag", "count"})
       if (const auto found = castle->Find(part)) found->Hide();
     // With their castle gone, the red soldiers still on the road lay down their spears and go.
@@ -231,10 +231,9 @@ class Level116Stage2 : public Stage {
 
   // The blue army, the freed men among it, stands on the road up to where the red castle was.
   void ShowVictors() {
-    // The whole army has marched out: its castle counts nobody inside and flies its banner.
+    // Its castle keeps the count of the army that held out, and flies its banner.
     const auto castle = blueCastleTE->GetObject()->Parent();
-    for (const auto* part : {"flag", "count"})
-      if (const auto found = castle->Find(part)) found->Hide();
+    if (const auto flag = castle->Find("flag")) flag->Hide();
     if (const auto banner = castle->Find("flagWon")) banner->Show();
     for (int i = 0; i < blueSoldierContainer->ChildCount(); ++i) {
       const auto soldier = blueSoldierContainer->Child(i);
