@@ -176,6 +176,9 @@ class Level46Stage3 : public Level46HammerStage {
       return;
     }
     const float seconds = characterAnimationDuration;
+    // The job done, the hammer is laid down on the grass, off the path he walks.
+    if (const auto rest = GetObject()->Find("hammerRest"))
+      RegisterTween(MoveAndRotate(hammerDragger->GetObject(), rest, seconds));
     RegisterTween(
         Sequence()
             .Append(MoveAndRotate(character, characterWinTarget, seconds).SetEase(Ease::OutBack))
