@@ -12,14 +12,19 @@ class Level94Stage3 : public Stage {
   Ref<Character> _man;
   Ref<Toucher> _moon, _phoneInPocket;
   Ref<Object> _manHead, _moonLastPos, _treeFire;
+  // The flash the phone gives as the photo is taken.
+  Ref<Object> _phoneFlash;
   Ref<Dragger> _phone;
   Ref<TriggerEmitter> _tree, _owl;
   Ref<Toucher> _owlToucher;
   Sound treeIgniteSFX, phoneSlideSFX, owlHootSFX, manHappySFX;
   FIELDS(Stage, _man, _moon, _phoneInPocket, _manHead, _moonLastPos, _treeFire, _phone, _tree, _owl,
-         _owlToucher, treeIgniteSFX, phoneSlideSFX, owlHootSFX, manHappySFX)
+         _owlToucher, _phoneFlash, treeIgniteSFX, phoneSlideSFX, owlHootSFX, manHappySFX)
 
-  void Prepare() override { _man->PlayAnimation(MAN_IDLE); }
+  void Prepare() override {
+    _man->PlayAnimation(MAN_IDLE);
+    _phoneFlash->Hide();
+  }
 
   void Setup() override {
     On(_moon->onPress, [this] { DropMoon(); });
@@ -84,6 +89,8 @@ class Level94Stage3 : public Stage {
     Play(owlHootSFX);
     Play(manHappySFX);
     _man->PlayAnimation(MAN_HAPPY);
+    // The photo is taken: held up by the owl, its lamp on it, the phone flashes.
+    GrowIn(_phoneFlash, 0.2f);
     const auto at = _owl->Position();
     Complete(1, Vec2(at.x, at.y));
   }
