@@ -11,17 +11,21 @@ class Level56Stage2 : public Stage {
   List<Ref<TriggerEmitter>> _shields;
   List<Picture> _brokenShield;
   Ref<TriggerEmitter> _bullet;
+  // His cartridge belt and its rounds, the last one first to go.
+  OptionalRef<Object> _belt;
+  List<Ref<Object>> _rounds;
   float _shootTime = 1;
   int _totalBullets = 9;
   Sound gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX;
   FIELDS(Stage, _manAnim, _agentAnim, _agent, _agentTarget, _bulletTarget, _shields, _brokenShield,
-         _bullet, _shootTime, _totalBullets, gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX)
+         _bullet, _shootTime, _totalBullets, gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX,
+         _belt, _rounds)
 
   // Where a broken crate comes to rest: on the pavement by the barrel's foot, the first two side
   // by side and the last on top of them, so that the pile stays clear of where the two men meet.
   static constexpr float kPavement = -1.9f;
   static constexpr float kPileX[3] = {-1.1f, -0.25f, -0.67f}, kPileUp[3] = {0, 0, 0.72f};
-  int _spent = 0;
+  int _spent = 0, _fired = 0;
 
   Vec3 _bulletStartPos;
   float _curTime = 0;
@@ -50,6 +54,7 @@ class Level56Stage2 : public Stage {
     _canShoot = false;
     _curTime = 0;
     _bullet->Show();
+    if (_fired < _rounds.Count()) _rounds[_rounds.Count() - 1 - _fired++]->Hide();
     _manAnim->PlayAnimation("ManShoots");
     Play(gunShotSFX);
     WaitAndDo(0.35f, [this] { _manAnim->PlayAnimation("ManIdle2"); });
@@ -123,6 +128,8 @@ class Level56Stage2 : public Stage {
       WaitAndDo(0.25f, [this] {
         Play(punchSFX);
         _manAnim->PlayAnimation("ManFall2");
+        // Sitting, he no longer fills the belt's place on his chest.
+        if (_belt) _belt->Hide();
         // He crumples where he stood, his outstretched feet still inside the card.
         LocalMoveX(_manAnim, _manAnim->LocalPosition().x - 0.2f, 0.2f);
       });
