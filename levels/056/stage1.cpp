@@ -66,6 +66,8 @@ class Level56Stage1 : public Stage {
     filled = true;
     other->GetInParent<Dragger>()->Hide();
     place->Get<Sprite>()->SetEnabled(true);
+    // And the wire it hangs by from the hook.
+    for (const auto& wire : place->GetObject()->Children()) wire->Show();
     canReflect = true;
     return true;
   }
