@@ -87,9 +87,27 @@ std::string Detour::Describe(const SolutionGesture& before) const {
     case 'd':
       return fmt::format("detour d: a {} let go over {}, before {}", isPress ? "press" : "drag",
                          other, where);
-    default:
+    case 'e':
       return fmt::format("detour e: {}, set down by the stage, let go in vain before {}", other,
                          where);
+    case 'i':
+      return fmt::format(
+          "detour i: {} taken as the gesture before it ends, held while the stage's waits play "
+          "out, then {}, at {}",
+          before.thing, moment > 0 ? "let go in vain" : "carried on", where);
+    case 'j':
+      if (moment > 1)
+        return fmt::format(
+            "detour j: a thing held as a try's mistake is made, until the stage "
+            "has begun again: {}",
+            other);
+      return fmt::format("detour j: {} held while the stage is decided, let go {}, after {}", other,
+                         moment > 0 ? "as the next stage begins" : "as the result shows", where);
+    default:
+      return moment > 0 ? fmt::format("detour k: {} pressed, moved over {} and back, at {}",
+                                      before.thing, other, where)
+                        : fmt::format("detour k: a press on {} let go on {}, before {}", other,
+                                      before.thing, where);
   }
 }
 
@@ -112,6 +130,31 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
         planned.push_back({'c', at});
     }
     for (const std::string& thing : point.setDown) planned.push_back({'e', at, 0, thing});
+    // Taken while what the gesture before set off plays out, where the stage waits for it.
+    if (gesture.IsCarry() && point.isThingFreeBefore && gesture.after < gesture.first) {
+      planned.push_back({'i', at, 0});
+      planned.push_back({'i', at, 1});
+    }
+    // Something else taken as the deciding gesture ends, and held as its outcome plays out.
+    if (at + 1 == gestures.size()) {
+      const auto other = std::ranges::find_if(
+          point.takeable, [&](const std::string& path) { return path != point.thing; });
+      if (other != point.takeable.end()) {
+        planned.push_back({'j', at, 0, *other});
+        planned.push_back({'j', at, 1, *other});
+      }
+    }
+    // A press begun on a button and let go on the gesture's thing, or the gesture's own press
+    // taken over a button and back: both at the deciding gesture, and one of them in turn, over
+    // one button in turn, at each gesture on the way.
+    if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {
+      const bool isDeciding = at + 1 == gestures.size();
+      for (const double moment : {0.0, 1.0}) {
+        if (isDeciding || static_cast<double>(at % 2) == moment)
+          planned.push_back(
+              {'k', at, moment, hud[(at + static_cast<size_t>(moment)) % hud.size()]});
+      }
+    }
     // Over each button of the HUD just before the gesture that decides, and over one of them, in
     // turn, before each gesture on the way.
     if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {

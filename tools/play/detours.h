@@ -25,7 +25,15 @@ class Player;
 //      on it `moment` of the way home, or with a negative moment held over its home as it arrives;
 //   c  the thing is held over its target before the stage shows it or switches it on, then let go;
 //   d  a press (`isPress`) or a drag is let go over a button of the HUD, `other`;
-//   e  `other`, which the stage has set down somewhere of its own, is let go in vain.
+//   e  `other`, which the stage has set down somewhere of its own, is let go in vain;
+//   i  the thing that the gesture carries is taken as the gesture before it ends and held while the
+//      stage's waits play out, then carried on (`moment` 0) or let go in vain (1);
+//   j  `other`, a thing that can be taken, is taken as the deciding gesture ends and held while the
+//      stage is decided, then let go as the result shows (`moment` 0) or as the next stage begins
+//      (1); or, with `moment` 2, a thing held as the try `other` makes its mistake, until the
+//      stage has begun again;
+//   k  a press on the button of the HUD `other` is let go on the gesture's thing (`moment` 0), or
+//      the gesture's press is moved over that button and back before it goes on (1).
 struct Detour {
   char letter = 'a';
   size_t gesture = 0;  // of StageSolution::Gestures
@@ -49,8 +57,10 @@ struct SolutionSurvey {
     bool isGoalReady = false;  // its target feels what touches it
     std::string goalMover;     // what moves the target, if the player can
     bool isThingFreeBefore = false, isGoalReadyBefore = false;  // before its waits
-    std::vector<std::string> setDown;  // what the stage has put somewhere new since
-    std::vector<bool> isFree;          // whether each gesture's thing can be taken here
+    std::vector<std::string> setDown;   // what the stage has put somewhere new since
+    std::vector<bool> isFree;           // whether each gesture's thing can be taken here
+    std::string thing;                  // the path of what the gesture moves
+    std::vector<std::string> takeable;  // what the player can take here, by path
   };
   std::vector<Point> points;  // one for each gesture
 };

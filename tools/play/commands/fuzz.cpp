@@ -19,6 +19,7 @@
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dragger.h"
+#include "game/level/tools/toucher.h"
 #include "tools/play/await_input.h"
 #include "tools/play/command.h"
 #include "tools/play/detours.h"
@@ -36,7 +37,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcde", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdeijk", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -52,6 +53,8 @@ constexpr double kAfterSlideSeconds = 0.5;
 constexpr double kTakenSeconds = 10;
 // How long a thing is held over its target, waiting for the stage to show it or switch it on.
 constexpr double kHeldOverSeconds = 8;
+// How long a thing held as the stage is decided is held once the result shows.
+constexpr double kResultSeconds = 1;
 // How near its last resting place a thing let go in vain comes back.
 constexpr float kHomeTolerance = 0.05f;
 
@@ -97,6 +100,14 @@ std::string LevelID(int levelNo) { return fmt::format("{}{}", kMainLevelIDPrefix
 
 // Tries one stage over and over, and keeps what broke one of the rules that every stage holds.
 class StageFuzzer : public Owner {
+  // The first try whose first report was a mistake, the lines that it played, and its gesture
+  // that made the mistake.
+  struct Mistaking {
+    StageTry tried;
+    std::vector<std::string> played;
+    size_t deciding = 0;
+  };
+
  public:
   StageFuzzer(Player& player, int levelNo, int stageNo, unsigned seed)
       : _player(player),
@@ -119,6 +130,7 @@ class StageFuzzer : public Owner {
       _isDecided = true;
       _outcomes.push_back(outcome);
       _linesAtReport = _linesPlayed;
+      if (_outcomes.size() == 1) _linesAtFirstReport = _linesPlayed;
     });
     On(Application::OnPauseChanged(), [this](bool isAway) {
       if (isAway) _awaySince = Time::Unscaled();
@@ -166,6 +178,9 @@ class StageFuzzer : public Owner {
     }
     if (!tried.plainer.empty() && _outcomes == std::vector<std::string>{"complete"})
       return CheckPlainer(tried);
+    // The first try whose first report was a mistake, for a thing to be held as it makes it.
+    if (!_mistaking && !_isFaulty && !_outcomes.empty() && _outcomes.front() != "complete")
+      _mistaking = Mistaking{tried, played, DecidingLine(played, _linesAtFirstReport)};
     // What the try played after a report is a try at the stage as it begins again.
     const bool endedInMistake = !_outcomes.empty() && _outcomes.back() != "complete" &&
                                 _linesAtReport + 1 >= tried.lines.size();
@@ -382,6 +397,11 @@ class StageFuzzer : public Owner {
         point.setDown = SetDownSince(stage, start, seen);
         for (const SolutionGesture& each : gestures)
           point.isFree.push_back(IsDraggableNow(MoverOf(Named(each.thing))));
+        if (thing) point.thing = PathFrom(stage, thing);
+        for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
+          if (IsDraggableNow(dragger->GetObject()))
+            point.takeable.push_back(PathFrom(stage, dragger->GetObject()));
+        }
         survey.points.push_back(std::move(point));
       }
     } catch (const Failure&) {
@@ -391,11 +411,120 @@ class StageFuzzer : public Owner {
     _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
     _isDisturbed = true;
     _settledFinds.clear();  // of no try
-    return play::PlanDetours(gestures, survey, hud);
+    std::vector<Detour> planned = play::PlanDetours(gestures, survey, hud);
+    if (_mistaking && !gestures.empty())
+      planned.push_back({'j', gestures.size() - 1, 2, _mistaking->tried.kind});
+    return planned;
+  }
+
+  // A try that made a mistake played again, with a thing taken as soon as its mistaken gesture is
+  // made and held until the stage has begun again: then let go, the stage holds nothing, and the
+  // solution still wins it.
+  void HoldThroughMistake(const Detour& detour) {
+    StageTry tried{detour.Describe({}), {}};
+    try {
+      Ready();
+    } catch (const LoggedFault& fault) {
+      return Find(_lastTry, _lastTry.lines, fault.what());
+    }
+    ++_triesMade;
+    ++_detourTries[detour.letter];
+    _lastTry = tried;
+    Attribute(tried);
+    const auto play = [&](const std::string& line) {
+      tried.lines.push_back(line);
+      _playing = tried.lines;
+      _linesPlayed = tried.lines.size() - 1;
+      Run({line});
+    };
+    const Mistaking mistaking = *_mistaking;
+    bool isSolving = false;
+    std::optional<std::string> lost;
+    try {
+      for (size_t at = 0; at <= mistaking.deciding && at < mistaking.played.size(); ++at)
+        play(mistaking.played[at]);
+      const Ref<LevelStageBase> stage = RunningStage();
+      const Ref<Object> used = MoverOf(_lastPressed);
+      Ref<Object> other;
+      for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
+        const Ref<Object> object = dragger->GetObject();
+        const Hit hit = Pick(Camera::Main()->WorldToScreen(PlaceOf(object)));
+        if (object != used && IsDraggableNow(object) && hit.object &&
+            hit.object->IsInside(object)) {
+          other = object;
+          break;
+        }
+      }
+      if (!other || !_outcomes.empty() || IsInputBlocked()) throw Failure("no such moment");
+      const Ref<Object> decider = _lastPressed;
+      play("press " + At(PlaceOf(other)));
+      _lastPressed = decider;
+      const int64_t began = _player.FrameCount();
+      _player.WaitUntil(
+          [&] {
+            return !_outcomes.empty() && !_isDecided && IsStagePlayable() && !IsInputBlocked();
+          },
+          kReadySeconds);
+      tried.lines.push_back(
+          "wait " + Seconds(static_cast<double>(_player.FrameCount() - began) * Time::kFrameStep));
+      if (_outcomes.empty() || _outcomes.back() == "complete") throw Failure("no mistake");
+      play("release");
+      FindPressed(tried, "the stage began again");
+      tried.lines.push_back("# the stage begins again");
+      _outcomes.clear();
+      _reportsBefore = 0;
+      isSolving = true;
+      for (const Line& line : _solution.lines) play(Text(line));
+      if (_player.GetHand().IsDown()) _player.GetHand().Release();
+      FindPressed(tried, "the solution");
+    } catch (const LoggedFault& fault) {
+      Find(tried, tried.lines, fault.what());
+    } catch (const Failure& failure) {
+      if (isSolving)
+        lost = fmt::format("after the mistake, solve.play no longer wins the stage: {}",
+                           failure.what());
+    }
+    Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(tried.lines, " / "));
+    if (_player.GetHand().IsDown()) _player.GetHand().Release();
+    _player.WaitUntil([&] { return !_isDecided; }, kReadySeconds);
+    FindAfter(tried, tried.lines);
+    _isDisturbed = true;
+    // A stage that such a mistake leaves as it was, rather than beginning it again, as a bolt
+    // already used, the solution need not win from its start with nothing held either.
+    if (lost && WinsAfterTheMistake(mistaking)) Find(tried, tried.lines, *lost);
+  }
+
+  // Whether the solution wins the stage after the try's mistake, with nothing held meanwhile.
+  bool WinsAfterTheMistake(const Mistaking& mistaking) {
+    try {
+      Ready();
+    } catch (const Failure&) {
+      return false;
+    }
+    ++_triesMade;
+    Attribute({"the try's mistake, then the solution", {}});
+    bool wins = true;
+    try {
+      for (size_t at = 0; at <= mistaking.deciding && at < mistaking.played.size(); ++at)
+        Run({mistaking.played[at]});
+      if (_player.GetHand().IsDown()) _player.GetHand().Release();
+      _player.WaitUntil(
+          [&] {
+            return !_outcomes.empty() && !_isDecided && IsStagePlayable() && !IsInputBlocked();
+          },
+          kReadySeconds);
+      _outcomes.clear();
+      for (const Line& line : _solution.lines) Run({Text(line)});
+    } catch (const Failure&) {
+      wins = false;
+    }
+    EndOwnTry();
+    return wins;
   }
 
   // The stage's solution with a detour before one of its gestures: it must still win the stage.
   void TryDetour(const Detour& detour) {
+    if (detour.letter == 'j' && detour.moment > 1) return HoldThroughMistake(detour);
     const std::vector<SolutionGesture> gestures = _solution.Gestures();
     const SolutionGesture& gesture = gestures.at(detour.gesture);
     StageTry tried{detour.Describe(gesture), {}};
@@ -416,7 +545,11 @@ class StageFuzzer : public Owner {
       Run({line});
     };
     bool takesTheGesture = detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
-    const size_t from = detour.letter == 'c' ? gesture.after : gesture.first;
+    // Held over its target, or taken, before the waits for the gesture; held once the deciding
+    // gesture is made.
+    const size_t from = detour.letter == 'c' || detour.letter == 'i' ? gesture.after
+                        : detour.letter == 'j'                       ? gesture.last + 1
+                                                                     : gesture.first;
     const auto finish = [&] {
       Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
@@ -433,8 +566,17 @@ class StageFuzzer : public Owner {
       const int64_t began = _player.FrameCount();
       if (Detouring(detour, gesture, tried, play)) takesTheGesture = true;
       detourFrames = _player.FrameCount() - began;
+      // What reported as the detour let go of a press that was not the stage's is a finding,
+      // unless the stage reports as much when the player only waits as long, as birds that come
+      // by the clock.
+      if (const std::string heard = std::exchange(_heard, {}); !heard.empty()) {
+        finish();
+        const double seconds = static_cast<double>(detourFrames) * Time::kFrameStep;
+        if (!ReportsWhenWaiting(from, seconds)) Find(tried, lines, heard);
+        return;
+      }
       // Unless it made the gesture itself, a detour that decided was no detour.
-      if (!takesTheGesture && !_outcomes.empty()) return finish();
+      if (!takesTheGesture && IsDecidedNow()) return finish();
       FindPressed(tried, "the detour");
     } catch (const LoggedFault& fault) {
       Find(tried, lines, fault.what());
@@ -445,7 +587,10 @@ class StageFuzzer : public Owner {
     }
     std::optional<std::string> lost;
     try {
-      const size_t resume = takesTheGesture ? gesture.last + 1 : gesture.first;
+      // What was held as the stage was decided was held through its waits: the report is next.
+      const size_t resume = detour.letter == 'j' ? _solution.lines.size() - 1
+                            : takesTheGesture    ? gesture.last + 1
+                                                 : gesture.first;
       for (size_t at = resume; at < _solution.lines.size(); ++at) play(Text(_solution.lines[at]));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
       FindPressed(tried, "the solution");
@@ -489,7 +634,7 @@ class StageFuzzer : public Owner {
     bool wins = true;
     try {
       for (size_t at = 0; at < gesture.first; ++at) play(Text(_solution.lines[at]));
-      if (Detouring(detour, gesture, again, play) || !_outcomes.empty()) throw Failure("decided");
+      if (Detouring(detour, gesture, again, play) || IsDecidedNow()) throw Failure("decided");
       for (size_t at = gestures.at(*detour.bringer).first; at < _solution.lines.size(); ++at)
         play(Text(_solution.lines[at]));
     } catch (const Failure&) {
@@ -497,6 +642,28 @@ class StageFuzzer : public Owner {
     }
     EndOwnTry();
     return wins;
+  }
+
+  // Whether the stage, as it begins again, reports of itself while the player, having played the
+  // solution up to the line `at`, only waits so long.
+  bool ReportsWhenWaiting(size_t at, double seconds) {
+    try {
+      Ready();
+    } catch (const Failure&) {
+      return true;
+    }
+    ++_triesMade;
+    Attribute({"the solution, and a wait as long as the detour", {}});
+    bool reports = true;
+    try {
+      for (size_t line = 0; line < at; ++line) Run({Text(_solution.lines[line])});
+      const size_t before = _outcomes.size();
+      Run({"wait " + Seconds(seconds)});
+      reports = _outcomes.size() > before;
+    } catch (const Failure&) {
+    }
+    EndOwnTry();
+    return reports;
   }
 
   // Whether the solution still wins the stage as it begins again with a wait before the line `at`.
@@ -533,6 +700,9 @@ class StageFuzzer : public Owner {
     _isDisturbed = true;
   }
 
+  // The stage has reported since the detour began.
+  bool IsDecidedNow() const { return _outcomes.size() > _reportsBefore; }
+
   void FindPressed(const StageTry& tried, std::string_view after) {
     std::vector<std::string> lines = tried.lines;
     lines.emplace_back("expect released");
@@ -556,6 +726,9 @@ class StageFuzzer : public Owner {
                  const std::function<void(const std::string&)>& play) {
     const Ref<LevelStageBase> stage = RunningStage();
     if (!stage) throw Failure("no stage");
+    // What the solution reported on its way, as a mistake that it makes on purpose, is not the
+    // detour's.
+    _reportsBefore = _outcomes.size();
     const Box card = LookAt(stage).card;
     const Ref<Object> thing = MoverOf(Named(gesture.thing)), goal = Named(gesture.goal);
     // Takes it, carries it where it touches nothing and lets it go there; that decides nothing.
@@ -573,14 +746,13 @@ class StageFuzzer : public Owner {
       return grip;
     };
     const auto undecided = [&] {
-      if (!_outcomes.empty()) throw Failure("what was let go in vain decided the stage");
+      if (IsDecidedNow()) throw Failure("what was let go in vain decided the stage");
     };
     // Once it has slid home, it rests where it last rested.
     const auto slidBack = [&](const Ref<Object>& object, const RestingPlace& place,
                               std::string_view how) {
       play("wait " + Seconds(SlideSeconds(object) + kAfterSlideSeconds));
-      if (!_outcomes.empty() || !object || !object->IsActiveInHierarchy() || !IsResting(object))
-        return;
+      if (IsDecidedNow() || !object || !object->IsActiveInHierarchy() || !IsResting(object)) return;
       if (IsAtRest(object, place)) return;
       const Vec2 now = object->Position().XY(), rested = place.Now();
       const std::string path = PathFrom(stage, object);
@@ -686,10 +858,10 @@ class StageFuzzer : public Owner {
                                  : carrier && carrier->IsActive() && thing->IsActiveInHierarchy();
         if (IsInputBlocked() || !takesIt) {
           const int64_t from = _player.FrameCount();
-          _player.WaitUntil([&] { return !_outcomes.empty(); }, kTakenSeconds);
+          _player.WaitUntil([&] { return IsDecidedNow(); }, kTakenSeconds);
           tried.lines.push_back("wait " + Seconds(static_cast<double>(_player.FrameCount() - from) *
                                                   Time::kFrameStep));
-          return _outcomes.empty();
+          return !IsDecidedNow();
         }
         if (detour.isPress) {
           play("wait " + Seconds(kAfterSlideSeconds));
@@ -697,7 +869,7 @@ class StageFuzzer : public Owner {
         }
         if (_isWayMet) {
           play("wait " + Seconds(SlideSeconds(thing) + kAfterSlideSeconds));
-          if (_outcomes.empty() && thing->IsActiveInHierarchy() && IsDraggableNow(thing) &&
+          if (!IsDecidedNow() && thing->IsActiveInHierarchy() && IsDraggableNow(thing) &&
               IsResting(thing) && !IsAtRest(thing, rested))
             FindIfUntakeable(stage, thing, card, tried);
         } else if (carrier->WasGivenUp() && !carrier->autoResetPositionOnRelease) {
@@ -719,7 +891,7 @@ class StageFuzzer : public Owner {
           play("wait " + Seconds(kAfterSlideSeconds));
           const bool wasBack = Distance(lastHeld, rested.Now()) <= kHomeTolerance;
           // What the stage's tweens still carry, as a mummy walking on to Rolf, is on its way.
-          if (_outcomes.empty() && thing->IsActiveInHierarchy() && IsResting(thing) &&
+          if (!IsDecidedNow() && thing->IsActiveInHierarchy() && IsResting(thing) &&
               !IsTweening(thing) && !IsAtRest(thing, rested)) {
             if (wasBack) return true;
             slidBack(thing, rested, "let go over " + detour.other);
@@ -732,6 +904,138 @@ class StageFuzzer : public Owner {
         if (!IsDraggableNow(thing) && FollowsTheFinger(thing))
           throw Failure("its next touch turns it");
         return false;
+      }
+      case 'i': {
+        // Taken as soon as the gesture before has been made and held, aside where it meets
+        // nothing, while what that gesture set off plays out: a character walking in, a tween
+        // carrying things, a target coming. Held still where it lay, a press would open the
+        // mouse controls' wheel instead.
+        if (!IsDraggableNow(thing)) throw Failure("it cannot be taken yet");
+        const RestingPlace rested = RestingPlaceOf(thing);
+        play("press " + gesture.thing);
+        const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+        const std::vector<Vec2> way = VainWay(thing, grip, card, goal);
+        if (way.empty()) throw Failure("nowhere to hold it in vain");
+        for (const Vec2 point : way)
+          play(fmt::format("move {} {}", At(point), Seconds(0.3 / way.size())));
+        for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+        undecided();
+        // What the stage took out of the hand meanwhile, as a dog that runs off to fetch, the
+        // player lets go of, and takes again as the solution does; unless the stage took the way
+        // aside as the gesture itself, as a wig pulled far enough off the head.
+        if (const Ref<Dragger> dragger = thing->Get<Dragger>(); !dragger->IsDragging()) {
+          play("release");
+          return !IsDraggableNow(thing);
+        }
+        if (detour.moment <= 0) {
+          // Back the way it went, which met nothing, and on as the solution carries it.
+          play(fmt::format("move {} 0.2", At(grip)));
+          for (const std::string& line : gesture.carrying) play(line);
+          return true;
+        }
+        // Or let go there in vain, and the solution takes it again as it would. What has no home
+        // by then, as a branch cut down, stays where it is let go.
+        const bool slides = SlideSeconds(thing) > 0;
+        play("release");
+        if (slides) slidBack(thing, rested, "held through the stage's waits and let go in vain");
+        // Held where its target came, as a fire over the iron that the broken rock shows, it was
+        // given to it, as detour c holds it there.
+        return !IsDraggableNow(thing);
+      }
+      case 'j': {
+        // Taken with the hand that made the deciding gesture, as soon as it is free, and held
+        // while the outcome plays out.
+        // Where there is no such moment, the outcome plays out before the stage begins again:
+        // no player can begin it again while its answer plays.
+        const auto noSuchMoment = [&](const std::string& why) {
+          _player.WaitUntil([&] { return IsDecidedNow(); }, kTakenSeconds);
+          throw Failure(why);
+        };
+        const Ref<Object> other = Named(detour.other);
+        if (IsDecidedNow() || IsInputBlocked() || !IsDraggableNow(other))
+          noSuchMoment("no such moment");
+        const Vec2 place = PlaceOf(other);
+        const Hit hit = Pick(Camera::Main()->WorldToScreen(place));
+        if (!hit.object || !hit.object->IsInside(other)) noSuchMoment("it is covered");
+        // What decided is still the gesture's thing, for the pictures of the outcome.
+        const Ref<Object> decider = _lastPressed;
+        play("press " + At(place));
+        _lastPressed = decider;
+        const Ref<Dragger> holder = other->Get<Dragger>();
+        if (IsDecidedNow() || !holder || !holder->IsDragging()) noSuchMoment("not taken");
+        const size_t report = _solution.lines.size() - 1;
+        for (size_t at = gesture.last + 1; at < report; ++at) play(Text(_solution.lines[at]));
+        const auto waitFor = [&](const std::function<bool()>& condition) {
+          const int64_t began = _player.FrameCount();
+          _player.WaitUntil(condition, kTakenSeconds);
+          tried.lines.push_back(
+              "wait " +
+              Seconds(static_cast<double>(_player.FrameCount() - began) * Time::kFrameStep));
+        };
+        waitFor([&] { return IsDecidedNow(); });
+        // Let go once the result shows, or still held as the next stage takes its first input.
+        if (detour.moment <= 0) {
+          play("wait " + Seconds(kResultSeconds));
+        } else {
+          waitFor([&] { return IsDecidedNow() && IsStagePlayable() && !IsInputBlocked(); });
+        }
+        play("release");
+        return true;
+      }
+      case 'k': {
+        const Ref<Object> pressed = Named(gesture.thing);
+        if (!Named(detour.other)) throw Failure("no such button");
+        // While the mouse controls hold things, each press leaves one more finger down.
+        if (PcMouseInput::Current() == PcMouseInput::Mode::Together)
+          throw Failure("fingers are held");
+        if (detour.moment <= 0) {
+          // A press that begins on a button is the button's: let go on a thing of the stage, it
+          // is no tap on the thing, and no click of the button.
+          play("press " + detour.other);
+          play(fmt::format("move {} 0.3", gesture.thing));
+          play("release");
+          play("wait " + Seconds(kAfterSlideSeconds));
+          if (IsDecidedNow())
+            _heard = fmt::format(
+                "a press begun on {} and let go on {} is heard by the stage, which reports {}",
+                detour.other, gesture.thing, _outcomes.back());
+          return false;
+        }
+        // The gesture's press taken over the button and back, before it goes on as the solution
+        // makes it: the stage hears no more than the gesture.
+        if (FollowsTheFinger(pressed)) throw Failure("the way there is a gesture of its own");
+        // A single tap, made as a press and a release: not taps over and over, nor a long press.
+        const std::vector<std::string>& words = _solution.lines[gesture.first].words;
+        if (!gesture.IsCarry() && (words.size() != 2 || words[0] != "tap"))
+          throw Failure("no single tap");
+        // Where the stage hears the press or the release of a tap, as a car that a press sends
+        // off and a release brakes, a press held so long is a gesture of its own.
+        const Ref<Toucher> toucher = pressed ? pressed->Get<Toucher>() : Ref<Toucher>();
+        if (!gesture.IsCarry() &&
+            (!toucher || toucher->onPress.HasListeners() || toucher->onRelease.HasListeners()))
+          throw Failure("the press is a gesture of its own");
+        // What moves on under the press, as a car on its way, is tapped in time or not at all.
+        if (!gesture.IsCarry() && IsTweening(pressed)) throw Failure("it moves on");
+        if (gesture.IsCarry() && !IsDraggableNow(thing)) throw Failure("it cannot be taken");
+        play("press " + gesture.thing);
+        const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+        const Vec2 button = Camera::Main()->ScreenToWorld(Target(detour.other).Middle());
+        std::vector<Vec2> way =
+            gesture.IsCarry() ? ClearWayTo(thing, grip, button) : std::vector<Vec2>{button};
+        if (way.empty()) throw Failure("no clear way to the button");
+        way.pop_back();
+        std::vector<Vec2> back(way.rbegin(), way.rend());
+        back.push_back(grip);
+        const double step = 0.3 / static_cast<double>(way.size() + 1);
+        for (const Vec2 point : way) play(fmt::format("move {} {}", At(point), Seconds(step)));
+        play(fmt::format("move {} {}", detour.other, Seconds(step)));
+        for (const Vec2 point : back) play(fmt::format("move {} {}", At(point), Seconds(step)));
+        if (!gesture.IsCarry()) {
+          play("release");
+          return true;
+        }
+        for (const std::string& line : gesture.carrying) play(line);
+        return true;
       }
       default: {
         const Ref<Object> object = Named(detour.other);
@@ -812,8 +1116,11 @@ class StageFuzzer : public Owner {
   bool _isDisturbed = false;
   bool _isFaulty = false;
   bool _isDecided = false;
-  bool _isWayMet = false;  // the detour's carry to a button met something on its way
-  size_t _linesPlayed = 0, _linesAtReport = 0;
+  bool _isWayMet = false;     // the detour's carry to a button met something on its way
+  size_t _reportsBefore = 0;  // of the solution's own, as the detour began
+  std::string _heard;         // what the stage heard of a press that was not its own
+  std::optional<Mistaking> _mistaking;
+  size_t _linesPlayed = 0, _linesAtReport = 0, _linesAtFirstReport = 0;
   std::vector<std::string> _outcomes, _seconds, _away;
   double _awaySince = 0;
   StageTry _lastTry{"the stage's start", {}};
