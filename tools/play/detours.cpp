@@ -91,6 +91,11 @@ std::string Detour::Describe(const SolutionGesture& before) const {
       return fmt::format("detour e: {}, set down by the stage, let go in vain before {}", other,
                          where);
     case 'i':
+      if (moment > 1)
+        return fmt::format(
+            "detour i: {} taken as the gesture before it ends and let go over {} while the "
+            "stage's waits play out, at {}",
+            before.thing, other, where);
       return fmt::format(
           "detour i: {} taken as the gesture before it ends, held while the stage's waits play "
           "out, then {}, at {}",
@@ -134,6 +139,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     if (gesture.IsCarry() && point.isThingFreeBefore && gesture.after < gesture.first) {
       planned.push_back({'i', at, 0});
       planned.push_back({'i', at, 1});
+      if (!hud.empty()) planned.push_back({'i', at, 2, hud[at % hud.size()]});
     }
     // Something else taken as the deciding gesture ends, and held as its outcome plays out.
     if (at + 1 == gestures.size()) {
@@ -146,11 +152,11 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     }
     // A press begun on a button and let go on the gesture's thing, or the gesture's own press
     // taken over a button and back: both at the deciding gesture, and one of them in turn, over
-    // one button in turn, at each gesture on the way.
+    // one button in turn, at every other gesture on the way.
     if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {
       const bool isDeciding = at + 1 == gestures.size();
       for (const double moment : {0.0, 1.0}) {
-        if (isDeciding || static_cast<double>(at % 2) == moment)
+        if (isDeciding || (at % 2 == 0 && static_cast<double>(at / 2 % 2) == moment))
           planned.push_back(
               {'k', at, moment, hud[(at + static_cast<size_t>(moment)) % hud.size()]});
       }

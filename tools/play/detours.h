@@ -27,7 +27,8 @@ class Player;
 //   d  a press (`isPress`) or a drag is let go over a button of the HUD, `other`;
 //   e  `other`, which the stage has set down somewhere of its own, is let go in vain;
 //   i  the thing that the gesture carries is taken as the gesture before it ends and held while the
-//      stage's waits play out, then carried on (`moment` 0) or let go in vain (1);
+//      stage's waits play out, then carried on (`moment` 0) or let go in vain (1); or carried
+//      to the button of the HUD `other` and let go there as they begin (2);
 //   j  `other`, a thing that can be taken, is taken as the deciding gesture ends and held while the
 //      stage is decided, then let go as the result shows (`moment` 0) or as the next stage begins
 //      (1); or, with `moment` 2, a thing held as the try `other` makes its mistake, until the

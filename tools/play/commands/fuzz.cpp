@@ -914,6 +914,25 @@ class StageFuzzer : public Owner {
         const RestingPlace rested = RestingPlaceOf(thing);
         play("press " + gesture.thing);
         const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+        if (detour.moment > 1) {
+          // Or given up over a button of the HUD while the stage still plays what the gesture
+          // before set off: once that is over, it rests where it rested, or at its home.
+          if (!Named(detour.other)) throw Failure("no such button");
+          const Vec2 button = Camera::Main()->ScreenToWorld(Target(detour.other).Middle());
+          std::vector<Vec2> way = ClearWayTo(thing, grip, button);
+          if (way.empty()) throw Failure("no clear way to the button");
+          way.pop_back();
+          const double step = 0.3 / static_cast<double>(way.size() + 1);
+          for (const Vec2 point : way) play(fmt::format("move {} {}", At(point), Seconds(step)));
+          play(fmt::format("move {} {}", detour.other, Seconds(step)));
+          play("release");
+          for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+          undecided();
+          if (thing->IsActiveInHierarchy())
+            slidBack(thing, rested,
+                     "let go over " + detour.other + " while the stage's waits play out");
+          return !IsDraggableNow(thing) && !IsSlidingHome(thing);
+        }
         const std::vector<Vec2> way = VainWay(thing, grip, card, goal);
         if (way.empty()) throw Failure("nowhere to hold it in vain");
         for (const Vec2 point : way)
