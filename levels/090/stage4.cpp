@@ -16,12 +16,14 @@ class Level90Stage4 : public Stage {
   Ref<TriggerEmitter> _monkeyTrigger;
   // Won, the prints of what ran over him.
   OptionalRef<Object> _tracks;
+  // His wish to lie flat under the car, which goes once they have passed.
+  OptionalRef<Object> _wish;
   Sound stageStartSFX, obstacleHitSFX, monkeyJumpSFX, monkeyDownSFX, monkeyDuckSFX, wolfEnterSFX,
       spiderEnterSFX, carEnterSFX;
   FIELDS(Stage, _wolfAnim, _monkeyAnim, _spiderAnim, _spiderAnim2, _car, _hit, _bananaInHand,
          _moveTarget, _jumpPos, _groundPos, _spiderTarget, _monkeyTrigger, stageStartSFX,
          obstacleHitSFX, monkeyJumpSFX, monkeyDownSFX, monkeyDuckSFX, wolfEnterSFX, spiderEnterSFX,
-         carEnterSFX, _tracks)
+         carEnterSFX, _tracks, _wish)
 
   Ref<Object> _lastBanana;
   float _timer = 0;
@@ -108,12 +110,14 @@ class Level90Stage4 : public Stage {
       // The way is clear: nothing more comes while the stage closes.
       _timerActive = false;
       if (_tracks) _tracks->Show();
-      // The wolf runs on and the car follows it over him and out of sight; he stays lying flat,
-      // grinning, the pose that let them pass.
-      const float away = _moveTarget->LocalPosition().x + 2;
+      if (_wish) _wish->Hide();
+      // The wolf runs on out of sight, and the car rolls on over him and stands just past his
+      // feet, inside the card; he lies flat on their prints, grinning, the banana eaten.
+      _bananaInHand->Hide();
+      _monkeyAnim->PlayAnimation("MonkeySafe");
       _moveTween.Kill();
-      RegisterTween(LocalMoveX(_wolfAnim, away, 0.5f));
-      RegisterTween(LocalMoveX(_car, away, 0.9f));
+      RegisterTween(LocalMoveX(_wolfAnim, _moveTarget->LocalPosition().x + 2, 0.5f));
+      RegisterTween(LocalMoveX(_car, _groundPos->LocalPosition().x + 0.95f, 0.9f));
       Complete(1.0f);
     }
   }
