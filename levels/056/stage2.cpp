@@ -14,12 +14,14 @@ class Level56Stage2 : public Stage {
   // His cartridge belt and its rounds, the last one first to go.
   OptionalRef<Object> _belt;
   List<Ref<Object>> _rounds;
+  // What the agent waits for behind the barrel: the man with his belt empty and his gun dry.
+  OptionalRef<Object> _wish;
   float _shootTime = 1;
   int _totalBullets = 9;
   Sound gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX;
   FIELDS(Stage, _manAnim, _agentAnim, _agent, _agentTarget, _bulletTarget, _shields, _brokenShield,
          _bullet, _shootTime, _totalBullets, gunShotSFX, woodBreakSFX, thudSFX, swishSFX, punchSFX,
-         _belt, _rounds)
+         _belt, _rounds, _wish)
 
   // Where a broken crate comes to rest: on the pavement by the barrel's foot, the first two side
   // by side and the last on top of them, so that the pile stays clear of where the two men meet.
@@ -94,6 +96,8 @@ class Level56Stage2 : public Stage {
     KillTweens(_bullet);
     _bullet->Hide();
     if (--_totalBullets < 1) {
+      // The gun has run dry, as he wished behind his barrel.
+      if (_wish) _wish->Hide();
       WaitAndDo(0.5f, [this] { _manAnim->PlayAnimation("ManLose2"); });
       _canAttack = true;
       return;
@@ -124,7 +128,7 @@ class Level56Stage2 : public Stage {
     _agentAnim->PlayAnimation("AgentRuns");
     Play(swishSFX);
     LocalMove(_agent, _agentTarget->LocalPosition(), 1).OnComplete([this] {
-      _agentAnim->PlayAnimation("AgentAttacks");
+      _agentAnim->PlayAnimation("AgentKnocksOut");
       WaitAndDo(0.25f, [this] {
         Play(punchSFX);
         _manAnim->PlayAnimation("ManFall2");
