@@ -14,13 +14,12 @@ class Level18Stage3 : public Level18ClassroomStage {
   Ref<TriggerEmitter> bottleTE, girlDrinkTE;
   Ref<Toucher> sleeper, bottleToucher;
   Color coffeeColor;
-  Picture spentPencil;
   Sound snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX, slideUpSFX;
   Sound splashSloshThrowWaterSFX;
   FIELDS(Level18ClassroomStage, bottleDragger, bottleStartRef, bottleDrinkRef, pencilStartRef,
          coffeeSplit, pencilMakeCoffeeRef, dream, water, bottleTE, girlDrinkTE, sleeper,
-         bottleToucher, coffeeColor, spentPencil, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX,
-         slurpSipSFX, slideUpSFX, splashSloshThrowWaterSFX)
+         bottleToucher, coffeeColor, snoringWomanGirlSFX, rubTickleClothPolishWipeSFX, slurpSipSFX,
+         slideUpSFX, splashSloshThrowWaterSFX)
 
   void Prepare() override { SeatPupils("GirlIdle2", "Girl2Sleeps", "BoyIdle 0"); }
 
@@ -50,13 +49,16 @@ class Level18Stage3 : public Level18ClassroomStage {
   void MakeCoffee() {
     Play(rubTickleClothPolishWipeSFX);
     pencilDragger->Deactivate();
+    // Stirred in, the pencil melts away into the water as it turns to coffee: it is used up, and
+    // does not go back to its shelf.
+    const auto pencil = pencilDragger->GetObject();
     Sequence()
         .Append(Move(pencilDragger, pencilMakeCoffeeRef, 0.2f))
         .Append(Tint(water, coffeeColor, 0.4f))
-        .Call([this] {
-          // Its smell has gone into the water: the pencil steams no more.
-          pencilDragger->GetObject()->Get<Sprite>()->image = spentPencil;
-          Move(pencilDragger, pencilStartRef, 0.2f);
+        .Join(FadeAll(pencil, 0, 0.4f))
+        .Join(ScaleTo(pencil, 0.6f, 0.4f))
+        .Call([this, pencil] {
+          pencil->Hide();
           bottleDragger->Activate();
         });
   }
