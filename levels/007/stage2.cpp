@@ -11,11 +11,13 @@ class Level7Stage2 : public Stage {
   Ref<Dragger> hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger;
   List<Ref<Dragger>> apples;
   Ref<Object> applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace, marker;
+  // The hole's cracked rim, which the heaped earth fills and covers.
+  OptionalRef<Object> rim;
   Ref<Object> knifeCutRef1, knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2;
   Sound popSFX, knifeCutSFX;
   FIELDS(Stage, floorTE, hammerDragger, shovelDragger, strawBerryDragger, knifeDragger, soilDragger,
          apples, applePosition, squeezedApple, appleHalfAndSeeds, soilToPlace, marker, knifeCutRef1,
-         knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2, popSFX, knifeCutSFX)
+         knifeCutRef2, knifeStartRef, toolSqueezeRef1, toolSqueezeRef2, popSFX, knifeCutSFX, rim)
 
   Ref<Object> collectedApple;
   bool applePlaced = false, appleCut = false;
@@ -88,6 +90,7 @@ class Level7Stage2 : public Stage {
     Move(soilDragger, applePosition, 0.2f).OnComplete([this, fail] {
       Play(popSFX);
       ReplaceWith(soilDragger, soilToPlace);
+      if (rim) rim->Hide();
       // A sign says what has been sown.
       if (!fail) DelayedCall(0.2f, [this] { GrowIn(marker, 0.3f); });
     });
