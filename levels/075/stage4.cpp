@@ -7,11 +7,13 @@ namespace pondero {
 class Level75Stage4 : public Level75RockStage {
   Ref<Toucher> _spike1Toucher, _spike2Toucher;
   Ref<TriggerEmitter> _spike1TriggerEmitter, _spike2TriggerEmitter;
+  // The beam under the road that joins the spikes: it tips towards whichever is down.
+  Ref<Object> lever;
   Sound rockHitSpikeSFX, spikeMoveSFX;
   FIELDS(Level75RockStage, _spike1Toucher, _spike2Toucher, _spike1TriggerEmitter,
-         _spike2TriggerEmitter, rockHitSpikeSFX, spikeMoveSFX)
+         _spike2TriggerEmitter, lever, rockHitSpikeSFX, spikeMoveSFX)
 
-  static constexpr float kLowered = -0.85f;
+  static constexpr float kLowered = -0.85f, kLeverTilt = 12;
   bool _isRockMoving = false;
 
   void Prepare() override {
@@ -37,6 +39,8 @@ class Level75Stage4 : public Level75RockStage {
     Play(spikeMoveSFX);
     current->Deactivate();
     other->Show();
+    const float tilt = current == _spike1Toucher ? kLeverTilt : -kLeverTilt;
+    RegisterTween(LocalRotate(lever, tilt, 0.5f));
     RegisterTween(Sequence()
                       .Append(LocalMoveY(current->GetObject()->Child(0), kLowered, 0.25f))
                       .Append(LocalMoveY(other->GetObject()->Child(0), 0, 0.25f))
