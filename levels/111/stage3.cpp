@@ -15,6 +15,8 @@ class Level111Stage3 : public Stage {
                         BIRD_ATTACKS_ANIM_STATE = "BirdAttacks";
   static constexpr float kSlideSeconds = 12, kSlideBy = 0.22f, kSlabDropBy = 4;
   static constexpr int kBranchInHoleOrder = 251;
+  // Stretched along its length only, so that it stays a branch and not a log.
+  static constexpr Vec3 kPropScale{1.1f, 1.55f, 1};
 
   Sound maleWorriedSFX, birdFlapSFX, slideDownFallSFX, slideDownFastSFX, cartoonSlideUpSFX,
       happyMaleSFX;
@@ -122,6 +124,8 @@ class Level111Stage3 : public Stage {
     const Ref<Object> start = props ? branchPropStartTarget : branchLeftStartTarget;
     branchLeft->SetPosition(start->Position());
     branchLeft->SetAngle(start->Angle());
+    // As a prop it runs the slab's length, out to under its far end, so that it plainly holds it.
+    if (props) branchLeft->SetScale(kPropScale);
     Sequence()
         .Append(Move(branchDragger, branchTopHoleTarget, 1))
         .Call([this] {
