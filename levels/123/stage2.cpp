@@ -12,7 +12,7 @@ class Level123Stage2 : public Stage {
   static constexpr int kPileBooks = 5;
   static constexpr float kSitDrop = 0.75f;
   static constexpr Vec3 kShareShift{0.2f, -0.12f, 0};
-  static constexpr Vec3 kBagSetDown{0.7f, -2.78f, 0};
+  static constexpr Vec3 kBagSetDown{0.55f, -0.3f, 0};
   // In front of the closet's feet: the highest that the peel can lie on the floor all across.
   static constexpr float kGroundBack = -2.3f;
 
@@ -107,8 +107,9 @@ class Level123Stage2 : public Stage {
     _girl->PlayAnimation("GirlStage2Happy");
     _man3->PlayAnimation("Man01Stage2HoldBook");
     Play(saxSFX);
-    // Emptied, the bag is set down on the floor out of his way, so that nothing stands in front of
-    // the two of them and it is plain that it gave all it held.
+    // Emptied, the bag is set down on top of the cabinet, out of his way and clear of its open
+    // doors, so that nothing stands in front of the two of them and it is plain that it gave all
+    // it held.
     Move(_bag->GetObject(), kBagSetDown, 0.3f);
     // He takes the weight from under her pile: all five stay in her arms, the pile slid over
     // between her hands and his and a little lower, under his chin.
