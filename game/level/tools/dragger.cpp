@@ -111,6 +111,7 @@ void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
   // moved it, its home is where they were to leave it.
   if (!autoResetPosition && _homeIsTweensEnd && (_isDragging || IsSlidingHome())) return;
   _homeIsTweensEnd = false;
+  _homeBeforeTweens.reset();
   _initialPosition = autoResetPosition.value_or(Here());
   _leftAt = Here();
 }
@@ -118,6 +119,18 @@ void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
 Vec3 Dragger::Here() const { return autoResetSpace == Space::Local ? LocalPosition() : Position(); }
 
 void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
+  // Sent home by the stage once what carried it has ended, as a needle that cuts round a cookie
+  // and is put back, a thing that the player took on its way goes where it would have gone
+  // untouched: the end of that way was the stage's, and no place to rest.
+  if (_homeBeforeTweens && !_isDragging && !IsSlidingHome() && !PlaceAtTweensEnd(GetObject())) {
+    _initialPosition = *_homeBeforeTweens;
+    _homeBeforeTweens.reset();
+    _homeIsTweensEnd = false;
+  }
+  SlideHome(useAnimation, callPositionResetCallback);
+}
+
+void Dragger::SlideHome(bool useAnimation, bool callPositionResetCallback) {
   StopReturn();
   const bool local = autoResetSpace == Space::Local;
   if (useAnimation && autoResetDuration > 0) {
@@ -168,7 +181,7 @@ void Dragger::EndDrag(bool canResetPosition, bool letGo) {
   // leaves that move to the next, which would make it kinematic, as its stage may, through
   // whatever lies there, and leave it covered where no press can take it.
   if (useRigidbody2D) Get<Rigidbody>()->Stop();
-  if (canResetPosition && autoResetPositionOnRelease) ResetPosition();
+  if (canResetPosition && autoResetPositionOnRelease) SlideHome();
   onDragEnded();
 }
 
@@ -184,7 +197,7 @@ void Dragger::Deactivate() {
   // Else, switched off in the player's hand, it is let go as a release lets it go, unless the
   // stage has a place for it: it moves it, hides it or is decided within the frame.
   WaitAndDoEndOfFrame([this, at, parent] {
-    if (IsWhereLetGo(at, parent) && autoResetPositionOnRelease) ResetPosition();
+    if (IsWhereLetGo(at, parent) && autoResetPositionOnRelease) SlideHome();
   });
 }
 
@@ -208,13 +221,28 @@ void Dragger::OnDisable() {
   if (!_return.IsActive()) Physics::LetPass(GetObject(), false);
 }
 
-void Dragger::StartDrag(Vec2 pointer) {
+void Dragger::StartDrag(Vec2 pointer, int finger) {
+  // Let go and taken again by the same finger before it came to where that finger let it go, or
+  // back from over the HUD, it is still in hand: the drag goes on under the new press, as if never
+  // let go. Else the press would find it held, take nothing, and the thing would slide home under
+  // the finger. Another finger takes nothing of it on its way.
+  if (_isDragging && _catchingUp.IsRunning() && finger == _finger && TakesPointer()) {
+    _catchingUp.Stop();
+    StopReturn();
+    _grabOffset = Position() - OnFreeAxes(pointer);
+    if (useFingerOffset) _grabOffset += fingerOffset;
+    _aim = Position().XY();
+    return;
+  }
   if (_isDragging || !TakesPointer()) return;
+  _finger = finger;
   // Set down by the stage where it rests now, it is at home there; not a body that was pushed.
   const bool setDown = autoResetPositionOnRelease && !useRigidbody2D && !IsSlidingHome() &&
                        !_homeIsTweensEnd && !PlaceAtTweensEnd(GetObject()) &&
                        Distance(Here(), _leftAt) > kMoved;
   if (setDown) UpdateAutoResetPosition();
+  // Come to rest where the stage's tweens took it, it is at home there, as if set down.
+  if (!IsSlidingHome() && !PlaceAtTweensEnd(GetObject())) _homeBeforeTweens.reset();
   StopReturn();
   Physics::Hold(GetObject(), true);
   _grabOffset = Position() - OnFreeAxes(pointer);
@@ -338,6 +366,7 @@ Vec2 Dragger::HeldWithinCard(Vec2 pointer) const {
 }
 
 void Dragger::TakeHomeAt(Vec3 world) {
+  if (!_homeBeforeTweens) _homeBeforeTweens = _initialPosition;
   const Ref<Object> parent = Parent();
   _initialPosition = autoResetSpace == Space::Local && parent ? parent->ToLocal(world) : world;
   _homeIsTweensEnd = true;

@@ -53,6 +53,7 @@ class Dragger : public PointerTool {
   // Home is now the given position, or else where the object stands; but a thing taken while its
   // tweens moved it keeps their end as its home until it is at rest again.
   void UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition = {});
+  // Home, as the stage sends it; a release slides it home too.
   void ResetPosition(bool useAnimation = true, bool callPositionResetCallback = true);
   void CancelResetPositionAnimation(bool callPositionResetCallback = false);
   // Ends a drag as a release does.
@@ -64,12 +65,15 @@ class Dragger : public PointerTool {
 
   void OnCreate() override;
   void OnDisable() override;
-  void OnPointerDown(const Pointer&) override { StartDrag(GetMousePosition()); }
+  void OnPointerDown(const Pointer& pointer) override {
+    StartDrag(GetMousePosition(), pointer.fingerId);
+  }
   void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
   void OnPointerUp(const Pointer&) override { LetGo(); }
 
  protected:
-  void StartDrag(Vec2 pointer);
+  // By the finger that presses it.
+  void StartDrag(Vec2 pointer, int finger);
   void DragTo(Vec2 pointer);
   // The player's release: CancelDrag, as the player's doing.
   void Release(bool canResetPosition);
@@ -82,6 +86,8 @@ class Dragger : public PointerTool {
   Vec2 BodyOnCard(Vec2 target);
   // Home is where its tweens leave it, in the world.
   void TakeHomeAt(Vec3 world);
+  // To the home that it has now.
+  void SlideHome(bool useAnimation = true, bool callPositionResetCallback = true);
   void StopReturn();
   // Tweens it to `place`, touching nothing on the way, and tells onPositionReset if `tellHome`.
   void SlideTo(Vec3 place, bool local, bool tellHome);
@@ -104,16 +110,18 @@ class Dragger : public PointerTool {
   bool _isDragging = false;
   bool _wasLetGo = false;
   bool _wasGivenUp = false;
-  int _telling = 0;               // within Tell
-  Vec3 _leftAt;                   // Here(), where the dragger last left it
-  bool _homeIsTweensEnd = false;  // taken from the tweens that moved it while it was held
+  int _telling = 0;                       // within Tell
+  Vec3 _leftAt;                           // Here(), where the dragger last left it
+  bool _homeIsTweensEnd = false;          // taken from the tweens that moved it while it was held
+  std::optional<Vec3> _homeBeforeTweens;  // its home before that, until it rests where they end
   Vec3 _initialPosition;
   Vec3 _takenAt;  // in the world
   Vec3 _grabOffset;
   Box _dragBounds;
   Tween _return;
-  RoutineHandle _arriving;  // home, for the physics step that has yet to see the last move
-  Vec2 _aim;                // where the finger holds it, in the world
+  RoutineHandle _arriving;     // home, for the physics step that has yet to see the last move
+  Vec2 _aim;                   // where the finger holds it, in the world
+  int _finger = kMouseFinger;  // that holds it
   RoutineHandle _catchingUp;
 };
 ENUM_NAMES(Dragger::Space, World, Local)

@@ -33,7 +33,9 @@ class DraggerMultiDrag : public Dragger, public IDragHandler {
   bool IsReallyDragging() const { return _isReallyDragging; }
 
   void LateUpdate() override;
-  void OnPointerDown(const Pointer& pointer) override { StartDrag(pointer.WorldPosition()); }
+  void OnPointerDown(const Pointer& pointer) override {
+    StartDrag(pointer.WorldPosition(), pointer.fingerId);
+  }
   void OnPointerHeld(const Pointer& pointer) override;
   void OnPointerUp(const Pointer&) override;
   void OnBeginDrag(const Pointer&) override { _isReallyDragging = true; }
