@@ -20,6 +20,7 @@
 #include "game/level/tools/toucher.h"
 #include "game/level/tools/trigger_emitter.h"
 #include "tools/play/card_check.h"
+#include "tools/play/detour_forms.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
 #include "tools/play/stage_things.h"
@@ -108,11 +109,13 @@ std::string Detour::Describe(const SolutionGesture& before) const {
             other);
       return fmt::format("detour j: {} held while the stage is decided, let go {}, after {}", other,
                          moment > 0 ? "as the next stage begins" : "as the result shows", where);
-    default:
+    case 'k':
       return moment > 0 ? fmt::format("detour k: {} pressed, moved over {} and back, at {}",
                                       before.thing, other, where)
                         : fmt::format("detour k: a press on {} let go on {}, before {}", other,
                                       before.thing, where);
+    default:
+      return DescribeForm(*this, before);
   }
 }
 
@@ -161,6 +164,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
               {'k', at, moment, hud[(at + static_cast<size_t>(moment)) % hud.size()]});
       }
     }
+    PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
     // Over each button of the HUD just before the gesture that decides, and over one of them, in
     // turn, before each gesture on the way.
     if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {
@@ -172,7 +176,9 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       }
     }
   }
-  for (Detour& detour : planned) detour.bringer = Bringer(survey, detour.gesture);
+  for (Detour& detour : planned) {
+    if (!detour.line) detour.bringer = Bringer(survey, detour.gesture);
+  }
   return planned;
 }
 
@@ -282,9 +288,8 @@ double SlideSeconds(const Ref<Object>& object) {
   return dragger && dragger->autoResetPositionOnRelease ? dragger->autoResetDuration : 0;
 }
 
-namespace {
-
 std::optional<Box> BodyOf(const Ref<Object>& thing) {
+  if (!thing) return {};
   std::optional<Box> body;
   for (const Ref<Collider>& collider : thing->GetAllInChildren<Collider>()) {
     if (!collider->IsActiveAndEnabled()) continue;
@@ -292,6 +297,8 @@ std::optional<Box> BodyOf(const Ref<Object>& thing) {
   }
   return body;
 }
+
+namespace {
 
 Box Moved(const Box& box, Vec2 by) { return {box.min + by, box.max + by}; }
 
@@ -314,21 +321,30 @@ bool IsOverNothing(const Ref<Object>& thing, const Box& body) {
 }
 
 // And over nothing on its way there, as the hand carries it from point to point, but what it lay
-// on: what it passes may take it, as a girl who is handed books, or a brew its ingredients.
-bool IsWayClear(const Ref<Object>& thing, const Box& body, const std::vector<Vec2>& way) {
+// on: what it passes may take it, as a girl who is handed books, or a brew its ingredients. With
+// `onto`, it may meet that, and ends over it.
+bool IsWayClear(const Ref<Object>& thing, const Box& body, const std::vector<Vec2>& way,
+                const Ref<Object>& onto = {}) {
   constexpr int kSteps = 8;
   const std::vector<Ref<Collider>> under = Overlapped(thing, body);
+  const auto isAllowed = [&](const Ref<Collider>& met) {
+    return std::ranges::find(under, met) != under.end() ||
+           (onto && met->GetObject()->IsInside(onto));
+  };
   Vec2 from;
   for (const Vec2 to : way) {
     for (int step = 1; step <= kSteps; ++step) {
       const float share = static_cast<float>(step) / kSteps;
       for (const Ref<Collider>& met : Overlapped(thing, Moved(body, from + (to - from) * share))) {
-        if (std::ranges::find(under, met) == under.end()) return false;
+        if (!isAllowed(met)) return false;
       }
     }
     from = to;
   }
-  return IsOverNothing(thing, Moved(body, from));
+  if (!onto) return IsOverNothing(thing, Moved(body, from));
+  return std::ranges::any_of(Overlapped(thing, Moved(body, from)), [&](const Ref<Collider>& met) {
+    return met->GetObject()->IsInside(onto);
+  });
 }
 
 }  // namespace
@@ -404,6 +420,21 @@ std::vector<Vec2> ClearWayTo(const Ref<Object>& thing, Vec2 grip, Vec2 to) {
     if (IsWayClear(thing, *body, moves)) return way;
   }
   return {};
+}
+
+bool IsWayOnto(const Ref<Object>& thing, Vec2 by, const Ref<Object>& onto) {
+  const std::optional<Box> body = thing ? BodyOf(thing) : std::nullopt;
+  return body && onto && IsWayClear(thing, *body, {by}, onto);
+}
+
+bool IsOnlyOver(const Ref<Object>& thing, Vec2 by, const Ref<Object>& onto) {
+  const std::optional<Box> body = thing ? BodyOf(thing) : std::nullopt;
+  if (!body) return false;
+  const std::vector<Ref<Collider>> under = Overlapped(thing, *body);
+  return std::ranges::all_of(Overlapped(thing, Moved(*body, by)), [&](const Ref<Collider>& met) {
+    return std::ranges::find(under, met) != under.end() ||
+           (onto && met->GetObject()->IsInside(onto));
+  });
 }
 
 std::vector<std::string> HudButtons() {

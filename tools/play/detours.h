@@ -26,6 +26,11 @@ class Player;
 //   c  the thing is held over its target before the stage shows it or switches it on, then let go;
 //   d  a press (`isPress`) or a drag is let go over a button of the HUD, `other`;
 //   e  `other`, which the stage has set down somewhere of its own, is let go in vain;
+//   f  the thing is taken again in other ways (Form): more than once, at rest, on the first frame
+//      of its slide, by its edge, or as the stage's own tween carries it;
+//   g  it is let go on a decoy, or partly over its target, and taken again;
+//   h  its target is moved in other ways: twice, under it, after it lies there, to the card's
+//      edge, or over a button of the HUD.
 //   i  the thing that the gesture carries is taken as the gesture before it ends and held while the
 //      stage's waits play out, then carried on (`moment` 0) or let go in vain (1); or carried
 //      to the button of the HUD `other` and let go there as they begin (2);
@@ -36,6 +41,24 @@ class Player;
 //   k  a press on the button of the HUD `other` is let go on the gesture's thing (`moment` 0), or
 //      the gesture's press is moved over that button and back before it goes on (1).
 struct Detour {
+  enum class Form {
+    Plain,
+    Twice,
+    AtRest,
+    FirstFrame,
+    ByItsEdge,
+    ByItsEdgeAgain,
+    CarriedByTheStage,
+    OnADecoy,
+    JustInside,
+    JustOutside,
+    TargetTwice,
+    TargetUnderIt,
+    TargetMovedAfter,
+    TargetToTheEdge,
+    TargetOverAButton,
+  };
+
   char letter = 'a';
   size_t gesture = 0;  // of StageSolution::Gestures
   double moment = 0;
@@ -45,6 +68,10 @@ struct Detour {
   // The gesture after which the thing could first be taken, as a crab that a tap calls out: what
   // takes it back once it is let go, the player brings out again from there.
   std::optional<size_t> bringer;
+  Form form = Form::Plain;
+  // The solution's line, a wait, into which the detour breaks `moment` seconds in, rather than
+  // coming before the gesture.
+  std::optional<size_t> line;
 
   // As a finding names the try.
   std::string Describe(const SolutionGesture& before) const;
@@ -62,6 +89,15 @@ struct SolutionSurvey {
     std::vector<bool> isFree;           // whether each gesture's thing can be taken here
     std::string thing;                  // the path of what the gesture moves
     std::vector<std::string> takeable;  // what the player can take here, by path
+    std::vector<std::string> decoys;    // what else feels the thing, where it could be let go
+    std::string lastGoalMover;  // what moves the last gesture's target, with its thing on it
+    // What the stage's own tweens carry in the waits before the gesture, where it can be taken.
+    struct Carried {
+      std::string path;
+      size_t line = 0;
+      double seconds = 0;  // into it
+    };
+    std::vector<Carried> carried;
   };
   std::vector<Point> points;  // one for each gesture
 };
@@ -117,6 +153,14 @@ std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
 // hand leaves it, passes over nothing on its way and comes to lie over nothing: straight there, or
 // first along one way and then the other. In the world; empty if there is none.
 std::vector<Vec2> ClearWayTo(const Ref<Object>& thing, Vec2 grip, Vec2 to);
+
+// Whether the thing, moved straight `by` so far, passes over nothing on its way but `onto`, and
+// comes to lie over it, as a thing let go on a decoy.
+bool IsWayOnto(const Ref<Object>& thing, Vec2 by, const Ref<Object>& onto);
+// Whether, moved `by` so far, it lies over nothing but `onto` and what it lies over now.
+bool IsOnlyOver(const Ref<Object>& thing, Vec2 by, const Ref<Object>& onto);
+// The box of its touch area, of the colliders switched on.
+std::optional<Box> BodyOf(const Ref<Object>& thing);
 
 // The buttons of the HUD that are shown now, by name.
 std::vector<std::string> HudButtons();

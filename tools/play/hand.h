@@ -24,7 +24,8 @@ class Hand {
   // Moves at an even pace towards a goal, which may itself be moving.
   void Glide(const std::function<Vec2()>& goal, double seconds);
   void Press(Vec2 point);
-  void Release();
+  // Lets the frames pass after it, two unless told: one, to press again on the next.
+  void Release(int frames = 2);
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
   void Strike(Key key);

@@ -22,6 +22,7 @@
 #include "game/level/tools/toucher.h"
 #include "tools/play/await_input.h"
 #include "tools/play/command.h"
+#include "tools/play/detour_forms.h"
 #include "tools/play/detours.h"
 #include "tools/play/outcome_pictures.h"
 #include "tools/play/player.h"
@@ -37,7 +38,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdeijk", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijk", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -378,16 +379,32 @@ class StageFuzzer : public Owner {
     const std::vector<std::string> hud = HudButtons();
     try {
       size_t at = 0;
-      const auto playTo = [&](size_t end) {
-        for (; at < end; ++at) Run({Text(_solution.lines[at])});
+      // What the stage's own tweens carry through the waits before each gesture.
+      CarriedWatch carried;
+      bool isWaiting = false;
+      int64_t lineBegan = 0;
+      const Owner watching;
+      watching.On(_player.onFrameEnd, [&] {
+        if (isWaiting) carried.Look(stage, at, _player.FrameCount() - lineBegan);
+      });
+      const auto playTo = [&](size_t end, bool watch = false) {
+        for (; at < end; ++at) {
+          const Line& line = _solution.lines[at];
+          isWaiting = watch && line.words.size() == 2 && line.words[0] == "wait";
+          lineBegan = _player.FrameCount();
+          Run({Text(line)});
+          isWaiting = false;
+        }
       };
-      for (const SolutionGesture& gesture : gestures) {
+      for (size_t index = 0; index < gestures.size(); ++index) {
+        const SolutionGesture& gesture = gestures[index];
         SolutionSurvey::Point point;
         playTo(gesture.after);
         point.isThingFreeBefore = IsDraggableNow(MoverOf(Named(gesture.thing)));
         point.isGoalReadyBefore = IsReadyToFeel(Named(gesture.goal));
-        playTo(gesture.first);
+        playTo(gesture.first, true);
         if (!stage) break;
+        point.carried = carried.Take(stage);
         const Ref<Object> thing = MoverOf(Named(gesture.thing));
         const Ref<Object> goal = Named(gesture.goal), mover = MoverOf(goal);
         point.isThingFree = IsDraggableNow(thing);
@@ -401,6 +418,14 @@ class StageFuzzer : public Owner {
         for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
           if (IsDraggableNow(dragger->GetObject()))
             point.takeable.push_back(PathFrom(stage, dragger->GetObject()));
+        }
+        if (gesture.IsCarry() && point.isThingFree) point.decoys = Decoys(stage, thing, gestures);
+        // The target of the carry before, with its thing on it, that the player can move.
+        if (const SolutionGesture* last = index > 0 ? &gestures[index - 1] : nullptr;
+            last && last->IsCarry()) {
+          const Ref<Object> lastMover = MoverOf(Named(last->goal));
+          if (lastMover && lastMover != MoverOf(Named(last->thing)) && IsDraggableNow(lastMover))
+            point.lastGoalMover = PathFrom(stage, lastMover);
         }
         survey.points.push_back(std::move(point));
       }
@@ -546,10 +571,11 @@ class StageFuzzer : public Owner {
     };
     bool takesTheGesture = detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
     // Held over its target, or taken, before the waits for the gesture; held once the deciding
-    // gesture is made.
-    const size_t from = detour.letter == 'c' || detour.letter == 'i' ? gesture.after
-                        : detour.letter == 'j'                       ? gesture.last + 1
-                                                                     : gesture.first;
+    // gesture is made; or from the wait into which the detour breaks.
+    const size_t from = detour.line                                    ? *detour.line
+                        : detour.letter == 'c' || detour.letter == 'i' ? gesture.after
+                        : detour.letter == 'j'                         ? gesture.last + 1
+                                                                       : gesture.first;
     const auto finish = [&] {
       Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
@@ -734,7 +760,8 @@ class StageFuzzer : public Owner {
     // Takes it, carries it where it touches nothing and lets it go there; that decides nothing.
     // Gives where the hand took it.
     const auto letGoInVain = [&](const std::string& name, const Ref<Object>& object,
-                                 const Ref<Object>& away, bool beyond = false) {
+                                 const Ref<Object>& away, bool beyond = false,
+                                 const std::string& release = "release") {
       if (!IsDraggableNow(object)) throw Failure(name + " cannot be taken");
       play("press " + name);
       const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
@@ -742,7 +769,7 @@ class StageFuzzer : public Owner {
       if (way.empty()) throw Failure("nowhere to let it go in vain");
       for (const Vec2 point : way)
         play(fmt::format("move {} {}", At(point), Seconds(0.3 / way.size())));
-      play("release");
+      play(release);
       return grip;
     };
     const auto undecided = [&] {
@@ -1055,6 +1082,21 @@ class StageFuzzer : public Owner {
         }
         for (const std::string& line : gesture.carrying) play(line);
         return true;
+      }
+      case 'f':
+      case 'g':
+      case 'h': {
+        DetourHands hands{_player,
+                          play,
+                          [&](const std::string& line) { tried.lines.push_back(line); },
+                          letGoInVain,
+                          undecided,
+                          [&]() -> std::optional<bool> {
+                            if (!IsDecidedNow()) return {};
+                            return _outcomes[_reportsBefore] == "complete";
+                          },
+                          slidBack};
+        return PlayForm(detour, gesture, _solution.lines, hands);
       }
       default: {
         const Ref<Object> object = Named(detour.other);

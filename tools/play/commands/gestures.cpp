@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "tools/play/command.h"
@@ -83,7 +85,10 @@ const CommandTable kGestures{
      [](Player& player, const Arguments& arguments) {
        MoveTo(player, Target(arguments[0]), arguments.Number(1, kMoveSeconds));
      }},
-    {"release", [](Player& player, const Arguments&) { player.GetHand().Release(); }},
+    {"release [N]",
+     [](Player& player, const Arguments& arguments) {
+       player.GetHand().Release(std::clamp(arguments.Integer(0, 2), 1, 60));
+     }},
     {"drag T T [S]", Drag},
     {"swipe T left|right|up|down", Swipe},
     {"scroll T X",
