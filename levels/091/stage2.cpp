@@ -19,14 +19,16 @@ class Level91Stage2 : public Level91WizardStage {
   // Seconds of holding after which rings 0, 1 and 2 stop growing; the last is the full charge.
   Vec3 energyRingStoppingDurations{2, 4, 5};
   Ref<Object> monsterServant, monsterTargetPosition, ringTrace;
+  // Merrow's dream of the crystal held till its rings are full; it goes once his servant comes.
+  Ref<Object> chargeDream;
   Vec3 monsterTargetScale{1, 1, 1};
   Ref<Object> plushBear, explosionEffect, smokePuffEffect, energyCastEffect;
   Sound ingredientSplashSFX, magicChargeLoopSFX, cauldronPoofSFX, monsterAppearSFX;
   FIELDS(Level91WizardStage, spiderDragger, rabbitDragger, frogDragger, starDragger,
          cauldronTrigger, wandTipTrigger, cauldronBubblingEffect, wandTipToucher, energyRings,
          energyRingStartPos, cauldronEnergyTarget, energyRingMaxScale, energyRingStoppingDurations,
-         monsterServant, monsterTargetPosition, ringTrace, monsterTargetScale, plushBear,
-         explosionEffect, smokePuffEffect, energyCastEffect, ingredientSplashSFX,
+         monsterServant, monsterTargetPosition, ringTrace, chargeDream, monsterTargetScale,
+         plushBear, explosionEffect, smokePuffEffect, energyCastEffect, ingredientSplashSFX,
          magicChargeLoopSFX, cauldronPoofSFX, monsterAppearSFX)
 
   bool _isCharging = false, _hasCast = false;
@@ -212,6 +214,7 @@ class Level91Stage2 : public Level91WizardStage {
     monsterServant->Show();
     // The charge is spent: no trace of its rings is left round the crystal.
     ringTrace->Hide();
+    chargeDream->Hide();
     const Vec3 s = cauldronEnergyTarget->Position(), e = monsterTargetPosition->Position();
     const Vec3 middle{(s.x + e.x) / 2, (s.y + e.y) / 2 + std::abs(e.y - s.y) * 0.5f + 1,
                       (s.z + e.z) / 2};
