@@ -24,6 +24,8 @@ class Level77Stage3 : public Stage {
 
   // The thrown snake's flight, as the scene gives it, and the grass it lands on.
   static constexpr float kThrow = 1, kGrass = -2.9f;
+  // How far he topples back from the tree.
+  static constexpr float kFallBack = 0.4f;
 
   bool _canStrangle = false, _canCapture = false;
 
@@ -77,6 +79,8 @@ class Level77Stage3 : public Stage {
         // Its work done, the spider lets go of its line, which would hang on from above the card.
         _spiderSourceOnRail->Child(0)->Hide();
         _wereWolf->PlayAnimation("WerewolfFalls");
+        // He topples a step back from the tree, so his head comes to rest clear of its trunk.
+        LocalMoveX(_wereWolf, -kFallBack, 0.5f).SetRelative().SetEase(Ease::OutQuad);
         Play(wolfFallSFX);
         _quill->PlayAnimation("DrQuillHappy");
         Complete(1);
