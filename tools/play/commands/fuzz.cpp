@@ -469,6 +469,7 @@ class StageFuzzer : public Owner {
       for (size_t at = 0; at <= mistaking.deciding && at < mistaking.played.size(); ++at)
         play(mistaking.played[at]);
       const Ref<LevelStageBase> stage = RunningStage();
+      if (!stage) throw Failure("no stage");
       const Ref<Object> used = MoverOf(_lastPressed);
       Ref<Object> other;
       for (const Ref<Dragger>& dragger : stage->GetAllInChildren<Dragger>()) {
