@@ -118,6 +118,8 @@ class Level5Stage1 : public Level5HairStage {
     Play(popSFX);
     Play(maleHappyLaughMockSFX);
     manCharacter->PlayAnimation("ManSmile");
+    // He stands with his chainsaw in hand now, so the one still sawing at the tree goes.
+    chainsawDragger->Get<Sprite>()->SetEnabled(false);
     lumberjackCharacter->PlayAnimation("LumberjackIdle");
     Complete(1);
   }

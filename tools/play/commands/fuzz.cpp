@@ -674,45 +674,43 @@ class StageFuzzer : public Owner {
   // Whether the stage, as it begins again, reports of itself while the player, having played the
   // solution up to the line `at`, only waits so long.
   bool ReportsWhenWaiting(size_t at, double seconds) {
-    try {
-      Ready();
-    } catch (const Failure&) {
-      return true;
-    }
-    ++_triesMade;
-    Attribute({"the solution, and a wait as long as the detour", {}});
-    bool reports = true;
-    try {
-      for (size_t line = 0; line < at; ++line) Run({Text(_solution.lines[line])});
-      const size_t before = _outcomes.size();
-      Run({"wait " + Seconds(seconds)});
-      reports = _outcomes.size() > before;
-    } catch (const Failure&) {
-    }
-    EndOwnTry();
-    return reports;
+    return AfterAWait({"the solution, and a wait as long as the detour", {}}, at, seconds, true,
+                      [this](size_t before) { return _outcomes.size() > before; });
   }
 
   // Whether the solution still wins the stage as it begins again with a wait before the line `at`.
   bool WinsWhenLate(size_t at, double seconds) {
+    return AfterAWait({"the solution, as late as the detour made it", {}}, at, seconds, false,
+                      [this, at](size_t) {
+                        for (size_t line = at; line < _solution.lines.size(); ++line)
+                          Run({Text(_solution.lines[line])});
+                        return true;
+                      });
+  }
+
+  // On the stage as it begins again, plays the solution up to the line `at` and waits so long,
+  // then asks `then`, given how many reports had come before the wait; a failure on the way
+  // answers `onFailure`, and a stage that cannot begin again, true, as it tells nothing.
+  template <typename Then>
+  bool AfterAWait(const StageTry& tried, size_t at, double seconds, bool onFailure, Then then) {
     try {
       Ready();
     } catch (const Failure&) {
       return true;
     }
     ++_triesMade;
-    Attribute({"the solution, as late as the detour made it", {}});
-    bool wins = true;
+    Attribute(tried);
+    bool answer = onFailure;
     try {
       for (size_t line = 0; line < at; ++line) Run({Text(_solution.lines[line])});
+      const size_t before = _outcomes.size();
       Run({"wait " + Seconds(seconds)});
-      for (size_t line = at; line < _solution.lines.size(); ++line)
-        Run({Text(_solution.lines[line])});
+      answer = then(before);
     } catch (const Failure&) {
-      wins = false;
+      answer = onFailure;
     }
     EndOwnTry();
-    return wins;
+    return answer;
   }
 
  private:
