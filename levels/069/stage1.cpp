@@ -10,7 +10,7 @@ class Level69Stage1 : public Stage {
                         MAN_HAPPY_ANIM_STATE = "ManHappy",
                         MAN_LIES_DOWN__ANIM_STATE = "ManLiesDown";
 
-  Ref<Object> man, manRotator, ground, wobble;
+  Ref<Object> man, manRotator, ground, wobble, slideTrack;
   Ref<Character> manAnimatorController;
   Ref<Dragger> manDragger;
   Ref<Rotator> manRotatorComponent;
@@ -20,7 +20,7 @@ class Level69Stage1 : public Stage {
   Sound manSwampSFX, manRotateSFX, manSlideSFX, manHappySFX;
   FIELDS(Stage, man, manRotator, ground, wobble, manAnimatorController, manDragger,
          manRotatorComponent, swampTriggerEmitter, finishTriggerEmitter, finishLocalPosition,
-         manSwampSFX, manRotateSFX, manSlideSFX, manHappySFX)
+         manSwampSFX, manRotateSFX, manSlideSFX, manHappySFX, slideTrack)
 
   bool _isRotated = false, _isSwampTriggered = false;
 
@@ -79,6 +79,8 @@ class Level69Stage1 : public Stage {
 
   Routine Finish() {
     manDragger->Deactivate();
+    // The mud keeps the streak he slid along, so the far bank shows how he got there.
+    slideTrack->Show();
     Rotate(man, Vec3{0, 0, 0}, 0);
     LocalMove(man, finishLocalPosition, 0.3f);
     co_await Delay(0.5f);
