@@ -9,8 +9,9 @@ namespace pondero {
 // Each blue soldier sent costs the blue army one, as does each red one that gets in.
 class Level116Stage2 : public Stage {
   static constexpr float kFlySeconds = 0.2f, kCloudSeconds = 0.2f, kCloudPause = 0.15f;
-  static constexpr int kBonusSoldiers = 10, kVictors = 6;
-  static constexpr float kVictorsFrom = 1.1f, kVictorsStep = 0.38f;
+  static constexpr int kBonusSoldiers = 10;
+  // Won, two of the freed men stand guard either side of the blue gate, as they dreamt.
+  static constexpr float kGuardXs[] = {-0.25f, 0.65f};
 
   Sound battleHornSFX, knifeCutSFX, poofSFX, stoneBreakSFX;
   Ref<Toucher> blueCastleToucher;
@@ -229,7 +230,7 @@ class Level116Stage2 : public Stage {
       Mistake(0, 1);
   }
 
-  // The blue army, the freed men among it, stands on the road up to where the red castle was.
+  // The blue army stayed home: the freed men keep its gate, and nobody stands out on the road.
   void ShowVictors() {
     // Its castle keeps the count of the army that held out, and flies its banner.
     const auto castle = blueCastleTE->GetObject()->Parent();
@@ -238,11 +239,11 @@ class Level116Stage2 : public Stage {
     for (int i = 0; i < blueSoldierContainer->ChildCount(); ++i) {
       const auto soldier = blueSoldierContainer->Child(i);
       KillTweens(soldier);
-      if (i >= kVictors) {
+      if (i >= static_cast<int>(std::size(kGuardXs))) {
         soldier->Hide();
         continue;
       }
-      soldier->SetLocalPosition({kVictorsFrom + kVictorsStep * i, 0});
+      soldier->SetLocalPosition({kGuardXs[i], 0});
       soldier->Show();
     }
   }
