@@ -10,6 +10,8 @@ class Level90Stage4 : public Stage {
   static constexpr auto kJumpBanana = "CustomTag1", kDownBanana = "CustomTag2",
                         kLieBanana = "CustomTag3", kSpider = "CustomTag4", kRunner = "CustomTag5",
                         kSpider2 = "CustomTag6";
+  // Won, how far past the flat monkey the car stands: clear of his tail, inside the card.
+  static constexpr float kCarPast = 1.02f;
 
   Ref<Character> _wolfAnim, _monkeyAnim, _spiderAnim, _spiderAnim2;
   Ref<Object> _car, _hit, _bananaInHand, _moveTarget, _jumpPos, _groundPos, _spiderTarget;
@@ -111,13 +113,13 @@ class Level90Stage4 : public Stage {
       _timerActive = false;
       if (_tracks) _tracks->Show();
       if (_wish) _wish->Hide();
-      // The wolf runs on out of sight, and the car rolls on over him and stands just past his
-      // feet, inside the card; he lies flat on their prints, grinning, the banana eaten.
+      // The wolf runs on out of sight, and the car rolls on over him and stands clear past his
+      // tail, inside the card; he lies flat on their prints, grinning, the banana eaten.
       _bananaInHand->Hide();
       _monkeyAnim->PlayAnimation("MonkeySafe");
       _moveTween.Kill();
       RegisterTween(LocalMoveX(_wolfAnim, _moveTarget->LocalPosition().x + 2, 0.5f));
-      RegisterTween(LocalMoveX(_car, _groundPos->LocalPosition().x + 0.95f, 0.9f));
+      RegisterTween(LocalMoveX(_car, _groundPos->LocalPosition().x + kCarPast, 0.9f));
       Complete(1.0f);
     }
   }
