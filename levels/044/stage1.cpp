@@ -53,6 +53,9 @@ class Level44Stage1 : public Stage {
         Mistake(3, 0);
       } else if (other->HasTag(kSlice)) {
         other->GetObject()->Hide();
+        // The filled glass takes the empty one's place, so that only one is left on the table
+        // once Zurur has it.
+        _glass->GetObject()->Get<Sprite>()->SetEnabled(false);
         _filledGlass->Show();
         _isFilled = true;
         Play(cakeSplashSFX);
