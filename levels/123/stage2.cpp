@@ -11,7 +11,7 @@ class Level123Stage2 : public Stage {
   static constexpr int kClosetBooks = 2;
   static constexpr int kPileBooks = 5;
   static constexpr float kSitDrop = 0.75f;
-  static constexpr Vec3 kShareShift{0.2f, -0.12f, 0};
+  static constexpr Vec3 kShareShift{0.1f, -0.1f, 0};
   static constexpr Vec3 kBagSetDown{0.55f, -0.3f, 0};
   // In front of the closet's feet: the highest that the peel can lie on the floor all across.
   static constexpr float kGroundBack = -2.3f;
