@@ -12,7 +12,7 @@ class Level95Stage4 : public Level95LaptopStage {
                         QUILL_EXPLOSION_ANIM_STATE = "DrQuillExplosion";
 
   Ref<Character> quillAnimatorController;
-  Ref<Object> laptopClose, laptopOpen, wrench, carCover, battery, lightning, idea;
+  Ref<Object> laptopClose, laptopOpen, wrench, carCover, battery, lightning, idea, clampsOnBattery;
   Ref<Object> electricBatteryEffect, electricPowerSupplyEffect, explosionEffect;
   Ref<Dragger> wrenchDragger, batteryDragger;
   Ref<Toucher> batteryPlugToucher;
@@ -21,11 +21,11 @@ class Level95Stage4 : public Level95LaptopStage {
   Sound stageStartSFX, batteryRemoveSFX, batteryChargeSFX, laptopOpenSFX, laptopExplosionSFX,
       quillHappySFX;
   FIELDS(Level95LaptopStage, quillAnimatorController, laptopClose, laptopOpen, wrench, carCover,
-         battery, lightning, idea, electricBatteryEffect, electricPowerSupplyEffect,
-         explosionEffect, wrenchDragger, batteryDragger, batteryPlugToucher, carTriggerEmitter,
-         lightningTriggerEmitter, batteryTriggerEmitter, laptopTriggerEmitter,
-         batteryPlugTriggerEmitter, stageStartSFX, batteryRemoveSFX, batteryChargeSFX,
-         laptopOpenSFX, laptopExplosionSFX, quillHappySFX)
+         battery, lightning, idea, clampsOnBattery, electricBatteryEffect,
+         electricPowerSupplyEffect, explosionEffect, wrenchDragger, batteryDragger,
+         batteryPlugToucher, carTriggerEmitter, lightningTriggerEmitter, batteryTriggerEmitter,
+         laptopTriggerEmitter, batteryPlugTriggerEmitter, stageStartSFX, batteryRemoveSFX,
+         batteryChargeSFX, laptopOpenSFX, laptopExplosionSFX, quillHappySFX)
 
   bool _isCarOpened = false, _isBatteryCharged = false, _isBatteryPlaced = false,
        _isMistakeTriggered = false;
@@ -85,7 +85,7 @@ class Level95Stage4 : public Level95LaptopStage {
     const Guid block = DisableInputs();
     wrenchDragger->Deactivate();
     // Its jaw goes onto the nut that holds the bonnet down.
-    LocalMove(wrench, Vec3{1.65f, -1.62f, 0}, 0.5f).SetEase(Ease::OutQuad);
+    LocalMove(wrench, Vec3{1.76f, -1.69f, 0}, 0.5f).SetEase(Ease::OutQuad);
     Rotate(wrench, Vec3{0, 0, -35}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
 
@@ -166,13 +166,14 @@ class Level95Stage4 : public Level95LaptopStage {
     _lightningCoroutine = {};
     lightning->Hide();
     batteryDragger->Deactivate();
-    // Beside the clamps, their jaws biting on its side, rather than heaped over them, and clear of
-    // the tower's leg.
+    // Beside the clamps rather than heaped over them, and clear of the tower's leg; there the clips
+    // bite on its posts.
     LocalMove(battery, Vec3{0.42f, -1.52f, 0}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
-    // Its charge has gone into the laptop, and the empty engine bay is shut again.
+    batteryTriggerEmitter->GetObject()->Hide();
+    clampsOnBattery->Show();
+    // Its charge has gone into the laptop; the car's bonnet stays up over the bay it came out of.
     ScaleTo(electricBatteryEffect, 0, 0.3f);
-    carCover->Hide();
 
     Play(laptopOpenSFX);
     electricPowerSupplyEffect->Show();
