@@ -11,13 +11,13 @@ class Level20Stage4 : public Stage {
   Ref<Toucher> steakInHand, man4Toucher;
   Ref<Snapper> rockSnapper;
   Ref<Dragger> blackpepperDragger, meatDragger;
-  Ref<Object> blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2;
+  Ref<Object> blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1, snotOnMeat2, wish;
   Sound boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX, saltShakePepperSFX,
       sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX, laserEvaporateSFX,
       wowMaleHypnotizedSFX;
   FIELDS(Stage, man2, man3, man4, man4Trigger, bbqTrigger, steakInHand, man4Toucher, rockSnapper,
          blackpepperDragger, meatDragger, blackpepperThrowRef, meatBbqRef, smoke, snotOnMeat1,
-         snotOnMeat2, boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX,
+         snotOnMeat2, wish, boyLaughSFX, maleHappyLaughMockSFX, maleGiggleFunnyLaughSFX, popSFX,
          saltShakePepperSFX, sniffSneezeSFX, huhMaleSurprisedSFX, fallCrashCartoonSFX,
          laserEvaporateSFX, wowMaleHypnotizedSFX)
 
@@ -95,6 +95,8 @@ class Level20Stage4 : public Stage {
       Jump(rockSnapper, Vec3(1.3f, -3.2f, 0), 0.3f, 1, 0.5f);
       RotateBy(rockSnapper, -200, 0.5f);
       meatDragger->Show();
+      // What the neighbour wished on him has happened.
+      wish->Hide();
       man2->PlayAnimation("Man2Surprised");
     });
   }
