@@ -10,17 +10,19 @@ class Level72Stage2 : public Level72Stage {
   Ref<Dragger> tshirtDragger, ironDragger, ironCableDragger, ironCableDraggerLong;
   Ref<TriggerEmitter> manBodyTE, socketTE;
   Ref<Toucher> plugToucher;
-  Ref<Object> tshirtOutRef, ironTorsoRef, plugCableRef, unplugCableRef;
+  Ref<Object> tshirtOutRef, ironTorsoRef, plugCableRef, unplugCableRef, ironDownRef;
   Sound ironPlaceSFX, ironWorkSFX, ironBurnSFX, manWakeSFX;
   FIELDS(Level72Stage, manAnimator, tshirtDragger, ironDragger, ironCableDragger,
          ironCableDraggerLong, manBodyTE, socketTE, plugToucher, tshirtOutRef, ironTorsoRef,
-         plugCableRef, unplugCableRef, ironPlaceSFX, ironWorkSFX, ironBurnSFX, manWakeSFX)
+         plugCableRef, unplugCableRef, ironDownRef, ironPlaceSFX, ironWorkSFX, ironBurnSFX,
+         manWakeSFX)
 
   bool tshirtRemoved = false;
   int plugCableCounter = 0;
-  // Where the iron and its plug start, so that it can be put back once he is awake.
+  // The iron's first parent and its plug's place on it, so that it can be set down, plug and all,
+  // once he is awake.
   Ref<Object> ironParent;
-  Vec3 ironHome, plugHome;
+  Vec3 plugHome;
 
   void Prepare() override {
     manAnimator->PlayAnimation("Man2Idle");
@@ -29,7 +31,6 @@ class Level72Stage2 : public Level72Stage {
 
   void Setup() override {
     ironParent = ironDragger->Parent();
-    ironHome = ironDragger->Position();
     plugHome = ironCableDragger->LocalPosition();
     On(manBodyTE->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (IsDraggedWithTag(other, "CustomTag1")) IronProcess();
@@ -126,21 +127,20 @@ class Level72Stage2 : public Level72Stage {
           }
           Play(manWakeSFX);
           manAnimator->PlayAnimation("Man2Awake");
-          PutIronAway();
+          SetIronDown();
         });
   }
 
-  // Awake, he is done with it: the iron, unplugged, goes back onto its board and off his chest,
-  // so that nothing dark lies over him and no cord hangs across him.
-  void PutIronAway() {
+  // Awake, he sits up and the iron, unplugged, slides off his chest onto the floor beside him:
+  // nothing dark lies over him, and what woke him still shows.
+  void SetIronDown() {
     ironCableDraggerLong->Hide();
     ironCableDragger->Deactivate();
     ironCableDragger->SetParent(ironDragger);
     ironCableDragger->SetLocalPosition(plugHome);
     ironCableDragger->Show();
     ironDragger->SetParent(ironParent);
-    Move(ironDragger, ironHome, 0.4f).SetEase(Ease::OutQuad);
-    ScaleTo(ironDragger, 1, 0.4f);
+    Move(ironDragger, ironDownRef->Position(), 0.4f).SetEase(Ease::OutQuad);
   }
 
   void ShockBurn() {
