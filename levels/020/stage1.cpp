@@ -13,16 +13,16 @@ class Level20Stage1 : public Stage {
   Ref<Dragger> fanDragger;
   Ref<Toucher> sleeperToucher;
   Ref<Snapper> pumpSnapper;
-  Ref<Object> diePoint, cliffMidPoint, manOnBedRef;
+  Ref<Object> diePoint, cliffMidPoint, manOnBedRef, dream;
   Ref<Sprite> sleepSign;
   Picture bedPumpedSprite;
   float walkSpeed = 0.5f;
   Sound snoringSFX, slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX,
       boingLongSFX, yawnMaleSFX;
   FIELDS(Stage, man, cliffEnd, jumpToBed, fanTrigger, bedTrigger, fanDragger, sleeperToucher,
-         pumpSnapper, diePoint, cliffMidPoint, manOnBedRef, sleepSign, bedPumpedSprite, walkSpeed,
-         snoringSFX, slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX, windGustFastSFX,
-         boingLongSFX, yawnMaleSFX)
+         pumpSnapper, diePoint, cliffMidPoint, manOnBedRef, dream, sleepSign, bedPumpedSprite,
+         walkSpeed, snoringSFX, slideDownFastSFX, fallCrashCartoonSFX, inflateAirSFX,
+         windGustFastSFX, boingLongSFX, yawnMaleSFX)
 
   Vec3 _fanStartScale;
   bool _isBedPumped = false, _isFanFlipped = false, _isManFalling = false;
@@ -116,6 +116,7 @@ class Level20Stage1 : public Stage {
   void LandSoftly() {
     Play(boingLongSFX);
     man->PlayAnimation("ManHitsGroundSuccess");
+    dream->Hide();  // he is where he dreamt of being
     // Curled up a little smaller, he lies on the bed clear of the cliff and of the card's edge.
     man->SetScale(man->Scale() * 0.85f);
     sleepSign->SetPosition(man->Position() + Vec3(0.35f, 0.9f, 0));  // over the head that lies down
