@@ -9,9 +9,11 @@ class Level75Stage4 : public Level75RockStage {
   Ref<TriggerEmitter> _spike1TriggerEmitter, _spike2TriggerEmitter;
   // The beam under the road that joins the spikes: it tips towards whichever is down.
   Ref<Object> lever;
+  // His plan of the rock waiting between the spikes, gone once he has stopped it.
+  OptionalRef<Object> waitDream;
   Sound rockHitSpikeSFX, spikeMoveSFX;
   FIELDS(Level75RockStage, _spike1Toucher, _spike2Toucher, _spike1TriggerEmitter,
-         _spike2TriggerEmitter, lever, rockHitSpikeSFX, spikeMoveSFX)
+         _spike2TriggerEmitter, lever, waitDream, rockHitSpikeSFX, spikeMoveSFX)
 
   static constexpr float kLowered = -0.85f, kLeverTilt = 12;
   bool _isRockMoving = false;
@@ -56,6 +58,7 @@ class Level75Stage4 : public Level75RockStage {
       _manAnimatorController->PlayAnimation(MAN_IDLE_ROCK_ANIM_STATE);
       StopPushing();
       _isRockMoving = false;
+      if (waitDream) waitDream->Hide();
     } else {
       StartPushing();
       _isRockMoving = true;
