@@ -14,16 +14,19 @@ class Level64Stage3 : public Level64Stage {
     Ref<Object> StarVisual;
     Ref<TriggerEmitter> StarFireTriggerEmitter;
     Ref<Object> MoveAnimationTarget;
-    RECORD_FIELDS(Toucher, StarVisual, StarFireTriggerEmitter, MoveAnimationTarget)
+    // The streak it trails across the sky, gone once it has landed.
+    OptionalRef<Object> Trail;
+    RECORD_FIELDS(Toucher, StarVisual, StarFireTriggerEmitter, MoveAnimationTarget, Trail)
   };
 
  private:
   Ref<TriggerEmitter> _boyDropPointTriggerEmitter;
   Ref<Object> _fire, _torchPlanted;
+  OptionalRef<Object> _stakeHeap;
   List<StarInfo> _starInfos;
   Sound starShootSFX = "23_2_Sparkles", torchIgniteSFX = "4_1_Ignite_Fire_Start";
-  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _torchPlanted, _starInfos, starShootSFX,
-         torchIgniteSFX)
+  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _torchPlanted, _stakeHeap, _starInfos,
+         starShootSFX, torchIgniteSFX)
 
   bool _isWoodIgnited = false;
   int _missedStarFiresCount = 0;
@@ -33,6 +36,7 @@ class Level64Stage3 : public Level64Stage {
   void Prepare() override {
     Level64Stage::Prepare();
     _fire->Hide();
+    if (_stakeHeap) _stakeHeap->Hide();
     for (const auto& star : _starInfos) FireOf(star)->Hide();
   }
 
@@ -55,7 +59,10 @@ class Level64Stage3 : public Level64Stage {
     const Ref<Object> fire = FireOf(star);
     Sequence()
         .Append(LocalMove(star.StarVisual, star.MoveAnimationTarget->LocalPosition(), 1))
-        .Call([fire] { fire->Show(); })
+        .Call([fire, trail = star.Trail] {
+          fire->Show();
+          if (trail) trail->Hide();
+        })
         .Append(Fade(fire->Get<Sprite>(), 0, 1.5f))
         .OnComplete([this, fire] {
           fire->Hide();
@@ -85,6 +92,7 @@ class Level64Stage3 : public Level64Stage {
     KillTweens(wood);
     Move(wood, _torchPlanted, 0.25f);
     Rotate(wood, _torchPlanted->Angles(), 0.25f);
+    if (_stakeHeap) _stakeHeap->Show();
     // The flame still burns upward.
     LocalRotate(_fire, -_torchPlanted->Angles(), 0.25f);
   }
