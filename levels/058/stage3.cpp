@@ -18,12 +18,14 @@ class Level58Stage3 : public Stage {
   Ref<TriggerEmitter> brockLeftFootTriggerEmitter, vineBodyTriggerEmitter, brockHandTriggerEmitter,
       rightLegTriggerEmitter;
   Ref<Toucher> brockRightLegToucher;
+  // His dream of a tree standing steady on its roots, gone once he stands as one.
+  OptionalRef<Object> treeWish;
   Sound fallShortSFX, swishSFX, leavesRustleSFX, waterSpillSFX;
   FIELDS(Stage, brockAnimatorController, brock, wobble, vine, vineNormal, vineWatered, bucket,
          bucketWaterSpill, bucketInWater, dumbbell, brockRightLegDragger, vineDragger,
          bucketDragger, dumbbellDragger, vineSnapper, dumbbellSnapper, brockLeftFootTriggerEmitter,
          vineBodyTriggerEmitter, brockHandTriggerEmitter, rightLegTriggerEmitter,
-         brockRightLegToucher, fallShortSFX, swishSFX, leavesRustleSFX, waterSpillSFX)
+         brockRightLegToucher, treeWish, fallShortSFX, swishSFX, leavesRustleSFX, waterSpillSFX)
 
   bool _isVineAttached = false, _isVineWatered = false, _hasDumbbell = false,
        _isTreePoseTriggered = false;
@@ -90,6 +92,7 @@ class Level58Stage3 : public Stage {
     brockAnimatorController->PlayAnimation(BROCK_TREE_POSE_ANIM_STATE);
     if (_isVineWatered) {
       brockRightLegDragger->Deactivate();
+      if (treeWish) treeWish->Hide();
       return Complete(2);
     }
     DisableInputs();
