@@ -11,8 +11,11 @@ class Level64Stage1 : public Level64Stage {
   Ref<Snapper> _fireSnapper;
   Ref<Sprite> _boyShadowSpriteRenderer;
   Ref<Swiper> _boyArmSwiper;
+  // The old scratching of a giant on the rock, which his own giant shadow covers.
+  OptionalRef<Object> _caveDrawing;
   Sound boyArmsUpSFX = "3_1_Swish";
-  FIELDS(Level64Stage, _fireSnapper, _boyShadowSpriteRenderer, _boyArmSwiper, boyArmsUpSFX)
+  FIELDS(Level64Stage, _fireSnapper, _boyShadowSpriteRenderer, _boyArmSwiper, _caveDrawing,
+         boyArmsUpSFX)
 
   void Prepare() override {
     Level64Stage::Prepare();
@@ -23,6 +26,7 @@ class Level64Stage1 : public Level64Stage {
     Play(stageStartSFX);
     On(_fireSnapper->onSnapped, [this] {
       _boyShadowSpriteRenderer->SetEnabled(true);
+      if (_caveDrawing) _caveDrawing->Hide();
       WolfFlight(BOY_HAPPY_ANIM_STATE);
     });
     On(_wolfTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) { WolfCheck(other); });
