@@ -1,8 +1,10 @@
 #include "game/screens/widgets/watch_rewarded_ad.h"
 
+#include "engine/base/scope_exit.h"
 #include "game/config/records/economy_configs.h"
 #include "game/core/helpers/firebase_constants.h"
 #include "game/core/localization/amount_text.h"
+#include "game/core/pause/game_pause.h"
 #include "game/core/services/game_services.h"
 #include "game/economy/wallet/economy_manager.h"
 #include "game/extras/flights/reward_flight.h"
@@ -61,6 +63,10 @@ void WatchRewardedAd::Refresh() {
 }
 
 Task<> WatchRewardedAd::Watch() {
+  // The ad covers the screen as a popup does, and holds the game still as one does: a stage behind
+  // it, whose clock would run on, waits for the player to come back.
+  GamePause::Hold(this);
+  const ScopeExit resume([self = Ref<WatchRewardedAd>(this)] { GamePause::Release(self); });
   try {
     const auto from = RewardFlightSource::FromRect(flightSource ? flightSource : Get<Rect>());
     const std::string placement = _rewardedAdSourceGetter ? _rewardedAdSourceGetter() : "";
