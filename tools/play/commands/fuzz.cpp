@@ -588,11 +588,15 @@ class StageFuzzer : public Owner {
     };
     int64_t detourFrames = 0;
     _isWayMet = false;
+    // Let go on a decoy or by its target, the thing that the stage no longer lets the player take.
+    bool isTakenBack = false;
     try {
       for (size_t at = 0; at < from; ++at) play(Text(_solution.lines[at]));
+      const Ref<Object> thing = MoverOf(Named(gesture.thing));
       const int64_t began = _player.FrameCount();
       if (Detouring(detour, gesture, tried, play)) takesTheGesture = true;
       detourFrames = _player.FrameCount() - began;
+      isTakenBack = detour.letter == 'g' && thing && !IsDraggableNow(thing);
       // What reported as the detour let go of a press that was not the stage's is a finding,
       // unless the stage reports as much when the player only waits as long, as birds that come
       // by the clock.
@@ -628,10 +632,27 @@ class StageFuzzer : public Owner {
           fmt::format("after the detour, solve.play no longer wins the stage: {}", failure.what());
     }
     finish();
-    // What the stage rightly took back once it was let go, as a crab that goes home into the sea
-    // and hides, the player brings out again as the solution did, and goes on from there.
     const bool isWayMet = _isWayMet;
-    if (lost && !takesTheGesture && detour.bringer && WinsFromTheBringer(detour)) return;
+    const bool isMistaken = IsDecidedNow() && _outcomes[_reportsBefore] != "complete";
+    // What the stage rightly took back once it was let go, as a crab that goes home into the sea
+    // and hides, the player brings out again as the solution did, and goes on from there; so too
+    // where the carry itself let it go just short of its target, and the stage heard that drop.
+    if (lost && (!takesTheGesture || isTakenBack) && detour.bringer &&
+        WinsPlayedOn(detour, gestures.at(*detour.bringer).first,
+                     "the detour, then the solution from what brought its thing out"))
+      return;
+    // Let go with its edge just inside its target, the thing lay on it: a stage that took that
+    // drop as the gesture, as a branch that cuts the melon it touches, did what the player meant,
+    // who goes on from there rather than making the gesture again.
+    if (lost && !takesTheGesture && detour.form == Detour::Form::JustInside &&
+        WinsPlayedOn(detour, gesture.last + 1, "the drop inside its target, then the solution"))
+      return;
+    // A decoy on which the stage rules the thing lost, as a swamp that a man standing sinks into,
+    // ends the stage in its own mistake however the thing came there: no finding when the player's
+    // straight drag there is that mistake too.
+    if (lost && isMistaken && detour.form == Detour::Form::OnADecoy &&
+        IsMistakeDraggedOnto(gesture, detour.other))
+      return;
     // Nor need it win after a carry that met something on its way to the button, as a ball
     // carried through the paint, or an apple past the mouth that eats it.
     if (lost && isWayMet) return;
@@ -642,8 +663,8 @@ class StageFuzzer : public Owner {
   }
 
   // Whether the solution, after the detour, wins the stage as it begins again when it is played on
-  // from the gesture that brought the detour's thing out.
-  bool WinsFromTheBringer(const Detour& detour) {
+  // from its line `from`, as the gesture that brought the detour's thing out.
+  bool WinsPlayedOn(const Detour& detour, size_t from, const std::string& kind) {
     const std::vector<SolutionGesture> gestures = _solution.Gestures();
     const SolutionGesture& gesture = gestures.at(detour.gesture);
     try {
@@ -652,7 +673,7 @@ class StageFuzzer : public Owner {
       return false;
     }
     ++_triesMade;
-    StageTry again{"the detour, then the solution from what brought its thing out", {}};
+    StageTry again{kind, {}};
     Attribute(again);
     const auto play = [&](const std::string& line) {
       again.lines.push_back(line);
@@ -661,14 +682,41 @@ class StageFuzzer : public Owner {
     bool wins = true;
     try {
       for (size_t at = 0; at < gesture.first; ++at) play(Text(_solution.lines[at]));
-      if (Detouring(detour, gesture, again, play) || IsDecidedNow()) throw Failure("decided");
-      for (size_t at = gestures.at(*detour.bringer).first; at < _solution.lines.size(); ++at)
-        play(Text(_solution.lines[at]));
+      Detouring(detour, gesture, again, play);
+      if (IsDecidedNow()) throw Failure("decided");
+      for (size_t at = from; at < _solution.lines.size(); ++at) play(Text(_solution.lines[at]));
     } catch (const Failure&) {
       wins = false;
     }
     EndOwnTry();
     return wins;
+  }
+
+  // Whether the gesture's thing, dragged straight onto `decoy` on the stage as it begins again,
+  // makes a mistake.
+  bool IsMistakeDraggedOnto(const SolutionGesture& gesture, const std::string& decoy) {
+    try {
+      Ready();
+    } catch (const Failure&) {
+      return false;
+    }
+    ++_triesMade;
+    Attribute({"the solution, and its thing dragged straight onto the decoy", {}});
+    bool isMistake = false;
+    try {
+      for (size_t at = 0; at < gesture.first; ++at) Run({Text(_solution.lines[at])});
+      const Ref<LevelStageBase> stage = RunningStage();
+      const Ref<Object> thing = MoverOf(Named(gesture.thing));
+      if (!stage || !thing) throw Failure("it is gone");
+      const size_t before = _outcomes.size();
+      Run({fmt::format("drag {} {}", Quoted(PathFrom(stage, thing)), Quoted(decoy))});
+      _player.WaitUntil([&] { return _outcomes.size() > before; }, kTakenSeconds);
+      isMistake = _outcomes.size() > before && _outcomes[before] != "complete";
+    } catch (const Failure&) {
+      // What cannot be dragged there tells nothing.
+    }
+    EndOwnTry();
+    return isMistake;
   }
 
   // Whether the stage, as it begins again, reports of itself while the player, having played the
