@@ -29,6 +29,9 @@ class IPointerHandler {
   // The press ended over the object it began on. Comes just before OnPointerUp.
   virtual void OnPointerClick(const Pointer&) {}
   virtual void OnPointerUp(const Pointer&) {}
+  // The press ended by no release of the player's, as the window lost the focus or the system took
+  // the touch: a release, unless the handler tells them apart.
+  virtual void OnPointerCancel(const Pointer& pointer) { OnPointerUp(pointer); }
 
   // Otherwise only the pointer is heard, not the fingers that came after it.
   virtual bool HearsEveryFinger() const { return false; }

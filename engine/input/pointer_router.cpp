@@ -102,14 +102,15 @@ void PointerRouter::Press::Move() {
   Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnDrag(pointer); });
 }
 
-void PointerRouter::Press::End(bool mayClick) {
+void PointerRouter::Press::End(bool isReleased) {
   // Listed first, so that a click which hides its object is still followed by the release.
   const List<Ref<IPointerHandler>> handlers = HandlersOn<IPointerHandler>(pressed);
-  if (mayClick && pressed && ReceiverOf<IPointerHandler>(Pick(pointer.position)) == pressed)
+  if (isReleased && pressed && ReceiverOf<IPointerHandler>(Pick(pointer.position)) == pressed)
     Tell(&IPointerHandler::OnPointerClick);
   for (const Ref<IPointerHandler>& handler : handlers) {
     if (handler && (isPointer || handler->HearsEveryFinger()))
-      Guarded([&] { handler->OnPointerUp(pointer); });
+      Guarded(
+          [&] { isReleased ? handler->OnPointerUp(pointer) : handler->OnPointerCancel(pointer); });
   }
   Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnEndDrag(pointer); });
 }

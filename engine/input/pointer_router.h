@@ -27,7 +27,7 @@ class PointerRouter {
 
     void Begin();
     void Move();
-    void End(bool mayClick);
+    void End(bool isReleased);  // by the player, rather than cancelled
     void Tell(void (IPointerHandler::*message)(const Pointer&)) const;
   };
 

@@ -3,11 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/base/time.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
 #include "engine/tween/tween.h"
+#include "game/core/pause/game_pause.h"
+#include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/dragger.h"
 #include "game/level/tools/tool.h"
@@ -51,6 +54,8 @@ constexpr int64_t kCarriedShare = 3;
 constexpr size_t kMostCarried = 2;
 // Back where it rested.
 constexpr float kHomeTolerance = 0.05f;
+// How far a thing held over its target is moved aside and back while it waits there.
+constexpr float kAside = 0.03f;
 
 std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
 std::string Seconds(double seconds) { return fmt::format("{:.2f}", seconds); }
@@ -166,6 +171,28 @@ Vec2 NearMiss(const Ref<Object>& thing, const Ref<Object>& goal, const std::stri
   // The solution's carry brings the spot it holds to the target's middle.
   const Vec2 end = body->Center() + World(Target(goalName).Middle()) - grip;
   return place - end;
+}
+
+// How the stage's things but one lie: where each is, and whether it is shown, can be taken and
+// feels what touches it, to tell what a thing held over its target set off.
+struct Look {
+  Vec2 at;
+  bool isShown = false, isDraggable = false, isGoal = false;
+  bool operator==(const Look& other) const {
+    return Distance(at, other.at) <= kHomeTolerance && isShown == other.isShown &&
+           isDraggable == other.isDraggable && isGoal == other.isGoal;
+  }
+};
+std::map<Ref<Object>, Look> Glance(const Ref<Object>& except) {
+  std::map<Ref<Object>, Look> looks;
+  const Ref<LevelStageBase> stage = RunningStage();
+  if (!stage) return looks;
+  for (const StageThing& each : LookAt(stage).things) {
+    if (!each.object || each.object == except || each.object->IsInside(except)) continue;
+    looks[each.object] = {each.object->Position().XY(), each.object->IsActiveInHierarchy(),
+                          IsDraggableNow(each.object), IsReadyToFeel(each.object)};
+  }
+  return looks;
 }
 
 // Whose touches take turns, one dragging it and the next turning it, has its next touch turn
@@ -302,6 +329,9 @@ std::string DescribeForm(const Detour& detour, const SolutionGesture& before) {
         return fmt::format("{} moved to the card's edge, {} carried to it", detour.other, thing);
       case Form::TargetOverAButton:
         return fmt::format("{} let go over a button", detour.other);
+      case Form::OverAPopup:
+        return fmt::format("{} held over {} as the back key brings up a popup, let go over it",
+                           thing, before.goal);
       default:
         return "?";
     }
@@ -568,6 +598,59 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
       play(fmt::format("move {} {}", button, Seconds(step)));
       play("release");
       hands.slidBack(mover, rested, "let go over " + button);
+      return false;
+    }
+    case Form::OverAPopup: {
+      // Where the back key leaves the level at once, or would first shut what is open, no popup
+      // comes.
+      if (!IsDraggableNow(thing)) throw Failure("it cannot be taken");
+      if (!LevelManager::IsFailSystemActiveForCurrentLevel() || TopPopup() || GamePause::IsHeld())
+        throw Failure("the back key brings up no popup");
+      const RestingPlace rested = RestingPlaceOf(thing);
+      const std::map<Ref<Object>, Look> before = Glance(thing);
+      play("press " + gesture.thing);
+      // All the carry but its release: the thing is held over its target, and what its coming
+      // there sets off, as pliers that cut the wire they touch, plays out first. Held a little
+      // aside and back, as a press held still opens the mouse controls' wheel.
+      for (size_t at = 0; at + 1 < gesture.carrying.size(); ++at) play(gesture.carrying[at]);
+      const Vec2 over = HandNow(hands);
+      play(fmt::format("move {} {}", At(over + Vec2(kAside, 0)), Seconds(kSettleSeconds / 2)));
+      play(fmt::format("move {} {}", At(over), Seconds(kSettleSeconds / 2)));
+      hands.undecided();
+      // Where its coming there was heard, as a piece taken into its slot, a sword that goes into
+      // the stone or a row that makes room, the release is not what the stage answers.
+      if (!IsDragged(thing) || Glance(thing) != before) {
+        play("release");
+        throw Failure("its coming over its target was heard");
+      }
+      play("key escape");
+      const auto waitFor = [&](const std::function<bool()>& condition) {
+        const int64_t from = hands.player.FrameCount();
+        hands.player.WaitUntil(condition, kDecideSeconds);
+        hands.player.Wait(kSettleSeconds);
+        hands.note("wait " + Seconds(static_cast<double>(hands.player.FrameCount() - from) *
+                                     Time::kFrameStep));
+      };
+      waitFor([] { return static_cast<bool>(TopPopup()); });
+      if (!TopPopup()) throw Failure("no popup came");
+      play("release");
+      play("key escape");
+      waitFor([] { return !TopPopup(); });
+      // The release was the popup's: the stage hears no drop where the thing hung.
+      if (const std::optional<bool> outcome = hands.outcome()) {
+        hands.heard(fmt::format("{} let go over a popup is heard by the stage, which reports {}",
+                                gesture.thing, *outcome ? "complete" : "a mistake"));
+        return false;
+      }
+      // Put back where it was taken, it is let go there: a stage whose rule answers any release,
+      // as a painting that its first sends aside wherever it is, has taken that one as the
+      // gesture, and the solution goes on after it.
+      play("wait " + Seconds(SlideSeconds(thing) + kSettleSeconds));
+      if (hands.outcome() || !thing || !thing->IsActiveInHierarchy()) return false;
+      if (!IsDragged(thing) && IsResting(thing) && !IsTweening(thing) &&
+          Distance(thing->Position().XY(), rested.Now()) > kHomeTolerance)
+        return true;
+      hands.slidBack(thing, rested, "let go over a popup");
       return false;
     }
     default:

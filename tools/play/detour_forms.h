@@ -59,6 +59,9 @@ struct DetourHands {
   std::function<std::optional<bool>()> outcome;
   // Waits for it to come home, and finds it if it rests elsewhere.
   std::function<void(const Ref<Object>&, const RestingPlace&, std::string_view)> slidBack;
+  // Finds that the stage heard what was no gesture of the player's, unless it reports as much
+  // when the player only waits as long.
+  std::function<void(const std::string&)> heard;
 };
 
 // Plays the form's lines; throws a Failure where it cannot be made. True if they made the gesture

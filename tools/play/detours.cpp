@@ -165,6 +165,11 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       }
     }
     PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
+    if (gesture.IsCarry() && point.isThingFree) {
+      Detour detour{.letter = 'l', .gesture = at};
+      detour.form = Detour::Form::OverAPopup;
+      planned.push_back(detour);
+    }
     // Over each button of the HUD just before the gesture that decides, and over one of them, in
     // turn, before each gesture on the way.
     if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {

@@ -39,7 +39,9 @@ class Player;
 //      (1); or, with `moment` 2, a thing held as the try `other` makes its mistake, until the
 //      stage has begun again;
 //   k  a press on the button of the HUD `other` is let go on the gesture's thing (`moment` 0), or
-//      the gesture's press is moved over that button and back before it goes on (1).
+//      the gesture's press is moved over that button and back before it goes on (1);
+//   l  the thing is held over its target as the back key brings up the popup that asks whether to
+//      leave, let go over the popup, and the popup put away again.
 struct Detour {
   enum class Form {
     Plain,
@@ -57,6 +59,7 @@ struct Detour {
     TargetMovedAfter,
     TargetToTheEdge,
     TargetOverAButton,
+    OverAPopup,
   };
 
   char letter = 'a';

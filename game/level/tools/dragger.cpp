@@ -11,6 +11,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tweening.h"
+#include "game/core/pause/game_pause.h"
 #include "game/core/ui/task_overlay_controller.h"
 #include "game/level/stage/card.h"
 #include "game/level/stage/level_stage_base.h"
@@ -286,7 +287,7 @@ void Dragger::DragTo(Vec2 pointer) {
   Tell(onDrag);
 }
 
-void Dragger::LetGo() {
+void Dragger::LetGo(bool isCancelled) {
   if (_catchingUp.IsRunning()) return;
   // A stage that is decided, or keeps the player's input out, has it let go where it is.
   const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
@@ -296,7 +297,8 @@ void Dragger::LetGo() {
   // button. The mouse controls' wheel is no such button.
   auto& desktop = Seam<IDesktopInput>();
   const bool givenUp =
-      _isDragging && IsActive() && IsMouseOverUI() && !(desktop.IsPc() && desktop.IsMenuOpen());
+      _isDragging && IsActive() &&
+      (isCancelled || (IsMouseOverUI() && !(desktop.IsPc() && desktop.IsMenuOpen())));
   // Behind the finger because a tween of the stage carries it, as a book thrown out of a bag, it
   // was never flung: carried on to the finger, it would pass through whatever lies between.
   const bool lags = Distance(Position().XY(), _aim) > kCaughtUp && !PlaceAtTweensEnd(GetObject());
@@ -305,6 +307,20 @@ void Dragger::LetGo() {
     return;
   }
   _wasGivenUp = givenUp;
+  // Let go over a popup that came up while it was held, as the back key brings up the one that
+  // asks whether to leave, or cancelled, as the window loses the focus, the drag was cut short
+  // wherever it hung: the thing is put back at its home, or where it was taken if it has none, and
+  // let go there, so that the stage hears no drop where it hung, as a brush over a pot or a key
+  // over the keypad.
+  const bool cutShort = isCancelled || (givenUp && GamePause::IsHeld());
+  if (givenUp && isOpen && cutShort) {
+    // Home, where one taken on its way there last rested, as a brush taken again beside a pot.
+    const Ref<Object> parent = Parent();
+    const Vec3 home = autoResetSpace == Space::Local && parent ? parent->ToWorld(_initialPosition)
+                                                               : _initialPosition;
+    PutBack(autoResetPositionOnRelease ? home : _takenAt);
+    return;
+  }
   if (givenUp && isOpen && !autoResetPositionOnRelease) {
     GoBack(_takenAt);
     return;
@@ -329,6 +345,18 @@ void Dragger::GoBack(Vec3 takenAt) {
   SlideTo(takenAt, false, false);
   _catchingUp = StartRoutine([this]() -> Routine {
     while (_isDragging && IsSlidingHome()) co_await NextFrame();
+    Release(true);
+  });
+}
+
+void Dragger::PutBack(Vec3 takenAt) {
+  // At once, and still in hand until the physics has seen it there and told what it left, as the
+  // box that it hung over: let go there, it lies over nothing that it did not lie over when taken.
+  StopReturn();
+  SetPosition(takenAt);
+  _catchingUp = StartRoutine([this]() -> Routine {
+    co_await NextFixedStep();
+    co_await NextFrame();
     Release(true);
   });
 }

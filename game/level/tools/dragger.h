@@ -70,6 +70,7 @@ class Dragger : public PointerTool {
   }
   void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
   void OnPointerUp(const Pointer&) override { LetGo(); }
+  void OnPointerCancel(const Pointer&) override { LetGo(true); }
 
  protected:
   // By the finger that presses it.
@@ -101,10 +102,13 @@ class Dragger : public PointerTool {
   Vec3 Here() const;
   // Flung faster than it follows, it goes on to where the finger let it go, still in hand, and is
   // let go there: else it would be let go short of it.
-  void LetGo();
+  // By the player's release, or by a press cancelled under the finger.
+  void LetGo(bool isCancelled = false);
   // Carries it back, still in hand, to where the drag took it, `takenAt`, and lets it go there: a
   // thing with no home given up over the HUD.
   void GoBack(Vec3 takenAt);
+  // Cut short: back where it was taken at once, and let go there.
+  void PutBack(Vec3 takenAt);
   Routine CatchUp();
 
   bool _isDragging = false;

@@ -22,6 +22,7 @@ class Ear : public Component, public IPointerHandler, public IDragHandler {
   void OnPointerHeld(const Pointer&) override { heard += "held "; }
   void OnPointerClick(const Pointer&) override { heard += "click "; }
   void OnPointerUp(const Pointer&) override { heard += "up "; }
+  void OnPointerCancel(const Pointer&) override { heard += "cancel "; }
   void OnBeginDrag(const Pointer&) override { heard += "begin "; }
   void OnEndDrag(const Pointer&) override { heard += "end "; }
   bool HearsEveryFinger() const override { return everyFinger; }
@@ -52,7 +53,7 @@ TEST_F(InputTest, APressThatEndsElsewhereOrIsCancelledIsNoClick) {
 
   Send(input::PointerDown{At({0, 0})});
   Send(input::PointerCancel{});
-  EXPECT_EQ(ear->heard, "enter down up ");
+  EXPECT_EQ(ear->heard, "enter down cancel ");
   EXPECT_FALSE(Input::IsPointerDown());
 }
 

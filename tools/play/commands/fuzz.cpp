@@ -38,7 +38,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijk", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijkl", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -1132,7 +1132,8 @@ class StageFuzzer : public Owner {
       }
       case 'f':
       case 'g':
-      case 'h': {
+      case 'h':
+      case 'l': {
         DetourHands hands{_player,
                           play,
                           [&](const std::string& line) { tried.lines.push_back(line); },
@@ -1142,7 +1143,8 @@ class StageFuzzer : public Owner {
                             if (!IsDecidedNow()) return {};
                             return _outcomes[_reportsBefore] == "complete";
                           },
-                          slidBack};
+                          slidBack,
+                          [&](const std::string& what) { _heard = what; }};
         return PlayForm(detour, gesture, _solution.lines, hands);
       }
       default: {
