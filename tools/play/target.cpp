@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/rect.h"
+#include "game/level/stage/level_stage_base.h"
 #include "tools/play/lookup.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
@@ -65,6 +66,13 @@ bool HandlesPresses(const Ref<Object>& object) {
 bool IsOwnControl(const Hit& hit, const Ref<Object>& object) {
   const Ref<IPointerHandler> control = object->GetInParent<IPointerHandler>();
   return control && hit.object->GetInParent<IPointerHandler>() == control;
+}
+
+// A stage won or skipped takes nothing more of the player's, and makes way for the next one.
+bool IsOfStageDecided(const Ref<Object>& object) {
+  const Ref<LevelStageBase> stage = object ? object->GetInParent<LevelStageBase>() : nullptr;
+  return stage && (stage->CurrentState() == StageState::Completed ||
+                   stage->CurrentState() == StageState::Skipped);
 }
 
 bool Reaches(const Hit& hit, const Ref<Object>& object) {
@@ -146,8 +154,18 @@ Vec2 Target::PressPoint() const {
 }
 
 Vec2 Target::AwaitPressPoint(Player& player) const {
+  // A press on a thing of a stage that is won, or is won while the player waits, is made then, on
+  // whatever covers it, as a player's tap while the win plays: waited on further, the name would
+  // come to mean the next stage's thing of that name, which the player never touched. After a
+  // mistake the player waits on, for the fresh try's thing of that name.
+  const Ref<Object> first = Find();
+  const auto decided = [&]() -> std::optional<Vec2> {
+    if (!first || !first->IsActiveInHierarchy() || !IsOfStageDecided(first)) return {};
+    return Camera::Main()->WorldToScreen(_offset.value_or(Vec2()) + MiddleOf(first));
+  };
   int blockedFrames = player.FramesIn(kPatienceWhileBlockedSeconds);
   for (int frames = player.FramesIn(kPatienceSeconds); frames > 0 && blockedFrames > 0;) {
+    if (const std::optional<Vec2> point = decided()) return *point;
     try {
       return PressPoint();
     } catch (const Failure&) {
