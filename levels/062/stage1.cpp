@@ -33,9 +33,10 @@ class Level62Stage1 : public Stage {
   void Setup() override {
     // The straw goes in where it is let go: carried past the melon to the cup, it stays in hand.
     TrackOver(*this, _strawPlaceTrigger, ColliderOf(_straw), _strawOverMelon);
-    On(_straw->onDragEnded, [this] {
-      if (_strawOverMelon) PlaceStraw(ColliderOf(_straw));
-    });
+    // Let go there while the cup and the bottle trade places, it goes in once they have.
+    TakeDropWhenReady(
+        *this, _straw, [this] { return _strawOverMelon; }, [this] { return !_isSwapping; },
+        [this] { PlaceStraw(ColliderOf(_straw)); });
     for (int i = 0; i < 2; ++i) {
       On(_swapObjectParents[i]->onTriggerEnter2D,
          [this, i](Ref<Collider> other) { Swap(other, i); });
@@ -85,7 +86,6 @@ class Level62Stage1 : public Stage {
   }
 
   void PlaceStraw(const Ref<Collider>& straw) {
-    if (_isSwapping) return;
     ReplaceWith(straw->GetObject(), _strawTrigger->GetObject());
     for (const auto& object : _swapObjects) object->Deactivate();
     OnEnter(_strawTrigger, "CustomTag2", [this] { Drink(); });

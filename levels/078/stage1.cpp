@@ -1,5 +1,5 @@
 #include "levels/kit/gags.h"
-#include "levels/kit/stage.h"
+#include "levels/kit/over_flags.h"
 
 namespace pondero {
 
@@ -34,7 +34,7 @@ class Level78Stage1 : public Stage {
   bool _coffeeDraggedToCat = false, _coffeeDraggedToCharacter = false;
   bool _penDraggedToCharacter = false, _isSequenceComplete = false;
   // The mug is at her lips: her hand has no room for the pen yet.
-  bool _isDrinking = false;
+  bool _isDrinking = false, _penOverHer = false;
   Vec3 _coffeeOriginalPosition;
   Ref<Object> _coffeeOriginalParent;
 
@@ -55,8 +55,14 @@ class Level78Stage1 : public Stage {
       if (other->GetObject() == Pen()) PenToHer();
     });
     On(diaryToucher->onClick, [this] { OpenDiary(); });
-    // Held out to her while she drinks, the pen wags on its way back to the table.
-    RefuseWhenDroppedInVain(*this, penDragger, [this] { return _isDrinking; });
+    // Let go on her while she drinks, the pen waits there until she has put the mug down; held on
+    // her until then and let go, it is taken as if brought then.
+    TrackOver(*this, characterTriggerEmitter, ColliderOf(penDragger), _penOverHer);
+    TakeDropWhenReady(
+        *this, penDragger, [this] { return _penOverHer; }, [this] { return !_isDrinking; },
+        [this] {
+          if (_coffeeDraggedToCharacter) PenToHer();
+        });
     // Stroked, the cat only purrs and keeps its eyes on the mug.
     StirWhenPressed(*this, catToucher, catPurrSFX,
                     [this] { return PunchScale(normalCat, 0.08f, 0.4f); });

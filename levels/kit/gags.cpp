@@ -1,5 +1,6 @@
 #include "levels/kit/gags.h"
 
+#include "engine/async/wait.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweening.h"
 
@@ -34,12 +35,34 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
     stage.WaitAndDoEndOfFrame([&stage, dragger, when] {
       if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
       // A drag that the stage ended took the drop; only the player's release can be in vain.
-      if (dragger->IsDragging() || !dragger->WasLetGo() || !dragger->autoResetPositionOnRelease)
+      // Nor one that the stage keeps from its slide home, as a drop that it holds until it can.
+      if (dragger->IsDragging() || !dragger->WasLetGo() || !dragger->autoResetPositionOnRelease ||
+          (dragger->autoResetDuration > 0 && !dragger->IsSlidingHome()))
         return;
       const Vec3 at = dragger->autoResetSpace == Dragger::Space::Local ? dragger->LocalPosition()
                                                                        : dragger->Position();
       if (Distance(at.XY(), dragger->InitialPosition().XY()) < kAtHome || (when && !when())) return;
       Refuse(dragger);
+    });
+  });
+}
+
+void TakeDropWhenReady(Stage& stage, const Ref<Dragger>& dragger, std::function<bool()> isOver,
+                       std::function<bool()> ready, std::function<void()> take) {
+  const auto waiting = std::make_shared<RoutineHandle>();
+  stage.On(dragger->onDragStarted, [waiting] { waiting->Stop(); });
+  stage.On(dragger->onDragEnded, [&stage, dragger, isOver, ready, take, waiting] {
+    if (!dragger->WasLetGo() || !stage.IsPlaying() || !isOver()) return;
+    if (ready()) return take();
+    dragger->CancelResetPositionAnimation(false);
+    *waiting = stage.StartRoutine([&stage, dragger, isOver, ready, take]() -> Routine {
+      while (stage.IsPlaying() && !ready()) co_await NextFrame();
+      if (!stage.IsPlaying() || dragger->IsDragging()) co_return;
+      if (isOver()) {
+        take();
+      } else {
+        dragger->ResetPosition();
+      }
     });
   });
 }

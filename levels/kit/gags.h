@@ -24,6 +24,14 @@ Tween Refuse(const Ref<Object>& thing);
 void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
                              std::function<bool()> when = {});
 
+// A drop on a place that the stage cannot take yet, as while its own tween carries something else
+// or a character is busy, is no wrong drop: let go while `isOver` holds, the thing is taken at once
+// if `ready` holds, else kept where it was let go and taken as soon as it does. Judged at the
+// release too, not only as the thing comes over the place, a thing held there until the place was
+// ready is taken as if brought then. Taken again meanwhile, it is the hand's once more.
+void TakeDropWhenReady(Stage& stage, const Ref<Dragger>& dragger, std::function<bool()> isOver,
+                       std::function<bool()> ready, std::function<void()> take);
+
 // For a thing that stays where it is let go: let go above `ground`, the highest that it can lie
 // (where the floor meets the wall), it drops onto it, touching nothing on its way, as a slide home
 // does; so it never hangs in the air. A drop that something took is let be, as above, and so is a
