@@ -49,6 +49,8 @@ bool Level66BoardStage::CheckDraw() const {
 }
 
 void Level66BoardStage::OnClick(const Ref<Toucher>& cell) {
+  // A square that shows a mark, as one that a dragged X was laid on, takes no move.
+  if (!IsCellEmpty(cell)) return;
   const Guid inputs = DisableInputs();
   PlayerMove(cell);
   if (CheckMistake()) {

@@ -110,6 +110,7 @@ class Level66Stage3 : public Level66BoardStage {
       dragger5->ResetPosition(true, true);
       dragger5->Get<BoxCollider>()->SetEnabled(false);
       toucher8->Child(0)->Show();
+      toucher8->Deactivate();
       toucher5->Child(0)->Hide();
       // Its square is empty now, and takes a move like any other.
       toucher5->Activate();
