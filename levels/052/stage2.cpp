@@ -15,12 +15,23 @@ class Level52Stage2 : public Level52FlyStage {
     Level52FlyStage::Setup();
     OnEnter(girlTE, "CustomTag1", [this] { StartRoutine(GirlRuns()); });
     OnDraggedInto(flyTE, "CustomTag2", [this](Ref<Collider> pusher) { Push(pusher); });
-    On(flyCageTE->onTriggerExit2D, [this](Ref<Collider> other) {
-      // Chasing the girl out of the room, it leaves the net too, but that is no way out.
-      if (!other->HasTag("CustomTag1") || chasing) return;
-      Complete(1);
-      girlAnimator->PlayAnimation("GirlHappy");
-    });
+    StartRoutine(WatchTheNet());
+  }
+
+  // Out is where it is drawn clear of the net: its touch circle, a finger wide, may still graze
+  // the net's box when all that the player sees of it hangs outside.
+  Routine WatchTheNet() {
+    const Ref<Collider> net = flyCageTE->Get<Collider>();
+    while (chasing || !IsClearOf(net->Bounds())) co_await NextFrame();
+    Complete(1);
+    girlAnimator->PlayAnimation("GirlHappy");
+  }
+
+  bool IsClearOf(const Box& net) const {
+    for (const Ref<Renderer>& drawn : flyAnimator->GetObject()->GetAllInChildren<Renderer>()) {
+      if (drawn->IsActiveAndEnabled() && drawn->Bounds().Overlaps(net)) return false;
+    }
+    return true;
   }
 
   void OnChase() override {
