@@ -41,6 +41,10 @@ constexpr float kMostUntaken = 0.5f;
 // beyond this share of it past that, it takes presses meant for what lies around.
 constexpr float kFinger = 0.3f;
 constexpr float kMostBeyond = 0.35f;
+// What shows of a thing further than this past its touch area, and more of it than a fingertip
+// covers, is a part of it that a press misses.
+constexpr float kPastTheArea = 0.2f;
+constexpr float kFingertip = 0.1f;
 
 // The gestures whose first target the player presses or drags.
 bool PressesItsTarget(const Line& line) {
@@ -75,7 +79,7 @@ class Reasons {
   explicit Reasons(int levelNo) : _file(fmt::format("levels/{:03}/drawn.yaml", levelNo)) {
     if (std::filesystem::exists(AssetPath(_file))) {
       const DataNode root = LoadYaml(AssetPath(_file));
-      root.AllowKeys({"mayHide", "mayOverlap", "mayMissPresses"});
+      root.AllowKeys({"mayHide", "mayOverlap", "mayMissPresses", "mayMissEnds"});
       for (const auto& [kind, entries] : root.Entries()) {
         for (const auto& [path, why] : entries.Entries())
           _entries.push_back({_file, kind, path, why.AsString()});
@@ -84,7 +88,7 @@ class Reasons {
     const DataNode toMend =
         LoadYaml(AssetPath(std::string(kToMend)))[fmt::format("{:03}", levelNo)];
     if (!toMend.IsMapping()) return;
-    toMend.AllowKeys({"mayHide", "mayOverlap", "mayMissPresses"});
+    toMend.AllowKeys({"mayHide", "mayOverlap", "mayMissPresses", "mayMissEnds"});
     for (const auto& [kind, paths] : toMend.Entries()) {
       for (const DataNode& path : paths.Items())
         _entries.push_back({std::string(kToMend), kind, path.AsString(), "still to be mended"});
@@ -254,14 +258,23 @@ class StageLook {
     if (share > kMostUntaken && !IsFigure(thing))
       Find("mayMissPresses", thing,
            fmt::format("presses on {:.0f}% of what shows of it take nothing", 100 * share));
+    // A small share of it may still be a part that the player aims at, as a crossbow's tip that
+    // reaches out of the round area about its middle: a press there, well past its area, takes
+    // nothing, however little of the whole that part is.
+    const PixelMask reach = AreaOf(areas).Grown(static_cast<int>(kPastTheArea / _view.PixelSide()));
+    const PixelMask outOfReach = untaken.Minus(reach);
+    const float fingertip = kFingertip / _view.PixelSide();
+    if (outOfReach.Count() > fingertip * fingertip && !IsFigure(thing))
+      Find("mayMissEnds", thing,
+           fmt::format("a press at {}, on what shows of it past its touch area, takes nothing",
+                       Where(outOfReach)));
     CheckBeyond(thing, pixels.drawn);
   }
 
-  // Where its own touch areas take presses, past what it draws.
-  void CheckBeyond(const Ref<Object>& thing, const PixelMask& drawn) {
-    const PixelMask near = drawn.Grown(static_cast<int>(kFinger / _view.PixelSide()));
+  // Where the touch areas lie in the view.
+  PixelMask AreaOf(const std::vector<Ref<Collider>>& colliders) const {
     PixelMask area(_view.Width(), _view.Height());
-    for (const Ref<Collider>& collider : thing->GetAll<Collider>()) {
+    for (const Ref<Collider>& collider : colliders) {
       if (!collider->IsActiveAndEnabled()) continue;
       const Box box = collider->Bounds();
       const Vec2 from = _view.Pixel({box.min.x, box.max.y}),
@@ -274,6 +287,13 @@ class StageLook {
         }
       }
     }
+    return area;
+  }
+
+  // Where its own touch areas take presses, past what it draws.
+  void CheckBeyond(const Ref<Object>& thing, const PixelMask& drawn) {
+    const PixelMask near = drawn.Grown(static_cast<int>(kFinger / _view.PixelSide()));
+    const PixelMask area = AreaOf(thing->GetAll<Collider>());
     const int all = area.Count();
     if (all == 0) return;
     const PixelMask beyond = area.Minus(near);
