@@ -1,4 +1,5 @@
 #include "levels/kit/gags.h"
+#include "levels/kit/over_flags.h"
 
 namespace pondero {
 
@@ -31,9 +32,18 @@ class Level63Stage3 : public Stage {
   void Prepare() override { zururAnimator->PlayAnimation("ZururIdle"); }
 
   void Setup() override {
-    // Let go short of his mouth, or while he still chews, food wags on its way back.
-    for (const auto& food : GetAllInChildren<Dragger>(Inactive::Include))
+    // Let go short of his mouth, food wags on its way back; let go on him while he still chews,
+    // it waits there and goes in once he has swallowed.
+    for (const auto& food : GetAllInChildren<Dragger>(Inactive::Include)) {
       RefuseWhenDroppedInVain(*this, food);
+      TakeDropWhenReady(
+          *this, food,
+          [this, food] {
+            const Ref<Collider> body = ColliderOf(food);
+            return body && body->IsTouching(zururTE->Get<Collider>());
+          },
+          [this] { return !mouthBusy; }, [this, food] { Feed(ColliderOf(food)); });
+    }
     Play(stageStartSFX);
     On(zururTE->onTriggerEnter2D, [this](Ref<Collider> other) { CheckFeeding(other); });
     On(completeWaterMelonTE->onTriggerEnter2D, [this](Ref<Collider> other) { Part(other); });
@@ -67,7 +77,11 @@ class Level63Stage3 : public Stage {
 
   void CheckFeeding(const Ref<Collider>& other) {
     const auto dragger = other->Get<Dragger>();
-    if (!dragger || !dragger->IsDragging()) return;
+    if (dragger && dragger->IsDragging()) Feed(other);
+  }
+
+  void Feed(const Ref<Collider>& other) {
+    if (!other) return;
     const Ref<Object> food = other->GetObject();
     if (food->HasTag(kRed)) {
       StartRoutine(Eat(food, Food::Red));
