@@ -85,6 +85,12 @@ std::string Detour::Describe(const SolutionGesture& before) const {
     case 'c':
       return fmt::format("detour c: {} held over {} before it can feel it, at {}", before.thing,
                          before.goal, where);
+    case 'm':
+      return fmt::format("detour m: {} carried onto {} as the gesture before it ends, {}, at {}",
+                         before.thing, before.goal,
+                         moment > 0 ? "held there while the stage's waits play out, then let go"
+                                    : "and let go there at once",
+                         where);
     case 'd':
       return fmt::format("detour d: a {} let go over {}, before {}", isPress ? "press" : "drag",
                          other, where);
@@ -143,6 +149,14 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       planned.push_back({'i', at, 0});
       planned.push_back({'i', at, 1});
       if (!hud.empty()) planned.push_back({'i', at, 2, hud[at % hud.size()]});
+    }
+    // Carried onto its target, which already feels it, while the stage still plays what the
+    // gesture before set off, as a woman drinking from the mug that she was given: let go there at
+    // once, or held there until the waits are over.
+    if (gesture.IsCarry() && point.isThingFreeBefore && point.isGoalReadyBefore &&
+        gesture.after < gesture.first) {
+      planned.push_back({'m', at, 0});
+      planned.push_back({'m', at, 1});
     }
     // Something else taken as the deciding gesture ends, and held as its outcome plays out.
     if (at + 1 == gestures.size()) {

@@ -41,7 +41,10 @@ class Player;
 //   k  a press on the button of the HUD `other` is let go on the gesture's thing (`moment` 0), or
 //      the gesture's press is moved over that button and back before it goes on (1);
 //   l  the thing is held over its target as the back key brings up the popup that asks whether to
-//      leave, let go over the popup, and the popup put away again.
+//      leave, let go over the popup, and the popup put away again;
+//   m  the thing that the gesture carries is taken as the gesture before it ends and carried onto
+//      its target, which already feels it, while the stage's waits play out: let go there at once
+//      (`moment` 0), or held there until they are over and let go then (1).
 struct Detour {
   enum class Form {
     Plain,

@@ -38,7 +38,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijkl", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklm", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -570,13 +570,15 @@ class StageFuzzer : public Owner {
       _linesPlayed = lines.size() - 1;
       Run({line});
     };
-    bool takesTheGesture = detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c';
+    bool takesTheGesture = detour.letter == 'a' || detour.letter == 'b' || detour.letter == 'c' ||
+                           detour.letter == 'm';
     // Held over its target, or taken, before the waits for the gesture; held once the deciding
     // gesture is made; or from the wait into which the detour breaks.
-    const size_t from = detour.line                                    ? *detour.line
-                        : detour.letter == 'c' || detour.letter == 'i' ? gesture.after
-                        : detour.letter == 'j'                         ? gesture.last + 1
-                                                                       : gesture.first;
+    const size_t from = detour.line ? *detour.line
+                        : detour.letter == 'c' || detour.letter == 'i' || detour.letter == 'm'
+                            ? gesture.after
+                        : detour.letter == 'j' ? gesture.last + 1
+                                               : gesture.first;
     const auto finish = [&] {
       Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
@@ -885,6 +887,22 @@ class StageFuzzer : public Owner {
         tried.lines.push_back("wait " + Seconds(frames * Time::kFrameStep));
         play("wait " + Seconds(kAfterSlideSeconds));
         play("release");
+        play("wait " + Seconds(kAfterSlideSeconds));
+        return true;
+      }
+      case 'm': {
+        // Brought to its target while the stage still plays what the gesture before set off, as
+        // a woman who drinks from the mug that she was given, a right drop is taken, or kept
+        // until the stage can take it, and never refused; held there until the waits are over,
+        // it is judged as it is let go, as if brought then.
+        if (!IsDraggableNow(thing) || !IsReadyToFeel(goal)) throw Failure("no such moment");
+        if (gesture.carrying.empty()) throw Failure("no carry");
+        const std::vector<std::string> moves(gesture.carrying.begin(), gesture.carrying.end() - 1);
+        play("press " + gesture.thing);
+        for (const std::string& line : moves) play(line);
+        if (detour.moment <= 0) play(gesture.carrying.back());
+        for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+        if (detour.moment > 0 && _player.GetHand().IsDown()) play(gesture.carrying.back());
         play("wait " + Seconds(kAfterSlideSeconds));
         return true;
       }
