@@ -9,7 +9,8 @@ namespace pondero {
 class Level116Stage1 : public Stage {
   static constexpr auto POLICE_SHOOT = "PoliceShoot", POLICE_DONE = "PoliceDone",
                         THIEF_FALL = "ThiefFall";
-  static constexpr float kTurnedPast = 26, kTurnedTo = 27;
+  static constexpr float kTurnedPast = 26, kTurnedTo = 27, kOntoStreet = 0.35f,
+                         kOntoStreetSeconds = 0.3f;
 
   Sound oldManSFX, ricochetSFX, slideDownSFX, bonkSFX;
   Ref<Character> policeAnimator, thiefAnimator;
@@ -55,7 +56,8 @@ class Level116Stage1 : public Stage {
     Rotate(policeRotator, Vec3{0, 0, kTurnedTo}, 0.1f);
     rotated = true;
     // He leans as far as he needs: the sign of it is done with.
-    if (const auto arrow = GetObject()->Find("leanArrow")) arrow->Hide();
+    for (const auto* sign : {"leanArrow", "leanGhost"})
+      if (const auto found = GetObject()->Find(sign)) found->Hide();
   }
 
   void Shoot() {
@@ -124,9 +126,12 @@ class Level116Stage1 : public Stage {
         .Call([this] {
           Play(bonkSFX);
           thiefAnimator->PlayAnimation(THIEF_FALL);
+          // He drops out onto the pavement in front of the wall, where he lies flat on the street.
+          const auto thief = thiefAnimator->GetObject();
+          MoveY(thief, thief->Position().y - kOntoStreet, kOntoStreetSeconds);
           Complete(2);
           // The thief down, the officer straightens up, both feet back on the street, lowers his
-          // gun and steps back, so it points at nobody lying there.
+          // gun and steps back, so it points at nobody lying there; then he puts it away.
           Rotate(policeRotator, Vec3{0, 0, 0}, 0.4f);
           const auto officer = policeRotator->GetObject();
           MoveX(officer, officer->Position().x - kStepBack, 0.4f);

@@ -232,10 +232,13 @@ class Level116Stage2 : public Stage {
 
   // The blue army stayed home: the freed men keep its gate, and nobody stands out on the road.
   void ShowVictors() {
-    // Its castle keeps the count of the army that held out, and flies its banner.
+    // Its castle flies its banner.
     const auto castle = blueCastleTE->GetObject()->Parent();
     if (const auto flag = castle->Find("flag")) flag->Hide();
     if (const auto banner = castle->Find("flagWon")) banner->Show();
+    // Its count, which rose and fell with every man in and out, would not add up in a still
+    // picture: the board is left clean once the fight is over.
+    if (const auto count = castle->Find("count")) count->Hide();
     for (int i = 0; i < blueSoldierContainer->ChildCount(); ++i) {
       const auto soldier = blueSoldierContainer->Child(i);
       KillTweens(soldier);
