@@ -6,6 +6,8 @@ namespace pondero {
 // A dog goes for the boy. The stick only makes it worse; the little girl, who dreams of biting it
 // again, bites the dog, and that is news: a reporter and her camera man run in.
 class Level123Stage1 : public Stage {
+  static constexpr float kMakeRoom = -0.45f, kBoyMakesRoom = -0.3f, kMakeRoomSeconds = 0.6f;
+
   Sound wolfAttackSFX, bonkSFX, chompSFX, breakingNewsSFX;
   Ref<Character> _boy, _girl2, _cameraMan, _micGirl, _dogAnim;
   Ref<TriggerEmitter> _dog;
@@ -32,6 +34,11 @@ class Level123Stage1 : public Stage {
       daydream->Hide();  // what she dreamt of is what everyone now sees
       _dogAnim->PlayAnimation("DogShocked");
       _boy->PlayAnimation("Man3BaseV2Free");
+      // The boy steps back and the howling dog backs off with her at its rump, so the news crew
+      // has room to stand beside them, each clear of the others and of the card's edge.
+      for (const auto& who : {_dog->GetObject(), _girl2->GetObject()})
+        MoveBy(who, Vec3{kMakeRoom, 0, 0}, kMakeRoomSeconds);
+      MoveBy(_boy->GetObject(), Vec3{kBoyMakesRoom, 0, 0}, kMakeRoomSeconds);
       LocalMoveX(_micGirl, _micTarget->LocalPosition().x, 1);
       LocalMoveX(_cameraMan, _camTarget->LocalPosition().x, 1);
       Play(chompSFX);

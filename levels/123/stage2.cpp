@@ -11,8 +11,8 @@ class Level123Stage2 : public Stage {
   static constexpr int kClosetBooks = 2;
   static constexpr int kPileBooks = 5;
   static constexpr float kSitDrop = 0.75f;
-  static constexpr Vec3 kShareShift{0.1f, -0.1f, 0};
-  static constexpr Vec3 kBagSetDown{0.55f, -0.3f, 0};
+  static constexpr Vec3 kShareShift{0.3f, 0.01f, 0};
+  static constexpr Vec3 kBagSetDown{0.2f, -1.85f, 0};
   // In front of the closet's feet: the highest that the peel can lie on the floor all across.
   static constexpr float kGroundBack = -2.3f;
 
@@ -107,12 +107,11 @@ class Level123Stage2 : public Stage {
     _girl->PlayAnimation("GirlStage2Happy");
     _man3->PlayAnimation("Man01Stage2HoldBook");
     Play(saxSFX);
-    // Emptied, the bag is set down on top of the cabinet, out of his way and clear of its open
-    // doors, so that nothing stands in front of the two of them and it is plain that it gave all
-    // it held.
+    // Emptied, the bag is set down on the floor in front of the cabinet, out of his way, so that
+    // nothing stands in front of the two of them and it is plain that it gave all it held.
     Move(_bag->GetObject(), kBagSetDown, 0.3f);
-    // He takes the weight from under her pile: all five stay in her arms, the pile slid over
-    // between her hands and his and a little lower, under his chin.
+    // He takes the weight: the pile rests on his arms, held out in front of him, her hands still
+    // on its side.
     for (const auto& book : _booksInHand) MoveBy(book, kShareShift, 0.3f);
     Complete(1);
   }
