@@ -22,12 +22,13 @@ class Level64Stage3 : public Level64Stage {
  private:
   Ref<TriggerEmitter> _boyDropPointTriggerEmitter;
   Ref<Object> _fire, _torchPlanted;
-  OptionalRef<Object> _stakeHeap;
   List<StarInfo> _starInfos;
   Sound starShootSFX = "23_2_Sparkles", torchIgniteSFX = "4_1_Ignite_Fire_Start";
-  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _torchPlanted, _stakeHeap, _starInfos,
-         starShootSFX, torchIgniteSFX)
+  FIELDS(Level64Stage, _boyDropPointTriggerEmitter, _fire, _torchPlanted, _starInfos, starShootSFX,
+         torchIgniteSFX)
 
+  // The stars that have fallen and burnt out where they lay.
+  List<Ref<Object>> _landedStars;
   bool _isWoodIgnited = false;
   int _missedStarFiresCount = 0;
 
@@ -36,7 +37,6 @@ class Level64Stage3 : public Level64Stage {
   void Prepare() override {
     Level64Stage::Prepare();
     _fire->Hide();
-    if (_stakeHeap) _stakeHeap->Hide();
     for (const auto& star : _starInfos) FireOf(star)->Hide();
   }
 
@@ -59,7 +59,8 @@ class Level64Stage3 : public Level64Stage {
     const Ref<Object> fire = FireOf(star);
     Sequence()
         .Append(LocalMove(star.StarVisual, star.MoveAnimationTarget->LocalPosition(), 1))
-        .Call([fire, trail = star.Trail] {
+        .Call([this, fire, visual = star.StarVisual, trail = star.Trail] {
+          _landedStars.push_back(visual);
           fire->Show();
           if (trail) trail->Hide();
         })
@@ -85,16 +86,20 @@ class Level64Stage3 : public Level64Stage {
     _isWoodIgnited = true;
   }
 
-  // Thrust at the wolf, the torch is stuck in the ground there, burning, as the wolf runs from it.
+  // Thrust at the wolf, the torch is held there while he shivers; once he has run, Boris lays the
+  // burning wood in the campfire's ring, and the campfire burns again.
   void PlantTorch() {
     const Ref<Object> wood = _fire->Parent();
     if (const auto dragger = wood->Get<Dragger>()) dragger->Deactivate();
     KillTweens(wood);
-    Move(wood, _torchPlanted, 0.25f);
-    Rotate(wood, _torchPlanted->Angles(), 0.25f);
-    if (_stakeHeap) _stakeHeap->Show();
-    // The flame still burns upward.
-    LocalRotate(_fire, -_torchPlanted->Angles(), 0.25f);
+    for (const auto& star : _landedStars) FadeAll(star, 0, 0.5f);
+    Sequence()
+        .Wait(1.6f)
+        .Append(Move(wood, _torchPlanted, 0.5f))
+        .Join(Rotate(wood, _torchPlanted->Angles(), 0.5f))
+        .Join(ScaleTo(wood, _torchPlanted, 0.5f))
+        // The flame still burns upward.
+        .Join(LocalRotate(_fire, -_torchPlanted->Angles(), 0.5f));
   }
 
   Routine WolfHandler(Ref<Collider> other) {
