@@ -98,8 +98,9 @@ class Level64Stage3 : public Level64Stage {
         .Append(Move(wood, _torchPlanted, 0.5f))
         .Join(Rotate(wood, _torchPlanted->Angles(), 0.5f))
         .Join(ScaleTo(wood, _torchPlanted, 0.5f))
-        // The flame still burns upward.
-        .Join(LocalRotate(_fire, -_torchPlanted->Angles(), 0.5f));
+        // The flame still burns upward, and grows as the campfire catches.
+        .Join(LocalRotate(_fire, -_torchPlanted->Angles(), 0.5f))
+        .Join(ScaleTo(_fire, 1.7f, 0.5f));
   }
 
   Routine WolfHandler(Ref<Collider> other) {
