@@ -49,6 +49,10 @@ class Level72Stage3 : public Level72Stage {
     tabletToucher->Deactivate();
     tarvoZibboDragger->Activate();
     DestroyComponent(tabletToucher->Get<BoxCollider>());
+    // Woken, its screen lights up behind the creature.
+    const Ref<Object> tablet = tabletToucher->GetObject();
+    if (const auto asleep = tablet->Find("asleep")) asleep->Hide();
+    if (const auto lit = tablet->Find("lit")) lit->Show();
     Fade(tarvoZibboDragger->Get<Sprite>(), 1, 0.2f);
   }
 
