@@ -14,7 +14,7 @@ class Level77Stage3 : public Stage {
   Ref<Dragger> _spider, _rope, _snake, _steak;
   Ref<Object> _spiderOnRail, _webOnWolf, _ropeOnWolf, _snakeOnWolf, _throwingSnake;
   Ref<Object> _spiderSourceOnRail, _spiderTargetOnWolf, _spiderTargetOnRoad;
-  // What the spider would do to him, until it goes to do it.
+  // Dr Quill's plan in his thought bubble, until it has played out.
   Ref<Object> _spiderDream;
   Sound stageStartSFX, wolfReachSFX, snakeThrowSFX, wolfStuckSFX, wolfFallSFX;
   FIELDS(Stage, _quill, _wereWolf, _webPos, _wolfTrigger, _spider, _rope, _snake, _steak,
@@ -48,7 +48,6 @@ class Level77Stage3 : public Stage {
 
   void Web(Ref<Collider> spider) {
     ReplaceWith(spider->GetObject(), _spiderOnRail);
-    _spiderDream->Hide();
     Play(wolfStuckSFX);
     _webPos->Deactivate();
     _wereWolf->PlayAnimation("WerewolfTangled2");
@@ -76,6 +75,10 @@ class Level77Stage3 : public Stage {
       DisableInputs();
       if (_canCapture) {
         ReplaceWith(other->GetObject(), _snakeOnWolf);
+        // Dr Quill's plan has played out: he no longer needs to think it through.
+        _spiderDream->Hide();
+        // Felled, he lies clear of the silk that ran down to his head: it would hang on to nothing.
+        if (const auto strand = GetObject()->Find("strand")) strand->Hide();
         // Its work done, the spider lets go of its line, which would hang on from above the card.
         _spiderSourceOnRail->Child(0)->Hide();
         _wereWolf->PlayAnimation("WerewolfFalls");
