@@ -59,10 +59,10 @@ class Level77Stage1 : public Stage {
     _quill->PlayAnimation("DrQuillScaredIdle");
     ReplaceWith(roach->GetObject(), _roachOnWeb);
     Play(spiderJumpSFX);
-    LocalJump(_spider, _web->LocalPosition(), 2, 1, 1).OnComplete([this] { _roachOnWeb->Hide(); });
+    LocalJump(_spider, _web->LocalPosition(), 2, 1, 1);
     WaitAndDo(2, [this] {
       Play(spiderJumpSFX);
-      // Fed, it settles in the middle of its web, and he laughs.
+      // It settles in its web beside the bug caught there, so that both are seen, and he laughs.
       LocalJump(_spider, _headPos->LocalPosition(), 2, 1, 1).OnComplete([this] {
         // Sitting in its web, it hangs on its thread from the bough no more; left on, the thread
         // would run off the card and carry the web down with it onto the card.
