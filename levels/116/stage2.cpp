@@ -237,8 +237,9 @@ class Level116Stage2 : public Stage {
     if (const auto flag = castle->Find("flag")) flag->Hide();
     if (const auto banner = castle->Find("flagWon")) banner->Show();
     // Its count, which rose and fell with every man in and out, would not add up in a still
-    // picture: the board is left clean once the fight is over.
+    // picture: once the fight is over the board shows a crown instead.
     if (const auto count = castle->Find("count")) count->Hide();
+    if (const auto mark = castle->Find("wonMark")) mark->Show();
     for (int i = 0; i < blueSoldierContainer->ChildCount(); ++i) {
       const auto soldier = blueSoldierContainer->Child(i);
       KillTweens(soldier);
