@@ -12,7 +12,6 @@ class Level123Stage2 : public Stage {
   static constexpr int kPileBooks = 5;
   static constexpr float kSitDrop = 0.75f;
   static constexpr Vec3 kShareShift{0.3f, 0.01f, 0};
-  static constexpr Vec3 kBagSetDown{0.2f, -1.85f, 0};
   // In front of the closet's feet: the highest that the peel can lie on the floor all across.
   static constexpr float kGroundBack = -2.3f;
 
@@ -26,11 +25,11 @@ class Level123Stage2 : public Stage {
   Ref<Object> _walkTarget;
   List<Ref<Sprite>> _booksSprite;
   List<Ref<Dragger>> bookDraggers;
-  Ref<Object> helperWish;
+  Ref<Object> helperWish, _bagSetDown;
   FIELDS(Stage, doorSFX, swishSFX, popSFX, struggleSFX, surpriseSFX, fallSFX, saxSFX, _man1, _man2,
          _man3, _girl, _booksInBag, _booksInCloset, _booksInHand, _bag, _closetClosed, _closetOpen,
          _bananaDragger, _banana, _girlTrigger, _bagTarget, _closetTarget, _walkTarget,
-         _booksSprite, bookDraggers, helperWish)
+         _booksSprite, bookDraggers, helperWish, _bagSetDown)
 
   int _bagIndex = 0, _closetIndex = 0, _inHandIndex = 0;
   Tween _boyTween;
@@ -107,9 +106,12 @@ class Level123Stage2 : public Stage {
     _girl->PlayAnimation("GirlStage2Happy");
     _man3->PlayAnimation("Man01Stage2HoldBook");
     Play(saxSFX);
-    // Emptied, the bag is set down on the floor in front of the cabinet, out of his way, so that
-    // nothing stands in front of the two of them and it is plain that it gave all it held.
-    Move(_bag->GetObject(), kBagSetDown, 0.3f);
+    // Emptied, the bag is laid down on the floor by her feet, clear of the cabinet and of the two
+    // of them, so that it is plain that it gave all it held.
+    const Ref<Object> bag = _bag->GetObject();
+    Move(bag, _bagSetDown, 0.3f);
+    Rotate(bag, _bagSetDown->Angles(), 0.3f);
+    ScaleTo(bag, _bagSetDown, 0.3f);
     // He takes the weight: the pile rests on his arms, held out in front of him, her hands still
     // on its side.
     for (const auto& book : _booksInHand) MoveBy(book, kShareShift, 0.3f);
