@@ -28,6 +28,8 @@ class Level98Stage3 : public Level98BalloonStage {
   // Shown in its place once pricked: sagging and torn.
   OptionalRef<Object> balloonPopped;
   OptionalRef<Object> balloonPatch;
+  // The needle on the moon's thread, and the same needle stuck in the crown it has pricked.
+  OptionalRef<Object> moonNeedle, balloonNeedle;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
   float planeSpeed = 3;
@@ -44,7 +46,8 @@ class Level98Stage3 : public Level98BalloonStage {
          balloonPopEffect, lavaDropEffect, balloonVerticalSpeed, planeSpeed, fallSpeed,
          volcanoInfluenceDistance, volcanoRiseSpeed, requiredVolcanoClicks, isBalloonPopped,
          isVolcanoActive, volcanoClickCount, volcanoExplosionSFX, volcanoDozing, zeds, balloonLook,
-         balloonPopped, balloonPatch, balloonLandingPosition, volcanoDream)
+         balloonPopped, balloonPatch, balloonLandingPosition, volcanoDream, moonNeedle,
+         balloonNeedle)
 
   void Prepare() override {
     balloon->SetPosition(balloonStartPosition->Position());
@@ -68,6 +71,10 @@ class Level98Stage3 : public Level98BalloonStage {
         if (balloonRising) balloonRising->Hide();
         balloonPopEffect->SetPosition(moonTriggerEmitter->Position());
         balloonPopEffect->Show();
+        if (moonNeedle && balloonNeedle) {
+          moonNeedle->Hide();
+          balloonNeedle->Show();
+        }
         if (balloonPopped) {
           if (balloonLook) balloonLook->Hide();
           balloonPopped->Show();
