@@ -354,6 +354,8 @@ void Dragger::PutBack(Vec3 takenAt) {
   // box that it hung over: let go there, it lies over nothing that it did not lie over when taken.
   StopReturn();
   SetPosition(takenAt);
+  // A body keeps the speed of its last move towards the finger, which would carry it off again.
+  if (useRigidbody2D) Get<Rigidbody>()->Stop();
   _catchingUp = StartRoutine([this]() -> Routine {
     co_await NextFixedStep();
     co_await NextFrame();
