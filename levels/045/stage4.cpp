@@ -17,7 +17,7 @@ class Level45Stage4 : public Level45AgentStage {
 
   void Setup() override {
     auto dragger = agent->Get<Dragger>();
-    On(dragger->onDragEnded, [this, dragger] {
+    OnLetGo(dragger, [this, dragger] {
       dragger->Deactivate();
       agent->Position().x < dragCheckPoint->Position().x ? Leap() : Fall();
     });

@@ -10,7 +10,7 @@ void Level80SeatingStage::TrackSeats(List<Ref<TriggerEmitter>> seats,
   _seatedCharacters.assign(_seats.size(), {});
   for (int i = 0; i < int(_seats.size()); ++i) SetupSeat(_seats[i], i);
   for (const auto& character : characters) {
-    On(character->onDragEnded, [this, character] { HandleDragEnded(character); });
+    OnLetGo(character, [this, character] { HandleDragEnded(character); });
   }
 }
 

@@ -21,7 +21,7 @@ class Level80Stage1 : public Stage {
   void Setup() override {
     for (const auto& who : {_pippa, _dog, _cat}) {
       const Ref<Dragger> dragger = who->GetObject()->Get<Dragger>();
-      On(dragger->onDragEnded, [this, dragger] { Drop(dragger); });
+      OnLetGo(dragger, [this, dragger] { Drop(dragger); });
     }
   }
 

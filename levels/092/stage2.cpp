@@ -89,7 +89,7 @@ class Level92Stage2 : public Stage {
     On(frameTrigger->onTriggerEnter2D, [this](Ref<Collider> other) { OnPaintingAtFrame(other); });
     On(trashCanTrigger->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnFriendInTrashCan(other); });
-    On(paintingDragger->onDragEnded, [this] { OnPaintingDragEnded(); });
+    OnLetGo(paintingDragger, [this] { OnPaintingDragEnded(); });
     for (const auto& friendDragger : friends)
       if (friendDragger) friendDragger->Activate();
     paintingDragger->Activate();

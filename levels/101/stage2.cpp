@@ -75,22 +75,22 @@ class Level101Stage2 : public Stage {
               _treeBranch2OverSnowman);
     TrackOver(*this, rabbitTriggerEmitter, ColliderOf(carrotDragger), _carrotOverRabbit);
 
-    On(axeDragger->onDragEnded, [this] { OnAxeDragEnded(); });
-    On(treeBranch1Dragger->onDragEnded, [this] {
+    OnLetGo(axeDragger, [this] { OnAxeDragEnded(); });
+    OnLetGo(treeBranch1Dragger, [this] {
       OnBranchDragEnded(treeBranch1, treeBranch1Dragger, arm1, _treeBranch1OverBeaver,
                         _treeBranch1OverSnowman);
     });
-    On(treeBranch2Dragger->onDragEnded, [this] {
+    OnLetGo(treeBranch2Dragger, [this] {
       OnBranchDragEnded(treeBranch2, treeBranch2Dragger, arm2, _treeBranch2OverBeaver,
                         _treeBranch2OverSnowman);
     });
-    On(arm1Dragger->onDragEnded,
-       [this] { OnArmDragEnded(arm1, arm1OnSnowman, _arm1OverSnowman, _arm1Attached); });
-    On(arm2Dragger->onDragEnded,
-       [this] { OnArmDragEnded(arm2, arm2OnSnowman, _arm2OverSnowman, _arm2Attached); });
-    On(appleDragger->onDragEnded, [this] { OnAppleDragEnded(); });
-    On(carrotDragger->onDragEnded, [this] { OnCarrotDragEnded(); });
-    On(shovelDragger->onDragEnded, [this] { OnShovelDragEnded(); });
+    OnLetGo(arm1Dragger,
+            [this] { OnArmDragEnded(arm1, arm1OnSnowman, _arm1OverSnowman, _arm1Attached); });
+    OnLetGo(arm2Dragger,
+            [this] { OnArmDragEnded(arm2, arm2OnSnowman, _arm2OverSnowman, _arm2Attached); });
+    OnLetGo(appleDragger, [this] { OnAppleDragEnded(); });
+    OnLetGo(carrotDragger, [this] { OnCarrotDragEnded(); });
+    OnLetGo(shovelDragger, [this] { OnShovelDragEnded(); });
 
     // What slides home after a drop that nothing took wags as it goes; the branches still on the
     // tree, the rabbit, the beaver and the snowman only wag at a tap.

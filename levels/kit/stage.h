@@ -42,6 +42,17 @@ class Stage : public LevelStageBase {
     return OnEnterIf(target, tag, true, std::move(listener));
   }
 
+  // The player lets the thing go. A drag cut short, as a popup comes up over it or the press is
+  // cancelled, puts the thing back where it came from and ends there, but nobody let it go there
+  // (Dragger::WasCutShort): a stage that answers a release wherever it is, or takes what is let go
+  // over the place where it lay, listens so, rather than to every end of the drag.
+  template <class Listener>
+  Subscription OnLetGo(const Ref<Dragger>& dragger, Listener listener) {
+    return On(dragger->onDragEnded, [dragger, listener = std::move(listener)] {
+      if (!dragger->WasCutShort()) listener();
+    });
+  }
+
   // Tweens and timed routines kept so that leaving the stage stops them: a stage that is left is
   // still shown while the page turns, and hiding stops no tween. Empty ones are not kept.
   Tween RegisterTween(Tween tween);

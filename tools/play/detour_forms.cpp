@@ -8,6 +8,7 @@
 #include "engine/base/time.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "game/core/pause/game_pause.h"
 #include "game/level/level_manager.h"
@@ -193,6 +194,20 @@ std::map<Ref<Object>, Look> Glance(const Ref<Object>& except) {
                           IsDraggableNow(each.object), IsReadyToFeel(each.object)};
   }
   return looks;
+}
+
+// How the held thing itself looks, but for where it is: its tag and what of it shows, in which
+// colour, as a pen whose tip comes out wet from the ink or a man whom the fan has cooled.
+struct OwnLook {
+  std::string tag;
+  std::vector<std::pair<bool, Color>> parts;
+  bool operator==(const OwnLook&) const = default;
+};
+OwnLook OwnLookOf(const Ref<Object>& thing) {
+  OwnLook look{thing->Tag(), {}};
+  for (const Ref<Renderer>& part : thing->GetAllInChildren<Renderer>(Inactive::Include))
+    look.parts.emplace_back(part->IsActiveAndEnabled(), part->color);
+  return look;
 }
 
 // Whose touches take turns, one dragging it and the next turning it, has its next touch turn
@@ -609,6 +624,7 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
       const RestingPlace rested = RestingPlaceOf(thing);
       const std::map<Ref<Object>, Look> before = Glance(thing);
       play("press " + gesture.thing);
+      const OwnLook taken = OwnLookOf(thing);
       // All the carry but its release: the thing is held over its target, and what its coming
       // there sets off, as pliers that cut the wire they touch, plays out first. Held a little
       // aside and back, as a press held still opens the mouse controls' wheel.
@@ -618,8 +634,11 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
       play(fmt::format("move {} {}", At(over), Seconds(kSettleSeconds / 2)));
       hands.undecided();
       // Where its coming there was heard, as a piece taken into its slot, a sword that goes into
-      // the stone or a row that makes room, the release is not what the stage answers.
-      if (!IsDragged(thing) || Glance(thing) != before) {
+      // the stone or a row that makes room, the release is not what the stage answers. So too
+      // where it changed the thing itself, as a pen dipped in the ink: the solution's carry, made
+      // again from where the thing is put back, is then no longer the one that it plays, as a wet
+      // pen carried back across the page paints it.
+      if (!IsDragged(thing) || Glance(thing) != before || OwnLookOf(thing) != taken) {
         play("release");
         throw Failure("its coming over its target was heard");
       }
@@ -642,14 +661,11 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
                                 gesture.thing, *outcome ? "complete" : "a mistake"));
         return false;
       }
-      // Put back where it was taken, it is let go there: a stage whose rule answers any release,
-      // as a painting that its first sends aside wherever it is, has taken that one as the
-      // gesture, and the solution goes on after it.
+      // Put back where it came from, its drag was cut short, and nobody let it go: even a stage
+      // whose rule answers any release, as a painting that its first sends aside wherever it is,
+      // lets it be.
       play("wait " + Seconds(SlideSeconds(thing) + kSettleSeconds));
       if (hands.outcome() || !thing || !thing->IsActiveInHierarchy()) return false;
-      if (!IsDragged(thing) && IsResting(thing) && !IsTweening(thing) &&
-          Distance(thing->Position().XY(), rested.Now()) > kHomeTolerance)
-        return true;
       hands.slidBack(thing, rested, "let go over a popup");
       return false;
     }

@@ -172,10 +172,11 @@ void Dragger::CancelDrag(bool canResetPosition) { EndDrag(canResetPosition, fals
 
 void Dragger::Release(bool canResetPosition) { EndDrag(canResetPosition, true); }
 
-void Dragger::EndDrag(bool canResetPosition, bool letGo) {
+void Dragger::EndDrag(bool canResetPosition, bool letGo, bool cutShort) {
   if (!IsActive() || !_isDragging) return;
   _isDragging = false;
   _wasLetGo = letGo;
+  _wasCutShort = cutShort;
   _leftAt = Here();
   Physics::Hold(GetObject(), false);
   // Let go, a body goes no further to where the hand last was: a frame with no physics step
@@ -359,7 +360,7 @@ void Dragger::PutBack(Vec3 takenAt) {
   _catchingUp = StartRoutine([this]() -> Routine {
     co_await NextFixedStep();
     co_await NextFrame();
-    Release(true);
+    EndDrag(true, true, true);
   });
 }
 

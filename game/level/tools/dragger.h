@@ -43,6 +43,11 @@ class Dragger : public PointerTool {
   // Whether the player let it go over a button of the HUD, giving the drag up: a thing with no home
   // goes back to where the drag took it, and is not the stage's to set down elsewhere.
   bool WasGivenUp() const { return _wasGivenUp; }
+  // Whether it was given up as a popup came up while it was held, as the back key brings up the
+  // one that asks whether to leave, or as the press was cancelled: put back where it came from and
+  // let go there, it was let go nowhere, and a stage that takes a release where the thing lies, or
+  // wherever it is, lets such a drag be (Stage::OnLetGo).
+  bool WasCutShort() const { return _wasCutShort; }
   // Let go, and on its way home; until the physics has seen it arrive.
   bool IsSlidingHome() const { return _return.IsActive() || _arriving.IsRunning(); }
   // Home, in the `autoResetSpace`.
@@ -94,7 +99,7 @@ class Dragger : public PointerTool {
   void SlideTo(Vec3 place, bool local, bool tellHome);
   // Still where the hand let it go, at `at` under `parent`: the stage took it nowhere.
   bool IsWhereLetGo(Vec3 at, const Ref<Object>& parent) const;
-  void EndDrag(bool canResetPosition, bool letGo);
+  void EndDrag(bool canResetPosition, bool letGo, bool cutShort = false);
   // Raises one of its own events, in which a stage that switches it off takes it where it is.
   void Tell(Event<>& event);
   // Where the dragger last left it, in the `autoResetSpace`: what stands elsewhere, at rest, was
@@ -114,6 +119,7 @@ class Dragger : public PointerTool {
   bool _isDragging = false;
   bool _wasLetGo = false;
   bool _wasGivenUp = false;
+  bool _wasCutShort = false;
   int _telling = 0;                       // within Tell
   Vec3 _leftAt;                           // Here(), where the dragger last left it
   bool _homeIsTweensEnd = false;          // taken from the tweens that moved it while it was held
