@@ -72,8 +72,10 @@ class Level58Stage1 : public Stage {
        [this](Ref<Collider> other) { Smell(other, true); });
     On(smellRightTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { Smell(other, false); });
-    On(sweatLeftTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider>) { SweatTouched(); });
-    On(sweatRightTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider>) { SweatTouched(); });
+    On(sweatLeftTriggerEmitter->onTriggerEnter2D,
+       [this](Ref<Collider> other) { SweatTouched(other); });
+    On(sweatRightTriggerEmitter->onTriggerEnter2D,
+       [this](Ref<Collider> other) { SweatTouched(other); });
     TrackOver(*this, sweatLeftTriggerEmitter, ColliderOf(tissueDragger), _isTissueOverLeft);
     TrackOver(*this, sweatRightTriggerEmitter, ColliderOf(tissueDragger), _isTissueOverRight);
     On(tissueDragger->onDragEnded, [this] { TissueDropped(); });
@@ -140,7 +142,14 @@ class Level58Stage1 : public Stage {
     if (reportAtOnce) Mistake(1, delay);
   }
 
+  // What the player brings to his armpits from the bag. The shirt lies over them, and the marks
+  // come out under it as the bag opens: pulled off over them, it is no such tool.
+  bool IsTool(const Ref<Collider>& other) const {
+    return other->GetObject() == rollon || other->GetObject() == tissue;
+  }
+
   void Smell(const Ref<Collider>& other, bool left) {
+    if (!IsTool(other)) return;
     if (!_isShirtRemoved) return ShirtStillOn(false, 1);
     if (other->GetObject() != rollonDragger->GetObject()) return;
     // Set down at the spot, the roll-on can touch it again as it settles: a side counts once.
@@ -170,8 +179,8 @@ class Level58Stage1 : public Stage {
     });
   }
 
-  void SweatTouched() {
-    if (!_isShirtRemoved) ShirtStillOn(true, 1.5f);
+  void SweatTouched(const Ref<Collider>& other) {
+    if (!_isShirtRemoved && IsTool(other)) ShirtStillOn(true, 1.5f);
   }
 
   void TissueDropped() {
