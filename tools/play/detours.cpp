@@ -35,6 +35,8 @@ constexpr double kTakenAgainBeyondAt[] = {0.1, 0.2, 0.3, 0.45, 0.7};
 constexpr double kTakenAgainAt[] = {0.35, 0.85};
 constexpr double kDroppedOnAt[] = {0.25, 0.6};
 constexpr double kHeldOverHome = -1;
+// Shares of the way that a turn or a stretch is made before it is let go and made on.
+constexpr double kTurnedPartWay[] = {0.4, 0.7};
 constexpr std::string_view kHudButtons[] = {
     "homeButton",      "levelMenuButton", "HintsButton",           "superHintButton",
     "skipLevelButton", "bulbButton",      "gameplayRewardedButton"};
@@ -115,6 +117,10 @@ std::string Detour::Describe(const SolutionGesture& before) const {
             other);
       return fmt::format("detour j: {} held while the stage is decided, let go {}, after {}", other,
                          moment > 0 ? "as the next stage begins" : "as the result shows", where);
+    case 'n':
+      return fmt::format(
+          "detour n: {} turned or stretched {:.0f}% of the way, let go and on, at {}", before.thing,
+          moment * 100, where);
     case 'k':
       return moment > 0 ? fmt::format("detour k: {} pressed, moved over {} and back, at {}",
                                       before.thing, other, where)
@@ -179,6 +185,11 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       }
     }
     PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
+    // Turned or stretched part of the way, let go and taken again, as a man turned half way down
+    // and then the rest.
+    if (gesture.IsCarry() && point.turns) {
+      for (const double moment : kTurnedPartWay) planned.push_back({'n', at, moment});
+    }
     if (gesture.IsCarry() && point.isThingFree) {
       Detour detour{.letter = 'l', .gesture = at};
       detour.form = Detour::Form::OverAPopup;
@@ -274,8 +285,11 @@ bool HasToolOn(const Ref<Object>& object) {
 bool TakesInputNow(const Ref<Object>& object) { return HasToolOn<ToolBase>(object); }
 
 bool FollowsTheFinger(const Ref<Object>& object) {
-  return HasToolOn<Swiper>(object) || HasToolOn<Rotator>(object) ||
-         HasToolOn<SpriteResizer>(object);
+  return HasToolOn<Swiper>(object) || TurnsOrStretches(object);
+}
+
+bool TurnsOrStretches(const Ref<Object>& object) {
+  return HasToolOn<Rotator>(object) || HasToolOn<SpriteResizer>(object);
 }
 
 bool IsHeardAtThePress(const Ref<Object>& object) {

@@ -44,7 +44,9 @@ class Player;
 //      leave, let go over the popup, and the popup put away again;
 //   m  the thing that the gesture carries is taken as the gesture before it ends and carried onto
 //      its target, which already feels it, while the stage's waits play out: let go there at once
-//      (`moment` 0), or held there until they are over and let go then (1).
+//      (`moment` 0), or held there until they are over and let go then (1);
+//   n  the thing that the gesture turns or stretches is turned or stretched `moment` of the way,
+//      let go, and turned or stretched on as the solution does.
 struct Detour {
   enum class Form {
     Plain,
@@ -88,6 +90,7 @@ struct Detour {
 struct SolutionSurvey {
   struct Point {
     bool isThingFree = false;  // the gesture's thing can be taken
+    bool turns = false;        // the gesture's thing turns or stretches as the finger moves
     bool isGoalReady = false;  // its target feels what touches it
     std::string goalMover;     // what moves the target, if the player can
     bool isThingFreeBefore = false, isGoalReadyBefore = false;  // before its waits
@@ -141,6 +144,8 @@ Ref<Object> MoverOf(const Ref<Object>& object);
 bool TakesInputNow(const Ref<Object>& object);
 // It, or what it is a part of, swipes, turns or stretches as the finger moves on from a press.
 bool FollowsTheFinger(const Ref<Object>& object);
+// It, or what it is a part of, turns or stretches as the finger moves on from a press.
+bool TurnsOrStretches(const Ref<Object>& object);
 // Its toucher's press is listened to, and its release is not.
 bool IsHeardAtThePress(const Ref<Object>& object);
 // The middle of its touch area, even while it is hidden, in the world.

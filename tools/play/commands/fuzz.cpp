@@ -38,7 +38,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklm", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmn", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -408,6 +408,7 @@ class StageFuzzer : public Owner {
         const Ref<Object> thing = MoverOf(Named(gesture.thing));
         const Ref<Object> goal = Named(gesture.goal), mover = MoverOf(goal);
         point.isThingFree = IsDraggableNow(thing);
+        point.turns = TurnsOrStretches(Named(gesture.thing));
         point.isGoalReady = IsReadyToFeel(goal);
         if (mover && mover != thing && IsDraggableNow(mover))
           point.goalMover = PathFrom(stage, mover);
@@ -1145,6 +1146,24 @@ class StageFuzzer : public Owner {
           play("release");
           return true;
         }
+        for (const std::string& line : gesture.carrying) play(line);
+        return true;
+      }
+      case 'n': {
+        // Turned or stretched part of the way towards where the solution's move ends, let go,
+        // and then turned or stretched on as the solution does, from where it was let go: the
+        // turn ends where one made in one go ends.
+        if (gesture.carrying.size() != 2) throw Failure("no single move");
+        play("press " + gesture.thing);
+        const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+        const Vec2 end = Camera::Main()->ScreenToWorld(Target(gesture.goal).Middle());
+        const Vec2 part = grip + (end - grip) * static_cast<float>(detour.moment);
+        play(fmt::format("move {} 0.2", At(part)));
+        play("release");
+        play("wait " + Seconds(kAfterSlideSeconds));
+        // A stage that judges the release of a turn, wherever it is, has taken it as a gesture.
+        if (IsDecidedNow()) throw Failure("its release decides");
+        play("press " + gesture.thing);
         for (const std::string& line : gesture.carrying) play(line);
         return true;
       }

@@ -108,6 +108,23 @@ TEST_F(ToolTest, ARotatorCountsTurnsStopsAtItsEndsAndSnaps) {
   EXPECT_THAT(Heard(), ElementsAre("press", "release", "press", "snap"));
 }
 
+// Turned part way, let go and taken again, it is turned on from its angle as its transform gives it
+// back, a hair off: turned on to an end, it reaches that end exactly, as in one go.
+TEST_F(ToolTest, ARotatorTurnedOnToItsEndIsAtItsEnd) {
+  Load("/a: {BoxCollider: 3, Rotator: {minAngle: -90, maxAngle: 0}}");
+  const auto a = The<Rotator>("a");
+  for (const float part : {-13.7f, -37.3f, -51.9f, -73.1f}) {
+    a->SetLocalAngles({});
+    Press({1, 0});
+    MoveTo(Vec2(1, 0).Rotated(part));
+    Release(Vec2(1, 0).Rotated(part));
+    Press(Vec2(1, 0).Rotated(part));
+    MoveTo({0, -1});
+    Release({0, -1});
+    EXPECT_EQ(a->Angle(), -90) << part;
+  }
+}
+
 // Held at the pivot while the thing moves under the finger, as one in a bobbing hand does, the
 // way to the finger swings round, but nothing turns.
 TEST_F(ToolTest, AFingerAtARotatorsPivotTurnsNothing) {
