@@ -20,9 +20,30 @@ void Toucher::OnPointerDown(const Pointer&) {
 void Toucher::OnPointerClick(const Pointer&) {
   // The release that picks an entry of the mouse controls' wheel, or ends its slide, is no tap on
   // what the wheel was opened over: held or pinched, it is let go of, not tapped.
+  if (IsLetGoOnTheWheel()) return;
+  if (Release()) onClick();
+}
+
+void Toucher::OnPointerUp(const Pointer&) {
+  if (!IsLetGoOnTheWheel()) Release();
+}
+
+bool Toucher::IsLetGoOnTheWheel() {
   auto& desktop = Seam<IDesktopInput>();
-  const bool isWheel = desktop.IsPc() && desktop.IsMenuOpen();
-  if (Release() && !isWheel) onClick();
+  if (!_isPressing || !desktop.IsPc() || !desktop.IsMenuOpen()) return false;
+  // Whether the wheel leaves a finger on it is known once the wheel has closed.
+  _isOnTheWheel = true;
+  return true;
+}
+
+void Toucher::Update() {
+  if (!_isOnTheWheel) return;
+  auto& desktop = Seam<IDesktopInput>();
+  // A finger left on it, as the wheel's entry to hold things leaves one, presses it on: a car
+  // revs on under it until the fingers are lifted.
+  if (desktop.IsMenuOpen() || desktop.IsHeld(GetObject())) return;
+  _isOnTheWheel = false;
+  Release();
 }
 
 void Toucher::OnPointerEnter(const Pointer&) {

@@ -15,19 +15,24 @@ class Toucher : public PointerTool {
 
   bool IsPressing() const { return _isPressing; }
 
+  void Update() override;
   void OnPointerDown(const Pointer&) override;
   void OnPointerClick(const Pointer&) override;
-  void OnPointerUp(const Pointer&) override { Release(); }
+  void OnPointerUp(const Pointer&) override;
   void OnPointerEnter(const Pointer&) override;
   void OnPointerExit(const Pointer&) override;
   // Hidden while pressed, as a plug put into its socket, it hears no release: the press ends
   // there, and tells nothing.
-  void OnDisable() override { _isPressing = false; }
+  void OnDisable() override { _isPressing = _isOnTheWheel = false; }
 
  private:
   bool Release();
+  // Let go on the mouse controls' wheel, opened over it: pressed on while the wheel leaves a
+  // finger on it, until that finger is lifted.
+  bool IsLetGoOnTheWheel();
 
   bool _isPressing = false;
+  bool _isOnTheWheel = false;
 };
 
 // A switch that each click flips.

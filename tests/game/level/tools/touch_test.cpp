@@ -39,14 +39,30 @@ TEST_F(ToolTest, TheMouseControlsWheelTakesNoTap) {
   Watch(a->onRelease, "release");
   Watch(a->onClick, "click");
   auto& desktop = Wire<IDesktopInput, FakeDesktop>();
-  // Pressed until the wheel opened, and let go on its entry to hold it, or after a slide.
+  // Pressed until the wheel opened, and let go after a slide, or away from its entry: the press
+  // ends once the wheel has closed with no finger left on it.
   Press({0, 0});
   desktop.menuOpen = true;
   Release({0, 0});
-  EXPECT_THAT(Heard(), ElementsAre("press", "release"));
+  EXPECT_THAT(Heard(), ElementsAre("press"));
   desktop.menuOpen = false;
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("release"));
   Tap("a");
   EXPECT_THAT(Heard(), ElementsAre("press", "release", "click"));
+  // Let go on its entry to hold it, it is pressed on under the finger left there, until that is
+  // lifted.
+  Press({0, 0});
+  desktop.menuOpen = true;
+  Release({0, 0});
+  desktop.menuOpen = false;
+  desktop.held = true;
+  Step();
+  Step();
+  EXPECT_TRUE(a->IsPressing());
+  desktop.held = false;
+  Step();
+  EXPECT_THAT(Heard(), ElementsAre("press", "release"));
 }
 
 TEST_F(ToolTest, TheUiShieldsTheTools) {
