@@ -33,6 +33,7 @@ class Level61Stage1 : public Stage {
   Vec2 _initialNoseSize, _initialColliderOffset;
   Vec3 _initialNoseRotation;
   bool _isStretching = false, _hasTriggered = false;
+  Tween _shrink;  // the nose drawing back once let go
   Vec2 _mouseWorldPos, _nosePosition, _direction;
   float _angle = 0;
 
@@ -72,6 +73,9 @@ class Level61Stage1 : public Stage {
 
   void OnNosePressed() {
     RecordRest();
+    // Taken again as it draws back, it stretches on from where it is, rather than going on
+    // shrinking under the finger and vanishing once it is short.
+    _shrink.Kill();
     _stretchingNoseSpriteRenderer->color = _initialNoseColor;
   }
 
@@ -106,15 +110,15 @@ class Level61Stage1 : public Stage {
 
   void ShrinkNose() {
     const auto nose = _stretchingNoseSpriteRenderer;
-    TweenValue(0, 1, decompressionDuration,
-               [nose, from = nose->Size(), to = _initialNoseSize](float t) {
-                 nose->SetSize(from + (to - from) * t);
-               })
-        .SetEase(decompressionEase)
-        .OnComplete([this] {
-          stretchingNose->SetLocalAngles(_initialNoseRotation);
-          _stretchingNoseSpriteRenderer->SetAlpha(0);
-        });
+    _shrink = TweenValue(0, 1, decompressionDuration,
+                         [nose, from = nose->Size(), to = _initialNoseSize](float t) {
+                           nose->SetSize(from + (to - from) * t);
+                         })
+                  .SetEase(decompressionEase)
+                  .OnComplete([this] {
+                    stretchingNose->SetLocalAngles(_initialNoseRotation);
+                    _stretchingNoseSpriteRenderer->SetAlpha(0);
+                  });
   }
 
   // While the nose is short again, its collider is the wide resting box that is easy to press.

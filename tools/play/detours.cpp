@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "engine/physics/physics.h"
@@ -36,7 +37,7 @@ constexpr double kTakenAgainAt[] = {0.35, 0.85};
 constexpr double kDroppedOnAt[] = {0.25, 0.6};
 constexpr double kHeldOverHome = -1;
 // Shares of the way that a turn or a stretch is made before it is let go and made on.
-constexpr double kTurnedPartWay[] = {0.4, 0.7};
+constexpr double kTurnedPartWay[] = {0.4, -0.4};
 constexpr std::string_view kHudButtons[] = {
     "homeButton",      "levelMenuButton", "HintsButton",           "superHintButton",
     "skipLevelButton", "bulbButton",      "gameplayRewardedButton"};
@@ -119,8 +120,8 @@ std::string Detour::Describe(const SolutionGesture& before) const {
                          moment > 0 ? "as the next stage begins" : "as the result shows", where);
     case 'n':
       return fmt::format(
-          "detour n: {} turned or stretched {:.0f}% of the way, let go and on, at {}", before.thing,
-          moment * 100, where);
+          "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
+          before.thing, std::abs(moment) * 100, moment < 0 ? " at once" : "", where);
     case 'k':
       return moment > 0 ? fmt::format("detour k: {} pressed, moved over {} and back, at {}",
                                       before.thing, other, where)

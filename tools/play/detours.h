@@ -46,7 +46,8 @@ class Player;
 //      its target, which already feels it, while the stage's waits play out: let go there at once
 //      (`moment` 0), or held there until they are over and let go then (1);
 //   n  the thing that the gesture turns or stretches is turned or stretched `moment` of the way,
-//      let go, and turned or stretched on as the solution does.
+//      let go, and turned or stretched on as the solution does: once it has settled, or with a
+//      negative moment, that share of the way, at once.
 struct Detour {
   enum class Form {
     Plain,

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <random>
@@ -1151,16 +1152,17 @@ class StageFuzzer : public Owner {
       }
       case 'n': {
         // Turned or stretched part of the way towards where the solution's move ends, let go,
-        // and then turned or stretched on as the solution does, from where it was let go: the
-        // turn ends where one made in one go ends.
+        // and then turned or stretched on as the solution does, from where it was let go, once
+        // it has settled or at once, as a nose still drawing back: the turn ends where one made
+        // in one go ends.
         if (gesture.carrying.size() != 2) throw Failure("no single move");
         play("press " + gesture.thing);
         const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
         const Vec2 end = Camera::Main()->ScreenToWorld(Target(gesture.goal).Middle());
-        const Vec2 part = grip + (end - grip) * static_cast<float>(detour.moment);
+        const Vec2 part = grip + (end - grip) * static_cast<float>(std::abs(detour.moment));
         play(fmt::format("move {} 0.2", At(part)));
         play("release");
-        play("wait " + Seconds(kAfterSlideSeconds));
+        play("wait " + Seconds(detour.moment < 0 ? Time::kFrameStep : kAfterSlideSeconds));
         // A stage that judges the release of a turn, wherever it is, has taken it as a gesture.
         if (IsDecidedNow()) throw Failure("its release decides");
         play("press " + gesture.thing);
