@@ -30,13 +30,18 @@ bool WantsTwoFingers(const Ref<Object>& thing) {
 }
 
 Ref<Object> ThingUnderPointer() {
-  Ref<Object> anyTool;
+  // What the press takes, the top of what lies there, as the eye on the alien's face rather than
+  // the alien: a finger left there is left on it.
+  const Ref<Object> pressed = PickWorld(Input::PointerPosition());
+  Ref<Object> anyTool, taken;
   for (const Ref<Object> thing :
        Physics::OverlapPoint(Input::PointerWorldPosition(), Physics::kAllLayers)) {
     if (WantsTwoFingers(thing)) return thing;
-    if (!anyTool && thing->Get<ToolBase>()) anyTool = thing;
+    if (!thing->Get<ToolBase>()) continue;
+    if (!anyTool) anyTool = thing;
+    if (pressed && (!taken || thing == pressed) && pressed->IsInside(thing)) taken = thing;
   }
-  return anyTool;
+  return taken ? taken : anyTool;
 }
 
 // On the game's own interface, or on the bars beside the view.
