@@ -19,6 +19,7 @@
 #include "tools/play/card_check.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
+#include "tools/play/script_text.h"
 #include "tools/play/stage_things.h"
 #include "tools/play/target.h"
 
@@ -53,14 +54,9 @@ constexpr float kCarriedFar = 0.1f;
 constexpr int64_t kLeastCarriedFrames = 4;
 constexpr int64_t kCarriedShare = 3;
 constexpr size_t kMostCarried = 2;
-// Back where it rested.
-constexpr float kHomeTolerance = 0.05f;
 // How far a thing held over its target is moved aside and back while it waits there.
 constexpr float kAside = 0.03f;
 
-std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
-std::string Seconds(double seconds) { return fmt::format("{:.2f}", seconds); }
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 Vec2 World(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 
 std::optional<Vec2> ParsePlace(const std::string& text) {

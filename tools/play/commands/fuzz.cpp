@@ -28,6 +28,7 @@
 #include "tools/play/outcome_pictures.h"
 #include "tools/play/player.h"
 #include "tools/play/scopes.h"
+#include "tools/play/script_text.h"
 #include "tools/play/settled_picture.h"
 #include "tools/play/stage_solution.h"
 #include "tools/play/stage_things.h"
@@ -57,15 +58,6 @@ constexpr double kTakenSeconds = 10;
 constexpr double kHeldOverSeconds = 8;
 // How long a thing held as the stage is decided is held once the result shows.
 constexpr double kResultSeconds = 1;
-// How near its last resting place a thing let go in vain comes back.
-constexpr float kHomeTolerance = 0.05f;
-
-std::string At(Vec2 point) { return fmt::format("{:.2f},{:.2f}", point.x, point.y); }
-
-std::string Seconds(double seconds) { return fmt::format("{:.2f}", seconds); }
-
-std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
-
 bool IsUnderDraggable(const Ref<Object>& object) {
   const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
   for (Ref<Object> above = hit.object; above; above = above->Parent()) {
