@@ -16,7 +16,7 @@ class Level3Stage2 : public Level3NurseryStage {
          pencilStartRef, girlBearHoldRef, wishBalloon, swishSFX, windowBreakGlassSFX, angryCatSFX,
          babyScreamSFX)
 
-  bool girlHoldsBear = false;
+  bool girlHoldsBear = false, girlTakesBear = false;
   bool girlHoldThePencil = false;  // or the cube
 
   void Prepare() override {
@@ -35,10 +35,15 @@ class Level3Stage2 : public Level3NurseryStage {
       StartRoutine(BabyGetsTheBearAsHappy());
     });
     OnDraggedInto(girlTE, kBear, [this] { StartRoutine(GirlBearToyProcess()); });
-    OnDraggedInto(girlTE, kToy, [this](Ref<Collider> toy) {
-      if (!girlHoldsBear) return;
-      toy->IsInside(pencilDragger) ? GirlGetsThePencil() : GirlGetsTheCubeToy();
-    });
+    // Let go on her while she still takes the bear, a toy waits there until she holds it.
+    for (const Ref<Dragger>& toy : {pencilDragger, cubeToyDragger}) {
+      TakeWhenReady(
+          *this, girlTE, toy, [this] { return !girlTakesBear; },
+          [this, toy] {
+            if (!girlHoldsBear || !girlTE->IsActive()) return;
+            toy == pencilDragger ? GirlGetsThePencil() : GirlGetsTheCubeToy();
+          });
+    }
     StartStage();
   }
 
@@ -58,6 +63,7 @@ class Level3Stage2 : public Level3NurseryStage {
   }
 
   Routine GirlBearToyProcess() {
+    girlTakesBear = true;
     bearToyDragger->Deactivate();
     co_await Move(bearToyDragger, girlBearHoldRef, 0.2f);
     GirlHoldTheBear();
@@ -67,6 +73,7 @@ class Level3Stage2 : public Level3NurseryStage {
     character->PlayAnimation("BabyCrying");
     wishBalloon->Show();
     girlHoldsBear = true;
+    girlTakesBear = false;
   }
 
   void GirlHoldTheBear() {

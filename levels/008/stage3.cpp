@@ -5,7 +5,7 @@ namespace pondero {
 
 // The wrench opens the bottle. Water the bomb twice, with five seconds of patience in between.
 class Level8Stage3 : public Level8BombStage {
-  static constexpr auto kBottle = "CustomTag2", kWrench = "CustomTag6";
+  static constexpr auto kWrench = "CustomTag6";
   static constexpr float kSoakSeconds = 5;
 
   Ref<Dragger> bottleDragger, wrenchDragger;
@@ -18,7 +18,7 @@ class Level8Stage3 : public Level8BombStage {
          wrenchOpenRef2, turnCreakValveSFX, waterSpillFillSFX, forkClankSFX)
 
   int waterPourCounter = 0;
-  bool bottleCapIsRemoved = false, secondWaterPourIsReady = false;
+  bool bottleCapIsRemoved = false, secondWaterPourIsReady = false, capIsTurning = false;
 
   void Prepare() override {
     Level8BombStage::Prepare();
@@ -33,18 +33,22 @@ class Level8Stage3 : public Level8BombStage {
     On(bookSwiper->onPress, [this] { TurnPage(); });
     OnDraggedInto(bottleTE, kWrench, [this] { StartRoutine(OpenCap()); });
     // Only the bottle in hand counts: not the one that pours, nor one that slides home past it.
-    OnDraggedInto(bombsTE, kBottle, [this] {
-      if (bottleCapIsRemoved && bottleDragger->IsActive()) {
-        StartRoutine(Pour());
-      } else {
-        // Capped, it only clinks against the bomb: nothing comes out.
-        Play(forkClankSFX);
-        ShakeRotation(bottleDragger, 0.4f, 12);
-      }
-    });
+    // Let go on the bomb while the wrench still turns its cap, it waits there until the cap is off.
+    TakeWhenReady(
+        *this, bombsTE, bottleDragger, [this] { return !capIsTurning; },
+        [this] {
+          if (bottleCapIsRemoved && bottleDragger->IsActive()) {
+            StartRoutine(Pour());
+          } else {
+            // Capped, it only clinks against the bomb: nothing comes out.
+            Play(forkClankSFX);
+            ShakeRotation(bottleDragger, 0.4f, 12);
+          }
+        });
   }
 
   Routine OpenCap() {
+    capIsTurning = true;
     bottleTE->Deactivate();
     Play(turnCreakValveSFX);
     wrenchDragger->Deactivate();
@@ -57,6 +61,7 @@ class Level8Stage3 : public Level8BombStage {
     cap->SetParent(bottleCapOpenRef);
     LocalMove(cap, {}, 0.2f);
     bottleCapIsRemoved = true;
+    capIsTurning = false;
   }
 
   Routine Pour() {

@@ -1,5 +1,8 @@
 #include "levels/kit/gags.h"
 
+#include <memory>
+#include <utility>
+
 #include "engine/async/wait.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tweening.h"
@@ -65,6 +68,27 @@ void TakeDropWhenReady(Stage& stage, const Ref<Dragger>& dragger, std::function<
       }
     });
   });
+}
+
+void TakeWhenReady(Stage& stage, const Ref<TriggerEmitter>& place, const Ref<Dragger>& dragger,
+                   std::function<bool()> ready, std::function<void()> take) {
+  // Taken as it came over, the thing is let go there too: that release takes it no second time.
+  const auto taken = std::make_shared<bool>(false);
+  stage.On(dragger->onDragStarted, [taken] { *taken = false; });
+  const auto once = [taken, take] {
+    if (!std::exchange(*taken, true)) take();
+  };
+  const auto isOver = [place, dragger] {
+    const Ref<Collider> here = place->GetObject()->Get<Collider>();
+    if (!here) return false;
+    for (const Ref<Collider>& there : dragger->GetObject()->GetAllInChildren<Collider>())
+      if (here->IsTouching(there)) return true;
+    return false;
+  };
+  stage.On(place->onTriggerEnter2D, [dragger, ready, once](Ref<Collider> other) {
+    if (other->IsInside(dragger->GetObject()) && dragger->IsDragging() && ready()) once();
+  });
+  TakeDropWhenReady(stage, dragger, isOver, ready, once);
 }
 
 void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground) {

@@ -32,6 +32,14 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
 void TakeDropWhenReady(Stage& stage, const Ref<Dragger>& dragger, std::function<bool()> isOver,
                        std::function<bool()> ready, std::function<void()> take);
 
+// The same for a place that takes the thing as it comes over it: dragged into `place` while
+// `ready` holds, the thing is taken at once; while it does not, as while a character still settles
+// what the gesture before gave her, or a wrench still turns the cap of the bottle to be poured, its
+// coming takes nothing, and let go there it waits until it is taken, as above. `take` is called
+// once a drag.
+void TakeWhenReady(Stage& stage, const Ref<TriggerEmitter>& place, const Ref<Dragger>& dragger,
+                   std::function<bool()> ready, std::function<void()> take);
+
 // For a thing that stays where it is let go: let go above `ground`, the highest that it can lie
 // (where the floor meets the wall), it drops onto it, touching nothing on its way, as a slide home
 // does; so it never hangs in the air. A drop that something took is let be, as above, and so is a
