@@ -54,7 +54,10 @@ class Level117Stage2 : public Stage {
     On(_stickSnapper->onSnapped, [this](Ref<TriggerEmitter> target) { OnStickSnapped(target); });
     On(_salivaSnapper->onSnapped, [this] { OnSalivaSnapped(); });
     On(_dirtyFabricSnapper->onSnapped, [this] { OnDirtyFabricSnapped(); });
+    // Her drool is the player's to take once it has run down her chin, not while it still runs:
+    // the bottle could not take it yet.
     _salivaSnapper->Deactivate();
+    _salivaSnapper->GetDragger()->Deactivate();
   }
 
   // Dragged, each of the three is lifted over the rest, and put back where it belongs after.
@@ -86,6 +89,7 @@ class Level117Stage2 : public Stage {
     co_await Delay(seconds);
     _witchAnimatorController->PlayAnimation(WITCH_IDLE_2_ANIM_STATE);
     _salivaSnapper->Activate();
+    _salivaSnapper->GetDragger()->Activate();
   }
 
   void OnSalivaSnapped() {
