@@ -94,6 +94,12 @@ std::string Detour::Describe(const SolutionGesture& before) const {
                          moment > 0 ? "held there while the stage's waits play out, then let go"
                                     : "and let go there at once",
                          where);
+    case 'o':
+      return fmt::format(
+          "detour o: {} let go on {} as the gesture before it ends, taken again "
+          "while the stage cannot take it yet, and {}, at {}",
+          before.thing, before.goal,
+          moment > 0 ? "let go where it was taken" : "let go on it once more", where);
     case 'd':
       return fmt::format("detour d: a {} let go over {}, before {}", isPress ? "press" : "drag",
                          other, where);
@@ -164,6 +170,10 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
         gesture.after < gesture.first) {
       planned.push_back({'m', at, 0});
       planned.push_back({'m', at, 1});
+      // Kept there, taken again before the stage can take it, and let go on it once more or
+      // carried back and let go where it was taken.
+      planned.push_back({'o', at, 0});
+      planned.push_back({'o', at, 1});
     }
     // Something else taken as the deciding gesture ends, and held as its outcome plays out.
     if (at + 1 == gestures.size()) {

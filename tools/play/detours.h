@@ -47,7 +47,10 @@ class Player;
 //      (`moment` 0), or held there until they are over and let go then (1);
 //   n  the thing that the gesture turns or stretches is turned or stretched `moment` of the way,
 //      let go, and turned or stretched on as the solution does: once it has settled, or with a
-//      negative moment, that share of the way, at once.
+//      negative moment, that share of the way, at once;
+//   o  the thing of m, let go there at once and kept there while the stage cannot take it yet, is
+//      taken again meanwhile and let go on its target once more (`moment` 0), or carried back to
+//      where it was taken and let go there (1).
 struct Detour {
   enum class Form {
     Plain,

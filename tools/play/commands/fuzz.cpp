@@ -40,7 +40,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmn", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmno", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -56,6 +56,8 @@ constexpr double kAfterSlideSeconds = 0.5;
 constexpr double kTakenSeconds = 10;
 // How long a thing is held over its target, waiting for the stage to show it or switch it on.
 constexpr double kHeldOverSeconds = 8;
+// How long a thing kept on its target while the stage is busy lies there before it is taken again.
+constexpr double kKeptSeconds = 0.2;
 // How long a thing held as the stage is decided is held once the result shows.
 constexpr double kResultSeconds = 1;
 bool IsUnderDraggable(const Ref<Object>& object) {
@@ -569,7 +571,8 @@ class StageFuzzer : public Owner {
     // Held over its target, or taken, before the waits for the gesture; held once the deciding
     // gesture is made; or from the wait into which the detour breaks.
     const size_t from = detour.line ? *detour.line
-                        : detour.letter == 'c' || detour.letter == 'i' || detour.letter == 'm'
+                        : detour.letter == 'c' || detour.letter == 'i' || detour.letter == 'm' ||
+                                detour.letter == 'o'
                             ? gesture.after
                         : detour.letter == 'j' ? gesture.last + 1
                                                : gesture.first;
@@ -647,7 +650,15 @@ class StageFuzzer : public Owner {
     // ends the stage in its own mistake however the thing came there: no finding when the player's
     // straight drag there is that mistake too.
     if (lost && isMistaken && detour.form == Detour::Form::OnADecoy &&
-        IsMistakeDraggedOnto(gesture, detour.other))
+        IsMistakeDraggedOnto(gesture, detour.other, gesture.first))
+      return;
+    // Brought to its target before what the gesture before set off has come about, as a dog to
+    // the bowl that the cat still guards or a man to the barbell before he is warm, the thing is
+    // judged as the stage then stands: no finding where the stage answers the same drop made
+    // before that gesture with a mistake too, the stage's own rule for a gesture made too early.
+    if (lost && isMistaken && (detour.letter == 'm' || detour.letter == 'o') &&
+        detour.gesture > 0 &&
+        IsMistakeDraggedOnto(gesture, gesture.goal, gestures.at(detour.gesture - 1).first))
       return;
     // Nor need it win after a carry that met something on its way to the button, as a ball
     // carried through the paint, or an apple past the mouth that eats it.
@@ -689,18 +700,18 @@ class StageFuzzer : public Owner {
   }
 
   // Whether the gesture's thing, dragged straight onto `decoy` on the stage as it begins again,
-  // makes a mistake.
-  bool IsMistakeDraggedOnto(const SolutionGesture& gesture, const std::string& decoy) {
+  // with the solution played up to its line `upTo`, makes a mistake.
+  bool IsMistakeDraggedOnto(const SolutionGesture& gesture, const std::string& decoy, size_t upTo) {
     try {
       Ready();
     } catch (const Failure&) {
       return false;
     }
     ++_triesMade;
-    Attribute({"the solution, and its thing dragged straight onto the decoy", {}});
+    Attribute({fmt::format("the solution, and its thing dragged straight onto {}", decoy), {}});
     bool isMistake = false;
     try {
-      for (size_t at = 0; at < gesture.first; ++at) Run({Text(_solution.lines[at])});
+      for (size_t at = 0; at < upTo; ++at) Run({Text(_solution.lines[at])});
       const Ref<LevelStageBase> stage = RunningStage();
       const Ref<Object> thing = MoverOf(Named(gesture.thing));
       if (!stage || !thing) throw Failure("it is gone");
@@ -884,20 +895,58 @@ class StageFuzzer : public Owner {
         play("wait " + Seconds(kAfterSlideSeconds));
         return true;
       }
-      case 'm': {
+      case 'm':
+      case 'o': {
         // Brought to its target while the stage still plays what the gesture before set off, as
         // a woman who drinks from the mug that she was given, a right drop is taken, or kept
         // until the stage can take it, and never refused; held there until the waits are over,
         // it is judged as it is let go, as if brought then.
         if (!IsDraggableNow(thing) || !IsReadyToFeel(goal)) throw Failure("no such moment");
         if (gesture.carrying.empty()) throw Failure("no carry");
+        const RestingPlace rested = RestingPlaceOf(thing);
         const std::vector<std::string> moves(gesture.carrying.begin(), gesture.carrying.end() - 1);
         play("press " + gesture.thing);
+        const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
         for (const std::string& line : moves) play(line);
-        if (detour.moment <= 0) play(gesture.carrying.back());
+        const bool atOnce = detour.letter == 'o' || detour.moment <= 0;
+        const Ref<Dragger> dragger = thing->Get<Dragger>();
+        // Taken as the stage's own tween carries it, as a book thrown out of a bag, it is in hand
+        // once that tween leaves it: let go before, it lies where the tween left it, not where the
+        // finger is, and no drop on the target was made.
+        if (atOnce && dragger && dragger->IsDragging() && PlaceAtTweensEnd(thing))
+          play("wait " + Seconds(TweenTimeLeft(thing)));
+        const bool isHeld = dragger && dragger->IsDragging();
+        const Vec2 letGoAt = thing->Position().XY();
+        if (atOnce) play(gesture.carrying.back());
+        // Kept there while the stage is busy, it is the hand's again: let go on its target once
+        // more, it is kept again, and carried back to where it was taken and let go, it goes home
+        // and the solution carries it as before. What the stage took out of the hand on its way,
+        // or sent home, was not kept.
+        bool isBack = false;
+        if (detour.letter == 'o') {
+          play("wait " + Seconds(kKeptSeconds));
+          if (IsDecidedNow() || !isHeld || !dragger->WasLetGo() || !IsDraggableNow(thing) ||
+              Distance(thing->Position().XY(), letGoAt) > kHomeTolerance)
+            throw Failure("not kept");
+          play("press " + gesture.thing);
+          if (detour.moment <= 0) {
+            play(gesture.carrying.back());
+          } else {
+            play(fmt::format("move {} 0.2", At(grip)));
+            play("release");
+            isBack = true;
+          }
+        }
         for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
-        if (detour.moment > 0 && _player.GetHand().IsDown()) play(gesture.carrying.back());
+        if (!atOnce && _player.GetHand().IsDown()) play(gesture.carrying.back());
         play("wait " + Seconds(kAfterSlideSeconds));
+        if (isBack) {
+          if (!IsDecidedNow() && thing->IsActiveInHierarchy() && IsResting(thing) &&
+              !IsTweening(thing) && !IsAtRest(thing, rested))
+            slidBack(thing, rested,
+                     "kept on its target, taken again and let go where it was taken");
+          return false;
+        }
         return true;
       }
       case 'd': {
