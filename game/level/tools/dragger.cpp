@@ -283,6 +283,10 @@ void Dragger::DragTo(Vec2 pointer) {
     _aim = target;
     const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
     const Vec2 next = MoveTowards(Position(), target, reach);
+    // Moved in a frame that the physics has yet to step, it is seen there only in the next step:
+    // until then, as on its way home, it is arriving.
+    if (next != Position().XY() && !_arriving.IsRunning())
+      _arriving = StartRoutine([]() -> Routine { co_await NextFixedStep(); });
     SetPosition(Vec3(next).WithZ(_grabOffset.z));
   }
   Tell(onDrag);
@@ -302,8 +306,12 @@ void Dragger::LetGo(bool isCancelled) {
       (isCancelled || (IsMouseOverUI() && !(desktop.IsPc() && desktop.IsMenuOpen())));
   // Behind the finger because a tween of the stage carries it, as a book thrown out of a bag, it
   // was never flung: carried on to the finger, it would pass through whatever lies between.
-  const bool lags = Distance(Position().XY(), _aim) > kCaughtUp && !PlaceAtTweensEnd(GetObject());
-  if (_isDragging && IsActive() && !useRigidbody2D && lags && isOpen && !givenUp) {
+  const bool carried = PlaceAtTweensEnd(GetObject()).has_value();
+  const bool lags = Distance(Position().XY(), _aim) > kCaughtUp && !carried;
+  // Let go on the very frame after a flick, before the physics has seen where it came, it is still
+  // in hand until it has, so that what it came over hears it brought, as at a slower pace.
+  const bool unseen = _arriving.IsRunning() && !carried;
+  if (_isDragging && IsActive() && !useRigidbody2D && (lags || unseen) && isOpen && !givenUp) {
     _catchingUp = StartRoutine(CatchUp());
     return;
   }
