@@ -15,12 +15,14 @@ class Level98BalloonStage : public Stage {
   Ref<Object> balloon;
   // Strokes beneath it while it climbs; gone once the stage is won.
   OptionalRef<Object> balloonRising;
+  // Drawn ahead of it, where it and the plane are headed; gone too once the stage is won.
+  OptionalRef<Object> flightPaths;
   float balloonHorizontalSpeed = 1;
   float maxBalloonHeight = 1.7f;
   bool isLevelEnded = false;
   Sound windLoopSFX, balloonCrashSFX;
-  FIELDS(Stage, balloon, balloonRising, balloonHorizontalSpeed, maxBalloonHeight, isLevelEnded,
-         windLoopSFX, balloonCrashSFX)
+  FIELDS(Stage, balloon, balloonRising, flightPaths, balloonHorizontalSpeed, maxBalloonHeight,
+         isLevelEnded, windLoopSFX, balloonCrashSFX)
 
   SoundHandle _windLoopSound;
 
@@ -60,9 +62,14 @@ class Level98BalloonStage : public Stage {
     if (at.y > maxBalloonHeight) balloon->SetPosition(at.WithY(maxBalloonHeight));
   }
 
+  void HideTraces() {
+    if (balloonRising) balloonRising->Hide();
+    if (flightPaths) flightPaths->Hide();
+  }
+
   void Succeed() {
     isLevelEnded = true;
-    if (balloonRising) balloonRising->Hide();
+    HideTraces();
     Complete(0);
   }
 
@@ -71,7 +78,7 @@ class Level98BalloonStage : public Stage {
   void Succeed(const OptionalRef<Object>& restingPlace) {
     if (!restingPlace) return Succeed();
     constexpr float kSeconds = 1.2f;
-    if (balloonRising) balloonRising->Hide();
+    HideTraces();
     LocalMove(balloon, restingPlace->LocalPosition(), kSeconds).SetEase(Ease::InOutQuad);
     isLevelEnded = true;
     Complete(kSeconds);

@@ -10,7 +10,7 @@ namespace pondero {
 class Level98Stage3 : public Level98BalloonStage {
   Ref<Object> plane;
   Ref<Object> balloonStartPosition, balloonEndPosition, planeStartPosition;
-  // Where it comes down once past the plane: on the ground beside the flag.
+  // Where it comes to rest once past the plane: aloft, over the volcano's plume.
   OptionalRef<Object> balloonLandingPosition;
   Ref<Dragger> volcanoDragger;
   // Only a click taps it: a hold or a pinch through the mouse's wheel ends its drag in place too.
@@ -28,7 +28,7 @@ class Level98Stage3 : public Level98BalloonStage {
   // Shown in its place once pricked: sagging and torn.
   OptionalRef<Object> balloonPopped;
   OptionalRef<Object> balloonPatch;
-  // The needle on the moon's thread, and the same needle stuck in the crown it has pricked.
+  // The pin on the moon's thread, and the same pin stuck in the crown it has pricked.
   OptionalRef<Object> moonNeedle, balloonNeedle;
   List<Ref<Object>> zeds;
   float balloonVerticalSpeed = 0.8f;
@@ -124,12 +124,16 @@ class Level98Stage3 : public Level98BalloonStage {
     ClampHeight();
     if (balloon->Position().x >= balloonEndPosition->Position().x) {
       // Past the plane, the volcano's hot air fills the envelope again.
+      // The pin is out and the hole it made patched.
       if (isBalloonPopped && balloonPopped && balloonLook) {
         balloonPopped->Hide();
         balloonLook->Show();
+        if (balloonNeedle) balloonNeedle->Hide();
         if (balloonPatch) balloonPatch->Show();
         PunchScale(balloonLook, 0.15f, 0.5f, 4);
       }
+      // The plane flies on out of the picture.
+      MoveBy(plane, {-4, 0, 0}, 1.2f);
       Succeed(balloonLandingPosition);
     }
   }
