@@ -5,7 +5,7 @@ namespace pondero {
 // A tapped star falls and burns where it lands, for a moment. The wood held in that fire catches,
 // and the burning torch sends the wolf away. Let every star burn out, and the night stays dark.
 class Level64Stage3 : public Level64Stage {
-  static constexpr auto BOY_HAPPY_2_ANIM_STATE = "BorisHappy2";
+  static constexpr auto BOY_TORCH_HIGH_ANIM_STATE = "BorisTorchHigh";
   static constexpr auto kWood = "CustomTag3", kTorch = "CustomTag4";
 
  public:
@@ -86,27 +86,28 @@ class Level64Stage3 : public Level64Stage {
     _isWoodIgnited = true;
   }
 
-  // Thrust at the wolf, the torch is held there while he shivers; once he has run, Boris lays the
-  // burning wood in the campfire's ring, and the campfire burns again.
+  // Thrust at the wolf, the torch is held there while he shivers; once he has run, the burning wood
+  // goes back up into Boris's raised hand: it is what sent the wolf away. No callback on this
+  // sequence, as deciding the stage ends those that another course of events set going.
   void PlantTorch() {
     const Ref<Object> wood = _fire->Parent();
     if (const auto dragger = wood->Get<Dragger>()) dragger->Deactivate();
     KillTweens(wood);
     for (const auto& star : _landedStars) FadeAll(star, 0, 0.5f);
     Sequence()
-        .Wait(1.6f)
+        .Wait(1.1f)
         .Append(Move(wood, _torchPlanted, 0.5f))
         .Join(Rotate(wood, _torchPlanted->Angles(), 0.5f))
         .Join(ScaleTo(wood, _torchPlanted, 0.5f))
-        // The flame still burns upward, and grows as the campfire catches.
+        // The flame still burns upward, and flares as he holds it high.
         .Join(LocalRotate(_fire, -_torchPlanted->Angles(), 0.5f))
-        .Join(ScaleTo(_fire, 1.7f, 0.5f));
+        .Join(ScaleTo(_fire, 1.4f, 0.5f));
   }
 
   Routine WolfHandler(Ref<Collider> other) {
     if (other->HasTag(kTorch) && _isWoodIgnited) {
       PlantTorch();
-      WolfFlight(BOY_HAPPY_2_ANIM_STATE);
+      WolfFlight(BOY_TORCH_HIGH_ANIM_STATE);
       co_return;
     }
     WolfCheck(other);
