@@ -16,7 +16,7 @@ class Level20Stage2 : public Stage {
   Ref<Sprite> poisonSpilled;
   List<Ref<Sprite>> womanDirts;
   Ref<BoxCollider> babyBottleAreaCollider;
-  Picture emptyShellSprite;
+  Picture emptyShellSprite, _shellWithEyes;
   Sound fliesBuzzBeeSFX, cartoonTiptoeWalkSFX, babyScreamSFX, acidMeltGloopSFX, waterSpillFillSFX,
       scissorCutSFX, womanTiredExhaleSFX;
   FIELDS(Stage, woman, baby, crab, womanBodyTrigger, babyDragger, poisonDragger, bottleDragger,
@@ -54,6 +54,7 @@ class Level20Stage2 : public Stage {
       if (IsPlaying()) _isWomanCleaned ? MoveCrabWhenWomanIsCleaned() : CrabDead();
     });
     for (auto piece : hairPieceParent->Children()) ListenToHair(piece);
+    _shellWithEyes = seashellToucher->Get<Sprite>()->image;
     CalmBaby();
     HideCrab();
   }
@@ -113,9 +114,11 @@ class Level20Stage2 : public Stage {
     });
   }
 
+  // Back in the shell, his eyes show in its dark again.
   void HideCrab() {
     crabDragger->Deactivate();
     crab->Hide();
+    seashellToucher->Get<Sprite>()->image = _shellWithEyes;
     _isCrabMoved = false;
   }
 
