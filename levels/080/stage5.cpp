@@ -20,6 +20,7 @@ class Level80Stage5 : public Stage {
   std::vector<std::string> _chairTags;
   std::vector<bool> _chairDestroyed;
   std::vector<Ref<Object>> _characterOnChair;
+  std::vector<std::vector<Ref<Object>>> _touching;  // by chair, the children over it
   int _dynamiteCount = 0;
 
   static bool IsCharacter(std::string_view tag) {
@@ -32,6 +33,7 @@ class Level80Stage5 : public Stage {
     _chairTags.assign(_chairs.size(), {});
     _chairDestroyed.assign(_chairs.size(), false);
     _characterOnChair.assign(_chairs.size(), {});
+    _touching.assign(_chairs.size(), {});
     for (int i = 0; i < int(_chairs.size()); ++i) {
       On(_chairs[i]->onTriggerEnter2D, [this, i](Ref<Collider> col) { OnCharacterSit(i, col); });
       On(_chairs[i]->onTriggerExit2D, [this, i](Ref<Collider> col) { OnCharacterLeave(i, col); });
@@ -52,7 +54,16 @@ class Level80Stage5 : public Stage {
 
   void OnCharacterSit(int chairIndex, Ref<Collider> col) {
     const Ref<Object> who = col->GetObject();
-    if (_chairDestroyed[chairIndex] || !IsCharacter(who->Tag()) || _characterOnChair[chairIndex])
+    if (!IsCharacter(who->Tag())) return;
+    _touching[chairIndex].push_back(who);
+    TakeChair(chairIndex, who);
+  }
+
+  // A child sits on one chair at a time: held across two, she takes the first she came over, and
+  // the other once she leaves that one.
+  void TakeChair(int chairIndex, const Ref<Object>& who) {
+    if (_chairDestroyed[chairIndex] || _characterOnChair[chairIndex] ||
+        std::ranges::find(_characterOnChair, who) != _characterOnChair.end())
       return;
     _chairTags[chairIndex] = who->Tag();
     _characterOnChair[chairIndex] = who;
@@ -63,9 +74,14 @@ class Level80Stage5 : public Stage {
 
   void OnCharacterLeave(int chairIndex, Ref<Collider> col) {
     const Ref<Object> who = col->GetObject();
+    std::erase(_touching[chairIndex], who);
     if (_chairTags[chairIndex] != who->Tag()) return;
     _chairTags[chairIndex].clear();
-    if (_characterOnChair[chairIndex] == who) _characterOnChair[chairIndex] = {};
+    if (_characterOnChair[chairIndex] != who) return;
+    _characterOnChair[chairIndex] = {};
+    for (int i = 0; i < int(_chairs.size()); ++i) {
+      if (std::ranges::find(_touching[i], who) != _touching[i].end()) TakeChair(i, who);
+    }
   }
 
   void ThrowDynamite(int chairIndex, Ref<Object> dynamite) {
