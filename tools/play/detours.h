@@ -50,7 +50,9 @@ class Player;
 //      negative moment, that share of the way, at once;
 //   o  the thing of m, let go there at once and kept there while the stage cannot take it yet, is
 //      taken again meanwhile and let go on its target once more (`moment` 0), or carried back to
-//      where it was taken and let go there (1).
+//      where it was taken and let go there (1);
+//   p  the press or the carry of the gesture is held as the game loses the focus for a moment and
+//      gets it back: cut short so, it is no release, and the stage must hear none.
 struct Detour {
   enum class Form {
     Plain,
