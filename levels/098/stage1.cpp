@@ -7,14 +7,16 @@ namespace pondero {
 class Level98Stage1 : public Level98BalloonStage {
   Ref<Object> baloonStartPosition, baloonEndPosition;
   OptionalRef<Object> balloonRestingPosition;
+  // Strokes over it while it sinks: gone while the sun lifts it, and once it is over the tree.
+  OptionalRef<Object> balloonSinking;
   Ref<Dragger> sunDragger;
   Ref<TriggerEmitter> balloonTriggerEmitter, treeTriggerEmitter, groundTriggerEmitter;
   float driftDownSpeed = 0.5f;
   float sunInfluenceDistance = 3;
   float riseSpeed = 1;
   FIELDS(Level98BalloonStage, baloonStartPosition, baloonEndPosition, balloonRestingPosition,
-         sunDragger, balloonTriggerEmitter, treeTriggerEmitter, groundTriggerEmitter,
-         driftDownSpeed, sunInfluenceDistance, riseSpeed)
+         balloonSinking, sunDragger, balloonTriggerEmitter, treeTriggerEmitter,
+         groundTriggerEmitter, driftDownSpeed, sunInfluenceDistance, riseSpeed)
 
   void Prepare() override { balloon->SetPosition(baloonStartPosition->Position()); }
 
@@ -38,8 +40,10 @@ class Level98Stage1 : public Level98BalloonStage {
     const auto sun =
         Influence(sunDragger->IsDragging(), sunDragger->GetObject(), sunInfluenceDistance);
     MoveBalloon({0, sun ? riseSpeed * *sun * dt : -driftDownSpeed * dt, 0});
+    if (balloonSinking) balloonSinking->SetActive(!sun);
     ClampHeight();
     if (balloon->Position().x < baloonEndPosition->Position().x) return;
+    if (balloonSinking) balloonSinking->Hide();
     // Its work done, the sun slips from the finger and goes home, clear of the balloon.
     sunDragger->CancelDrag(true);
     Succeed(balloonRestingPosition);
