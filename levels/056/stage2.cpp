@@ -30,6 +30,8 @@ class Level56Stage2 : public Stage {
   int _spent = 0, _fired = 0;
 
   Vec3 _bulletStartPos;
+  // One bullet stops in one crate: crates stacked in its way all feel it in the same frame.
+  bool _isInFlight = false, _hasStruck = false;
   float _curTime = 0;
   int _shieldHealth[3] = {0, 0, 0};
   bool _canShoot = true, _canAttack = false;
@@ -56,6 +58,8 @@ class Level56Stage2 : public Stage {
     _canShoot = false;
     _curTime = 0;
     _bullet->Show();
+    _isInFlight = true;
+    _hasStruck = false;
     if (_fired < _rounds.Count()) _rounds[_rounds.Count() - 1 - _fired++]->Hide();
     _manAnim->PlayAnimation("ManShoots");
     Play(gunShotSFX);
@@ -69,11 +73,13 @@ class Level56Stage2 : public Stage {
   }
 
   void Reload() {
+    _isInFlight = false;
     _bullet->Hide();
     _bullet->SetLocalPosition(_bulletStartPos);
   }
 
   void Hit(int shield) {
+    if (std::exchange(_hasStruck, true)) return;
     const int hits = ++_shieldHealth[shield];
     Play(woodBreakSFX);
     _shields[shield]->Get<Sprite>()->image =
@@ -93,6 +99,7 @@ class Level56Stage2 : public Stage {
   }
 
   void Stopped() {
+    if (!std::exchange(_isInFlight, false)) return;
     KillTweens(_bullet);
     _bullet->Hide();
     if (--_totalBullets < 1) {
@@ -108,6 +115,7 @@ class Level56Stage2 : public Stage {
   }
 
   void HitTheAgent() {
+    if (!std::exchange(_isInFlight, false)) return;
     KillTweens(_bullet);
     _curTime = 0;
     _bullet->Hide();
