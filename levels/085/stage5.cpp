@@ -18,6 +18,8 @@ class Level85Stage5 : public Level85Stage {
          keyInsertSFX, spikesHitGretaSFX, spikesHitChestSFX)
 
   bool gretaDead = false, chestPlaced = false, chestBroken = false;
+  // The spikes strike only as they fall: a chest carried up to them where they hang is no blow.
+  bool _isFalling = false;
 
   void Prepare() override { PulseFlame(gretaTorch->Child(0)); }
 
@@ -28,6 +30,7 @@ class Level85Stage5 : public Level85Stage {
 
   void Setup() override {
     On(trapTE->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (!_isFalling) return;
       // The spikes can reach the chest and Greta behind it in one step, in either order.
       if (other->HasTag(kGreta) && !chestPlaced) {
         KillGreta();
@@ -103,6 +106,7 @@ class Level85Stage5 : public Level85Stage {
         })
         .Append(Move(key, keyRef2->Position(), 0.2f))
         .Wait(0.6f)
+        .Call([this] { _isFalling = true; })
         .Append(Move(trapTE, trapFallRef->Position(), 0.4f))
         .Call([this] { StartRoutine(SuccessCheck()); })
         .SetEase(Ease::InQuart);
