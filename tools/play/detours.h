@@ -52,7 +52,9 @@ class Player;
 //      taken again meanwhile and let go on its target once more (`moment` 0), or carried back to
 //      where it was taken and let go there (1);
 //   p  the press or the carry of the gesture is held as the game loses the focus for a moment and
-//      gets it back: cut short so, it is no release, and the stage must hear none.
+//      gets it back: cut short so, it is no release, and the stage must hear none;
+//   q  the tap of the gesture is made as a double click: the second click is no second tap, unless
+//      the stage counts a second tap made once the first has played out as another.
 struct Detour {
   enum class Form {
     Plain,
