@@ -14,18 +14,18 @@ bool Listens(const Ref<Object>& object) {
          object->Get<IWheelHandler>();
 }
 
-bool TakesPresses(const Ref<Object>& object) {
-  if (object->Get<IDragHandler>() || object->Get<IWheelHandler>()) return true;
-  return std::ranges::any_of(object->GetAll<IPointerHandler>(),
-                             [](const auto& handler) { return handler->TakesPresses(); });
-}
-
 bool IsAbove(const Ref<Object>& a, const Ref<Object>& b) {
   const float depthA = a->Position().z, depthB = b->Position().z;
   return depthA != depthB ? depthA < depthB : DrawRank(a) > DrawRank(b);
 }
 
 }  // namespace
+
+bool TakesPresses(const Ref<Object>& object) {
+  if (object->Get<IDragHandler>() || object->Get<IWheelHandler>()) return true;
+  return std::ranges::any_of(object->GetAll<IPointerHandler>(),
+                             [](const auto& handler) { return handler->TakesPresses(); });
+}
 
 Hit Pick(Vec2 screenPoint) {
   const List<Ref<Object>> elements = PickUi(screenPoint);

@@ -64,6 +64,17 @@ std::optional<Vec2> PlaceIn(const std::string& text) {
 // What of the world a press at the point takes. What lies under the HUD does not show there.
 Ref<Object> TakenAt(Vec2 world) { return PickWorld(Camera::Main()->WorldToScreen(world)); }
 
+// Where a press takes the thing: its own colliders and those of its parts that take presses, not
+// one beneath it that a press goes through, as a place that only feels what is brought to it.
+std::vector<Ref<Collider>> TouchAreasOf(const Ref<Object>& thing) {
+  std::vector<Ref<Collider>> areas;
+  for (const Ref<Collider>& collider : thing->GetAllInChildren<Collider>()) {
+    if (collider->IsActiveAndEnabled() && TakesPresses(collider->GetObject()))
+      areas.push_back(collider);
+  }
+  return areas;
+}
+
 std::string PathOf(const Ref<Object>& stage, const Ref<Object>& object) {
   return object->Path().substr(stage->Parent()->Path().size() + 1);
 }
@@ -226,7 +237,7 @@ class StageLook {
     if (shownCount == 0 || !box || IsScenery(*box)) return;
     PixelMask untaken(_view.Width(), _view.Height()), elsewhere = untaken;
     std::map<std::string, int> takers;
-    const std::vector<Ref<Collider>> areas = thing->GetAllInChildren<Collider>();
+    const std::vector<Ref<Collider>> areas = TouchAreasOf(thing);
     for (int y = 0; y < _view.Height(); ++y) {
       for (int x = 0; x < _view.Width(); ++x) {
         if (!pixels.shown.At(x, y)) continue;
