@@ -15,7 +15,7 @@ class Level36Stage2 : public Level36DinnerStage {
          forkMixPosition, squirtKetchupMayoSFX, smearStickySFX, bearHappySFX)
 
   bool isForkFilled = false, isMixed = false, isSpoonFilled = false;
-  bool isKetchupUsed = false, isMayoUsed = false;
+  bool isKetchupUsed = false, isMayoUsed = false, isStirring = false;
 
   bool canMixSauces() const { return isKetchupUsed && isMayoUsed; }
 
@@ -23,9 +23,16 @@ class Level36Stage2 : public Level36DinnerStage {
 
   void Setup() override {
     OnForkIn(plate, [this] { TakeOrPutBack(); });
-    OnForkIn(secondPlate, [this] {
-      if (canMixSauces() && !isMixed && !isForkFilled) MixSauces();
-    });
+    OnForkIn(secondPlate, [this] { StirIfReady(); });
+    // Both plates are off while a sauce pours: the fork let go on the spare plate then waits where
+    // it lies and stirs once the pour is done, or goes home if there is nothing to stir.
+    TakeDropWhenReady(
+        *this, forkDragger,
+        [this] { return secondPlate->Get<Collider>()->IsTouching(forkTip->Get<Collider>()); },
+        [this] { return secondPlate->IsActive(); },
+        [this] {
+          if (!StirIfReady() && !isStirring) forkDragger->ResetPosition();
+        });
     OnForkIn(mouth, [this] {
       if (!isForkFilled) return;
       mouth->Deactivate();
@@ -44,6 +51,12 @@ class Level36Stage2 : public Level36DinnerStage {
     });
     PourOnceOnSecondPlate(ketchupDragger, secondKetchupSplash, isKetchupUsed);
     PourOnceOnSecondPlate(mayoDragger, secondMayoSplash, isMayoUsed);
+  }
+
+  bool StirIfReady() {
+    if (!canMixSauces() || isMixed || isStirring || isForkFilled) return false;
+    MixSauces();
+    return true;
   }
 
   bool IsDraggedSpoon(const Ref<Collider>& other) const {
@@ -81,6 +94,7 @@ class Level36Stage2 : public Level36DinnerStage {
   }
 
   void MixSauces() {
+    isStirring = true;
     forkDragger->CancelDrag();
     Play(forkClankSFX);
     const Vec3 stirred = forkMixPosition->Position() + Vec3{0.1f, -0.06f};
@@ -93,7 +107,10 @@ class Level36Stage2 : public Level36DinnerStage {
           isMixed = true;
         })
         .Append(Move(forkDragger, stirred, 0.15f).SetLoops(6, LoopType::Yoyo))
-        .Call([this] { forkDragger->ResetPosition(); });
+        .Call([this] {
+          isStirring = false;
+          forkDragger->ResetPosition();
+        });
   }
 
   void FillSpoon() {
