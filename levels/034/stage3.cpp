@@ -28,6 +28,10 @@ class Level34Stage3 : public Stage {
     On(man3LeaveTE->onTriggerExit2D, [this](Ref<Collider> other) {
       if (other->HasTag(kStoutMan) && IsDragged(other)) man3ReadyToJump = true;
     });
+    // Carried back onto his place on the pier, he is let go there to stand, not to jump.
+    On(man3LeaveTE->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->HasTag(kStoutMan) && IsDragged(other)) man3ReadyToJump = false;
+    });
     On(man3Dragger->onDragEnded, [this] {
       if (!man3ReadyToJump) return;
       man3Dragger->Deactivate();
