@@ -182,6 +182,8 @@ const List<Keystroke>& Input::Keystrokes() { return State().keystrokes; }
 Vec3 Input::Acceleration() { return State().acceleration; }
 std::optional<input::Attitude> Input::Attitude() { return State().attitude; }
 
+void Input::OfferHeldPress(const Ref<Object>& object) { Global<PointerRouter>().Offer(object); }
+
 void Input::Update() {
   InputState& state = State();
   state.ReadQueue();

@@ -62,6 +62,10 @@ class Input {
   // another: what the player has played with, for a game that keeps track of it.
   static inline IsolatedEvent<Ref<Object>> onPressed;
 
+  // The pointer's press, held over `object` as it becomes ready to take presses, goes to it if
+  // nothing has taken it: as a torch that lights in her hand under the finger that waits for it.
+  static void OfferHeldPress(const Ref<Object>& object);
+
   // Once a frame, before the updates: reads the queue and sends the pointer messages.
   static void Update();
 };

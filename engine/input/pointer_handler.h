@@ -37,6 +37,9 @@ class IPointerHandler {
   virtual bool HearsEveryFinger() const { return false; }
   // False lets the pointer through to what lies beneath, if that takes presses.
   virtual bool TakesPresses() const { return true; }
+  // Whether it has taken the press that it hears: a press that nothing took, still held over
+  // something that becomes ready for it, goes to that (Input::OfferHeldPress).
+  virtual bool HoldsPress() const { return true; }
 
  protected:
   ~IPointerHandler() = default;

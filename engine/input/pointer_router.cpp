@@ -43,6 +43,11 @@ Ref<Object> ReceiverOf(const Hit& hit) {
   return ReceiverOf<Handler>(hit, [](const Ref<Handler>&) { return true; });
 }
 
+bool IsHeld(const Ref<Object>& object) {
+  return std::ranges::any_of(HandlersOn<IPointerHandler>(object),
+                             [](const auto& handler) { return handler->HoldsPress(); });
+}
+
 }  // namespace
 
 void PointerRouter::Hover(Vec2 position, bool isOnScreen) {
@@ -70,6 +75,7 @@ void PointerRouter::Follow(const Touch& touch, bool isPointer) {
     _presses.erase(touch.fingerId);
   } else {
     press.Tell(&IPointerHandler::OnPointerHeld);
+    press.NoteTaken();
   }
 }
 
@@ -78,13 +84,32 @@ void PointerRouter::Scroll(Vec2 position, Vec2 notches) {
                       [&](auto& handler) { handler.OnWheel(notches); });
 }
 
+void PointerRouter::Offer(const Ref<Object>& object) {
+  for (auto& [finger, press] : _presses) {
+    // A press that something took, a thing carried into the slot that makes it a button, stays
+    // its own: it is no press on what it set off.
+    if (!press.isPointer || press.dragged || press.wasTaken) continue;
+    const Hit hit = Pick(press.pointer.position);
+    if (ReceiverOf<IPointerHandler>(hit) != object) continue;
+    // What it lay over took nothing of the press, and hears no more of it.
+    press.hit = hit;
+    press.pressed = object;
+    Input::onPressed(object);
+    press.Tell(&IPointerHandler::OnPointerDown);
+    press.NoteTaken();
+  }
+}
+
 void PointerRouter::Press::Begin() {
   pointer.pressPosition = pointer.position;
   hit = Pick(pointer.position);
   pressed = ReceiverOf<IPointerHandler>(hit);
   if (pressed) Input::onPressed(pressed);
   Tell(&IPointerHandler::OnPointerDown);
+  NoteTaken();
 }
+
+void PointerRouter::Press::NoteTaken() { wasTaken = wasTaken || (pressed && IsHeld(pressed)); }
 
 void PointerRouter::Press::Move() {
   const Vec2 travel = pointer.position - pointer.pressPosition;

@@ -14,6 +14,8 @@ class PointerRouter {
   void Hover(Vec2 position, bool isOnScreen);
   void Follow(const Touch& touch, bool isPointer);
   void Scroll(Vec2 position, Vec2 notches);
+  // Input::OfferHeldPress.
+  void Offer(const Ref<Object>& object);
 
  private:
   // One finger, from its press to its release.
@@ -24,11 +26,13 @@ class PointerRouter {
     Ref<Object> pressed;
     Ref<Object> dragged;
     bool hasTravelled = false;
+    bool wasTaken = false;  // by what it went to, at any time
 
     void Begin();
     void Move();
     void End(bool isReleased);  // by the player, rather than cancelled
     void Tell(void (IPointerHandler::*message)(const Pointer&)) const;
+    void NoteTaken();
   };
 
   std::map<int, Press> _presses;

@@ -76,6 +76,7 @@ class Dragger : public PointerTool {
   void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
   void OnPointerUp(const Pointer&) override { LetGo(); }
   void OnPointerCancel(const Pointer&) override { LetGo(true); }
+  bool HoldsPress() const override { return _isDragging; }
 
  protected:
   // By the finger that presses it.

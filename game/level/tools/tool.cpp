@@ -38,6 +38,14 @@ void ToolBase::OnCreate() {
   if (!_cachedActivityStatus) SetCachedActivityStatus();
 }
 
+void PointerTool::Activate() {
+  const bool wasActive = IsActive();
+  ColliderTool::Activate();
+  // A player who holds a thing as it becomes ready, an eye that opens or a torch lit in her hand,
+  // has it; else the press, taken by nothing, would wait for a release to be tried again.
+  if (!wasActive && IsInPlay() && IsActiveAndEnabled()) Input::OfferHeldPress(GetObject());
+}
+
 bool ToolBase::IsMouseOverUI() { return Input::IsPointerOverUi(); }
 
 Vec2 ToolBase::GetMousePosition() { return Input::PointerWorldPosition(); }

@@ -40,6 +40,7 @@ class ToolBase : public Actor, public ITool {
   void BeginPlay() final { _inPlay = true; }
   // Switched off after play began, rather than waiting to be switched on.
   bool IsDone() const { return _isDone; }
+  bool IsInPlay() const { return _inPlay; }
 
   void OnCreate() override;
 
@@ -69,6 +70,9 @@ class ColliderTool : public ToolBase {
 class PointerTool : public ColliderTool, public IPointerHandler {
  public:
   bool TakesPresses() const override { return !IsDone(); }
+  bool HoldsPress() const override { return IsActive(); }
+  // Switched on in play under a press that nothing took, it takes that press.
+  void Activate() override;
 };
 
 // For OnLoaded: `user` works together with a T on its object.

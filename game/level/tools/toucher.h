@@ -21,6 +21,7 @@ class Toucher : public PointerTool {
   void OnPointerUp(const Pointer&) override;
   void OnPointerEnter(const Pointer&) override;
   void OnPointerExit(const Pointer&) override;
+  bool HoldsPress() const override { return _isPressing; }
   // Hidden while pressed, as a plug put into its socket, it hears no release: the press ends
   // there, and tells nothing.
   void OnDisable() override { _isPressing = _isOnTheWheel = false; }
