@@ -10,7 +10,7 @@ namespace pondero {
 class Level98Stage3 : public Level98BalloonStage {
   Ref<Object> plane;
   Ref<Object> balloonStartPosition, balloonEndPosition, planeStartPosition;
-  // Where it comes to rest once past the plane: aloft, over the volcano's plume.
+  // Where it comes to rest once past the plane: by the flag.
   OptionalRef<Object> balloonLandingPosition;
   Ref<Dragger> volcanoDragger;
   // Only a click taps it: a hold or a pinch through the mouse's wheel ends its drag in place too.
