@@ -54,7 +54,10 @@ class Player;
 //   p  the press or the carry of the gesture is held as the game loses the focus for a moment and
 //      gets it back: cut short so, it is no release, and the stage must hear none;
 //   q  the tap of the gesture is made as a double click: the second click is no second tap, unless
-//      the stage counts a second tap made once the first has played out as another.
+//      the stage counts a second tap made once the first has played out as another;
+//   r  the thing that a carry moves is pressed where it lies before it can be taken, as the
+//      gesture before ends, and held there while the stage's waits play out: once it can be
+//      taken, the press takes it, and it is carried on.
 struct Detour {
   enum class Form {
     Plain,
