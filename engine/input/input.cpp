@@ -182,7 +182,9 @@ const List<Keystroke>& Input::Keystrokes() { return State().keystrokes; }
 Vec3 Input::Acceleration() { return State().acceleration; }
 std::optional<input::Attitude> Input::Attitude() { return State().attitude; }
 
-void Input::OfferHeldPress(const Ref<Object>& object) { Global<PointerRouter>().Offer(object); }
+void Input::OfferHeldPress(const Ref<Object>& object, const IPointerHandler& handler) {
+  Global<PointerRouter>().Offer(object, handler);
+}
 
 void Input::Update() {
   InputState& state = State();
@@ -193,6 +195,7 @@ void Input::Update() {
   router.Hover(state.pointer, isOnScreen);
   for (const Touch& touch : state.touches)
     router.Follow(touch, touch.fingerId == state.pointerFinger);
+  router.HandOver();
   if (state.wheel != Vec2()) router.Scroll(state.pointer, state.wheel);
 }
 

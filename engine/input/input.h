@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class IPointerHandler;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 // One finger in one frame. The mouse is a finger too while its left button is down.
@@ -62,9 +64,10 @@ class Input {
   // another: what the player has played with, for a game that keeps track of it.
   static inline IsolatedEvent<Ref<Object>> onPressed;
 
-  // The pointer's press, held over `object` as it becomes ready to take presses, goes to it if
-  // nothing has taken it: as a torch that lights in her hand under the finger that waits for it.
-  static void OfferHeldPress(const Ref<Object>& object);
+  // The pointer's press, held over `object` as its `handler` becomes ready to take presses, goes
+  // to that handler, unless something else holds it or held it and let it go: as a torch that
+  // lights in her hand under the finger that waits for it.
+  static void OfferHeldPress(const Ref<Object>& object, const IPointerHandler& handler);
 
   // Once a frame, before the updates: reads the queue and sends the pointer messages.
   static void Update();

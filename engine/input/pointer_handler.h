@@ -37,8 +37,9 @@ class IPointerHandler {
   virtual bool HearsEveryFinger() const { return false; }
   // False lets the pointer through to what lies beneath, if that takes presses.
   virtual bool TakesPresses() const { return true; }
-  // Whether it has taken the press that it hears: a press that nothing took, still held over
-  // something that becomes ready for it, goes to that (Input::OfferHeldPress).
+  // Whether it has taken the press that it hears: a press still held over a handler that becomes
+  // ready for it goes to that, unless something else holds it, or held it and let it go
+  // (Input::OfferHeldPress).
   virtual bool HoldsPress() const { return true; }
 
  protected:

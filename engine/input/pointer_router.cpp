@@ -84,19 +84,36 @@ void PointerRouter::Scroll(Vec2 position, Vec2 notches) {
                       [&](auto& handler) { handler.OnWheel(notches); });
 }
 
-void PointerRouter::Offer(const Ref<Object>& object) {
-  for (auto& [finger, press] : _presses) {
-    // A press that something took, a thing carried into the slot that makes it a button, stays
-    // its own: it is no press on what it set off.
-    if (!press.isPointer || press.dragged || press.wasTaken) continue;
-    const Hit hit = Pick(press.pointer.position);
-    if (ReceiverOf<IPointerHandler>(hit) != object) continue;
-    // What it lay over took nothing of the press, and hears no more of it.
-    press.hit = hit;
-    press.pressed = object;
-    Input::onPressed(object);
-    press.Tell(&IPointerHandler::OnPointerDown);
-    press.NoteTaken();
+void PointerRouter::Offer(const Ref<Object>& object, const IPointerHandler& handler) {
+  _offers.emplace_back(object, &handler);
+}
+
+// A frame after the offer, once the press has been followed: a thing carried into a slot that
+// makes it a button has been let go by then.
+void PointerRouter::HandOver() {
+  for (const auto& [object, offered] : std::exchange(_offers, {})) {
+    const auto handlers = HandlersOn<IPointerHandler>(object);
+    const auto handler = std::ranges::find_if(
+        handlers, [&](const Ref<IPointerHandler>& each) { return each.Peek() == offered; });
+    if (handler == handlers.end() || !*handler) continue;
+    for (auto& [finger, press] : _presses) {
+      // A press that something took and let go of is spent: it is no press on what it set off.
+      press.NoteTaken();
+      if (!press.isPointer || press.dragged || press.isSpent) continue;
+      const Hit hit = Pick(press.pointer.position);
+      if (ReceiverOf<IPointerHandler>(hit) != object) continue;
+      if (press.pressed == object) {
+        // Another of its handlers may hold it, as a bag's tap while its drag is not ready yet.
+        Guarded([&] { (*handler)->OnPointerDown(press.pointer); });
+      } else if (!press.pressed || !IsHeld(press.pressed)) {
+        // What it lay over took nothing of the press, and hears no more of it.
+        press.hit = hit;
+        press.pressed = object;
+        Input::onPressed(object);
+        press.Tell(&IPointerHandler::OnPointerDown);
+      }
+      press.NoteTaken();
+    }
   }
 }
 
@@ -109,7 +126,11 @@ void PointerRouter::Press::Begin() {
   NoteTaken();
 }
 
-void PointerRouter::Press::NoteTaken() { wasTaken = wasTaken || (pressed && IsHeld(pressed)); }
+void PointerRouter::Press::NoteTaken() {
+  const bool isHeld = pressed && IsHeld(pressed);
+  isSpent = isSpent || (wasHeld && !isHeld);
+  wasHeld = wasHeld || isHeld;
+}
 
 void PointerRouter::Press::Move() {
   const Vec2 travel = pointer.position - pointer.pressPosition;

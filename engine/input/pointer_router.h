@@ -15,7 +15,9 @@ class PointerRouter {
   void Follow(const Touch& touch, bool isPointer);
   void Scroll(Vec2 position, Vec2 notches);
   // Input::OfferHeldPress.
-  void Offer(const Ref<Object>& object);
+  void Offer(const Ref<Object>& object, const IPointerHandler& handler);
+  // Gives the presses offered since the last frame to what was offered them.
+  void HandOver();
 
  private:
   // One finger, from its press to its release.
@@ -26,7 +28,8 @@ class PointerRouter {
     Ref<Object> pressed;
     Ref<Object> dragged;
     bool hasTravelled = false;
-    bool wasTaken = false;  // by what it went to, at any time
+    bool wasHeld = false;  // by what it went to, at any time
+    bool isSpent = false;  // held, and let go of since
 
     void Begin();
     void Move();
@@ -36,6 +39,7 @@ class PointerRouter {
   };
 
   std::map<int, Press> _presses;
+  std::vector<std::pair<Ref<Object>, const IPointerHandler*>> _offers;
   Ref<Object> _hovered;
 };
 

@@ -124,6 +124,11 @@ std::string Detour::Describe(const SolutionGesture& before) const {
             other);
       return fmt::format("detour j: {} held while the stage is decided, let go {}, after {}", other,
                          moment > 0 ? "as the next stage begins" : "as the result shows", where);
+    case 'r':
+      return fmt::format(
+          "detour r: {} pressed before it can be taken, as the gesture before ends, and held "
+          "there while the stage's waits play out, at {}",
+          before.thing, where);
     case 'n':
       return fmt::format(
           "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
@@ -163,6 +168,11 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       planned.push_back({'i', at, 1});
       if (!hud.empty()) planned.push_back({'i', at, 2, hud[at % hud.size()]});
     }
+    // Pressed where it lies before it can be taken, as a torch that lights in her hand, and held
+    // there while the stage plays what the gesture before set off: once it can be, it is in hand.
+    if (gesture.IsCarry() && !point.isThingFreeBefore && point.isThingFree &&
+        gesture.after < gesture.first)
+      planned.push_back({'r', at});
     // Carried onto its target, which already feels it, while the stage still plays what the
     // gesture before set off, as a woman drinking from the mug that she was given: let go there at
     // once, or held there until the waits are over.

@@ -43,7 +43,7 @@ void PointerTool::Activate() {
   ColliderTool::Activate();
   // A player who holds a thing as it becomes ready, an eye that opens or a torch lit in her hand,
   // has it; else the press, taken by nothing, would wait for a release to be tried again.
-  if (!wasActive && IsInPlay() && IsActiveAndEnabled()) Input::OfferHeldPress(GetObject());
+  if (!wasActive && IsInPlay() && IsActiveAndEnabled()) Input::OfferHeldPress(GetObject(), *this);
 }
 
 bool ToolBase::IsMouseOverUI() { return Input::IsPointerOverUi(); }

@@ -40,7 +40,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmno", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnor", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -572,7 +572,7 @@ class StageFuzzer : public Owner {
     // gesture is made; or from the wait into which the detour breaks.
     const size_t from = detour.line ? *detour.line
                         : detour.letter == 'c' || detour.letter == 'i' || detour.letter == 'm' ||
-                                detour.letter == 'o'
+                                detour.letter == 'o' || detour.letter == 'r'
                             ? gesture.after
                         : detour.letter == 'j' ? gesture.last + 1
                                                : gesture.first;
@@ -1095,6 +1095,40 @@ class StageFuzzer : public Owner {
         // Held where its target came, as a fire over the iron that the broken rock shows, it was
         // given to it, as detour c holds it there.
         return !IsDraggableNow(thing);
+      }
+      case 'r': {
+        // Pressed where it lies as soon as the gesture before has been made, while it cannot be
+        // taken yet, and held there through what that gesture set off, where the solution presses
+        // it: a wobble aside and back, within the thing, keeps the mouse controls' wheel shut.
+        // A thing that the stage has switched off for now, not one that slides home (detour a).
+        const Ref<Dragger> waiting = thing ? thing->Get<Dragger>() : Ref<Dragger>();
+        if (!waiting || !thing->IsActiveInHierarchy() || waiting->IsActive())
+          throw Failure("no such moment");
+        const std::optional<Box> body = BodyOf(thing);
+        if (!body) throw Failure("it has no touch area");
+        const Vec2 place = PlaceOf(thing);
+        const Hit hit = Pick(Camera::Main()->WorldToScreen(place));
+        if (!hit.object || !hit.object->IsInside(thing)) throw Failure("it is covered");
+        play("press " + At(place));
+        const float aside = std::min(0.15f, body->Width() / 4);
+        play(fmt::format("move {} 0.1", At(place + Vec2(aside, 0))));
+        play(fmt::format("move {} 0.1", At(place)));
+        for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+        undecided();
+        if (const Ref<Dragger> dragger = thing->Get<Dragger>(); dragger && dragger->IsDragging()) {
+          for (const std::string& line : gesture.carrying) play(line);
+          return true;
+        }
+        // Ready now under the finger that held it all along, it should be in hand.
+        const Vec2 hand = _player.GetHand().Position();
+        const Hit under = Pick(hand);
+        if (IsDraggableNow(thing) && under.object && under.object->IsInside(thing))
+          Find(tried, tried.lines,
+               fmt::format("{}, pressed before it could be taken and held there, is not in hand "
+                           "once it can be",
+                           gesture.thing));
+        play("release");
+        return false;
       }
       case 'j': {
         // Taken with the hand that made the deciding gesture, as soon as it is free, and held
