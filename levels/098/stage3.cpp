@@ -39,6 +39,7 @@ class Level98Stage3 : public Level98BalloonStage {
   bool isBalloonPopped = false, isVolcanoActive = false;
   int volcanoClickCount = 0;
   bool _isClicked = false;
+  Vec3 _volcanoTakenAt;  // in the world, where the press took it
   Sound volcanoExplosionSFX;
   FIELDS(Level98BalloonStage, plane, balloonStartPosition, balloonEndPosition, planeStartPosition,
          volcanoDragger, volcanoToucher, balloonTopTriggerEmitter, balloonBottomTriggerEmitter,
@@ -89,16 +90,20 @@ class Level98Stage3 : public Level98BalloonStage {
       if (thing == volcanoTriggerEmitter->GetObject() || thing == groundTriggerEmitter->GetObject())
         Crash();
     });
-    On(volcanoDragger->onDragStarted, [this] { _isClicked = false; });
+    On(volcanoDragger->onDragStarted, [this] {
+      _isClicked = false;
+      _volcanoTakenAt = volcanoDragger->Position();
+    });
     // A click is heard before the drag's end.
     On(volcanoToucher->onClick, [this] { _isClicked = true; });
     On(volcanoDragger->onDragEnded, [this] { OnVolcanoDragEnded(); });
   }
 
-  // A tap leaves the volcano where it stood; a move makes where it is dropped its new place.
+  // A tap leaves the volcano where it stood; a move makes where it is dropped its new place. The
+  // two are told apart by where the press took it, in the world: its home is kept in its parent's
+  // space.
   void OnVolcanoDragEnded() {
-    const Vec3 at = volcanoDragger->Position();
-    const Vec3 moved = at - volcanoDragger->InitialPosition();
+    const Vec3 moved = volcanoDragger->Position() - _volcanoTakenAt;
     if (moved.x * moved.x + moved.y * moved.y + moved.z * moved.z >= 1e-10f) {
       volcanoDragger->UpdateAutoResetPosition();
       return;
