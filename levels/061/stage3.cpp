@@ -150,6 +150,20 @@ class Level61Stage3 : public Stage {
     // The scratcher can meet his back more than once as it lands: the first touch decides.
     if (std::exchange(_isScratched, true)) return;
     DisableInputs();
+    // Brought while the shirt still comes off, it meets his back once the shirt is off.
+    if (_shirtRemovalRoutine.IsRunning()) {
+      StartRoutine(DecideOnceTheShirtIsOff());
+      return;
+    }
+    Decide();
+  }
+
+  Routine DecideOnceTheShirtIsOff() {
+    while (_shirtRemovalRoutine.IsRunning()) co_await NextFrame();
+    Decide();
+  }
+
+  void Decide() {
     if (_isCatRelaxed && _isShirtRemoved) {
       KeepScratching();
       // His wish is met and the itch gone; the comb that calmed the cat stays with it.
