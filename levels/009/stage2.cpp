@@ -23,6 +23,8 @@ class Level9Stage2 : public Level9FlyingStage {
          huhMaleSurprisedSFX)
 
   int _liftedCount = 0;
+  // Busy with a weight, the bird carries no one: brought to him then, it wags and goes home.
+  bool _isLifting = false;
 
   void Prepare() override {
     _birdAnim->PlayAnimation("BirdIdle");
@@ -42,7 +44,9 @@ class Level9Stage2 : public Level9FlyingStage {
       _boyAnim->PlayAnimation("ManSad");
       Faint(4);
     });
-    OnEnter(_boy, kBird, [this] { Carry(); });
+    OnEnter(_boy, kBird, [this] {
+      if (!_isLifting) Carry();
+    });
     OnDraggedInto(_boy, kSpring, [this] { FailJump(_boy, _boyAnim2, 5); });
     // Tapped, he only looks up: he cannot fly by himself.
     StirWhenPressed(
@@ -60,8 +64,10 @@ class Level9Stage2 : public Level9FlyingStage {
 
   Routine Train(int index) {
     ++_liftedCount;
+    _isLifting = true;
     _birdAnim->PlayAnimation(index == 1 ? "BirdWeightLifting2" : "BirdWeightLifting");
     co_await Delay(2);
+    _isLifting = false;
     Play(swishSFX);
     _birdAnim->PlayAnimation(kIdleAfter.at(index));
     _bird->Activate();
