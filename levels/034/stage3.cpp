@@ -33,6 +33,9 @@ class Level34Stage3 : public Stage {
       if (other->HasTag(kStoutMan) && IsDragged(other)) man3ReadyToJump = false;
     });
     On(man3Dragger->onDragEnded, [this] {
+      // Cut short, as a popup came up or the game lost the focus, the carry is no drop: he is put
+      // back on his spot, to be lifted again.
+      if (man3Dragger->WasCutShort()) man3ReadyToJump = false;
       if (!man3ReadyToJump) return;
       man3Dragger->Deactivate();
       man3Dragger->CancelResetPositionAnimation();

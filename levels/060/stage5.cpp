@@ -38,6 +38,14 @@ class Level60Stage5 : public Level60CarStage {
       carSmokeEffect->Hide();
       KillTweens(carTransformParent);
       StopSound(_carRevSound);
+      // Cut short, as the game lost the focus, the engine dies down and nobody let go: the player
+      // holds it again from the start.
+      if (carToucher->WasCutShort()) {
+        passedTime = 0;
+        carCanPass = false;
+        ShowRevs();
+        return;
+      }
       carToucher->Deactivate();
       carCanPass ? SucceedCar() : DropCar();
     });

@@ -21,6 +21,12 @@ void Level113PunchStage::Setup() {
   });
   On(_punchBtn->onRelease, [this] {
     _startTimer = false;
+    // Cut short, as the game lost the focus, the press throws no punch: the fist is charged again
+    // from nothing.
+    if (_punchBtn->WasCutShort()) {
+      _powerTimer = 0;
+      return;
+    }
     _canPunch = true;
   });
   for (const auto& bystander : _bystanders)

@@ -52,6 +52,14 @@ class Stage : public LevelStageBase {
       if (!dragger->WasCutShort()) listener();
     });
   }
+  // The same for a press held down, as on a car that revs while it is held: one cut short so is
+  // let go nowhere (Toucher::WasCutShort).
+  template <class Listener>
+  Subscription OnLetGo(const Ref<Toucher>& toucher, Listener listener) {
+    return On(toucher->onRelease, [toucher, listener = std::move(listener)] {
+      if (!toucher->WasCutShort()) listener();
+    });
+  }
 
   // Tweens and timed routines kept so that leaving the stage stops them: a stage that is left is
   // still shown while the page turns, and hiding stops no tween. Empty ones are not kept.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/base/seam.h"
+#include "game/core/pause/game_pause.h"
 #include "game/level/tools/desktop_input.h"
 
 namespace pondero {
@@ -14,6 +15,7 @@ REGISTER_COMPONENT(BounceOnTouch);
 void Toucher::OnPointerDown(const Pointer&) {
   if (!TakesPointer()) return;
   _isPressing = true;
+  _wasCutShort = false;
   onPress();
 }
 
@@ -25,7 +27,14 @@ void Toucher::OnPointerClick(const Pointer&) {
 }
 
 void Toucher::OnPointerUp(const Pointer&) {
+  _wasCutShort = _isPressing && IsMouseOverUI() && GamePause::IsHeld();
   if (!IsLetGoOnTheWheel()) Release();
+}
+
+void Toucher::OnPointerCancel(const Pointer&) {
+  _wasCutShort = _isPressing;
+  _isOnTheWheel = false;
+  Release();
 }
 
 bool Toucher::IsLetGoOnTheWheel() {

@@ -14,11 +14,17 @@ class Toucher : public PointerTool {
   Event<> onEnter, onExit;
 
   bool IsPressing() const { return _isPressing; }
+  // Whether the last press ended as a popup came up while it was held, as the back key brings up
+  // the one that asks whether to leave, or was cancelled, as the window lost the focus: its
+  // onRelease still ends what the stage shows while it is held, but nobody let it go, and a stage
+  // that judges the release lets such a press be (Stage::OnLetGo).
+  bool WasCutShort() const { return _wasCutShort; }
 
   void Update() override;
   void OnPointerDown(const Pointer&) override;
   void OnPointerClick(const Pointer&) override;
   void OnPointerUp(const Pointer&) override;
+  void OnPointerCancel(const Pointer&) override;
   void OnPointerEnter(const Pointer&) override;
   void OnPointerExit(const Pointer&) override;
   bool HoldsPress() const override { return _isPressing; }
@@ -34,6 +40,7 @@ class Toucher : public PointerTool {
 
   bool _isPressing = false;
   bool _isOnTheWheel = false;
+  bool _wasCutShort = false;
 };
 
 // A switch that each click flips.
