@@ -56,6 +56,8 @@ constexpr int64_t kCarriedShare = 3;
 constexpr size_t kMostCarried = 2;
 // How far a thing held over its target is moved aside and back while it waits there.
 constexpr float kAside = 0.03f;
+// How long the game is away as another window or a call takes the focus.
+constexpr double kAwaySeconds = 1;
 
 Vec2 World(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 
@@ -343,6 +345,11 @@ std::string DescribeForm(const Detour& detour, const SolutionGesture& before) {
       case Form::OverAPopup:
         return fmt::format("{} held over {} as the back key brings up a popup, let go over it",
                            thing, before.goal);
+      case Form::FocusLost:
+        return before.goal.empty()
+                   ? fmt::format("{} pressed as the game loses the focus a moment", thing)
+                   : fmt::format("{} held over {} as the game loses the focus a moment", thing,
+                                 before.goal);
       default:
         return "?";
     }
@@ -611,11 +618,44 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
       hands.slidBack(mover, rested, "let go over " + button);
       return false;
     }
-    case Form::OverAPopup: {
+    case Form::OverAPopup:
+    case Form::FocusLost: {
+      const bool isFocus = detour.form == Form::FocusLost;
+      // A press held down, rather than a carry, as on a car that revs while it is held: where
+      // the stage answers the press itself, as a car that it sends off, or the finger's way on,
+      // as a swipe, the press is a gesture of its own.
+      if (isFocus && !gesture.IsCarry()) {
+        const Ref<Object> pressed = Named(gesture.thing);
+        if (!pressed || !TakesInputNow(pressed)) throw Failure("it takes no press");
+        if (FollowsTheFinger(pressed) || IsHeardAtThePress(pressed))
+          throw Failure("the press is a gesture of its own");
+        play("press " + gesture.thing);
+        // As the stage begins, what listens to the press, as a keypad's keys, may do so only
+        // once its first frame has run.
+        if (IsHeardAtThePress(pressed)) {
+          play("release");
+          throw Failure("the press is a gesture of its own");
+        }
+        // Where the press itself sets off the gesture, as a leg that it lifts into a pose, the
+        // stage is decided by now.
+        play("wait " + Seconds(kHeldSeconds));
+        hands.undecided();
+        play("focus off");
+        play("wait " + Seconds(kAwaySeconds));
+        play("focus on");
+        play("wait " + Seconds(kSettleSeconds));
+        if (const std::optional<bool> outcome = hands.outcome())
+          hands.heard(
+              fmt::format("{} pressed as the game loses the focus is heard as let go by "
+                          "the stage, which reports {}",
+                          gesture.thing, *outcome ? "complete" : "a mistake"));
+        return false;
+      }
       // Where the back key leaves the level at once, or would first shut what is open, no popup
       // comes.
       if (!IsDraggableNow(thing)) throw Failure("it cannot be taken");
-      if (!LevelManager::IsFailSystemActiveForCurrentLevel() || TopPopup() || GamePause::IsHeld())
+      if (!isFocus &&
+          (!LevelManager::IsFailSystemActiveForCurrentLevel() || TopPopup() || GamePause::IsHeld()))
         throw Failure("the back key brings up no popup");
       const RestingPlace rested = RestingPlaceOf(thing);
       const std::map<Ref<Object>, Look> before = Glance(thing);
@@ -637,6 +677,25 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
       if (!IsDragged(thing) || Glance(thing) != before || OwnLookOf(thing) != taken) {
         play("release");
         throw Failure("its coming over its target was heard");
+      }
+      // Away a moment, as another window or a call takes the focus: the press is cancelled where
+      // the thing hung.
+      if (isFocus) {
+        play("focus off");
+        play("wait " + Seconds(kAwaySeconds));
+        play("focus on");
+        play("wait " + Seconds(kSettleSeconds));
+        if (const std::optional<bool> outcome = hands.outcome()) {
+          hands.heard(
+              fmt::format("{} held as the game loses the focus is heard as a drop by the "
+                          "stage, which reports {}",
+                          gesture.thing, *outcome ? "complete" : "a mistake"));
+          return false;
+        }
+        play("wait " + Seconds(SlideSeconds(thing) + kSettleSeconds));
+        if (hands.outcome() || !thing || !thing->IsActiveInHierarchy()) return false;
+        hands.slidBack(thing, rested, "held as the game lost the focus");
+        return false;
       }
       play("key escape");
       const auto waitFor = [&](const std::function<bool()>& condition) {

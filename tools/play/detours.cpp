@@ -216,6 +216,13 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       detour.form = Detour::Form::OverAPopup;
       planned.push_back(detour);
     }
+    // Held as the game loses the focus a moment, as another window or a call takes it: the press
+    // or the carry, cut short, is let go nowhere.
+    if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree)) {
+      Detour detour{.letter = 'p', .gesture = at};
+      detour.form = Detour::Form::FocusLost;
+      planned.push_back(detour);
+    }
     // Over each button of the HUD just before the gesture that decides, and over one of them, in
     // turn, before each gesture on the way.
     if (!gesture.thing.empty() && (!gesture.IsCarry() || point.isThingFree) && !hud.empty()) {

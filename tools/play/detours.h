@@ -76,6 +76,7 @@ struct Detour {
     TargetToTheEdge,
     TargetOverAButton,
     OverAPopup,
+    FocusLost,
   };
 
   char letter = 'a';

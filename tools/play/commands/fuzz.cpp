@@ -40,7 +40,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnor", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopr", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -1247,7 +1247,8 @@ class StageFuzzer : public Owner {
       case 'f':
       case 'g':
       case 'h':
-      case 'l': {
+      case 'l':
+      case 'p': {
         DetourHands hands{_player,
                           play,
                           [&](const std::string& line) { tried.lines.push_back(line); },
