@@ -2,6 +2,7 @@
 
 #include <box2d/b2_distance.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/physics/box2d_math.h"
@@ -50,6 +51,30 @@ std::optional<Impact> SweepConvex(const Convex& mover, Vec2 travel, const Convex
   b2ShapeCastOutput output;
   if (!b2ShapeCast(&output, &input)) return std::nullopt;
   return Impact{output.lambda, FromBox2d(output.point), FromBox2d(output.normal)};
+}
+
+// Narrows in on where the two come nearest as the mover goes along the travel: the distance
+// between two convex shapes, one moving in a straight line, falls and then rises, with no other
+// dip.
+bool MeetsConvex(const Convex& mover, Vec2 travel, const Convex& obstacle) {
+  const Hull standing(obstacle);
+  const auto gapAt = [&](float fraction) {
+    Convex moved = mover;
+    for (int i = 0; i < moved.count; ++i) moved.points[i] += travel * fraction;
+    return Separation(Hull(moved), standing, true).distance;
+  };
+  constexpr int kThirdings = 30;
+  float low = 0, high = 1;
+  for (int i = 0; i < kThirdings; ++i) {
+    const float a = low + (high - low) / 3, b = high - (high - low) / 3;
+    const float gapA = gapAt(a), gapB = gapAt(b);
+    if (std::min(gapA, gapB) < kTouching) return true;
+    if (gapA < gapB)
+      high = b;
+    else
+      low = a;
+  }
+  return gapAt(low) < kTouching || gapAt(high) < kTouching;
 }
 
 bool IsEar(const std::vector<Vec2>& outline, Vec2 a, Vec2 b, Vec2 c) {
@@ -123,6 +148,14 @@ std::optional<Impact> Sweep(std::span<const Convex> mover, Vec2 travel,
     }
   }
   return first;
+}
+
+bool MeetsOnTheWay(std::span<const Convex> mover, Vec2 travel, std::span<const Convex> obstacle) {
+  for (const Convex& moving : mover) {
+    for (const Convex& standing : obstacle)
+      if (MeetsConvex(moving, travel, standing)) return true;
+  }
+  return false;
 }
 
 Vec2 NearestPoint(const Shape& shape, Vec2 point) {

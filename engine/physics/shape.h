@@ -37,6 +37,9 @@ bool Overlap(std::span<const Convex> a, std::span<const Convex> b);
 // The first touch on the way. What the mover is already inside, or is leaving, is no obstacle.
 std::optional<Impact> Sweep(std::span<const Convex> mover, Vec2 travel,
                             std::span<const Convex> obstacle);
+// Whether the mover, moved along the travel, overlaps the obstacle anywhere on the way: a cast
+// also stops at what it only comes within a hair of.
+bool MeetsOnTheWay(std::span<const Convex> mover, Vec2 travel, std::span<const Convex> obstacle);
 // The point itself when it is inside.
 Vec2 NearestPoint(const Shape& shape, Vec2 point);
 

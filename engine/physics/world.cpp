@@ -257,8 +257,11 @@ bool PhysicsWorld::PassedThrough(uint32_t a, uint32_t b) {
            .Overlaps(SweptBounds(_glances[b].bounds, _marks[b].travel)))
     return false;
   const auto impact = Sweep(ShapeAt(a), back, ShapeAt(b));
-  // A cast stops a little short, so it also finds what was merely close when the move began.
-  return impact && (1 - impact->fraction) * back.Length() > kShortestSweep / 2;
+  // A cast stops a little short, so it also finds what was merely close when the move began, and
+  // what the move only came within a hair of, as a rug's corner carried past a robot's: whether
+  // that was met would hang on how the frames fell into steps.
+  return impact && (1 - impact->fraction) * back.Length() > kShortestSweep / 2 &&
+         MeetsOnTheWay(ShapeAt(a), back, ShapeAt(b));
 }
 
 bool PhysicsWorld::Touches(Pair& pair, uint32_t first, uint32_t second) {

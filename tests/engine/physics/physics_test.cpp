@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <random>
 #include <set>
 
@@ -152,6 +153,26 @@ TEST_F(PhysicsTest, AFastMoverTouchesWhatItPassesButOnePutElsewhereDoesNot) {
   EXPECT_THAT(Heard(), ElementsAre("wire-dart"));
   The("dart")->SetX(-3);
   EXPECT_THAT(Heard(), IsEmpty());
+}
+
+// However the move falls into steps: a corner carried past another within a hair of it has not
+// touched it, and one carried across it has.
+TEST_F(PhysicsTest, AFastMoverPassingByAHairTouchesNothing) {
+  scene = Build(R"(
+/post: {BoxCollider: 1, Witness: }
+/box: {BoxCollider: 1})");
+  for (const auto& [apart, touches] : {std::pair{0.003f, false}, {-0.02f, true}}) {
+    // The box's top left corner goes up and right past the post's bottom right one, as near as
+    // `apart` at the closest.
+    const Vec2 closest = Vec2{0.5f, -0.5f} + Vec2{1, -1} * (apart / std::sqrt(2.f));
+    const Vec2 center = closest + Vec2{0.5f, -0.5f};
+    The("box")->SetPosition(center - Vec2{0.4f, 0.4f});
+    Heard();
+    The("box")->SetPosition(center + Vec2{0.4f, 0.4f});
+    EXPECT_EQ(!Heard().empty(), touches) << apart;
+    The("box")->SetX(5);
+    Heard();
+  }
 }
 
 // An outline that is not convex is several pieces, and only they are touched, not its bounds.
