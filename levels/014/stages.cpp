@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "levels/kit/gags.h"
 
 namespace pondero {
@@ -24,6 +26,7 @@ class Level14StageBase : public Stage {
   GameState currentState = GameState::ShowSequence;
   int currentSequenceIndex = 0;
   int currentHighlightedToucher = kNone;
+  std::vector<int> _timesLit;
   Tween _wobble;
 
   void Setup() override {
@@ -81,13 +84,18 @@ class Level14StageBase : public Stage {
     }
   }
 
+  // Each light puts out only itself: a card lit again meanwhile stays lit for its new light, and
+  // the card lit since stays the lit one, on which a second click is let pass.
   Routine Highlight(int i) {
     ChangeTargetColor(i, activeColor);
     currentHighlightedToucher = i;
+    _timesLit.resize(static_cast<size_t>(touchers.Count()));
+    const int light = ++_timesLit[static_cast<size_t>(i)];
     co_await Delay(highlightDuration);
     if (currentState == GameState::Won) co_return;  // the tune stays lit
+    if (_timesLit[static_cast<size_t>(i)] != light) co_return;
     ChangeTargetColor(i, inactiveColor);
-    currentHighlightedToucher = kNone;
+    if (currentHighlightedToucher == i) currentHighlightedToucher = kNone;
   }
 
   void ChangeTargetColor(int i, Color color) {
