@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <array>
+
 #include "levels/kit/gags.h"
 
 namespace pondero {
@@ -38,8 +41,9 @@ class Level35Stage3 : public Stage {
   void MakeHangable(const Ref<TriggerEmitter>& nestTE) {
     const auto nest = nestTE->Add<Nest>();
     const auto dragger = nestTE->Get<Dragger>();
-    On(nestTE->onTriggerStay2D, [=](Ref<Collider> other) {
-      if (other->HasTag(kBranch) && dragger->IsDragging() && !nest->attachedBranch)
+    On(nestTE->onTriggerStay2D, [=, this](Ref<Collider> other) {
+      if (other->HasTag(kBranch) && dragger->IsDragging() && !nest->attachedBranch &&
+          !HoldsANest(other->Parent()))
         nest->attachedBranch = other->Parent();
     });
     On(nestTE->onTriggerExit2D, [=](Ref<Collider> other) {
@@ -52,6 +56,15 @@ class Level35Stage3 : public Stage {
       dragger->CancelResetPositionAnimation();
       MoveAndRotate(nest, nest->attachedBranch->Child(1), 0.2f);
     });
+  }
+
+  // A fork that holds one nest has no room for another, which goes home.
+  bool HoldsANest(const Ref<Object>& branch) const {
+    return std::ranges::any_of(
+        std::array{nest2TE, nest3TE}, [&](const Ref<TriggerEmitter>& nestTE) {
+          const Ref<Nest> nest = nestTE->Get<Nest>();
+          return nest && nest->attachedBranch == branch && !nestTE->Get<Dragger>()->IsDragging();
+        });
   }
 
   void Hop() {
