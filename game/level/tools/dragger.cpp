@@ -79,7 +79,18 @@ void EaseOntoCard(Dragger& dragger, Vec3 at, const Ref<Object>& parent) {
         dragger.IsSlidingHome() || Distance(thing->Position(), at) > kMoved || IsTweening(thing))
       return;
     const Vec2 shift = DrawingOnCard(dragger);
-    if (shift != Vec2()) TweensOf(thing).MoveBy(thing, Vec3(shift.x, shift.y, 0), kEaseOntoCard);
+    if (shift == Vec2()) return;
+    // Set down by the stage where it was let go, as a volcano moved to the card's edge, it is at
+    // home where it comes onto the card: else the stage would find it moved by the ease at its
+    // next touch, and take a tap for another move.
+    const bool local = dragger.autoResetSpace == Dragger::Space::Local && parent;
+    const Vec3 home =
+        local ? parent->ToWorld(dragger.InitialPosition()) : dragger.InitialPosition();
+    if (Distance(home.XY(), at.XY()) <= kCaughtUp) {
+      const Vec3 eased = home + Vec3(shift.x, shift.y, 0);
+      dragger.UpdateAutoResetPosition(local ? parent->ToLocal(eased) : eased);
+    }
+    TweensOf(thing).MoveBy(thing, Vec3(shift.x, shift.y, 0), kEaseOntoCard);
   });
 }
 
