@@ -131,6 +131,9 @@ void Dragger::UpdateAutoResetPosition(std::optional<Vec3> autoResetPosition) {
 Vec3 Dragger::Here() const { return autoResetSpace == Space::Local ? LocalPosition() : Position(); }
 
 void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
+  // Sent home while held, as a brick that has broken the window, it leaves the hand: else the
+  // finger would keep it where it was, to be thrown again.
+  if (_isDragging) CancelDrag();
   // Sent home by the stage once what carried it has ended, as a needle that cuts round a cookie
   // and is put back, a thing that the player took on its way goes where it would have gone
   // untouched: the end of that way was the stage's, and no place to rest.
