@@ -74,7 +74,8 @@ void PieceBoardStage::AssignTouchersTask() {
 
 void PieceBoardStage::SquareTask(Ref<Object> square) {
   // Taps are not held back while the piece is on its way: a second blinking square tapped then
-  // starts a second move, the later one wins the piece's place, and both count.
+  // starts a second move, the later one wins the piece's place, and both count; but not the
+  // square that it is going to, clicked again.
   const auto found = std::ranges::find(boardSquareTransformDict, square,
                                        &std::pair<Ref<Object>, BoardSquare>::first);
   if (found != boardSquareTransformDict.end() &&
@@ -95,6 +96,9 @@ void PieceBoardStage::MoveKnight(Ref<Object> square) {
     if (std::ranges::find(possibleTargets, found->second) != possibleTargets.end()) Refuse(knight);
     return;
   }
+  // Clicked again, as in a double click, the square that the piece is already on its way to is no
+  // second move: else the one jump would cost two of the few.
+  if (_moves > 0 && Vec2(float(destination->x), float(destination->y)) == currentSquare) return;
   Play(MoveSound());
   currentSquare = Vec2(float(destination->x), float(destination->y));
   ++_moves;
