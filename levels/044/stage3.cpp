@@ -19,7 +19,7 @@ class Level44Stage3 : public Stage {
          cartoonLickingSlurpSFX)
 
   int _count = 0;
-  bool _canLick = false;
+  bool _canLick = false, _isLicking = false;
 
   void Prepare() override {
     _zururAnim->PlayAnimation("ZururSmileIdle");
@@ -30,20 +30,17 @@ class Level44Stage3 : public Stage {
     Play(levelStartSFX);
     On(_zurur->swipeOptions[0].onSwiped, [this] { ShowTheTongue(); });
     On(_zururToucher->onClick, [this] { ShowTheTongue(); });
-    const auto lick = [this](const Ref<Collider>& other) {
-      if (!_canLick) return;
-      if (other->HasTag(kPlate1)) {
-        Lick(other, _animPlate1);
-      } else if (other->HasTag(kPlate2)) {
-        Lick(other, _animPlate2);
-      }
-    };
-    On(_zururTrigger->onTriggerEnter2D, lick);
-    // A plate taken up again at his mouth, as it slides home from there, never comes in anew: held
-    // there once his tongue is out, it is licked all the same.
-    On(_zururTrigger->onTriggerStay2D, [lick](const Ref<Collider>& other) {
-      if (IsDragged(other->GetObject())) lick(other);
-    });
+    // Brought to his mouth while he still licks the other, a plate is kept there and licked once he
+    // is free; held there once his tongue is out, it is licked as it is let go, as one taken up
+    // again as it slides home from there.
+    for (const auto& [plate, picture] :
+         {std::pair{_plate1, _animPlate1}, std::pair{_plate2, _animPlate2}}) {
+      TakeWhenReady(
+          *this, _zururTrigger, plate, [this] { return !_isLicking; },
+          [this, plate, picture] {
+            if (_canLick) Lick(plate, picture);
+          });
+    }
     // A plate at his mouth before his tongue is out, or anywhere else, goes back as dirty as it
     // was.
     for (const auto& plate : {_plate1, _plate2}) RefuseWhenDroppedInVain(*this, plate);
@@ -64,10 +61,9 @@ class Level44Stage3 : public Stage {
     Play(popSFX);
   }
 
-  void Lick(const Ref<Collider>& entering, const Ref<Object>& picture) {
-    _zururTrigger->Deactivate();
-    auto plate = entering->GetObject()->GetInParent<Dragger>();
-    ReplaceWith(entering->GetObject(), picture);
+  void Lick(const Ref<Dragger>& plate, const Ref<Object>& picture) {
+    _isLicking = true;
+    ReplaceWith(plate->GetObject(), picture);
     ++_count;
     Play(cartoonLickingSlurpSFX);
     WaitAndDo(1.5f, [this, plate] {
@@ -78,7 +74,7 @@ class Level44Stage3 : public Stage {
       plate->ResetPosition();
       _animPlate1->Hide();
       _animPlate2->Hide();
-      _zururTrigger->Activate();
+      _isLicking = false;
       if (_count == 2) Complete(0);
     });
   }
