@@ -36,7 +36,8 @@ class Level52Stage3 : public Stage {
 
   int placedScrewCounterForLeft = 0, placedScrewCounterForRight = 0, lostWoodEdgesCounter = 0,
       removedFlyCounter = 0;
-  bool lastWoodEdge = false, complete = false, opened = false;
+  bool complete = false, opened = false;
+  Ref<Object> _firstToFall;
   Tween leftWoodFallSequence, rightWoodFallSequence;
 
   // One side of the cage: its plank, where it falls to, its drag and its fall under way.
@@ -134,8 +135,11 @@ class Level52Stage3 : public Stage {
   }
 
   void Fall(const Side& side) {
-    if (lastWoodEdge) side.plank->Child(side.plank->ChildCount() - 1)->Show();
-    lastWoodEdge = true;
+    // The split shows on the second plank to fall, not on the first falling again once it was
+    // caught and let go.
+    if (_firstToFall && _firstToFall != side.plank)
+      side.plank->Child(side.plank->ChildCount() - 1)->Show();
+    if (!_firstToFall) _firstToFall = side.plank;
     side.dragger->Activate();
     *side.fall = Sequence()
                      .Append(LocalMove(side.plank, side.fallRef->Position(), 2.2f))
