@@ -33,6 +33,12 @@ class Level77Stage1 : public Stage {
       _isGrabbed = true;
       _roachDragger->Activate();
     });
+    // Put back over it, the stone holds it fast again.
+    On(_hiddenRoach->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (!other->HasTag(kCover) || _roachDragger->IsDragging()) return;
+      _isGrabbed = false;
+      _roachDragger->Deactivate();
+    });
     // Its head peeks out, but the stone holds it fast.
     On(_roachToucher->onPress, [this] {
       if (!_roachDragger->IsActive()) Refuse(_roachToucher->GetObject());
