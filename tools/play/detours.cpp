@@ -133,6 +133,8 @@ std::string Detour::Describe(const SolutionGesture& before) const {
       return fmt::format(
           "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
           before.thing, std::abs(moment) * 100, moment < 0 ? " at once" : "", where);
+    case 'q':
+      return fmt::format("detour q: {} double-clicked, at {}", before.thing, where);
     case 'k':
       return moment > 0 ? fmt::format("detour k: {} pressed, moved over {} and back, at {}",
                                       before.thing, other, where)
@@ -205,6 +207,9 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
               {'k', at, moment, hud[(at + static_cast<size_t>(moment)) % hud.size()]});
       }
     }
+    // A tap clicked twice, as a hand does.
+    if (!gesture.IsCarry() && !gesture.thing.empty() && gesture.first == gesture.last)
+      planned.push_back({'q', at});
     PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
     // Turned or stretched part of the way, let go and taken again, as a man turned half way down
     // and then the rest.

@@ -40,7 +40,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopr", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqr", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -663,6 +663,11 @@ class StageFuzzer : public Owner {
     // Nor need it win after a carry that met something on its way to the button, as a ball
     // carried through the paint, or an apple past the mouth that eats it.
     if (lost && isWayMet) return;
+    // Clicked twice, a tap may be one tap or two: a finding only where a second tap, made once the
+    // first has played out, is nothing to the stage, as the square that a knight has jumped to;
+    // not where it is a tap of its own, as a car that a second tap stops, or a volcano that three
+    // wake.
+    if (lost && detour.letter == 'q' && !IsSecondTapNothing(gesture)) return;
     // A stage that runs on by itself, as a plane that flies across, may be lost by the time that
     // the detour took alone: that is the clock's doing, not the detour's.
     const double late = static_cast<double>(detourFrames) * Time::kFrameStep;
@@ -724,6 +729,32 @@ class StageFuzzer : public Owner {
     }
     EndOwnTry();
     return isMistake;
+  }
+
+  // Whether, on the stage as it begins again, the tap of the gesture made once more once the first
+  // has played out, and the stage is not yet decided, changes nothing: the solution still wins.
+  bool IsSecondTapNothing(const SolutionGesture& gesture) {
+    try {
+      Ready();
+    } catch (const Failure&) {
+      return false;
+    }
+    ++_triesMade;
+    Attribute({"the solution, with the tap made again once it has played out", {}});
+    bool isNothing = true;
+    try {
+      for (size_t at = 0; at <= gesture.last; ++at) Run({Text(_solution.lines[at])});
+      const size_t before = _outcomes.size();
+      Run({"wait " + Seconds(kResultSeconds)});
+      if (_outcomes.size() > before) throw Failure("decided");
+      Run({Text(_solution.lines[gesture.first])});
+      for (size_t at = gesture.last + 1; at < _solution.lines.size(); ++at)
+        Run({Text(_solution.lines[at])});
+    } catch (const Failure&) {
+      isNothing = false;
+    }
+    EndOwnTry();
+    return isNothing;
   }
 
   // Whether the stage, as it begins again, reports of itself while the player, having played the
@@ -1223,6 +1254,18 @@ class StageFuzzer : public Owner {
           return true;
         }
         for (const std::string& line : gesture.carrying) play(line);
+        return true;
+      }
+      case 'q': {
+        // A single tap, clicked twice as a hand does: the second click comes as the first plays
+        // out, as a knight's jump to the square.
+        const std::vector<std::string>& words = _solution.lines[gesture.first].words;
+        if (gesture.IsCarry() || words.size() != 2 || words[0] != "tap")
+          throw Failure("no single tap");
+        // While the mouse controls hold things, each press leaves one more finger down.
+        if (PcMouseInput::Current() == PcMouseInput::Mode::Together)
+          throw Failure("fingers are held");
+        play("double " + gesture.thing);
         return true;
       }
       case 'n': {
