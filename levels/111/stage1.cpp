@@ -21,11 +21,13 @@ class Level111Stage1 : public Stage {
   Ref<Object> manSafeFallTarget, manDeadFallTarget, birdAttackTarget;
   // Landed in the bed, he hops out onto the pavement, clear of the flowers and the cables.
   Ref<Object> manStepOutTarget;
+  // His wish to be down, the cradle on its stops; it goes once he is.
+  Ref<Object> wish;
   // Who is tapped for nothing: a wag, no mistake.
   List<Ref<Toucher>> bystanders;
   FIELDS(Stage, maleWorriedSFX, birdFlapSFX, slideDownFallSFX, shovelDigSFX, man, man2, bird,
          environmentSnapper, manTriggerEmitter, birdDragger, handToucher, manSafeFallTarget,
-         manDeadFallTarget, birdAttackTarget, manStepOutTarget, bystanders)
+         manDeadFallTarget, birdAttackTarget, manStepOutTarget, wish, bystanders)
 
   bool canFallSafely = false;
 
@@ -68,7 +70,10 @@ class Level111Stage1 : public Stage {
         Move(man, manSafeFallTarget, 0.5f).OnComplete([this] {
           man->PlayAnimation(MAN_HAPPY_ANIM_STATE);
           Play(shovelDigSFX);
+          wish->Hide();
+          // Out of the cradle he stands as tall as the boy, not shrunk to its size far away.
           Jump(man, manStepOutTarget->Position(), 0.5f, 1, 0.6f);
+          ScaleTo(man, 0.66f, 0.6f);
         });
       } else {
         Move(man, manDeadFallTarget, 0.75f);
