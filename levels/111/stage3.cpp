@@ -30,6 +30,8 @@ class Level111Stage3 : public Stage {
   Ref<Object> branchTopHoleTarget, branchLeftStartTarget, branchLeftEndTarget,
       branchPropStartTarget, branchPropEndTarget, manFallTarget, man2FallTarget, birdAttackTarget;
   Ref<Object> slidingObjectsParent;
+  // His wish: the slab held up from below by a branch out of a hole; it goes once it is.
+  Ref<Object> wish;
   // Who is tapped for nothing: a wag, no mistake.
   List<Ref<Toucher>> bystanders;
   FIELDS(Stage, maleWorriedSFX, birdFlapSFX, slideDownFallSFX, slideDownFastSFX, cartoonSlideUpSFX,
@@ -37,7 +39,7 @@ class Level111Stage3 : public Stage {
          manBranchTriggerEmitter, manHeadTriggerEmitter, holeLeftSnapper, branchDragger,
          birdDragger, holeBoundsCollider, branchLeft, branchTopHoleTarget, branchLeftStartTarget,
          branchLeftEndTarget, branchPropStartTarget, branchPropEndTarget, manFallTarget,
-         man2FallTarget, birdAttackTarget, slidingObjectsParent, bystanders)
+         man2FallTarget, birdAttackTarget, slidingObjectsParent, wish, bystanders)
 
   bool isHoleAtCorrectPosition = false;
   Tween slidingTween;
@@ -136,6 +138,7 @@ class Level111Stage3 : public Stage {
         .Append(Move(branchLeft, props ? branchPropEndTarget : branchLeftEndTarget, 1))
         .Call([this, props] {
           if (!props) return;
+          wish->Hide();
           man->PlayAnimation(MAN_SAFE_ANIM_STATE);
           man2->PlayAnimation(MAN2_HAPPY_ANIM_STATE);
           Play(happyMaleSFX);
