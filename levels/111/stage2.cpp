@@ -20,12 +20,14 @@ class Level111Stage2 : public Stage {
   Ref<Snapper> armSnapper, woodSnapper;
   Ref<Object> birdAttackTarget, manFallTarget, manGoesUpTarget, manWalkTarget;
   Ref<SortingGroup> manSortingGroup;
+  // His wish to be out, up the two ladders; it goes once they stand so.
+  Ref<Object> wish;
   // Who is tapped for nothing: a wag, no mistake.
   List<Ref<Toucher>> bystanders;
   FIELDS(Stage, maleWorriedSFX, birdFlapSFX, slideDownFallSFX, suckPopSFX, popSFX,
          cartoonSlideUpSFX, man, man2, bird, manTriggerEmitter, birdDragger, armSnapper,
          woodSnapper, birdAttackTarget, manFallTarget, manGoesUpTarget, manWalkTarget,
-         manSortingGroup, bystanders)
+         manSortingGroup, wish, bystanders)
 
   Ref<Object> armDraggerParent;
 
@@ -73,6 +75,7 @@ class Level111Stage2 : public Stage {
 
   void ClimbsUp() {
     Play(popSFX);
+    wish->Hide();
     // His friend sees the way out made at once, not only once he is out.
     man2->PlayAnimation(MAN2_SURPRISED_ANIM_STATE);
     Complete(2);
