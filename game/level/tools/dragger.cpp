@@ -16,6 +16,7 @@
 #include "game/level/stage/card.h"
 #include "game/level/stage/level_stage_base.h"
 #include "game/level/tools/desktop_input.h"
+#include "game/level/tools/trigger_emitter.h"
 
 namespace pondero {
 namespace {
@@ -348,10 +349,26 @@ void Dragger::LetGo(bool isCancelled) {
     GoBack(_takenAt);
     return;
   }
+  if (_isDragging && IsActive() && isOpen && !TellPlacesLetGo()) return;
   const Vec3 at = Position();
   const Ref<Object> parent = Parent();
   Release(true);
   EaseOntoCard(*this, at, parent);
+}
+
+bool Dragger::TellPlacesLetGo() {
+  ++_telling;
+  const ScopeExit done([this] { --_telling; });
+  for (const Ref<Collider>& own : GetObject()->GetAllInChildren<Collider>()) {
+    if (!own->IsEnabled()) continue;
+    for (const Ref<Collider>& other : own->Contacts()) {
+      if (const Ref<TriggerEmitter> place = other->GetObject()->Get<TriggerEmitter>())
+        place->TellLetGo(own);
+      // Taken there, as a bowl that pours, it is the stage's.
+      if (!_isDragging || !IsActive()) return false;
+    }
+  }
+  return true;
 }
 
 void Dragger::GoBack(Vec3 takenAt) {
@@ -399,6 +416,8 @@ Routine Dragger::CatchUp() {
   co_await NextFixedStep();
   co_await NextFrame();
   if (_isDragging) Tell(onDrag);
+  const Ref<LevelStageBase> stage = GetInParent<LevelStageBase>();
+  if (_isDragging && (!stage || stage->IsPlaying()) && !TellPlacesLetGo()) co_return;
   const Vec3 at = Position();
   const Ref<Object> parent = Parent();
   Release(true);

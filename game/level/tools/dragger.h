@@ -103,6 +103,10 @@ class Dragger : public PointerTool {
   void EndDrag(bool canResetPosition, bool letGo, bool cutShort = false);
   // Raises one of its own events, in which a stage that switches it off takes it where it is.
   void Tell(Event<>& event);
+  // Let go by the player where it lies, it is told to each place under it that began to listen
+  // only after it came there (TriggerEmitter::TellLetGo), while still in hand, as it is when
+  // brought. Whether the drag is still the player's to end.
+  bool TellPlacesLetGo();
   // Where the dragger last left it, in the `autoResetSpace`: what stands elsewhere, at rest, was
   // set down there by the stage.
   Vec3 Here() const;

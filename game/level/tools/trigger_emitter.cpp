@@ -1,5 +1,7 @@
 #include "game/level/tools/trigger_emitter.h"
 
+#include <algorithm>
+
 #include "engine/base/seam.h"
 #include "game/level/tools/dragger.h"
 
@@ -22,7 +24,7 @@ void TriggerEmitter::Activate() {
     const List<Ref<Collider>> still = Contacts();
     for (const Ref<Collider>& other : touching) {
       if (IsActive() && other && IsDragged(other->GetObject()) && still.Contains(other))
-        onTriggerEnter2D(other);
+        TellEnter(other);
     }
   });
 }
@@ -38,7 +40,22 @@ List<Ref<Collider>> TriggerEmitter::Contacts() const {
 }
 
 void TriggerEmitter::OnTriggerEnter(Ref<Collider> other) {
-  if (IsActive()) onTriggerEnter2D(other);
+  if (IsActive()) TellEnter(other);
+}
+
+void TriggerEmitter::TellEnter(const Ref<Collider>& other) {
+  onTriggerEnter2D(other);
+  // Who began to listen as it was told, as the next step that its coming set off, heard it.
+  std::erase_if(_told, [&](const Told& told) { return !told.other || told.other == other; });
+  _told.push_back({other, onTriggerEnter2D.Subscribed()});
+}
+
+void TriggerEmitter::TellLetGo(const Ref<Collider>& other) {
+  if (!IsActive() || !IsActiveInHierarchy()) return;
+  const auto told = std::ranges::find_if(_told, [&](const Told& t) { return t.other == other; });
+  if (told == _told.end() || told->subscribed == onTriggerEnter2D.Subscribed()) return;
+  if (!Contacts().Contains(other)) return;
+  TellEnter(other);
 }
 
 void TriggerEmitter::OnTriggerStay(Ref<Collider> other) {
@@ -46,6 +63,7 @@ void TriggerEmitter::OnTriggerStay(Ref<Collider> other) {
 }
 
 void TriggerEmitter::OnTriggerExit(Ref<Collider> other) {
+  std::erase_if(_told, [&](const Told& told) { return !told.other || told.other == other; });
   if (ReportsExits()) onTriggerExit2D(other);
 }
 
