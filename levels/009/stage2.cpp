@@ -7,7 +7,7 @@ namespace pondero {
 class Level9Stage2 : public Level9FlyingStage {
   static constexpr std::array kWeights{"CustomTag1", "CustomTag2", "CustomTag3"};
   static constexpr std::array kIdleAfter{"BirdIdle2", "BirdIdle3", "BirdIdle4"};
-  static constexpr auto kBird = "CustomTag4", kDoughnut = "CustomTag5", kSpring = "CustomTag6";
+  static constexpr auto kDoughnut = "CustomTag5", kSpring = "CustomTag6";
 
   Ref<TriggerEmitter> _bird, _boy;
   Ref<Toucher> _boyToucher;
@@ -23,7 +23,8 @@ class Level9Stage2 : public Level9FlyingStage {
          huhMaleSurprisedSFX)
 
   int _liftedCount = 0;
-  // Busy with a weight, the bird carries no one: brought to him then, it wags and goes home.
+  // Busy with a weight, the bird carries no one: let go on him then, it waits there and carries
+  // him once its lift is over.
   bool _isLifting = false;
 
   void Prepare() override {
@@ -44,9 +45,8 @@ class Level9Stage2 : public Level9FlyingStage {
       _boyAnim->PlayAnimation("ManSad");
       Faint(4);
     });
-    OnEnter(_boy, kBird, [this] {
-      if (!_isLifting) Carry();
-    });
+    TakeWhenReady(
+        *this, _boy, _bird->Get<Dragger>(), [this] { return !_isLifting; }, [this] { Carry(); });
     OnDraggedInto(_boy, kSpring, [this] { FailJump(_boy, _boyAnim2, 5); });
     // Tapped, he only looks up: he cannot fly by himself.
     StirWhenPressed(
