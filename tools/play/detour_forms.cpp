@@ -58,6 +58,8 @@ constexpr size_t kMostCarried = 2;
 constexpr float kAside = 0.03f;
 // How long the game is away as another window or a call takes the focus.
 constexpr double kAwaySeconds = 1;
+// Near enough to where it hung, cut short there, to have stayed there.
+constexpr float kHungTolerance = 0.05f;
 
 Vec2 World(Vec2 screen) { return Camera::Main()->ScreenToWorld(screen); }
 
@@ -678,6 +680,17 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
         play("release");
         throw Failure("its coming over its target was heard");
       }
+      // With no home, over nothing that it did not lie over as it was taken, as a cloud carried
+      // along over a man who walks, it may stay where it hung: nobody let it go there.
+      const Ref<Dragger> dragger = thing->Get<Dragger>();
+      const Vec2 hung = thing->Position().XY();
+      const bool mayHang =
+          dragger && !dragger->autoResetPositionOnRelease && !dragger->useRigidbody2D;
+      const auto restsAgain = [&](std::string_view how) {
+        if (mayHang && IsResting(thing) && Distance(thing->Position().XY(), hung) <= kHungTolerance)
+          return;
+        hands.slidBack(thing, rested, how);
+      };
       // Away a moment, as another window or a call takes the focus: the press is cancelled where
       // the thing hung.
       if (isFocus) {
@@ -694,7 +707,7 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
         }
         play("wait " + Seconds(SlideSeconds(thing) + kSettleSeconds));
         if (hands.outcome() || !thing || !thing->IsActiveInHierarchy()) return false;
-        hands.slidBack(thing, rested, "held as the game lost the focus");
+        restsAgain("held as the game lost the focus");
         return false;
       }
       play("key escape");
@@ -721,7 +734,7 @@ bool PlayForm(const Detour& detour, const SolutionGesture& gesture, const Script
       // lets it be.
       play("wait " + Seconds(SlideSeconds(thing) + kSettleSeconds));
       if (hands.outcome() || !thing || !thing->IsActiveInHierarchy()) return false;
-      hands.slidBack(thing, rested, "let go over a popup");
+      restsAgain("let go over a popup");
       return false;
     }
     default:

@@ -1,5 +1,7 @@
 #include "game/level/tools/dragger.h"
 
+#include <algorithm>
+
 #include "engine/async/wait.h"
 #include "engine/audio/audio.h"
 #include "engine/base/scope_exit.h"
@@ -272,6 +274,7 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   // unless the stage stops what moved it as it is taken.
   const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
   _takenAt = Position();
+  _placesWhenTaken = PlacesUnder();
   Tell(onDragStarted);
   _homeIsTweensEnd = false;
   if (end && _isDragging && PlaceAtTweensEnd(GetObject())) TakeHomeAt(*end);
@@ -338,6 +341,16 @@ void Dragger::LetGo(bool isCancelled) {
   // over the keypad.
   const bool cutShort = isCancelled || (givenUp && GamePause::IsHeld());
   if (givenUp && isOpen && cutShort) {
+    // With no home, over no place that it did not lie over as it was taken, it stays where it
+    // hung, let go there: a cloud carried along over a man who walks stays over him, rather than
+    // jumping back to where it was taken and leaving him in the sun. Not a body, which pushes
+    // what it was brought among, as a pin in a row.
+    if (!autoResetPositionOnRelease && !useRigidbody2D &&
+        std::ranges::all_of(PlacesUnder(),
+                            [this](const auto& met) { return _placesWhenTaken.Contains(met); })) {
+      EndDrag(false, true, true);
+      return;
+    }
     // Home, where one taken on its way there last rested, as a brush taken again beside a pot.
     const Ref<Object> parent = Parent();
     const Vec3 home = autoResetSpace == Space::Local && parent ? parent->ToWorld(_initialPosition)
@@ -354,6 +367,19 @@ void Dragger::LetGo(bool isCancelled) {
   const Ref<Object> parent = Parent();
   Release(true);
   EaseOntoCard(*this, at, parent);
+}
+
+List<std::pair<Ref<Collider>, Ref<Collider>>> Dragger::PlacesUnder() const {
+  List<std::pair<Ref<Collider>, Ref<Collider>>> under;
+  for (const Ref<Collider>& own : GetObject()->GetAllInChildren<Collider>()) {
+    if (!own->IsEnabled()) continue;
+    for (const Ref<Collider>& other : own->Contacts(true)) {
+      const Ref<TriggerEmitter> place = other->GetObject()->Get<TriggerEmitter>();
+      if (place && place->IsActive() && place->onTriggerEnter2D.HasListeners())
+        under.push_back({own, other});
+    }
+  }
+  return under;
 }
 
 bool Dragger::TellPlacesLetGo() {

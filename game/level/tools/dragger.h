@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
 #include "game/level/tools/tool.h"
@@ -119,6 +121,9 @@ class Dragger : public PointerTool {
   void GoBack(Vec3 takenAt);
   // Cut short: back where it was taken at once, and let go there.
   void PutBack(Vec3 takenAt);
+  // The places under it that hear what comes to them, each with its own collider that lies over
+  // it, as the last step of the physics found them.
+  List<std::pair<Ref<Collider>, Ref<Collider>>> PlacesUnder() const;
   Routine CatchUp();
 
   bool _isDragging = false;
@@ -130,7 +135,8 @@ class Dragger : public PointerTool {
   bool _homeIsTweensEnd = false;          // taken from the tweens that moved it while it was held
   std::optional<Vec3> _homeBeforeTweens;  // its home before that, until it rests where they end
   Vec3 _initialPosition;
-  Vec3 _takenAt;  // in the world
+  Vec3 _takenAt;                                                   // in the world
+  List<std::pair<Ref<Collider>, Ref<Collider>>> _placesWhenTaken;  // PlacesUnder, as it was taken
   Vec3 _grabOffset;
   Box _dragBounds;
   Tween _return;

@@ -12,7 +12,8 @@ void Dropper::OnCreate() {
 }
 
 void Dropper::CheckDrop() {
-  if (!IsActive()) return;
+  // Cut short, as a popup came up over it, it was let go nowhere.
+  if (!IsActive() || GetDragger()->WasCutShort()) return;
   const Ref<Collider> own = Get<Collider>();
   const Ref<Collider> tested = overriddenTriggerCollider ? overriddenTriggerCollider : own;
 
