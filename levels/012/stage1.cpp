@@ -98,6 +98,9 @@ class Level12Stage1 : public Stage {
     dogBowlDragger->Deactivate();
     dogBowlTE->Deactivate();
     dogFoodDragger->Deactivate();
+    // Carried up to the bag, the bowl is set down at its place on the floor, under the pour, as
+    // the bag goes there.
+    Move(dogBowlDragger, dogBowlRef, 0.2f);
     co_await Move(dogFoodDragger, dogFoodRef, 0.2f);
     co_await Rotate(dogFoodDragger, dogFoodRef, 0.2f);
     Play(pourCerealFoodSFX);
