@@ -5,7 +5,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/input/picking.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
@@ -420,8 +422,11 @@ std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
   const std::optional<Box> body = BodyOf(thing);
   if (!body) return {};
   const Box within = card.Grown(-kWithinCard);
+  // Let go over what the screen shows above the card, as the phone button of the mouse controls
+  // in its corner, the drag would be given up: it would go back to where it was taken.
   const auto handFits = [&](const std::vector<Vec2>& way) {
-    return std::ranges::all_of(way, [&](Vec2 by) { return within.Contains(grip + by); });
+    return std::ranges::all_of(way, [&](Vec2 by) { return within.Contains(grip + by); }) &&
+           (way.empty() || PickUi(Camera::Main()->WorldToScreen(grip + way.back())).empty());
   };
   const auto inHand = [&](std::vector<Vec2> way) {
     for (Vec2& by : way) by += grip;
