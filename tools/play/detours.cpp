@@ -38,6 +38,8 @@ constexpr double kTakenAgainBeyondAt[] = {0.1, 0.2, 0.3, 0.45, 0.7};
 constexpr double kTakenAgainAt[] = {0.35, 0.85};
 constexpr double kDroppedOnAt[] = {0.25, 0.6};
 constexpr double kHeldOverHome = -1;
+// Shares of a slide home, begun by the gesture before, at which detour s takes the thing.
+constexpr double kTakenOnItsWayAt[] = {0, 0.5};
 // Shares of the way that a turn or a stretch is made before it is let go and made on.
 constexpr double kTurnedPartWay[] = {0.4, -0.4};
 constexpr std::string_view kHudButtons[] = {
@@ -131,6 +133,11 @@ std::string Detour::Describe(const SolutionGesture& before) const {
           "detour r: {} pressed before it can be taken, as the gesture before ends, and held "
           "there while the stage's waits play out, at {}",
           before.thing, where);
+    case 's':
+      return fmt::format(
+          "detour s: {} taken {:.0f}% into its slide home as the gesture before ends, carried "
+          "onto {} and held there while the stage's waits play out, then let go, at {}",
+          before.thing, moment * 100, before.goal, where);
     case 'n':
       return fmt::format(
           "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
@@ -177,6 +184,13 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     if (gesture.IsCarry() && !point.isThingFreeBefore && point.isThingFree &&
         gesture.after < gesture.first)
       planned.push_back({'r', at});
+    // Let go by the gesture before and on its way home, as a bowl from the pond that passes the
+    // pit as it fills, taken on its way and carried onto its target, which already feels it,
+    // while the stage still plays what that gesture set off, and held there until that is over.
+    if (gesture.IsCarry() && point.isThingSlidingBefore && point.isGoalReadyBefore &&
+        gesture.after < gesture.first) {
+      for (const double moment : kTakenOnItsWayAt) planned.push_back({'s', at, moment});
+    }
     // Carried onto its target, which already feels it, while the stage still plays what the
     // gesture before set off, as a woman drinking from the mug that she was given: let go there at
     // once, or held there until the waits are over.

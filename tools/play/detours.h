@@ -58,6 +58,9 @@ class Player;
 //   r  the thing that a carry moves is pressed where it lies before it can be taken, as the
 //      gesture before ends, and held there while the stage's waits play out: once it can be
 //      taken, the press takes it, and it is carried on.
+//   s  the thing that a carry moves, let go by the gesture before and sliding home from there, is
+//      taken on its way, `moment` of it, carried onto its target while the stage's waits play out
+//      and held there until they are over, then let go: it is taken as if brought then.
 struct Detour {
   enum class Form {
     Plain,
@@ -106,6 +109,7 @@ struct SolutionSurvey {
     bool isGoalReady = false;  // its target feels what touches it
     std::string goalMover;     // what moves the target, if the player can
     bool isThingFreeBefore = false, isGoalReadyBefore = false;  // before its waits
+    bool isThingSlidingBefore = false;                          // on its way home then, switched on
     std::vector<std::string> setDown;   // what the stage has put somewhere new since
     std::vector<bool> isFree;           // whether each gesture's thing can be taken here
     std::string thing;                  // the path of what the gesture moves

@@ -40,7 +40,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqr", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrs", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -397,6 +397,11 @@ class StageFuzzer : public Owner {
         playTo(gesture.after);
         point.isThingFreeBefore = IsDraggableNow(MoverOf(Named(gesture.thing)));
         point.isGoalReadyBefore = IsReadyToFeel(Named(gesture.goal));
+        if (const Ref<Object> sliding = MoverOf(Named(gesture.thing)); sliding) {
+          const Ref<Dragger> dragger = sliding->Get<Dragger>();
+          point.isThingSlidingBefore =
+              dragger && dragger->IsActive() && !dragger->IsDragging() && dragger->IsSlidingHome();
+        }
         playTo(gesture.first, true);
         if (!stage) break;
         point.carried = carried.Take(stage);
@@ -572,7 +577,7 @@ class StageFuzzer : public Owner {
     // gesture is made; or from the wait into which the detour breaks.
     const size_t from = detour.line ? *detour.line
                         : detour.letter == 'c' || detour.letter == 'i' || detour.letter == 'm' ||
-                                detour.letter == 'o' || detour.letter == 'r'
+                                detour.letter == 'o' || detour.letter == 'r' || detour.letter == 's'
                             ? gesture.after
                         : detour.letter == 'j' ? gesture.last + 1
                                                : gesture.first;
@@ -656,7 +661,8 @@ class StageFuzzer : public Owner {
     // the bowl that the cat still guards or a man to the barbell before he is warm, the thing is
     // judged as the stage then stands: no finding where the stage answers the same drop made
     // before that gesture with a mistake too, the stage's own rule for a gesture made too early.
-    if (lost && isMistaken && (detour.letter == 'm' || detour.letter == 'o') &&
+    if (lost && isMistaken &&
+        (detour.letter == 'm' || detour.letter == 'o' || detour.letter == 's') &&
         detour.gesture > 0 &&
         IsMistakeDraggedOnto(gesture, gesture.goal, gestures.at(detour.gesture - 1).first))
       return;
@@ -978,6 +984,26 @@ class StageFuzzer : public Owner {
                      "kept on its target, taken again and let go where it was taken");
           return false;
         }
+        return true;
+      }
+      case 's': {
+        // Let go by the gesture before and sliding home, as a bowl from the pond that passes over
+        // the pit while it fills, taken on its way and carried onto its target while the stage
+        // plays what that gesture set off, and held there until that is over: judged as it is let
+        // go, it is taken as if brought then, though the target could not take it as it came.
+        const Ref<Dragger> dragger = thing ? thing->Get<Dragger>() : Ref<Dragger>();
+        if (!dragger || !dragger->IsActive() || !IsSlidingHome(thing) || !IsReadyToFeel(goal))
+          throw Failure("no such moment");
+        if (gesture.carrying.empty()) throw Failure("no carry");
+        if (detour.moment > 0) play("wait " + Seconds(detour.moment * SlideSeconds(thing)));
+        if (!IsSlidingHome(thing)) throw Failure("home already");
+        play("press " + gesture.thing);
+        if (!dragger->IsDragging()) throw Failure("not taken on its way");
+        for (auto line = gesture.carrying.begin(); line + 1 < gesture.carrying.end(); ++line)
+          play(*line);
+        for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+        if (_player.GetHand().IsDown()) play(gesture.carrying.back());
+        play("wait " + Seconds(kAfterSlideSeconds));
         return true;
       }
       case 'd': {
