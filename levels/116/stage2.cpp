@@ -223,6 +223,8 @@ class Level116Stage2 : public Stage {
       for (int i = 0; i < redSoldierContainer->ChildCount(); ++i)
         redSoldierContainer->Child(i)->Hide();
       ShowVictors();
+      // The far prisoners' dream of it emptied has come true.
+      if (const auto dream = GetObject()->Find("emptied")) dream->Hide();
     }
     if (success)
       Complete(1);
