@@ -90,7 +90,8 @@ class Level95Stage1 : public Level95LaptopStage {
     co_await Delay(0.5f);
 
     crowbarSprite->order = 10;
-    LocalMove(barrelCap, Vec3{-7.2f, -1, 0}, 0.5f).SetEase(Ease::InQuad).SetDelay(0.5f);
+    // It lands on the floor by the desk and stays in sight: levered off, not gone.
+    LocalMove(barrelCap, Vec3{-1.3f, -2.75f, 0}, 0.5f).SetEase(Ease::InQuad).SetDelay(0.5f);
     crowbarDragger->ResetPosition(true, true);
     // It lies down again where it came from, rather than standing on its end.
     LocalRotate(crowbar, _crowbarRestAngles, 0.5f);

@@ -16,6 +16,8 @@ class Level95Stage2 : public Level95LaptopStage {
 
   Ref<Character> quillAnimatorController;
   Ref<Object> laptop, fire, window, windowOpen, wood1, wood2, wood3, wood4;
+  // His wish: the window open on a fire burning well, the laptop beside it. It goes once it is.
+  OptionalRef<Object> wish;
   Ref<Dragger> wood1Dragger, wood2Dragger, wood3Dragger, wood4Dragger;
   Ref<Object> wood1Fireplace, wood2Fireplace, wood3Fireplace, wood4Fireplace;
   Ref<Object> windEffect, smokesEffect, smokeFireEffect, explosionEffect, waterEffect;
@@ -24,7 +26,7 @@ class Level95Stage2 : public Level95LaptopStage {
   Ref<TriggerEmitter> fireplaceTriggerEmitter, laptopWarningTriggerEmitter;
   Sound windowOpenSFX, windGustSFX, woodPlaceSFX, fireIgniteSFX, smokeReleaseSFX, quillCoughSFX,
       quillFallSFX, laptopExplosionSFX, quillHappySFX;
-  FIELDS(Level95LaptopStage, quillAnimatorController, laptop, fire, window, windowOpen, wood1,
+  FIELDS(Level95LaptopStage, quillAnimatorController, laptop, fire, window, windowOpen, wish, wood1,
          wood2, wood3, wood4, wood1Dragger, wood2Dragger, wood3Dragger, wood4Dragger,
          wood1Fireplace, wood2Fireplace, wood3Fireplace, wood4Fireplace, windEffect, smokesEffect,
          smokeFireEffect, explosionEffect, waterEffect, laptopDragger, windowToucher,
@@ -119,7 +121,8 @@ class Level95Stage2 : public Level95LaptopStage {
 
     Play(fireIgniteSFX);
     fire->Show();
-    ScaleTo(fire, 0.4f, 0.5f).From(0.0f).SetEase(Ease::OutBack);
+    // Flames that stay inside the firebox's mouth, so the hearth beside them is plainly clear.
+    ScaleTo(fire, 0.32f, 0.5f).From(0.0f).SetEase(Ease::OutBack);
     co_await Delay(0.5f);
 
     laptopDragger->Activate();
@@ -190,9 +193,10 @@ class Level95Stage2 : public Level95LaptopStage {
     DisableInputs();
     laptopDragger->Deactivate();
     // It settles on the hearth on the side of the fire where it was let go.
-    const float side = laptop->LocalPosition().x < fire->LocalPosition().x ? -2.2f : -0.75f;
+    const float side = laptop->LocalPosition().x < fire->LocalPosition().x ? -2.25f : -0.72f;
     LocalMove(laptop, Vec3{side, -0.22f, 0}, 0.5f).SetEase(Ease::OutQuad);
     co_await Delay(0.5f);
+    if (wish) wish->Hide();
 
     // Warmed through, not scorched: a glow, not the red of the laptop that went into the flames.
     Tint(laptop->Get<Sprite>(), Color{1, 0.85f, 0.7f, 1}, 6);
