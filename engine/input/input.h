@@ -66,7 +66,8 @@ class Input {
 
   // The pointer's press, held over `object` as its `handler` becomes ready to take presses, goes
   // to that handler, unless something else holds it or held it and let it go: as a torch that
-  // lights in her hand under the finger that waits for it.
+  // lights in her hand under the finger that waits for it. A press that began on `object` and slid
+  // off it goes there too if the handler takes such a press (IPointerHandler::TakesPressSlidOff).
   static void OfferHeldPress(const Ref<Object>& object, const IPointerHandler& handler);
 
   // Once a frame, before the updates: reads the queue and sends the pointer messages.

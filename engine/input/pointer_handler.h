@@ -41,6 +41,9 @@ class IPointerHandler {
   // ready for it goes to that, unless something else holds it, or held it and let it go
   // (Input::OfferHeldPress).
   virtual bool HoldsPress() const { return true; }
+  // Whether a press that began on it, and slid off before it was ready, is still its own once it
+  // is: a thing that the finger carries comes after it, where a button slid off is let be.
+  virtual bool TakesPressSlidOff() const { return false; }
 
  protected:
   ~IPointerHandler() = default;

@@ -101,7 +101,12 @@ void PointerRouter::HandOver() {
       press.NoteTaken();
       if (!press.isPointer || press.dragged || press.isSpent) continue;
       const Hit hit = Pick(press.pointer.position);
-      if (ReceiverOf<IPointerHandler>(hit) != object) continue;
+      // The finger, gone on from where it pressed, slid off the thing; one that the thing left
+      // while the finger stayed, as a torch carried back into her hand, has no thing under it.
+      const bool slidOff =
+          press.pressed == object && (*handler)->TakesPressSlidOff() &&
+          (press.pointer.position - press.pointer.pressPosition).Length() >= kDragThreshold;
+      if (ReceiverOf<IPointerHandler>(hit) != object && !slidOff) continue;
       if (press.pressed == object) {
         // Another of its handlers may hold it, as a bag's tap while its drag is not ready yet.
         Guarded([&] { (*handler)->OnPointerDown(press.pointer); });

@@ -9,6 +9,7 @@
 #include "engine/base/time.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
@@ -42,6 +43,13 @@ std::optional<Box> TouchArea(const Dragger& dragger) {
     body = body ? body->Including(box) : box;
   }
   return body;
+}
+
+bool IsOnTouchArea(const Dragger& dragger, Vec2 point) {
+  return std::ranges::any_of(dragger.GetAll<Collider>(), [&](const Ref<Collider>& collider) {
+    return collider->IsEnabled() && collider != dragger.dragBoundsCollider &&
+           collider->OverlapPoint(point);
+  });
 }
 
 // How far to move a thing so that all it draws lies on the card. Particles drift off on their own,
@@ -238,6 +246,28 @@ void Dragger::OnDisable() {
   Physics::Hold(GetObject(), false);
   // Hiding stops no tween: one on its way home still passes, to the end of its way.
   if (!_return.IsActive()) Physics::LetPass(GetObject(), false);
+}
+
+void Dragger::OnPointerDown(const Pointer& pointer) {
+  const Vec2 at = GetMousePosition();
+  // Pressed before it can be taken, it keeps the spot of it that was pressed: a press that it or
+  // the finger has left meanwhile, handed to it once it can be taken (Input::OfferHeldPress),
+  // takes it by that spot, wherever it and the finger are by then, so that it comes after the
+  // finger as if taken at the press.
+  if (!TakesPointer()) {
+    if (!_isDragging) _pressedAt = ToLocal(Vec3(at.x, at.y, Position().z));
+    return;
+  }
+  Vec2 grip = at;
+  if (!IsOnTouchArea(*this, at)) {
+    if (_pressedAt) {
+      grip = ToWorld(*_pressedAt).XY();
+    } else if (const std::optional<Box> area = TouchArea(*this)) {
+      grip = area->ClosestPoint(Camera::Main()->ScreenToWorld(pointer.pressPosition));
+    }
+  }
+  _pressedAt.reset();
+  StartDrag(grip, pointer.fingerId);
 }
 
 void Dragger::StartDrag(Vec2 pointer, int finger) {

@@ -72,13 +72,18 @@ class Dragger : public PointerTool {
 
   void OnCreate() override;
   void OnDisable() override;
-  void OnPointerDown(const Pointer& pointer) override {
-    StartDrag(GetMousePosition(), pointer.fingerId);
-  }
+  void OnPointerDown(const Pointer& pointer) override;
   void OnPointerHeld(const Pointer&) override { DragTo(GetMousePosition()); }
-  void OnPointerUp(const Pointer&) override { LetGo(); }
-  void OnPointerCancel(const Pointer&) override { LetGo(true); }
+  void OnPointerUp(const Pointer&) override {
+    _pressedAt.reset();
+    LetGo();
+  }
+  void OnPointerCancel(const Pointer&) override {
+    _pressedAt.reset();
+    LetGo(true);
+  }
   bool HoldsPress() const override { return _isDragging; }
+  bool TakesPressSlidOff() const override { return true; }
 
  protected:
   // By the finger that presses it.
@@ -144,6 +149,7 @@ class Dragger : public PointerTool {
   Vec2 _aim;                   // where the finger holds it, in the world
   int _finger = kMouseFinger;  // that holds it
   RoutineHandle _catchingUp;
+  std::optional<Vec3> _pressedAt;  // in its own space, pressed before it could be taken
 };
 ENUM_NAMES(Dragger::Space, World, Local)
 
