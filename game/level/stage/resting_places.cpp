@@ -113,10 +113,13 @@ void RestingPlaces::FindUnits() {
 void RestingPlaces::LateUpdate() {
   const Ref<LevelStageBase> stage = Get<LevelStageBase>();
   // A stage that is left, or whose page moves, has nothing at rest on it; nor has one that the
-  // player's hand is on, turning a wheel or holding a thing, which may reach beyond the edge.
+  // player's hand is on, turning a wheel or holding a thing, which may reach beyond the edge. Once
+  // decided, the stage takes nothing more from the hand: a finger still down over what it set off,
+  // as a bomb that blew up in hand, holds nothing of what comes to rest.
   const Vec3 stageAt = GetObject()->Position();
   const bool moved = std::exchange(_stageAt, stageAt) != stageAt;
-  if (moved || Input::IsPointerDown() || !stage || stage->CurrentState() == StageState::Inactive) {
+  const bool handOn = Input::IsPointerDown() && stage && stage->IsPlaying();
+  if (moved || handOn || !stage || stage->CurrentState() == StageState::Inactive) {
     for (Unit& unit : _units) unit.still = 0;
     return;
   }
