@@ -238,6 +238,10 @@ class StageFuzzer : public Owner {
     // it: the stage begun again holds nothing, and a hold mark left of the last one would take
     // the first click.
     PcMouseInput::SetMode(PcMouseInput::Mode::None);
+    // A player begins the stage again only once it takes input, or has reported: not while what
+    // the last gesture set off still plays, as lightning that flashes before the wolf runs.
+    if (_isDisturbed && IsIn(LevelID(_levelNo), _stageNo) && IsStagePlayable())
+      _player.WaitUntil([&] { return !IsInputBlocked() || !IsStagePlayable(); }, kReadySeconds);
     if (!IsIn(LevelID(_levelNo), _stageNo)) {
       Run({LevelLine()});
     } else if (_isDisturbed && IsStagePlayable()) {
