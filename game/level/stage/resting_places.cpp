@@ -96,6 +96,17 @@ void RestingPlaces::OnStart() {
   _stageAt = GetObject()->Position();
 }
 
+Vec2 RestingPlaces::EaseOntoCard(const Ref<Object>& thing, Vec2 by) const {
+  const auto unit =
+      std::ranges::find_if(_units, [&](const Unit& each) { return each.object == thing; });
+  if (unit == _units.end() || unit->letBe) return {};
+  const Affine toStage = GetObject()->LocalToWorld().Inverse();
+  const bool turned = (thing->LocalAngles() - unit->angles).Length() > 0.5f;
+  const Box box = DrawnBy(thing, toStage, turned);
+  const Vec2 shift = toStage.Direction(Vec3(by.x, by.y, 0)).XY();
+  return OntoCard({box.min + shift, box.max + shift});
+}
+
 void RestingPlaces::FindUnits() {
   std::vector<Ref<Object>> open;
   for (const Ref<Object>& child : GetObject()->Children()) open.push_back(child);

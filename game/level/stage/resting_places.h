@@ -26,6 +26,10 @@ class RestingPlaces : public Component {
   void OnStart() override;
   void LateUpdate() override;
 
+  // How far a thing of the stage, moved `by`, would ease to lie wholly on the card once at rest
+  // there: nothing for what is let be.
+  Vec2 EaseOntoCard(const Ref<Object>& thing, Vec2 by) const;
+
  private:
   struct Unit {
     Ref<Object> object;

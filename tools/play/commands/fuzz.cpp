@@ -19,6 +19,7 @@
 #include "game/level/level_controller.h"
 #include "game/level/level_manager.h"
 #include "game/level/stage/level_stage_base.h"
+#include "game/level/stage/resting_places.h"
 #include "game/level/tools/dragger.h"
 #include "game/level/tools/toucher.h"
 #include "tools/play/await_input.h"
@@ -837,6 +838,13 @@ class StageFuzzer : public Owner {
   static bool IsAtRest(const Ref<Object>& object, const RestingPlace& place) {
     const Vec2 now = object->Position().XY();
     if (Distance(now, place.Now()) <= kHomeTolerance) return true;
+    // Changed by the stage while held, as a torch lit and turned in the fire, it may reach beyond
+    // the card's edge there, and the kit eases it onto the card.
+    if (const Ref<RestingPlaces> places = object->GetInParent<RestingPlaces>()) {
+      const Vec2 rested = place.Now();
+      const Vec2 ease = places->EaseOntoCard(object, rested - now);
+      if (ease != Vec2() && Distance(now, rested + ease) <= kHomeTolerance) return true;
+    }
     const std::optional<Vec2> home = HomeOf(object);
     return home && Distance(now, *home) <= kHomeTolerance;
   }
