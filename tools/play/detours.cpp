@@ -138,6 +138,11 @@ std::string Detour::Describe(const SolutionGesture& before) const {
           "detour s: {} taken {:.0f}% into its slide home as the gesture before ends, carried "
           "onto {} and held there while the stage's waits play out, then let go, at {}",
           before.thing, moment * 100, before.goal, where);
+    case 'u':
+      return fmt::format(
+          "detour u: {} pressed before it can be taken, as the gesture before ends, and dragged "
+          "off towards {} while the stage's waits play out, at {}",
+          before.thing, before.goal, where);
     case 'n':
       return fmt::format(
           "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
@@ -191,6 +196,12 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
         gesture.after < gesture.first) {
       for (const double moment : kTakenOnItsWayAt) planned.push_back({'s', at, moment});
     }
+    // The press of r, dragged off towards the target at once, as a torch that the player already
+    // carries to the wall while it lights in her hand: once it can be taken, it comes after the
+    // finger.
+    if (gesture.IsCarry() && !point.isThingFreeBefore && point.isThingFree &&
+        gesture.after < gesture.first)
+      planned.push_back({'u', at});
     // Carried onto its target, which already feels it, while the stage still plays what the
     // gesture before set off, as a woman drinking from the mug that she was given: let go there at
     // once, or held there until the waits are over.

@@ -57,10 +57,12 @@ class Player;
 //      the stage counts a second tap made once the first has played out as another;
 //   r  the thing that a carry moves is pressed where it lies before it can be taken, as the
 //      gesture before ends, and held there while the stage's waits play out: once it can be
-//      taken, the press takes it, and it is carried on.
+//      taken, the press takes it, and it is carried on;
 //   s  the thing that a carry moves, let go by the gesture before and sliding home from there, is
 //      taken on its way, `moment` of it, carried onto its target while the stage's waits play out
-//      and held there until they are over, then let go: it is taken as if brought then.
+//      and held there until they are over, then let go: it is taken as if brought then;
+//   u  the press of r, dragged off towards the target at once while the stage's waits play out:
+//      once the thing can be taken, the press that began on it takes it, and it is carried on.
 struct Detour {
   enum class Form {
     Plain,

@@ -41,7 +41,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrs", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsu", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -61,6 +61,8 @@ constexpr double kHeldOverSeconds = 8;
 constexpr double kKeptSeconds = 0.2;
 // How long a thing held as the stage is decided is held once the result shows.
 constexpr double kResultSeconds = 1;
+// How far beyond a thing's touch area a press that slid off it comes to rest.
+constexpr float kSlidOffMargin = 0.3f;
 bool IsUnderDraggable(const Ref<Object>& object) {
   const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
   for (Ref<Object> above = hit.object; above; above = above->Parent()) {
@@ -582,7 +584,8 @@ class StageFuzzer : public Owner {
     // gesture is made; or from the wait into which the detour breaks.
     const size_t from = detour.line ? *detour.line
                         : detour.letter == 'c' || detour.letter == 'i' || detour.letter == 'm' ||
-                                detour.letter == 'o' || detour.letter == 'r' || detour.letter == 's'
+                                detour.letter == 'o' || detour.letter == 'r' ||
+                                detour.letter == 's' || detour.letter == 'u'
                             ? gesture.after
                         : detour.letter == 'j' ? gesture.last + 1
                                                : gesture.first;
@@ -1196,6 +1199,63 @@ class StageFuzzer : public Owner {
                fmt::format("{}, pressed before it could be taken and held there, is not in hand "
                            "once it can be",
                            gesture.thing));
+        play("release");
+        return false;
+      }
+      case 'u': {
+        // Pressed where it lies as the gesture before has been made, while it cannot be taken yet,
+        // and the finger sets off towards its target at once, sliding off it: once it can be
+        // taken, the press that began on it takes it, and it comes after the finger, as a torch
+        // lit in her hand that the player already drags towards the wall.
+        const Ref<Dragger> waiting = thing ? thing->Get<Dragger>() : Ref<Dragger>();
+        if (!waiting || !thing->IsActiveInHierarchy() || waiting->IsActive() || !goal)
+          throw Failure("no such moment");
+        const std::optional<Box> body = BodyOf(thing);
+        if (!body) throw Failure("it has no touch area");
+        const Vec2 place = PlaceOf(thing);
+        const Hit hit = Pick(Camera::Main()->WorldToScreen(place));
+        if (!hit.object || !hit.object->IsInside(thing)) throw Failure("it is covered");
+        // Off the thing, on the way to its target and on the card, where the thing coming
+        // straight after the finger meets nothing on its way.
+        const Vec2 toward = PlaceOf(goal) - place;
+        if (toward.Length() < 1e-3f) throw Failure("its target lies under it");
+        const Vec2 way = toward / toward.Length();
+        const float off = body->Size().Length() / 2 + kSlidOffMargin;
+        std::optional<Vec2> slid;
+        for (const float distance : {off, off + kSlidOffMargin, toward.Length() / 2}) {
+          const Vec2 point = card.ClosestPoint(place + way * distance);
+          const Hit there = Pick(Camera::Main()->WorldToScreen(point));
+          if (there.isUi || (there.object && there.object->IsInside(thing))) continue;
+          if (ClearWayTo(thing, place, point).size() != 1) continue;
+          slid = point;
+          break;
+        }
+        if (!slid) throw Failure("no clear way off it");
+        // Taken on the way, as it comes after the finger.
+        const auto taken = std::make_shared<bool>(false);
+        const Subscription taking =
+            waiting->onDragStarted.Subscribe(*this, [taken] { *taken = true; });
+        play("press " + At(place));
+        play(fmt::format("move {} 0.3", At(*slid)));
+        for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
+        taking.Cancel();
+        undecided();
+        if (waiting->IsDragging()) {
+          for (const std::string& line : gesture.carrying) play(line);
+          return true;
+        }
+        // In hand once ready, and taken from it by the stage since, as a piece that its slot
+        // takes, the gesture is made; sent home by the stage, it is taken again as the solution
+        // takes it.
+        if (*taken && !IsDraggableNow(thing)) {
+          play("release");
+          return true;
+        }
+        if (!*taken && IsDraggableNow(thing))
+          Find(tried, tried.lines,
+               fmt::format("{}, pressed before it could be taken and dragged off towards {}, is "
+                           "not in hand once it can be",
+                           gesture.thing, gesture.goal));
         play("release");
         return false;
       }
