@@ -143,6 +143,11 @@ std::string Detour::Describe(const SolutionGesture& before) const {
           "detour u: {} pressed before it can be taken, as the gesture before ends, and dragged "
           "off towards {} while the stage's waits play out, at {}",
           before.thing, before.goal, where);
+    case 'v':
+      return fmt::format(
+          "detour v: {} carried onto {} and held there while the stage is decided, let go a "
+          "second after the result shows, at {}",
+          before.thing, before.goal, where);
     case 'n':
       return fmt::format(
           "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
@@ -214,6 +219,9 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       planned.push_back({'o', at, 0});
       planned.push_back({'o', at, 1});
     }
+    // The deciding carry held on over its target, as a bomb that blows up in hand as it comes.
+    if (gesture.IsCarry() && point.isThingFree && at + 1 == gestures.size())
+      planned.push_back({'v', at});
     // Something else taken as the deciding gesture ends, and held as its outcome plays out.
     if (at + 1 == gestures.size()) {
       const auto other = std::ranges::find_if(

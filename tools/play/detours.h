@@ -62,7 +62,9 @@ class Player;
 //      taken on its way, `moment` of it, carried onto its target while the stage's waits play out
 //      and held there until they are over, then let go: it is taken as if brought then;
 //   u  the press of r, dragged off towards the target at once while the stage's waits play out:
-//      once the thing can be taken, the press that began on it takes it, and it is carried on.
+//      once the thing can be taken, the press that began on it takes it, and it is carried on;
+//   v  the deciding carry is held on over its target, where the stage takes the thing as it comes,
+//      until the stage is decided, and let go a second after the result shows.
 struct Detour {
   enum class Form {
     Plain,

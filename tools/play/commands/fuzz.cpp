@@ -41,7 +41,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsu", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuv", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -61,6 +61,8 @@ constexpr double kHeldOverSeconds = 8;
 constexpr double kKeptSeconds = 0.2;
 // How long a thing held as the stage is decided is held once the result shows.
 constexpr double kResultSeconds = 1;
+// How long a carry is held on over its target for the stage to show that it took it.
+constexpr double kHeldOnSeconds = 0.3;
 // How far beyond a thing's touch area a press that slid off it comes to rest.
 constexpr float kSlidOffMargin = 0.3f;
 bool IsUnderDraggable(const Ref<Object>& object) {
@@ -631,9 +633,10 @@ class StageFuzzer : public Owner {
     std::optional<std::string> lost;
     try {
       // What was held as the stage was decided was held through its waits: the report is next.
-      const size_t resume = detour.letter == 'j' ? _solution.lines.size() - 1
-                            : takesTheGesture    ? gesture.last + 1
-                                                 : gesture.first;
+      const bool heldThrough = detour.letter == 'j' || (detour.letter == 'v' && IsDecidedNow());
+      const size_t resume = heldThrough       ? _solution.lines.size() - 1
+                            : takesTheGesture ? gesture.last + 1
+                                              : gesture.first;
       for (size_t at = resume; at < _solution.lines.size(); ++at) play(Text(_solution.lines[at]));
       if (_player.GetHand().IsDown()) _player.GetHand().Release();
       FindPressed(tried, "the solution");
@@ -1258,6 +1261,28 @@ class StageFuzzer : public Owner {
                            gesture.thing, gesture.goal));
         play("release");
         return false;
+      }
+      case 'v': {
+        // Carried onto its target and held there, as a bomb over the fuse box: a stage that takes
+        // it as it comes decides under the finger, which stays down while the outcome plays and
+        // is let go a second after the result shows. Where the stage waits for the release, the
+        // carry is only made a moment late.
+        if (!IsDraggableNow(thing)) throw Failure("it cannot be taken");
+        play("press " + gesture.thing);
+        for (size_t at = 0; at + 1 < gesture.carrying.size(); ++at) play(gesture.carrying[at]);
+        play("wait " + Seconds(kHeldOnSeconds));
+        if (IsDragged(thing) && !IsInputBlocked() && !IsDecidedNow()) {
+          play("release");
+          return true;
+        }
+        _player.WaitUntil([&] { return IsDecidedNow(); }, kTakenSeconds);
+        if (!IsDecidedNow()) {
+          play("release");
+          throw Failure("taken, and not decided");
+        }
+        play("wait " + Seconds(kResultSeconds));
+        play("release");
+        return true;
       }
       case 'j': {
         // Taken with the hand that made the deciding gesture, as soon as it is free, and held
