@@ -108,6 +108,9 @@ class Level45Stage1 : public Level45AgentStage {
     }
     const Cell landing{cell.first, FindLowestEmptyPosition(cell.first)};
     _gridOccupancy[landing] = box->GetObject();
+    // What it falls onto is held fast under it at once, not only once it has landed: else the top
+    // box, taken away meanwhile, would leave it hanging over the gap.
+    UpdateBoxDraggability();
     const auto parent = box->Parent();
     const Vec3 world = GridToWorld(landing);
     LocalMove(box, parent ? parent->ToLocal(world) : world, 0.25f)
