@@ -27,6 +27,10 @@ class Level75Stage4 : public Level75RockStage {
   }
 
   void Setup() override {
+    // Heard before the arrival that decides the stage, as that ends what listens after it.
+    On(_rockOutOfBoundsTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
+      if (other->HasTag(kRock)) LowerBothSpikes();
+    });
     Level75RockStage::Setup();
     On(_spike1Toucher->onPress, [this] { OnAnySpikeTouched(_spike1Toucher, _spike2Toucher); });
     On(_spike2Toucher->onPress, [this] { OnAnySpikeTouched(_spike2Toucher, _spike1Toucher); });
@@ -35,6 +39,15 @@ class Level75Stage4 : public Level75RockStage {
         if (other->HasTag(kRock)) HitSpike();
       });
     On(_rockToucher->onPress, [this] { OnRockTouched(); });
+  }
+
+  // At the flag the road behind him is shown clear, so that he plainly came past no raised spike.
+  void LowerBothSpikes() {
+    for (const auto& spike : {_spike1Toucher, _spike2Toucher}) {
+      spike->Deactivate();
+      RegisterTween(LocalMoveY(spike->GetObject()->Child(0), kLowered, 0.25f));
+    }
+    RegisterTween(LocalRotate(lever, 0, 0.5f));
   }
 
   void OnAnySpikeTouched(Ref<Toucher> current, Ref<Toucher> other) {
