@@ -48,8 +48,8 @@ class Level103Stage1 : public Stage {
   void Setup() override {
     On(_hammerSnapper->onSnapped, [this] { OnHammerSnapped(); });
     On(_cloudSnapper->onSnapped, [this] { OnCloudSnapped(); });
-    On(_dropOfSweatDragger1->onDragEnded, [this] { OnDropOfSweat1DragEnd(); });
-    On(_dropOfSweatDragger2->onDragEnded, [this] { OnDropOfSweat2DragEnd(); });
+    OnLetGo(_dropOfSweatDragger1, [this] { OnDropOfSweat1DragEnd(); });
+    OnLetGo(_dropOfSweatDragger2, [this] { OnDropOfSweat2DragEnd(); });
     // Let go away from where they go, the hammer and the cloud wag on their way home.
     RefuseWhenDroppedInVain(*this, _hammerSnapper->GetDragger());
     RefuseWhenDroppedInVain(*this, _cloudSnapper->GetDragger());

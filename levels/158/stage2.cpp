@@ -85,10 +85,12 @@ class Level158Stage2 : public Stage {
 
   void OnAppleDragEnded(AppleData& apple) {
     if (!apple.slot) return;
-    const BowlData* bowl = BowlUnder(apple);
+    // Cut short, as a popup came up over it, it was let go nowhere: it goes back to its place.
+    const BowlData* bowl = apple.dragger->WasCutShort() ? nullptr : BowlUnder(apple);
     const Ref<Object> slot = ResolveTargetSlot(apple, bowl);
     // Let go beside the bowls, or over the other one when it is full, it wags on its way back.
-    if (slot == apple.slot && !(bowl && apple.slot->IsInside(bowl->collider)))
+    if (slot == apple.slot && !(bowl && apple.slot->IsInside(bowl->collider)) &&
+        !apple.dragger->WasCutShort())
       Refuse(apple.dragger);
     PlaceAppleInSlot(apple, slot);
     CheckBowls();

@@ -93,22 +93,14 @@ void TakeWhenReady(Stage& stage, const Ref<TriggerEmitter>& place, const Ref<Dra
 
 void DropToGroundWhenLetGo(Stage& stage, const Ref<Dragger>& dragger, float ground) {
   constexpr float kDropSeconds = 0.3f;
-  constexpr float kWhereTaken = 0.01f;
   const auto drop = std::make_shared<Tween>();
-  const auto takenAt = std::make_shared<Vec3>();
   // Taken again on its way down, it is the hand's: the drag ends its passing as it begins.
-  stage.On(dragger->onDragStarted, [dragger, drop, takenAt] {
-    drop->Kill();
-    *takenAt = dragger->Position();
-  });
-  stage.On(dragger->onDragEnded, [&stage, dragger, ground, drop, takenAt] {
-    stage.WaitAndDoEndOfFrame([&stage, dragger, ground, drop, takenAt] {
+  stage.On(dragger->onDragStarted, [drop] { drop->Kill(); });
+  stage.On(dragger->onDragEnded, [&stage, dragger, ground, drop] {
+    stage.WaitAndDoEndOfFrame([&stage, dragger, ground, drop] {
       if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
-      // Given up over the HUD, it goes back to where it was taken; but cut short and left where
-      // it hung, as a popup came up over it, it falls from there.
-      const bool hangs =
-          dragger->WasCutShort() && Distance(dragger->Position(), *takenAt) > kWhereTaken;
-      if (dragger->IsDragging() || (dragger->WasGivenUp() && !hangs) || dragger->IsSlidingHome() ||
+      // Given up over the HUD, it goes back to where it was taken.
+      if (dragger->IsDragging() || dragger->WasGivenUp() || dragger->IsSlidingHome() ||
           IsTweening(dragger->GetObject()))
         return;
       if (dragger->Position().y <= ground) return;
