@@ -281,6 +281,7 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
     _grabOffset = Position() - OnFreeAxes(pointer);
     if (useFingerOffset) _grabOffset += fingerOffset;
     _aim = Position().XY();
+    _way.clear();
     return;
   }
   if (_isDragging || !TakesPointer()) return;
@@ -300,6 +301,7 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   _isDragging = true;
   _wasGivenUp = false;
   _aim = Position().XY();
+  _way.clear();
   // Taken while something moves it, as it falls into place, it comes to rest where that ends;
   // unless the stage stops what moved it as it is taken.
   const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
@@ -329,15 +331,32 @@ void Dragger::DragTo(Vec2 pointer) {
     if (isBoundDrag && dragBoundsCollider) target = _dragBounds.ClosestPoint(target);
     target += BodyOnCard(target);
     _aim = target;
-    const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
-    const Vec2 next = MoveTowards(Position(), target, reach);
+    if (_way.empty() || _way.back() != target) _way.push_back(target);
+    const Vec2 before = Position().XY();
+    FollowTheFinger();
     // Moved in a frame that the physics has yet to step, it is seen there only in the next step:
     // until then, as on its way home, it is arriving.
-    if (next != Position().XY() && !_arriving.IsRunning())
+    if (Position().XY() != before && !_arriving.IsRunning())
       _arriving = StartRoutine([]() -> Routine { co_await NextFixedStep(); });
-    SetPosition(Vec3(next).WithZ(_grabOffset.z));
   }
   Tell(onDrag);
+}
+
+void Dragger::FollowTheFinger() {
+  float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
+  Vec2 at = Position().XY();
+  // Stood where the finger was, or put there by the stage, it goes on from there.
+  while (!_way.empty()) {
+    const float gap = Distance(at, _way.front());
+    if (gap > reach) {
+      at = MoveTowards(at, _way.front(), reach);
+      break;
+    }
+    reach -= gap;
+    at = _way.front();
+    _way.erase(_way.begin());
+  }
+  SetPosition(Vec3(at).WithZ(_grabOffset.z));
 }
 
 void Dragger::LetGo(bool isCancelled) {
@@ -464,8 +483,8 @@ Routine Dragger::CatchUp() {
   while (_isDragging && Distance(Position().XY(), _aim) > kCaughtUp) {
     co_await NextFrame();
     if (!_isDragging) co_return;
-    const float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
-    SetPosition(Vec3(MoveTowards(Position(), _aim, reach)).WithZ(_grabOffset.z));
+    if (_way.empty()) _way.push_back(_aim);
+    FollowTheFinger();
     Tell(onDrag);
   }
   // Let go once the physics has seen it there, and told what it touches, as for a thing held still.

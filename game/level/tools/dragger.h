@@ -130,6 +130,8 @@ class Dragger : public PointerTool {
   // it, as the last step of the physics found them.
   List<std::pair<Ref<Collider>, Ref<Collider>>> PlacesUnder() const;
   Routine CatchUp();
+  // Moves it along `_way` by as far as it may go in a frame.
+  void FollowTheFinger();
 
   bool _isDragging = false;
   bool _wasLetGo = false;
@@ -150,6 +152,9 @@ class Dragger : public PointerTool {
   int _finger = kMouseFinger;  // that holds it
   RoutineHandle _catchingUp;
   std::optional<Vec3> _pressedAt;  // in its own space, pressed before it could be taken
+  // Where the finger has been since the thing last caught up with it, on to `_aim`: a thing that
+  // lags, as in a long frame, follows the finger's way there rather than cutting across.
+  List<Vec2> _way;
 };
 ENUM_NAMES(Dragger::Space, World, Local)
 
