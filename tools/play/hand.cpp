@@ -35,13 +35,13 @@ void Hand::Press(Vec2 point) {
   _player.Step();
 }
 
-void Hand::Release(int frames) {
+void Hand::Release(std::optional<int> frames) {
   if (!_isDown) throw Failure("the pointer is not pressed");
   _isDown = false;
   _stroke.release = FramesSincePress();
   _lastStroke = std::move(_stroke);
   Input::Push(input::PointerUp{_position});
-  _player.Step(frames);
+  _player.Step(frames ? *frames : _player.FramesAsLongAs(2));
 }
 
 void Hand::Tap(Vec2 point) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/input/input_event.h"
@@ -24,8 +25,9 @@ class Hand {
   // Moves at an even pace towards a goal, which may itself be moving.
   void Glide(const std::function<Vec2()>& goal, double seconds);
   void Press(Vec2 point);
-  // Lets the frames pass after it, two unless told: one, to press again on the next.
-  void Release(int frames = 2);
+  // Lets the frames pass after it, as long as two at 60 a second unless told: one, to press
+  // again on the next.
+  void Release(std::optional<int> frames = {});
   void Tap(Vec2 point);
   void Drag(Vec2 from, Vec2 to, double seconds);
   void Strike(Key key);

@@ -1,5 +1,6 @@
 #include "tools/play/player.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -126,6 +127,10 @@ void Player::SetFocus(bool hasFocus) {
 
 int Player::FramesIn(double seconds) const {
   return static_cast<int>(std::clamp(std::ceil(seconds / _frameSeconds - 1e-3), 0., 1e9));
+}
+
+int Player::FramesAsLongAs(int frames) const {
+  return frames <= 0 ? 0 : std::max(1, FramesIn(frames / 60.0));
 }
 
 void Player::SetFrameRate(int framesPerSecond) { _frameSeconds = 1.0 / framesPerSecond; }

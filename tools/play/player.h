@@ -60,6 +60,9 @@ class Player : public Owner {
 
   // How many frames of the present length it takes, rounded up.
   int FramesIn(double seconds) const;
+  // The frames that last as long as `frames` do at 60 a second, and at least one: a hand's pause
+  // takes its time, not its frames, so that a slow machine does not make the player slow too.
+  int FramesAsLongAs(int frames) const;
   // From now on each frame lasts 1 / `framesPerSecond` of game time.
   void SetFrameRate(int framesPerSecond);
   // As a player drags the window's edge. From then on a screenshot shows the whole window.

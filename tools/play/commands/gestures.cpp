@@ -13,7 +13,7 @@ constexpr double kMoveSeconds = 0.4;
 constexpr double kSwipeSeconds = 0.15;
 constexpr double kDoubleClickSeconds = 0.15;
 constexpr float kSwipeLength = 2 * Screen::kUnitsPerWorldUnit;
-// Long enough for the physics to notice where a dragged thing has come to rest.
+// Long enough at 60 a second for the physics to notice where a dragged thing has come to rest.
 constexpr int kSettleFrames = 4;
 
 // `grip` is where the hand holds the thing, from its middle.
@@ -28,7 +28,7 @@ void MoveTo(Player& player, const Target& goal, double seconds, Vec2 grip = {}) 
         return Screen::kBox.ClosestPoint(point + grip);
       },
       seconds);
-  player.Step(kSettleFrames);
+  player.Step(player.FramesAsLongAs(kSettleFrames));
 }
 
 void Drag(Player& player, const Arguments& arguments) {
@@ -87,7 +87,8 @@ const CommandTable kGestures{
      }},
     {"release [N]",
      [](Player& player, const Arguments& arguments) {
-       player.GetHand().Release(std::clamp(arguments.Integer(0, 2), 1, 60));
+       if (arguments.Count() == 0) return player.GetHand().Release();
+       player.GetHand().Release(std::clamp(arguments.Integer(0), 1, 60));
      }},
     {"drag T T [S]", Drag},
     {"swipe T left|right|up|down", Swipe},
