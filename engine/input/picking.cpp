@@ -1,5 +1,7 @@
 #include "engine/input/picking.h"
 
+#include <algorithm>
+
 #include "engine/base/seam.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/physics.h"
@@ -48,6 +50,14 @@ Ref<Object> PickWorld(Vec2 screenPoint) {
     if (TakesPresses(object) && (!taking || IsAbove(object, taking))) taking = object;
   }
   return taking ? taking : top;
+}
+
+bool LiesAt(const Ref<Object>& object, Vec2 screenPoint) {
+  if (!object || !Screen::kBox.Contains(screenPoint)) return false;
+  for (const Ref<Object> at : Physics::OverlapPoint(Camera::Main()->ScreenToWorld(screenPoint))) {
+    if (at == object) return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -23,6 +23,9 @@ List<Ref<Object>> PickUi(Vec2 screenPoint);
 // one whose pointer handlers all take no presses gives way to one beneath it that does.
 Ref<Object> PickWorld(Vec2 screenPoint);
 
+// Whether a collider of the object lies at a screen point, whatever lies over it.
+bool LiesAt(const Ref<Object>& object, Vec2 screenPoint);
+
 // Whether a press on a collider of the object is taken there: it has a drag or wheel handler, or a
 // pointer handler that takes presses, rather than letting them through to what lies beneath.
 bool TakesPresses(const Ref<Object>& object);

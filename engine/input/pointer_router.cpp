@@ -156,14 +156,22 @@ void PointerRouter::Press::Move() {
 void PointerRouter::Press::End(bool isReleased) {
   // Listed first, so that a click which hides its object is still followed by the release.
   const List<Ref<IPointerHandler>> handlers = HandlersOn<IPointerHandler>(pressed);
-  if (isReleased && pressed && ReceiverOf<IPointerHandler>(Pick(pointer.position)) == pressed)
-    Tell(&IPointerHandler::OnPointerClick);
+  if (isReleased && pressed && IsStillOn(pressed)) Tell(&IPointerHandler::OnPointerClick);
   for (const Ref<IPointerHandler>& handler : handlers) {
     if (handler && (isPointer || handler->HearsEveryFinger()))
       Guarded(
           [&] { isReleased ? handler->OnPointerUp(pointer) : handler->OnPointerCancel(pointer); });
   }
   Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnEndDrag(pointer); });
+}
+
+bool PointerRouter::Press::IsStillOn(const Ref<Object>& object) const {
+  const Hit under = Pick(pointer.position);
+  if (ReceiverOf<IPointerHandler>(under) == object) return true;
+  // A finger held still on a thing, over which another of the world came, as one sliding home
+  // across it, never left it: its release taps it. One that moved off, or a popup that came up
+  // over it, does not.
+  return !hasTravelled && !hit.isUi && !under.isUi && LiesAt(object, pointer.position);
 }
 
 void PointerRouter::Press::Tell(void (IPointerHandler::*message)(const Pointer&)) const {

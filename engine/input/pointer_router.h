@@ -34,6 +34,8 @@ class PointerRouter {
     void Begin();
     void Move();
     void End(bool isReleased);  // by the player, rather than cancelled
+    // Whether the release is on the object, and so taps it.
+    bool IsStillOn(const Ref<Object>& object) const;
     void Tell(void (IPointerHandler::*message)(const Pointer&)) const;
     void NoteTaken();
   };
