@@ -32,8 +32,13 @@ class Level74Stage3 : public Stage {
     for (size_t i = 0; i < cloudDraggers.size() && i < _cloudsSnapped.size(); ++i) {
       const auto cloud = cloudDraggers[i];
       if (!cloud) continue;
+      // A pull is measured from the cloud's place in the sky, also for one taken again as it
+      // slides back there: the slide home is none of the player's pull.
       On(cloud->onDragStarted, [this, i, cloud] {
-        if (!_cloudsSnapped[i]) _initialDragPositions[i] = cloud->Position();
+        if (_cloudsSnapped[i]) return;
+        const Ref<Object> parent = cloud->Parent();
+        const Vec3 home = cloud->InitialPosition();
+        _initialDragPositions[i] = parent ? parent->ToWorld(home) : home;
       });
       On(cloud->onDrag, [this, i, cloud] {
         if (_cloudsSnapped[i]) return;
