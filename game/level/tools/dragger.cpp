@@ -214,12 +214,15 @@ void Dragger::EndDrag(bool canResetPosition, bool letGo, bool cutShort) {
 
 void Dragger::Deactivate() {
   // Switched off as its own drag or what it touches is told, it is taken where it was brought.
-  const bool fromHand =
-      _isDragging && IsActive() && _telling == 0 && !Physics::IsTelling(GetObject());
+  const bool held = _isDragging && IsActive();
+  const bool fromHand = held && _telling == 0 && !Physics::IsTelling(GetObject());
   const Vec3 at = Position();
   const Ref<Object> parent = Parent();
   CancelDrag();
   ColliderTool::Deactivate();
+  // Taken so partly off the card, as a cloud that blinds the man that it came over by the card's
+  // edge, it eases onto the card as one let go there does, unless the stage moves it.
+  if (held && !fromHand) EaseOntoCard(*this, at, parent);
   if (!fromHand) return;
   // Else, switched off in the player's hand, it is let go as a release lets it go, unless the
   // stage has a place for it: it moves it, hides it or is decided within the frame.
