@@ -97,6 +97,25 @@ std::optional<Vec2> HomeOf(const Ref<Object>& object) {
       .XY();
 }
 
+// A thing of a carry that the stage has switched off for now, uncovered where it lies: what a
+// press there before it can be taken should take once it can be.
+struct Waiting {
+  Ref<Dragger> dragger;
+  Box body;
+  Vec2 place;
+};
+Waiting WaitingToBeTaken(const Ref<Object>& thing) {
+  const Ref<Dragger> dragger = thing ? thing->Get<Dragger>() : Ref<Dragger>();
+  if (!dragger || !thing->IsActiveInHierarchy() || dragger->IsActive())
+    throw Failure("no such moment");
+  const std::optional<Box> body = BodyOf(thing);
+  if (!body) throw Failure("it has no touch area");
+  const Vec2 place = PlaceOf(thing);
+  const Hit hit = Pick(Camera::Main()->WorldToScreen(place));
+  if (!hit.object || !hit.object->IsInside(thing)) throw Failure("it is covered");
+  return {dragger, *body, place};
+}
+
 std::string LevelID(int levelNo) { return fmt::format("{}{}", kMainLevelIDPrefix, levelNo); }
 
 // Tries one stage over and over, and keeps what broke one of the rules that every stage holds.
@@ -1176,16 +1195,9 @@ class StageFuzzer : public Owner {
         // taken yet, and held there through what that gesture set off, where the solution presses
         // it: a wobble aside and back, within the thing, keeps the mouse controls' wheel shut.
         // A thing that the stage has switched off for now, not one that slides home (detour a).
-        const Ref<Dragger> waiting = thing ? thing->Get<Dragger>() : Ref<Dragger>();
-        if (!waiting || !thing->IsActiveInHierarchy() || waiting->IsActive())
-          throw Failure("no such moment");
-        const std::optional<Box> body = BodyOf(thing);
-        if (!body) throw Failure("it has no touch area");
-        const Vec2 place = PlaceOf(thing);
-        const Hit hit = Pick(Camera::Main()->WorldToScreen(place));
-        if (!hit.object || !hit.object->IsInside(thing)) throw Failure("it is covered");
+        const auto [waiting, body, place] = WaitingToBeTaken(thing);
         play("press " + At(place));
-        const float aside = std::min(0.15f, body->Width() / 4);
+        const float aside = std::min(0.15f, body.Width() / 4);
         play(fmt::format("move {} 0.1", At(place + Vec2(aside, 0))));
         play(fmt::format("move {} 0.1", At(place)));
         for (size_t at = gesture.after; at < gesture.first; ++at) play(Text(_solution.lines[at]));
@@ -1210,20 +1222,14 @@ class StageFuzzer : public Owner {
         // and the finger sets off towards its target at once, sliding off it: once it can be
         // taken, the press that began on it takes it, and it comes after the finger, as a torch
         // lit in her hand that the player already drags towards the wall.
-        const Ref<Dragger> waiting = thing ? thing->Get<Dragger>() : Ref<Dragger>();
-        if (!waiting || !thing->IsActiveInHierarchy() || waiting->IsActive() || !goal)
-          throw Failure("no such moment");
-        const std::optional<Box> body = BodyOf(thing);
-        if (!body) throw Failure("it has no touch area");
-        const Vec2 place = PlaceOf(thing);
-        const Hit hit = Pick(Camera::Main()->WorldToScreen(place));
-        if (!hit.object || !hit.object->IsInside(thing)) throw Failure("it is covered");
+        if (!goal) throw Failure("no such moment");
+        const auto [waiting, body, place] = WaitingToBeTaken(thing);
         // Off the thing, on the way to its target and on the card, where the thing coming
         // straight after the finger meets nothing on its way.
         const Vec2 toward = PlaceOf(goal) - place;
         if (toward.Length() < 1e-3f) throw Failure("its target lies under it");
         const Vec2 way = toward / toward.Length();
-        const float off = body->Size().Length() / 2 + kSlidOffMargin;
+        const float off = body.Size().Length() / 2 + kSlidOffMargin;
         std::optional<Vec2> slid;
         for (const float distance : {off, off + kSlidOffMargin, toward.Length() / 2}) {
           const Vec2 point = card.ClosestPoint(place + way * distance);
