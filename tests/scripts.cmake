@@ -31,4 +31,4 @@ set_tests_properties(tests/play/campaign.play PROPERTIES COST 1000 TIMEOUT 1800)
 set_tests_properties(offline PROPERTIES COST 900 TIMEOUT 1800 SKIP_RETURN_CODE 77)
 # The fuzzer's own stages come next: split in two, so that they run side by side.
 set_tests_properties(tests/play/level/fuzzed.play tests/play/level/fuzzed_detours.play PROPERTIES
-  COST 800)
+  COST 800 TIMEOUT 1800)
