@@ -141,6 +141,7 @@ void PointerRouter::Press::Move() {
   const Vec2 travel = pointer.position - pointer.pressPosition;
   if (!hasTravelled && travel.Length() >= kDragThreshold) {
     hasTravelled = true;
+    PassOn();
     dragged = ReceiverOf<IDragHandler>(
         hit, [&](const Ref<IDragHandler>& handler) { return handler->TakesDrag(travel); });
     if (dragged && dragged != pressed) {
@@ -151,6 +152,24 @@ void PointerRouter::Press::Move() {
     Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnBeginDrag(pointer); });
   }
   Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnDrag(pointer); });
+}
+
+// A press on a thing that the stage switched off or hid as it was pressed, as a cabinet that
+// opens on the scissors that peek out of it, is the finger's on what lies under it once pulled:
+// else the pull would take nothing. One that something held and let go of stays spent, and a
+// press in the UI stays where it is.
+void PointerRouter::Press::PassOn() {
+  if (!pressed || hit.isUi || isSpent) return;
+  if (pressed->IsActiveInHierarchy() && TakesPresses(pressed)) return;
+  const Hit under = Pick(pointer.position);
+  const Ref<Object> next = ReceiverOf<IPointerHandler>(under);
+  if (under.isUi || !next || next == pressed) return;
+  Tell(&IPointerHandler::OnPointerUp);
+  hit = under;
+  pressed = next;
+  Input::onPressed(next);
+  Tell(&IPointerHandler::OnPointerDown);
+  NoteTaken();
 }
 
 void PointerRouter::Press::End(bool isReleased) {

@@ -33,6 +33,8 @@ class PointerRouter {
 
     void Begin();
     void Move();
+    // Pulled on, a press whose holder the stage switched off or hid goes to what lies under it.
+    void PassOn();
     void End(bool isReleased);  // by the player, rather than cancelled
     // Whether the release is on the object, and so taps it.
     bool IsStillOn(const Ref<Object>& object) const;
