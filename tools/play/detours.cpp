@@ -25,6 +25,7 @@
 #include "tools/play/card_check.h"
 #include "tools/play/detour_forms.h"
 #include "tools/play/player.h"
+#include "tools/play/pulled_press.h"
 #include "tools/play/scopes.h"
 #include "tools/play/stage_things.h"
 #include "tools/play/target.h"
@@ -148,6 +149,10 @@ std::string Detour::Describe(const SolutionGesture& before) const {
           "detour v: {} carried onto {} and held there while the stage is decided, let go a "
           "second after the result shows, at {}",
           before.thing, before.goal, where);
+    case 'z':
+      return fmt::format(
+          "detour z: the tap before pressed where {} comes to lie, and pulled on to {}, at {}",
+          before.thing, before.goal, where);
     case 'n':
       return fmt::format(
           "detour n: {} turned or stretched {:.0f}% of the way, let go and on{}, at {}",
@@ -246,6 +251,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     if (!gesture.IsCarry() && !gesture.thing.empty() && gesture.first == gesture.last)
       planned.push_back({'q', at});
     PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
+    PlanPulledPresses(planned, at, gestures, survey);
     // Turned or stretched part of the way, let go and taken again, as a man turned half way down
     // and then the rest.
     if (gesture.IsCarry() && point.turns) {

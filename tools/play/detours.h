@@ -65,6 +65,9 @@ class Player;
 //      once the thing can be taken, the press that began on it takes it, and it is carried on;
 //   v  the deciding carry is held on over its target, where the stage takes the thing as it comes,
 //      until the stage is decided, and let go a second after the result shows.
+//   z  the tap before, heard at its press, is pressed where the thing that it brings out comes to
+//      lie, and pulled on at once as the carry: where the press switched off or hid what it
+//      pressed, the thing brought out under the finger is in hand.
 struct Detour {
   enum class Form {
     Plain,

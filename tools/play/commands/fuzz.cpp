@@ -28,6 +28,7 @@
 #include "tools/play/detours.h"
 #include "tools/play/outcome_pictures.h"
 #include "tools/play/player.h"
+#include "tools/play/pulled_press.h"
 #include "tools/play/scopes.h"
 #include "tools/play/script_text.h"
 #include "tools/play/settled_picture.h"
@@ -41,7 +42,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuv", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvz", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -609,6 +610,7 @@ class StageFuzzer : public Owner {
                                 detour.letter == 's' || detour.letter == 'u'
                             ? gesture.after
                         : detour.letter == 'j' ? gesture.last + 1
+                        : detour.letter == 'z' ? gestures.at(detour.gesture - 1).first
                                                : gesture.first;
     const auto finish = [&] {
       Log::Debug("fuzz: try {} ({}): {}", _triesMade, tried.kind, Join(lines, " / "));
@@ -1266,6 +1268,39 @@ class StageFuzzer : public Owner {
                            "not in hand once it can be",
                            gesture.thing, gesture.goal));
         play("release");
+        return false;
+      }
+      case 'z': {
+        // The tap before, heard at its press, pressed where the thing that it brings out comes
+        // to lie, as the scissors peeking out of a closed cabinet, and pulled on at once as the
+        // carry: once the press has brought it out under the finger, the pull takes it.
+        const SolutionGesture tap = _solution.Gestures().at(detour.gesture - 1);
+        const Ref<Object> tapped = Named(tap.thing);
+        if (!thing || !IsHeardAtThePress(tapped) || IsDraggableNow(thing) ||
+            gesture.carrying.empty())
+          throw Failure("no such moment");
+        const std::optional<Vec2> place = PressOverWhatComes(tapped, thing);
+        if (!place) throw Failure("the tap's press lands elsewhere");
+        play("press " + At(*place));
+        // What stays ready for the next press, as a book that turns a page at each, keeps the
+        // press that it holds: the pull is its own.
+        if (tapped->IsActiveInHierarchy() && TakesPresses(tapped))
+          throw Failure("the tap's thing holds its press");
+        for (auto line = gesture.carrying.begin(); line + 1 < gesture.carrying.end(); ++line)
+          play(*line);
+        if (const Ref<Dragger> dragger = thing->Get<Dragger>(); dragger && dragger->IsDragging()) {
+          play(gesture.carrying.back());
+          return true;
+        }
+        if (IsDraggableNow(thing) && !IsDecidedNow())
+          Find(tried, tried.lines,
+               fmt::format("{}, brought out under the finger by the press on {}, is not taken by "
+                           "its pull",
+                           gesture.thing, tap.thing));
+        play("release");
+        play("wait " + Seconds(kAfterSlideSeconds));
+        // Brought out, the solution carries it; else the press was no tap.
+        if (!IsDraggableNow(thing)) throw Failure("nothing brought out");
         return false;
       }
       case 'v': {
