@@ -147,8 +147,11 @@ void Dragger::ResetPosition(bool useAnimation, bool callPositionResetCallback) {
   if (_isDragging) CancelDrag();
   // Sent home by the stage once what carried it has ended, as a needle that cuts round a cookie
   // and is put back, a thing that the player took on its way goes where it would have gone
-  // untouched: the end of that way was the stage's, and no place to rest.
-  if (_homeBeforeTweens && !_isDragging && !IsSlidingHome() && !PlaceAtTweensEnd(GetObject())) {
+  // untouched: the end of that way was the stage's, and no place to rest. Let go on that way, as
+  // a knife that cuts round the springs, it may still be sliding to its end, which is no tween of
+  // the stage's: it slides home from where it is.
+  if (_homeBeforeTweens && !_isDragging) StopReturn();
+  if (_homeBeforeTweens && !_isDragging && !PlaceAtTweensEnd(GetObject())) {
     _initialPosition = *_homeBeforeTweens;
     _homeBeforeTweens.reset();
     _homeIsTweensEnd = false;
@@ -290,10 +293,14 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   if (_isDragging || !TakesPointer()) return;
   _finger = finger;
   // Set down by the stage where it rests now, it is at home there; not a body that was pushed.
-  const bool setDown = autoResetPositionOnRelease && !useRigidbody2D && !IsSlidingHome() &&
-                       !_homeIsTweensEnd && !PlaceAtTweensEnd(GetObject()) &&
-                       Distance(Here(), _leftAt) > kMoved;
-  if (setDown) UpdateAutoResetPosition();
+  const bool moved = autoResetPositionOnRelease && !useRigidbody2D && !IsSlidingHome() &&
+                     !_homeIsTweensEnd && !PlaceAtTweensEnd(GetObject()) &&
+                     Distance(Here(), _leftAt) > kMoved;
+  // Brought there by what the stage still plays on it, as a mop that swings on at the case it
+  // has broken, it is at home there only as at its tweens' end: a stage that sends it home once
+  // they are over sends it where it was at home before.
+  const bool isStillPlayed = moved && TweenTimeLeft(GetObject()) > 0;
+  if (moved && !isStillPlayed) UpdateAutoResetPosition();
   // Come to rest where the stage's tweens took it, it is at home there, as if set down.
   if (!IsSlidingHome() && !PlaceAtTweensEnd(GetObject())) _homeBeforeTweens.reset();
   StopReturn();
@@ -313,6 +320,9 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   Tell(onDragStarted);
   _homeIsTweensEnd = false;
   if (end && _isDragging && PlaceAtTweensEnd(GetObject())) TakeHomeAt(*end);
+  if (isStillPlayed && _isDragging && !_homeIsTweensEnd) {
+    TweenTimeLeft(GetObject()) > 0 ? TakeHomeAt(_takenAt) : UpdateAutoResetPosition();
+  }
   if (playPickUpSound) Audio::Play("SFX_Drag_Object");
 }
 
