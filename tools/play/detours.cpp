@@ -24,6 +24,7 @@
 #include "game/level/tools/trigger_emitter.h"
 #include "tools/play/card_check.h"
 #include "tools/play/detour_forms.h"
+#include "tools/play/played_on.h"
 #include "tools/play/player.h"
 #include "tools/play/pulled_press.h"
 #include "tools/play/scopes.h"
@@ -149,6 +150,8 @@ std::string Detour::Describe(const SolutionGesture& before) const {
           "detour v: {} carried onto {} and held there while the stage is decided, let go a "
           "second after the result shows, at {}",
           before.thing, before.goal, where);
+    case 'T':
+      return DescribePlayedOn(*this, before);
     case 'z':
       return fmt::format(
           "detour z: the tap before pressed where {} comes to lie, and pulled on to {}, at {}",
@@ -252,6 +255,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       planned.push_back({'q', at});
     PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
     PlanPulledPresses(planned, at, gestures, survey);
+    PlanPlayedOn(planned, at, point);
     // Turned or stretched part of the way, let go and taken again, as a man turned half way down
     // and then the rest.
     if (gesture.IsCarry() && point.turns) {

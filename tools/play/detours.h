@@ -65,6 +65,10 @@ class Player;
 //      once the thing can be taken, the press that began on it takes it, and it is carried on;
 //   v  the deciding carry is held on over its target, where the stage takes the thing as it comes,
 //      until the stage is decided, and let go a second after the result shows.
+//   T  a thing that the stage's tweens carry away from its home, or have brought somewhere and
+//      still turn or swing there, is taken `moment` into the wait `line`, held a moment or through
+//      the rest of the waits (`isHeldThrough`) and let go where it was taken: once the stage is
+//      done with it, it rests at `restsAt`, where it rests untouched;
 //   z  the tap before, heard at its press, is pressed where the thing that it brings out comes to
 //      lie, and pulled on at once as the carry: where the press switched off or hid what it
 //      pressed, the thing brought out under the finger is in hand.
@@ -102,6 +106,9 @@ struct Detour {
   // The solution's line, a wait, into which the detour breaks `moment` seconds in, rather than
   // coming before the gesture.
   std::optional<size_t> line;
+  // Where the thing of detour T rests untouched, once the waits are over, in the world.
+  std::optional<Vec2> restsAt;
+  bool isHeldThrough = false;
 
   // As a finding names the try.
   std::string Describe(const SolutionGesture& before) const;
@@ -130,6 +137,14 @@ struct SolutionSurvey {
       double seconds = 0;  // into it
     };
     std::vector<Carried> carried;
+    // What the stage's tweens carry or play on away from its home, in those waits (detour T).
+    struct PlayedOn {
+      std::string path;
+      size_t line = 0;
+      double seconds = 0;  // into it
+      Vec2 restsAt;        // untouched, as the waits end
+    };
+    std::vector<PlayedOn> playedOn;
   };
   std::vector<Point> points;  // one for each gesture
 };

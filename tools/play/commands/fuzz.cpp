@@ -27,6 +27,7 @@
 #include "tools/play/detour_forms.h"
 #include "tools/play/detours.h"
 #include "tools/play/outcome_pictures.h"
+#include "tools/play/played_on.h"
 #include "tools/play/player.h"
 #include "tools/play/pulled_press.h"
 #include "tools/play/scopes.h"
@@ -42,7 +43,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvz", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvzT", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -405,11 +406,14 @@ class StageFuzzer : public Owner {
       size_t at = 0;
       // What the stage's own tweens carry through the waits before each gesture.
       CarriedWatch carried;
+      PlayedOnWatch playedOn;
       bool isWaiting = false;
       int64_t lineBegan = 0;
       const Owner watching;
       watching.On(_player.onFrameEnd, [&] {
-        if (isWaiting) carried.Look(stage, at, _player.FrameCount() - lineBegan);
+        if (!isWaiting) return;
+        carried.Look(stage, at, _player.FrameCount() - lineBegan);
+        playedOn.Look(stage, at, _player.FrameCount() - lineBegan);
       });
       const auto playTo = [&](size_t end, bool watch = false) {
         for (; at < end; ++at) {
@@ -434,6 +438,7 @@ class StageFuzzer : public Owner {
         playTo(gesture.first, true);
         if (!stage) break;
         point.carried = carried.Take(stage);
+        point.playedOn = playedOn.Take(stage);
         const Ref<Object> thing = MoverOf(Named(gesture.thing));
         const Ref<Object> goal = Named(gesture.goal), mover = MoverOf(goal);
         point.isThingFree = IsDraggableNow(thing);
@@ -1268,6 +1273,44 @@ class StageFuzzer : public Owner {
                            "not in hand once it can be",
                            gesture.thing, gesture.goal));
         play("release");
+        return false;
+      }
+      case 'T': {
+        // Taken as the stage's tweens carry it or play on it away from its home, as a knife that
+        // cuts round the springs or a mop swinging on at the glass case that it broke, and held a
+        // moment or through the rest of the waits: a wobble aside and back keeps the mouse
+        // controls' wheel shut. Let go where it was taken, it rests, once the stage is done with
+        // it, where it rests untouched.
+        const Ref<Object> object = Named(detour.other);
+        const Line& wait = _solution.lines.at(detour.line.value());
+        play("wait " + Seconds(detour.moment));
+        if (!detour.restsAt || !IsDraggableNow(object) || TweenTimeLeft(object) <= 0 ||
+            IsInputBlocked())
+          throw Failure("the stage no longer plays on it");
+        play("press " + Quoted(detour.other));
+        const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+        play(fmt::format("move {} 0.1", At(grip + Vec2(0.15f, 0))));
+        play(fmt::format("move {} 0.1", At(grip)));
+        const double rest = ParseNumber(wait.words.at(1)).value_or(0) - detour.moment - 0.2;
+        if (!detour.isHeldThrough) play("release");
+        if (rest > 0) play("wait " + Seconds(rest));
+        for (size_t at = *detour.line + 1; at < gesture.first; ++at)
+          play(Text(_solution.lines[at]));
+        if (detour.isHeldThrough) play("release");
+        const int64_t from = _player.FrameCount();
+        _player.WaitUntil([&] { return !object || !IsTweening(object); }, kTakenSeconds);
+        tried.lines.push_back(
+            "wait " + Seconds(static_cast<double>(_player.FrameCount() - from) * Time::kFrameStep));
+        play("wait " + Seconds(kAfterSlideSeconds));
+        if (IsDecidedNow() || !object || !object->IsActiveInHierarchy() || !IsResting(object) ||
+            Distance(object->Position().XY(), *detour.restsAt) <= kHomeTolerance)
+          return false;
+        std::vector<std::string> lines = tried.lines;
+        lines.push_back(fmt::format("expect at {} {}", Quoted(detour.other), At(*detour.restsAt)));
+        Find(tried, lines,
+             fmt::format("{}, taken as the stage's tweens carried it or played on it, rests at "
+                         "{}, not where it rests untouched, {}",
+                         detour.other, At(object->Position().XY()), At(*detour.restsAt)));
         return false;
       }
       case 'z': {
