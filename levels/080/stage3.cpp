@@ -23,6 +23,8 @@ class Level80Stage3 : public Level80SeatingStage {
          hatWornSFX, womanSitSFX, manSitSFX, dogSitSFX, catSitSFX, fightSFX)
 
   bool _isWearing = false, _isAvailable = false;
+  // The fan cooled Grandpa in the hand that still holds him.
+  bool _isCooledInHand = false;
 
   void Prepare() override {}
 
@@ -41,6 +43,17 @@ class Level80Stage3 : public Level80SeatingStage {
     On(grandpa->onDragEnded, [grandpa] {
       if (grandpa->GetObject()->HasTag(kHot)) Refuse(grandpa->GetObject());
     });
+    On(grandpa->onDragStarted, [this] { _isCooledInHand = false; });
+  }
+
+  // Brought to the fan, Grandpa let go there stays by it, rather than sitting on the chair that
+  // reaches under the fan's breeze: he was carried to the fan, whether he came over the chair
+  // before the fan cooled him or after.
+  bool MaySit(const Ref<Dragger>& character) const override {
+    if (character->GetObject() != _man1->GetObject() || !_isCooledInHand) return true;
+    const Ref<Collider> fan = _fan->GetObject()->Get<Collider>();
+    const Ref<Collider> body = character->GetObject()->Get<Collider>();
+    return !fan || !body || !fan->Bounds().Overlaps(body->Bounds());
   }
 
   bool IsCharacter(std::string_view tag) const override {
@@ -70,6 +83,7 @@ class Level80Stage3 : public Level80SeatingStage {
   }
 
   void BlowTheHatOff(Ref<Object> man) {
+    _isCooledInHand = IsDragged(man);
     Play(hatBlownSFX);
     man->SetTag(kCooled);
     _hatMan->PlayAnimation("Man2Blow");
