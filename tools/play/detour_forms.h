@@ -62,6 +62,8 @@ struct DetourHands {
   // Finds that the stage heard what was no gesture of the player's, unless it reports as much
   // when the player only waits as long.
   std::function<void(const std::string&)> heard;
+  // Finds what the lines so far leave, shown by the line `shows`.
+  std::function<void(const std::string& shows, const std::string& what)> find = {};
 };
 
 // Plays the form's lines; throws a Failure where it cannot be made. True if they made the gesture

@@ -30,6 +30,7 @@
 #include "tools/play/scopes.h"
 #include "tools/play/stage_things.h"
 #include "tools/play/target.h"
+#include "tools/play/target_moved.h"
 
 namespace pondero::play {
 namespace {
@@ -40,6 +41,8 @@ constexpr double kTakenAgainBeyondAt[] = {0.1, 0.2, 0.3, 0.45, 0.7};
 constexpr double kTakenAgainAt[] = {0.35, 0.85};
 constexpr double kDroppedOnAt[] = {0.25, 0.6};
 constexpr double kHeldOverHome = -1;
+// A thing with no home is taken again where it rests.
+constexpr double kWhereItRests = -1;
 // Shares of a slide home, begun by the gesture before, at which detour s takes the thing.
 constexpr double kTakenOnItsWayAt[] = {0, 0.5};
 // Shares of the way that a turn or a stretch is made before it is let go and made on.
@@ -78,6 +81,11 @@ std::string Detour::Describe(const SolutionGesture& before) const {
   const std::string where = fmt::format("gesture {}", gesture + 1);
   switch (letter) {
     case 'a':
+      if (moment < 0)
+        return fmt::format(
+            "detour a: {}, which has no home, let go in vain{} and carried on from where it rests, "
+            "at {}",
+            before.thing, isBeyond ? " beyond its target" : "", where);
       return fmt::format(
           "detour a: {} let go in vain{} and taken again {:.0f}% into its slide, "
           "before {}",
@@ -167,6 +175,9 @@ std::string Detour::Describe(const SolutionGesture& before) const {
                                       before.thing, other, where)
                         : fmt::format("detour k: a press on {} let go on {}, before {}", other,
                                       before.thing, where);
+    case 'x':
+    case 'y':
+      return DescribeTargetMoved(*this, before);
     default:
       return DescribeForm(*this, before);
   }
@@ -182,6 +193,8 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
       for (const double moment : kTakenAgainBeyondAt)
         planned.push_back({'a', at, moment, {}, false, true});
       for (const double moment : kTakenAgainAt) planned.push_back({'a', at, moment});
+      planned.push_back({'a', at, kWhereItRests});
+      planned.push_back({'a', at, kWhereItRests, {}, false, true});
       if (!point.goalMover.empty()) {
         for (const double moment : kDroppedOnAt)
           planned.push_back({'b', at, moment, point.goalMover});
@@ -256,6 +269,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     PlanForms(planned, at, gesture, point, hud, at + 1 == gestures.size());
     PlanPulledPresses(planned, at, gestures, survey);
     PlanPlayedOn(planned, at, point);
+    PlanTargetMoved(planned, at, gesture, point);
     // Turned or stretched part of the way, let go and taken again, as a man turned half way down
     // and then the rest.
     if (gesture.IsCarry() && point.turns) {
@@ -459,6 +473,21 @@ bool IsWayClear(const Ref<Object>& thing, const Box& body, const std::vector<Vec
 }
 
 }  // namespace
+
+std::vector<Ref<Collider>> MetOnTheWay(const Ref<Object>& thing, Vec2 to) {
+  constexpr int kSteps = 8;
+  const std::optional<Box> body = BodyOf(thing);
+  if (!body) return {};
+  std::vector<Ref<Collider>> met;
+  const Vec2 way = to - body->Center();
+  for (int step = 1; step <= kSteps; ++step) {
+    const float share = static_cast<float>(step) / kSteps;
+    for (const Ref<Collider>& each : Overlapped(thing, Moved(*body, way * share))) {
+      if (std::ranges::find(met, each) == met.end()) met.push_back(each);
+    }
+  }
+  return met;
+}
 
 std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
                           const Ref<Object>& away, bool beyond) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "game/libs/prelude.h"
 #include "tools/play/stage_solution.h"
@@ -21,6 +22,8 @@ class Player;
 // solution must still win the stage:
 //   a  the thing that the gesture carries is let go in vain, beyond its target or elsewhere, and
 //      taken again as it slides home, `moment` of the way, and the gesture goes on from there;
+//      with no home, and a negative moment, it is taken again where it rests and carried on from
+//      there;
 //   b  the target that it carries the thing to is moved and let go first, and the thing is let go
 //      on it `moment` of the way home, or with a negative moment held over its home as it arrives;
 //   c  the thing is held over its target before the stage shows it or switches it on, then let go;
@@ -202,6 +205,10 @@ std::vector<Vec2> VainWay(const Ref<Object>& thing, Vec2 grip, const Box& card,
 // hand leaves it, passes over nothing on its way and comes to lie over nothing: straight there, or
 // first along one way and then the other. In the world; empty if there is none.
 std::vector<Vec2> ClearWayTo(const Ref<Object>& thing, Vec2 grip, Vec2 to);
+
+// What of the stage but scenery the thing passes over, moved straight from where it lies until
+// its middle comes to `to`, but what it lies over now.
+std::vector<Ref<Collider>> MetOnTheWay(const Ref<Object>& thing, Vec2 to);
 
 // Whether the thing, moved straight `by` so far, passes over nothing on its way but `onto`, and
 // comes to lie over it, as a thing let go on a decoy.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <random>
 
 #include "engine/base/strings.h"
@@ -37,13 +38,14 @@
 #include "tools/play/stage_things.h"
 #include "tools/play/stage_tries.h"
 #include "tools/play/target.h"
+#include "tools/play/target_moved.h"
 #include "tools/play/unseen_check.h"
 
 namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvzT", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvxyzT", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -881,6 +883,64 @@ class StageFuzzer : public Owner {
     return home && Distance(now, *home) <= kHomeTolerance;
   }
 
+  // With no home, let go in vain, or past its target, it stays where it was let go, as a man put
+  // down up the wall, and the player carries it on from there as the solution carries it: the
+  // stage judges the carry, not where it began. Where the way from there meets what the way from
+  // where it lay does not, what it meets is the player's doing, and there is no such try.
+  template <typename LetGoInVain>
+  bool CarriedOnFromWhereItRests(const SolutionGesture& gesture, const Ref<Object>& thing,
+                                 const Ref<Object>& goal, bool beyond,
+                                 const std::function<void(const std::string&)>& play,
+                                 const LetGoInVain& letGoInVain) {
+    if (!thing || !goal || SlideSeconds(thing) > 0 || !IsDraggableNow(thing))
+      throw Failure("it has a home");
+    const std::vector<Ref<Collider>> fromHome = MetOnTheWay(thing, PlaceOf(goal));
+    if (beyond) {
+      LetGoPastIt(gesture, thing, goal, play);
+    } else {
+      letGoInVain(gesture.thing, thing, goal, false, "release");
+    }
+    play("wait " + Seconds(kAfterSlideSeconds));
+    if (IsDecidedNow()) throw Failure("what was let go in vain decided the stage");
+    if (!IsDraggableNow(thing) || !IsResting(thing)) throw Failure("it cannot be taken again");
+    for (const Ref<Collider>& met : MetOnTheWay(thing, PlaceOf(goal))) {
+      if (std::ranges::find(fromHome, met) == fromHome.end())
+        throw Failure("its way from there meets more");
+    }
+    play("press " + gesture.thing);
+    for (const std::string& line : gesture.carrying) play(line);
+    return true;
+  }
+
+  // Carries it past its target, or round to its side, to lie over nothing there, and lets it go,
+  // so that the way back to the target comes at it from there.
+  void LetGoPastIt(const SolutionGesture& gesture, const Ref<Object>& thing,
+                   const Ref<Object>& goal, const std::function<void(const std::string&)>& play) {
+    constexpr float kPast[] = {2.f, 1.5f, 2.5f};
+    constexpr float kTurns[] = {0, 1, -1, 2, -2};  // eighths of a turn off straight past it
+    const std::optional<Box> body = BodyOf(thing);
+    if (!body) throw Failure("it is gone");
+    play("press " + gesture.thing);
+    const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+    const Vec2 across = PlaceOf(goal) - body->Center();
+    const float straight = across.LengthSquared() > 0 ? std::atan2(across.y, across.x) : 0;
+    for (const float past : kPast) {
+      for (const float turn : kTurns) {
+        const float angle = straight + turn * std::numbers::pi_v<float> / 4;
+        const Vec2 there = PlaceOf(goal) + Vec2(std::cos(angle), std::sin(angle)) * past;
+        const std::vector<Vec2> way = ClearWayTo(thing, grip, grip + there - body->Center());
+        if (way.empty()) continue;
+        for (const Vec2 point : way)
+          play(
+              fmt::format("move {} {}", At(point), Seconds(0.3 / static_cast<double>(way.size()))));
+        play("release");
+        return;
+      }
+    }
+    play("release");
+    throw Failure("nowhere past it to let it go");
+  }
+
   // Plays the detour's own lines; throws a Failure where it cannot be made. True if the stage took
   // them as the gesture itself.
   bool Detouring(const Detour& detour, const SolutionGesture& gesture, StageTry& tried,
@@ -926,6 +986,9 @@ class StageFuzzer : public Owner {
     };
     switch (detour.letter) {
       case 'a': {
+        if (detour.moment < 0)
+          return CarriedOnFromWhereItRests(gesture, thing, goal, detour.isBeyond, play,
+                                           letGoInVain);
         if (SlideSeconds(thing) <= 0) throw Failure("it does not slide home");
         const Vec2 grip = letGoInVain(gesture.thing, thing, goal, detour.isBeyond);
         play("wait " + Seconds(detour.moment * SlideSeconds(thing)));
@@ -1498,7 +1561,9 @@ class StageFuzzer : public Owner {
       case 'g':
       case 'h':
       case 'l':
-      case 'p': {
+      case 'p':
+      case 'x':
+      case 'y': {
         DetourHands hands{_player,
                           play,
                           [&](const std::string& line) { tried.lines.push_back(line); },
@@ -1510,7 +1575,13 @@ class StageFuzzer : public Owner {
                           },
                           slidBack,
                           [&](const std::string& what) { _heard = what; }};
-        return PlayForm(detour, gesture, _solution.lines, hands);
+        if (!IsTargetMoved(detour)) return PlayForm(detour, gesture, _solution.lines, hands);
+        hands.find = [&](const std::string& shows, const std::string& what) {
+          std::vector<std::string> lines = tried.lines;
+          lines.push_back(shows);
+          Find(tried, lines, what);
+        };
+        return PlayTargetMoved(detour, gesture, hands);
       }
       default: {
         const Ref<Object> object = Named(detour.other);
