@@ -27,6 +27,8 @@ class Level119Stage1 : public Stage {
          yellowBallDropPosition, mouseCheeseSocket)
 
   Vec3 hammerStartRotation;
+  // The hammer raised upright in the hand, a moment after it is taken.
+  Tween _raising;
   Guid inputDisableCallerId;
   int numberOfBallsInSocket = 0;
 
@@ -39,8 +41,12 @@ class Level119Stage1 : public Stage {
   void Setup() override {
     yellowBallSnapper->GetDragger()->Deactivate();
     On(hammerDragger->onDragStarted,
-       [this] { Rotate(hammerDragger, Vec3{0, 0, 0}, 0.5f).SetDelay(0.25f); });
-    On(hammerDragger->onDragEnded, [this] { Rotate(hammerDragger, hammerStartRotation, 0.5f); });
+       [this] { _raising = Rotate(hammerDragger, Vec3{0, 0, 0}, 0.5f).SetDelay(0.25f); });
+    // Let go before it is raised, as by a tap, it is raised no more once it lies down again.
+    On(hammerDragger->onDragEnded, [this] {
+      _raising.Kill();
+      Rotate(hammerDragger, hammerStartRotation, 0.5f);
+    });
     On(bowlingTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (other->GetObject() == hammerDragger->GetObject() && hammerDragger->IsDragging())
         BreakBowling();

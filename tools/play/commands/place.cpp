@@ -1,5 +1,7 @@
-// Where a thing stands.
+// Where a thing stands, and how it is turned.
 #include <fmt/format.h>
+
+#include <cmath>
 
 #include "tools/play/command.h"
 #include "tools/play/player.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr double kExpectSeconds = 2;
 constexpr float kNear = 0.05f;  // units
+constexpr float kNearTurn = 1;  // degrees
 
 Vec2 PlaceOf(const std::string& text) {
   const size_t comma = text.find(',');
@@ -37,8 +40,31 @@ void ExpectAt(Player& player, const Arguments& arguments) {
                             object->Position().y));
 }
 
+// The thing comes to be turned so, in the world, within a degree, within 2 s.
+void ExpectTurned(Player& player, const Arguments& arguments) {
+  const Target target(arguments[0]);
+  float degrees = 0;
+  try {
+    degrees = std::stof(arguments[1]);
+  } catch (const std::exception&) {
+    throw Failure(fmt::format("{} is no angle: write degrees", arguments[1]));
+  }
+  const auto turn = [&](const Ref<Object>& object) { return object->Angles().z; };
+  const auto isSo = [&] {
+    const Ref<Object> object = target.Find();
+    return object && std::abs(std::remainder(turn(object) - degrees, 360.f)) <= kNearTurn;
+  };
+  if (player.WaitUntil(isSo, kExpectSeconds)) return;
+  const Ref<Object> object = target.Find();
+  if (!object) throw Failure(target.DescribeAbsence());
+  throw Failure(
+      fmt::format("expected it turned {:.1f} degrees within {} s, but it is turned {:.1f}", degrees,
+                  kExpectSeconds, turn(object)));
+}
+
 const CommandTable kPlace{
     {"expect at T PLACE", ExpectAt},
+    {"expect turned T DEGREES", ExpectTurned},
 };
 
 }  // namespace
