@@ -34,11 +34,14 @@ class Level58Stage2 : public Stage {
          struggleStumbleSFX, clothRustleSFX, reliefSighSFX, struggle2SFX, yeahCoolSFX)
 
   List<Ref<Sprite>> _hazelCoatSpriteRenderers;
+  std::vector<int> _hazelCoatOrders;  // as on her, before it is taken
   bool _isCoatRemoved = false, _isCoatWorn = false, _isWarmedUp = false;
   RoutineHandle _coatCoroutine;
 
   void Prepare() override {
     _hazelCoatSpriteRenderers = hazelCoat->GetAllInChildren<Sprite>();
+    _hazelCoatOrders.clear();
+    for (const auto& sprite : _hazelCoatSpriteRenderers) _hazelCoatOrders.push_back(sprite->order);
     hazelCoat->Show();
     brockCoatTriggerEmitter->Hide();
     brockAnimatorController->PlayAnimation(BROCK_IDLE_ANIM_STATE);
@@ -61,6 +64,14 @@ class Level58Stage2 : public Stage {
     On(hazelCoatDragger->onDragEnded, [this] {
       brockCoatTriggerEmitter->Hide();
       for (const auto& sprite : _hazelCoatSpriteRenderers) sprite->order = 50;
+    });
+    // Back on her, the coat is hers again as before it was taken: her look in it, and its place
+    // among what is drawn, so that the next take gives it up again.
+    On(hazelCoatDragger->onPositionReset, [this] {
+      if (_isCoatWorn || !std::exchange(_isCoatRemoved, false)) return;
+      for (size_t at = 0; at < _hazelCoatSpriteRenderers.size(); ++at)
+        _hazelCoatSpriteRenderers[at]->order = _hazelCoatOrders[at];
+      hazelAnimatorController->PlayAnimation(HAZEL_FUR_ANIM_STATE);
     });
     On(hazelCoatSnapper->onSnapped, [this](Ref<TriggerEmitter> to) {
       if (to == brockCoatTriggerEmitter && !_isCoatWorn) _coatCoroutine = StartRoutine(WarmUp());

@@ -56,6 +56,11 @@ class Level89Stage3 : public Stage {
     _isSandwichPlaced = _isCheeseRevealed = _isMousePlaced = _isMistakeTriggered = false;
     On(sandwichDragger->onDragStarted, [this] { OnSandwichDragStarted(); });
     On(sandwichDragger->onDragEnded, [this] { OnSandwichDragEnded(); });
+    // Back in his hand, his sandwich is at his mouth again, as it was before it was taken.
+    On(sandwichDragger->onPositionReset, [this] {
+      if (!_isSandwichPlaced && !_isMistakeTriggered)
+        manAnimatorController->PlayAnimation(MAN_EATING_ANIM_STATE, {}, 0.7f);
+    });
     On(sandwichToucher->onClick, [this] { OnSandwichClicked(); });
     On(sandwichTriggerEmitter->onTriggerEnter2D,
        [this](Ref<Collider> other) { OnSandwichTriggered(other); });
