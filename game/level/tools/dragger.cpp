@@ -288,6 +288,7 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
     if (useFingerOffset) _grabOffset += fingerOffset;
     _aim = Position().XY();
     _way.clear();
+    _movedFrom = _followedTo = Position().XY();
     return;
   }
   if (_isDragging || !TakesPointer()) return;
@@ -312,6 +313,7 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   _wasGivenUp = false;
   _aim = Position().XY();
   _way.clear();
+  _movedFrom = _followedTo = Position().XY();
   // Taken while something moves it, as it falls into place, it comes to rest where that ends;
   // unless the stage stops what moved it as it is taken.
   const std::optional<Vec3> end = PlaceAtTweensEnd(GetObject());
@@ -358,7 +360,12 @@ void Dragger::DragTo(Vec2 pointer) {
 void Dragger::FollowTheFinger() {
   float reach = std::min(kTopSpeed * Time::Delta(), kLongestMove);
   Vec2 at = Position().XY();
-  // Stood where the finger was, or put there by the stage, it goes on from there.
+  // Stood where the finger was, or put there by the stage, it goes on from there. Held back by the
+  // stage, as a page at the edge past which it does not go, it goes on to where the finger is now:
+  // else it would keep making for a spot of the finger's way that it may not reach, and follow
+  // the finger no more.
+  if (_way.size() > 1 && IsHeldBack()) _way.erase(_way.begin(), _way.end() - 1);
+  _movedFrom = at;
   while (!_way.empty()) {
     const float gap = Distance(at, _way.front());
     if (gap > reach) {
@@ -370,6 +377,12 @@ void Dragger::FollowTheFinger() {
     _way.erase(_way.begin());
   }
   SetPosition(Vec3(at).WithZ(_grabOffset.z));
+  _followedTo = Position().XY();
+}
+
+bool Dragger::IsHeldBack() const {
+  return Distance(_followedTo, _movedFrom) > kCaughtUp &&
+         Distance(Position().XY(), _movedFrom) <= kCaughtUp;
 }
 
 void Dragger::LetGo(bool isCancelled) {
@@ -499,6 +512,9 @@ Routine Dragger::CatchUp() {
     if (_way.empty()) _way.push_back(_aim);
     FollowTheFinger();
     Tell(onDrag);
+    // Held back by the stage as it is told, short of where the finger let it go, it has come as
+    // far as it goes: else it would be in hand for good.
+    if (_isDragging && IsHeldBack()) break;
   }
   // Let go once the physics has seen it there, and told what it touches, as for a thing held still.
   co_await NextFixedStep();

@@ -132,6 +132,8 @@ class Dragger : public PointerTool {
   Routine CatchUp();
   // Moves it along `_way` by as far as it may go in a frame.
   void FollowTheFinger();
+  // Put back by the stage where it stood before its last move, as at an edge of the stage's own.
+  bool IsHeldBack() const;
 
   bool _isDragging = false;
   bool _wasLetGo = false;
@@ -155,6 +157,8 @@ class Dragger : public PointerTool {
   // Where the finger has been since the thing last caught up with it, on to `_aim`: a thing that
   // lags, as in a long frame, follows the finger's way there rather than cutting across.
   List<Vec2> _way;
+  // Where FollowTheFinger last moved it from, and to, in the world.
+  Vec2 _movedFrom, _followedTo;
 };
 ENUM_NAMES(Dragger::Space, World, Local)
 
