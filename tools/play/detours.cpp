@@ -22,6 +22,7 @@
 #include "game/level/tools/tool.h"
 #include "game/level/tools/toucher.h"
 #include "game/level/tools/trigger_emitter.h"
+#include "tools/play/button_detours.h"
 #include "tools/play/card_check.h"
 #include "tools/play/detour_forms.h"
 #include "tools/play/played_on.h"
@@ -179,7 +180,8 @@ std::string Detour::Describe(const SolutionGesture& before) const {
     case 'y':
       return DescribeTargetMoved(*this, before);
     default:
-      return DescribeForm(*this, before);
+      return IsButtonDetour(letter) ? DescribeButtonDetour(*this, before)
+                                    : DescribeForm(*this, before);
   }
 }
 
@@ -270,6 +272,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     PlanPulledPresses(planned, at, gestures, survey);
     PlanPlayedOn(planned, at, point);
     PlanTargetMoved(planned, at, gesture, point);
+    PlanButtonDetours(planned, at, gesture, point, at + 1 == gestures.size());
     // Turned or stretched part of the way, let go and taken again, as a man turned half way down
     // and then the rest.
     if (gesture.IsCarry() && point.turns) {

@@ -75,6 +75,7 @@ class Player;
 //   z  the tap before, heard at its press, is pressed where the thing that it brings out comes to
 //      lie, and pulled on at once as the carry: where the press switched off or hid what it
 //      pressed, the thing brought out under the finger is in hand.
+//   W, X  a release over a thing of the stage that takes taps (button_detours.h).
 struct Detour {
   enum class Form {
     Plain,

@@ -24,6 +24,7 @@
 #include "game/level/tools/dragger.h"
 #include "game/level/tools/toucher.h"
 #include "tools/play/await_input.h"
+#include "tools/play/button_detours.h"
 #include "tools/play/command.h"
 #include "tools/play/detour_forms.h"
 #include "tools/play/detours.h"
@@ -45,7 +46,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvxyzT", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvxyzTWX", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -1563,7 +1564,9 @@ class StageFuzzer : public Owner {
       case 'l':
       case 'p':
       case 'x':
-      case 'y': {
+      case 'y':
+      case 'W':
+      case 'X': {
         DetourHands hands{_player,
                           play,
                           [&](const std::string& line) { tried.lines.push_back(line); },
@@ -1575,6 +1578,8 @@ class StageFuzzer : public Owner {
                           },
                           slidBack,
                           [&](const std::string& what) { _heard = what; }};
+        if (IsButtonDetour(detour.letter))
+          return PlayButtonDetour(detour, gesture, _solution.lines, hands);
         if (!IsTargetMoved(detour)) return PlayForm(detour, gesture, _solution.lines, hands);
         hands.find = [&](const std::string& shows, const std::string& what) {
           std::vector<std::string> lines = tried.lines;
