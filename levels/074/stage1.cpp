@@ -32,9 +32,11 @@ class Level74Stage1 : public Level74RisingWaterStage {
   bool _hinge1Freed = false, _hinge2Freed = false, _doorMoved = false, _characterMoved = false;
   bool _treeTriggered = false, _sawRotated = false;
   Tween _hammerAnimationSequence, _sawAnimationSequence;
+  Vec3 _sawHomeAngles;
   SoundHandle _seaWavesSound;
 
   void Prepare() override {
+    _sawHomeAngles = sawDragger->GetObject()->Angles();
     if (hiddenDoorObject) hiddenDoorObject->Hide();
     if (treeObject) treeObject->Show();
     if (cutTreeObject) cutTreeObject->Hide();
@@ -62,6 +64,12 @@ class Level74Stage1 : public Level74RisingWaterStage {
     On(sawDragger->onDragStarted, [this] {
       if (_sawRotated) return;
       _sawRotated = true;
+      PlaySawRotation();
+    });
+    // Let go short of the trunk, it turns back as it slides home, to be turned again when taken.
+    On(sawDragger->onDragEnded, [this] {
+      if (!_sawRotated || _treeTriggered) return;
+      _sawRotated = false;
       PlaySawRotation();
     });
     StartWaterRiseSequence();
@@ -137,13 +145,13 @@ class Level74Stage1 : public Level74RisingWaterStage {
     }));
   }
 
-  // Turned about the upright, the saw shows its other side, teeth down.
+  // Turned about the upright, the saw shows its other side, teeth down; and back, as it lay.
   void PlaySawRotation() {
     _sawAnimationSequence.Kill();
     const auto saw = sawDragger->GetObject();
-    _sawAnimationSequence =
-        RegisterTween(Rotate(saw, saw->Angles() + Vec3(0, sawRotationAngle, 0), sawRotationDuration)
-                          .OnComplete([this] { _sawAnimationSequence = {}; }));
+    const Vec3 to = _sawHomeAngles + Vec3(0, _sawRotated ? sawRotationAngle : 0, 0);
+    _sawAnimationSequence = RegisterTween(
+        Rotate(saw, to, sawRotationDuration).OnComplete([this] { _sawAnimationSequence = {}; }));
   }
 
   void PlaySawMovement() {
