@@ -26,9 +26,13 @@ class Level38Stage1 : public Stage {
 
   int _count = 0;
   bool _wigIsLoose = false;
+  Picture _wig;  // as his hair, worn
   Tween _flinch;
 
-  void Prepare() override { _boyAnim->PlayAnimation("ManIdle"); }
+  void Prepare() override {
+    _boyAnim->PlayAnimation("ManIdle");
+    _wig = _hair[0]->image;
+  }
 
   void Setup() override {
     ComesOff(_shoesDragger, _shoes, 2);
@@ -42,17 +46,25 @@ class Level38Stage1 : public Stage {
     On(_hairDragger->onDragStarted, [this] { Flinch(); });
     On(_hairDragger->onDrag, [this] {
       const Vec3 home = _hairDragger->InitialPosition();
-      if (!_wigIsLoose && (_hairDragger->LocalPosition() - home).Length() > kStillWithin) {
-        _wigIsLoose = true;
-        _hair[0]->image = _blackHair;
-        _hair[1]->SetEnabled(true);
-      }
+      if (!_wigIsLoose && (_hairDragger->LocalPosition() - home).Length() > kStillWithin)
+        WearWig(false);
+    });
+    // Let go before it is off him, it sits on his head again as it did, as the other things do.
+    On(_hairDragger->onPositionReset, [this] {
+      if (_wigIsLoose && _hairDragger->HasTag(kWorn)) WearWig(true);
     });
     On(_boy->onTriggerExit2D, [this](Ref<Collider> item) {
       if (item->HasTag(kWorn)) Shed(item);
     });
     for (auto tire : {_frontTire, _backTire})
       On(tire->onClick, [this] { Mistake(1, _boyAnim->PlayAnimationAndGetLength("ManFalls")); });
+  }
+
+  // Worn, the wig is drawn as his hair; loose, his own black hair shows under it.
+  void WearWig(bool worn) {
+    _wigIsLoose = !worn;
+    _hair[0]->image = worn ? _wig : _blackHair;
+    _hair[1]->SetEnabled(!worn);
   }
 
   void Flinch() {
