@@ -29,10 +29,10 @@ class Level15Stage2 : public Stage {
 
   void Setup() override {
     Play(maleAngryWhirrSFX);
-    On(_agentGlassesDragger->onDragStarted, [this] { ShowAgentsOwnPair(false); });
-    On(_agentGlassesDragger->onDragEnded, [this] {
-      if (_glasses) ShowAgentsOwnPair(true);
-    });
+    // Taken off his face, and worn again once they are back on it.
+    CarriedLook(
+        _agentGlassesDragger, [this] { ShowAgentsOwnPair(false); },
+        [this] { ShowAgentsOwnPair(true); });
     OnEnter(_sun, kUmbrella, [this](auto umbrella) { Scorch(umbrella); });
     OnEnter(_zurur, kUmbrella, [this](auto umbrella) { TakeUmbrella(umbrella); });
     OnEnter(_zurur, kGlasses, [this](auto glasses) { TakeGlasses(glasses); });

@@ -45,14 +45,17 @@ class Level99Stage3 : public Stage {
     for (const auto& button : newWindowTouchers)
       On(button->onClick, [this, button] { OnNewWindowCreated(button); });
     const auto lighter = lighterDragger->GetObject();
-    On(lighterDragger->onDragStarted, [lighter] {
-      lighter->Child(0)->Hide();
-      lighter->Child(1)->Show();
-    });
-    On(lighterDragger->onPositionReset, [lighter] {
-      lighter->Child(0)->Show();
-      lighter->Child(1)->Hide();
-    });
+    // Lit in hand, shut at home: also as it comes home from setting the plate alight.
+    CarriedLook(
+        lighterDragger,
+        [lighter] {
+          lighter->Child(0)->Hide();
+          lighter->Child(1)->Show();
+        },
+        [lighter] {
+          lighter->Child(0)->Show();
+          lighter->Child(1)->Hide();
+        });
     On(plateTriggerEmitter->onTriggerEnter2D, [this, lighter](Ref<Collider> other) {
       if (other->GetObject() == lighter && lighterDragger->IsDragging()) OnLighterDragged();
     });

@@ -61,6 +61,15 @@ class Stage : public LevelStageBase {
     });
   }
 
+  // A look that the thing takes in hand, `taken`, and gives up as it comes home, `home`: heard
+  // also once the attempt is decided, so that a thing let go as it is decided, or taken then,
+  // comes home through the picture of the outcome looking as it lay.
+  void CarriedLook(const Ref<Dragger>& dragger, std::function<void()> taken,
+                   std::function<void()> home) {
+    OnThroughOutcome(dragger->onDragStarted, std::move(taken));
+    OnThroughOutcome(dragger->onPositionReset, std::move(home));
+  }
+
   // Tweens and timed routines kept so that leaving the stage stops them: a stage that is left is
   // still shown while the page turns, and hiding stops no tween. Empty ones are not kept.
   Tween RegisterTween(Tween tween);

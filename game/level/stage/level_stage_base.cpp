@@ -101,6 +101,7 @@ void LevelStageBase::Activate() {
   Show();
   ResetTools();
   _attempt = std::make_unique<Owner>();
+  _untilNextAttempt = std::make_unique<Owner>();
   Setup();
   for (const Ref<ITool>& tool : GetTools()) tool->BeginPlay();
   SetState(StageState::Active);

@@ -53,6 +53,16 @@ class LevelStageBase : public Actor {
                            std::move(listener));
   }
 
+  // Listens from Setup on until the next attempt begins, or the stage goes: also past the
+  // report, for what puts back a look that a thing took in hand as it comes home through the
+  // picture of the outcome.
+  template <class AnyEvent, class Listener>
+  auto OnThroughOutcome(AnyEvent& event, Listener listener) const {
+    return event.Subscribe(
+        _untilNextAttempt ? *_untilNextAttempt : static_cast<const Owner&>(*this),
+        std::move(listener));
+  }
+
   // For the level controller.
   void Initialize(int stageNo, const Ref<GlobalLight2DBuiltInManager>& light);
   void Show();
@@ -83,7 +93,7 @@ class LevelStageBase : public Actor {
   bool _isPrepared = false;
   std::vector<InputBlock> _inputBlocks;
   // Owns what the stage listens to from Setup until the attempt is decided.
-  std::unique_ptr<Owner> _attempt;
+  std::unique_ptr<Owner> _attempt, _untilNextAttempt;
 };
 
 }  // namespace pondero
