@@ -48,7 +48,20 @@ class Level36Stage1 : public Level36DinnerStage {
     DipFork(0.25f, std::move(atBottom)).OnComplete([this] {
       _isForkFilled = !_isForkFilled;
       _isAnimating = false;
+      WorkWhereHeld();
     });
+  }
+
+  // Held on the plate that it can work next, as one taken on its way home and carried there while
+  // it still dipped, it works it now, as if it came there now.
+  void WorkWhereHeld() {
+    if (!IsPlaying() || !forkDragger->IsDragging()) return;
+    const Ref<Collider> tip = forkTip->Get<Collider>();
+    if (!_isForkFilled && plate->Get<Collider>()->IsTouching(tip)) {
+      WorkFork([this] { PickUp(); });
+    } else if (_isForkFilled && secondPlate->Get<Collider>()->IsTouching(tip)) {
+      WorkFork([this] { PutDown(); });
+    }
   }
 
   void PickUp() {
