@@ -25,6 +25,7 @@
 #include "tools/play/button_detours.h"
 #include "tools/play/card_check.h"
 #include "tools/play/detour_forms.h"
+#include "tools/play/detour_looks.h"
 #include "tools/play/played_on.h"
 #include "tools/play/player.h"
 #include "tools/play/pulled_press.h"
@@ -179,6 +180,9 @@ std::string Detour::Describe(const SolutionGesture& before) const {
     case 'x':
     case 'y':
       return DescribeTargetMoved(*this, before);
+    case 't':
+    case 'w':
+      return DescribeLookDetour(*this, before);
     default:
       return IsButtonDetour(letter) ? DescribeButtonDetour(*this, before)
                                     : DescribeForm(*this, before);
@@ -273,6 +277,7 @@ std::vector<Detour> PlanDetours(const std::vector<SolutionGesture>& gestures,
     PlanPlayedOn(planned, at, point);
     PlanTargetMoved(planned, at, gesture, point);
     PlanButtonDetours(planned, at, gesture, point, at + 1 == gestures.size());
+    PlanLookDetours(planned, at, gesture, point);
     // Turned or stretched part of the way, let go and taken again, as a man turned half way down
     // and then the rest.
     if (gesture.IsCarry() && point.turns) {

@@ -67,15 +67,17 @@ class Player;
 //   u  the press of r, dragged off towards the target at once while the stage's waits play out:
 //      once the thing can be taken, the press that began on it takes it, and it is carried on;
 //   v  the deciding carry is held on over its target, where the stage takes the thing as it comes,
-//      until the stage is decided, and let go a second after the result shows.
+//      until the stage is decided, and let go a second after the result shows;
 //   T  a thing that the stage's tweens carry away from its home, or have brought somewhere and
 //      still turn or swing there, is taken `moment` into the wait `line`, held a moment or through
 //      the rest of the waits (`isHeldThrough`) and let go where it was taken: once the stage is
 //      done with it, it rests at `restsAt`, where it rests untouched;
 //   z  the tap before, heard at its press, is pressed where the thing that it brings out comes to
 //      lie, and pulled on at once as the carry: where the press switched off or hid what it
-//      pressed, the thing brought out under the finger is in hand.
-//   W, X  a release over a thing of the stage that takes taps (button_detours.h).
+//      pressed, the thing brought out under the finger is in hand;
+//   W, X  a release over a thing of the stage that takes taps (button_detours.h);
+//   t, w  the thing is only taken where it lies and let go there, or let go in vain and taken
+//      again on its way home and let go at once (detour_looks.h).
 struct Detour {
   enum class Form {
     Plain,

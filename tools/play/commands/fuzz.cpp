@@ -27,7 +27,9 @@
 #include "tools/play/button_detours.h"
 #include "tools/play/command.h"
 #include "tools/play/detour_forms.h"
+#include "tools/play/detour_looks.h"
 #include "tools/play/detours.h"
+#include "tools/play/look_check.h"
 #include "tools/play/outcome_pictures.h"
 #include "tools/play/played_on.h"
 #include "tools/play/player.h"
@@ -46,7 +48,7 @@ namespace pondero::play {
 namespace {
 
 constexpr int kTries = 40;
-constexpr std::string_view kAllDetours = "abcdefghijklmnopqrsuvxyzTWX", kNoDetours = "-";
+constexpr std::string_view kAllDetours = "abcdefghijklmnopqrstuvwxyzTWX", kNoDetours = "-";
 constexpr double kReadySeconds = 30;
 // The share of a thing's touch area that must lie on the card for it to be seen and taken.
 constexpr float kLeastOnCard = 0.5f;
@@ -70,6 +72,8 @@ constexpr double kResultSeconds = 1;
 constexpr double kHeldOnSeconds = 0.3;
 // How far beyond a thing's touch area a press that slid off it comes to rest.
 constexpr float kSlidOffMargin = 0.3f;
+// How far a thing taken where it lies is moved, and back, before it is let go there.
+constexpr float kWobble = 0.08f;
 bool IsUnderDraggable(const Ref<Object>& object) {
   const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
   for (Ref<Object> above = hit.object; above; above = above->Parent()) {
@@ -194,6 +198,8 @@ class StageFuzzer : public Owner {
     const StageView view = LookAt(RunningStage());
     const StageTry tried = MakeStageTry(view, _solution, index, _random);
     _lastTry = tried;
+    _looksBefore = _looksAtStart;
+    _lookLine = 0;
     const std::vector<std::string> played = Play(tried.lines, tried);
     try {
       if (_outcomes.empty() && !_isFaulty) CheckResting(view, tried);
@@ -290,6 +296,7 @@ class StageFuzzer : public Owner {
     _outcomes.clear();
     _seconds.clear();
     _isFaulty = false;
+    _looksAtStart = LooksOfThings(RunningStage());
     BeginAttempt();
   }
 
@@ -637,6 +644,8 @@ class StageFuzzer : public Owner {
       for (size_t at = 0; at < from; ++at) play(Text(_solution.lines[at]));
       const Ref<Object> thing = MoverOf(Named(gesture.thing));
       const int64_t began = _player.FrameCount();
+      _looksBefore = LooksOfThings(RunningStage());
+      _lookLine = lines.size();
       if (Detouring(detour, gesture, tried, play)) takesTheGesture = true;
       detourFrames = _player.FrameCount() - began;
       isTakenBack = detour.letter == 'g' && thing && !IsDraggableNow(thing);
@@ -976,6 +985,7 @@ class StageFuzzer : public Owner {
                               std::string_view how) {
       play("wait " + Seconds(SlideSeconds(object) + kAfterSlideSeconds));
       if (IsDecidedNow() || !object || !object->IsActiveInHierarchy() || !IsResting(object)) return;
+      FindLookLeft(stage, object, tried, tried.lines, how);
       if (IsAtRest(object, place)) return;
       const Vec2 now = object->Position().XY(), rested = place.Now();
       const std::string path = PathFrom(stage, object);
@@ -1566,7 +1576,9 @@ class StageFuzzer : public Owner {
       case 'x':
       case 'y':
       case 'W':
-      case 'X': {
+      case 'X':
+      case 't':
+      case 'w': {
         DetourHands hands{_player,
                           play,
                           [&](const std::string& line) { tried.lines.push_back(line); },
@@ -1578,6 +1590,10 @@ class StageFuzzer : public Owner {
                           },
                           slidBack,
                           [&](const std::string& what) { _heard = what; }};
+        if (detour.letter == 't' || detour.letter == 'w') {
+          PlayLookDetour(detour, gesture, hands);
+          return false;
+        }
         if (IsButtonDetour(detour.letter))
           return PlayButtonDetour(detour, gesture, _solution.lines, hands);
         if (!IsTargetMoved(detour)) return PlayForm(detour, gesture, _solution.lines, hands);
@@ -1625,9 +1641,78 @@ class StageFuzzer : public Owner {
       const bool isStill = object && Distance(place, object->Position().XY()) <= kRestTolerance;
       if (!isStill || !_outcomes.empty() || !stage || !object->IsActiveInHierarchy()) continue;
       FindIfUntakeable(stage, object, view.card, tried);
+      FindLookLeft(stage, object, tried, tried.lines, "let go");
     }
   }
 
+  // Come to rest, it looks as it did at rest before the try, or as it began at its home.
+  void FindLookLeft(const Ref<LevelStageBase>& stage, const Ref<Object>& object,
+                    const StageTry& tried, const std::vector<std::string>& played,
+                    std::string_view how) {
+    if (!stage || !object || !object->IsActiveInHierarchy()) return;
+    const std::string path = PathFrom(stage, object);
+    if (!LookLeft(stage, object, _looksBefore, _looksAtStart, HomeOf(object))) return;
+    const std::vector<std::string> before(
+        played.begin(),
+        played.begin() + static_cast<ptrdiff_t>(std::min(_lookLine, played.size())));
+    _lookCandidates.emplace(std::pair{before, path}, tried);
+  }
+
+ public:
+  // What a try left may be where it took the thing, as a bottle filled at the tap, which is the
+  // stage's answer; what is left of a thing only taken and let go where it lies is a look that it
+  // took in hand and kept. Each thing a look was left on is so taken, on the stage as it begins
+  // again, after the lines that the try played before it went its own way.
+  void ConfirmLooksLeft() {
+    for (const auto& [key, tried] : std::exchange(_lookCandidates, {})) {
+      const auto& [before, path] = key;
+      try {
+        Ready();
+      } catch (const Failure&) {
+        return;
+      }
+      ++_triesMade;
+      StageTry taken{fmt::format("{} taken and let go where it lies", path), before};
+      Attribute(taken);
+      std::optional<std::string> left;
+      try {
+        for (const std::string& line : before) Run({line});
+        const Ref<LevelStageBase> stage = RunningStage();
+        const Ref<Object> thing = Named(path);
+        if (!stage || !thing || !IsDraggableNow(thing) || !_outcomes.empty())
+          throw Failure("no such moment");
+        const ThingLooks looks = LooksOfThings(stage);
+        const Vec2 lay = thing->Position().XY();
+        taken.lines.push_back("note look " + Quoted(path));
+        taken.lines.push_back("press " + Quoted(path));
+        Run({"note look " + Quoted(path), taken.lines.back()});
+        const Vec2 grip = Camera::Main()->ScreenToWorld(_player.GetHand().Position());
+        for (const Vec2 to : {grip + Vec2(kWobble, 0), grip}) {
+          taken.lines.push_back(fmt::format("move {} 0.2", At(to)));
+          Run({taken.lines.back()});
+        }
+        taken.lines.push_back("release");
+        taken.lines.push_back("wait " + Seconds(SlideSeconds(thing) + kAfterSlideSeconds));
+        taken.lines.push_back("expect look " + Quoted(path));
+        Run({"release", taken.lines[taken.lines.size() - 2]});
+        // Sent somewhere new, as boots that a wobble took off the feet, it is the stage's to
+        // change.
+        if (!_outcomes.empty() || !IsResting(thing) ||
+            Distance(thing->Position().XY(), lay) > kHomeTolerance)
+          throw Failure("no such moment");
+        left = LookLeft(stage, thing, looks, _looksAtStart, HomeOf(thing));
+      } catch (const Failure&) {
+      }
+      EndOwnTry();
+      if (left)
+        Find(taken, taken.lines,
+             fmt::format("{}, taken and let go where it lay, comes to rest looking otherwise: {}; "
+                         "as {}",
+                         path, *left, tried.kind));
+    }
+  }
+
+ private:
   // Resting there, it lies on the card where a press takes it.
   void FindIfUntakeable(const Ref<LevelStageBase>& stage, const Ref<Object>& object,
                         const Box& card, const StageTry& tried) {
@@ -1689,6 +1774,13 @@ class StageFuzzer : public Owner {
     int64_t frames;  // into that line
   };
   std::vector<SettledFind> _settledFinds;
+  // How the things that the player can move looked as the attempt began and as the try began,
+  // and the line of the try from which it went its own way.
+  ThingLooks _looksAtStart, _looksBefore;
+  size_t _lookLine = 0;
+  // The things that a try left looking otherwise, each with the lines played before the try went
+  // its own way, and the first such try.
+  std::map<std::pair<std::vector<std::string>, std::string>, StageTry> _lookCandidates;
   size_t _line = 0;
   int64_t _lineBegan = 0;
 };
@@ -1717,6 +1809,7 @@ void Fuzz(Player& player, const Arguments& arguments) {
         if (detours.find(detour.letter) != std::string::npos) fuzzer.TryDetour(detour);
       }
     }
+    fuzzer.ConfirmLooksLeft();
     fuzzer.SolveAfterRestart();
     fuzzer.JudgePictures();
     findings.insert(findings.end(), fuzzer.Findings().begin(), fuzzer.Findings().end());
