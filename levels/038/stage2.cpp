@@ -41,6 +41,12 @@ class Level38Stage2 : public Stage {
         chili->Child(0)->Hide();
         chili->Get<Sprite>()->order = 49;
       });
+      // Let go in the soup, it floats there again as it did.
+      On(chili->onDragEnded, [chili, order = chili->Get<Sprite>()->order] {
+        if (!chili->HasTag(kChili)) return;
+        chili->Child(0)->Show();
+        chili->Get<Sprite>()->order = order;
+      });
     }
     On(_bowl->onTriggerExit2D, [this](Ref<Collider> other) {
       if (!other->HasTag(kChili)) return;
