@@ -172,12 +172,34 @@ ThingLooks LooksOfThings(const Ref<LevelStageBase>& stage) {
   return looks;
 }
 
+void MarkMoving(Look& look, const Look& later) {
+  for (auto& [path, picture] : look.pictures) {
+    const auto found = later.pictures.find(path);
+    if (found == later.pictures.end()) continue;
+    Look::Picture still = found->second;
+    still.shows = picture.shows;
+    still.isShown = picture.isShown;
+    still.layer = picture.layer;
+    still.order = picture.order;
+    Look a, b;
+    a.pictures[""] = picture;
+    b.pictures[""] = still;
+    if (!LookChanges(a, b).empty()) picture.isMoving = true;
+  }
+}
+
 std::optional<std::string> LookLeft(const Ref<LevelStageBase>& stage, const Ref<Object>& thing,
                                     const ThingLooks& before, const ThingLooks& atStart,
                                     std::optional<Vec2> home) {
+  if (!stage || !thing) return {};
+  return LookLeft(LookOf(thing, stage->GetObject()), thing, before, atStart, home);
+}
+
+std::optional<std::string> LookLeft(const Look& now, const Ref<Object>& thing,
+                                    const ThingLooks& before, const ThingLooks& atStart,
+                                    std::optional<Vec2> home) {
   const auto then = before.find(thing);
-  if (!stage || !thing || then == before.end()) return {};
-  const Look now = LookOf(thing, stage->GetObject());
+  if (!thing || then == before.end()) return {};
   const std::vector<std::string> changes = LookChanges(then->second, now);
   if (changes.empty()) return {};
   const auto began = atStart.find(thing);

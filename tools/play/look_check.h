@@ -50,6 +50,10 @@ Look LookOf(const Ref<Object>& thing, const Ref<Object>& stage);
 // back down lies on top, as the last thing put onto a pile.
 std::vector<std::string> LookChanges(const Look& then, const Look& now);
 
+// Marks as moving each picture whose pose or tint differs in a look taken a little later, as a
+// flame that a looping sequence pulses.
+void MarkMoving(Look& look, const Look& later);
+
 // How each thing of the stage that the player can move looks now.
 using ThingLooks = std::map<Ref<Object>, Look>;
 ThingLooks LooksOfThings(const Ref<LevelStageBase>& stage);
@@ -58,6 +62,10 @@ ThingLooks LooksOfThings(const Ref<LevelStageBase>& stage);
 // looked as the try began, unless it is back at `home` looking as it did there as the attempt
 // began. Nothing where it looks as it should, or where it was not there to be looked at.
 std::optional<std::string> LookLeft(const Ref<LevelStageBase>& stage, const Ref<Object>& thing,
+                                    const ThingLooks& before, const ThingLooks& atStart,
+                                    std::optional<Vec2> home);
+// The same, with how it looks now given.
+std::optional<std::string> LookLeft(const Look& now, const Ref<Object>& thing,
                                     const ThingLooks& before, const ThingLooks& atStart,
                                     std::optional<Vec2> home);
 

@@ -74,6 +74,8 @@ constexpr double kHeldOnSeconds = 0.3;
 constexpr float kSlidOffMargin = 0.3f;
 // How far a thing taken where it lies is moved, and back, before it is let go there.
 constexpr float kWobble = 0.08f;
+// How long after a look a thing is looked at again, to tell what moves on by itself.
+constexpr double kLookAgainSeconds = 0.25;
 bool IsUnderDraggable(const Ref<Object>& object) {
   const Hit hit = Pick(Camera::Main()->WorldToScreen(object->Position().XY()));
   for (Ref<Object> above = hit.object; above; above = above->Parent()) {
@@ -1681,7 +1683,13 @@ class StageFuzzer : public Owner {
         const Ref<Object> thing = Named(path);
         if (!stage || !thing || !IsDraggableNow(thing) || !_outcomes.empty())
           throw Failure("no such moment");
-        const ThingLooks looks = LooksOfThings(stage);
+        // What moves on by itself, as a flame that pulses, is seen to move a moment later.
+        ThingLooks looks = LooksOfThings(stage);
+        Run({"wait " + Seconds(kLookAgainSeconds)});
+        taken.lines.push_back("wait " + Seconds(kLookAgainSeconds));
+        for (auto& [object, look] : looks) {
+          if (object) MarkMoving(look, LookOf(object, stage->GetObject()));
+        }
         const Vec2 lay = thing->Position().XY();
         taken.lines.push_back("note look " + Quoted(path));
         taken.lines.push_back("press " + Quoted(path));
@@ -1700,7 +1708,10 @@ class StageFuzzer : public Owner {
         if (!_outcomes.empty() || !IsResting(thing) ||
             Distance(thing->Position().XY(), lay) > kHomeTolerance)
           throw Failure("no such moment");
-        left = LookLeft(stage, thing, looks, _looksAtStart, HomeOf(thing));
+        Look now = LookOf(thing, stage->GetObject());
+        _player.Wait(kLookAgainSeconds);
+        MarkMoving(now, LookOf(thing, stage->GetObject()));
+        left = LookLeft(now, thing, looks, _looksAtStart, HomeOf(thing));
       } catch (const Failure&) {
       }
       EndOwnTry();
