@@ -5,14 +5,11 @@
 #include "game/level/stage/level_stage_base.h"
 #include "tools/play/command.h"
 #include "tools/play/look_check.h"
-#include "tools/play/player.h"
 #include "tools/play/scopes.h"
 #include "tools/play/target.h"
 
 namespace pondero::play {
 namespace {
-
-constexpr double kExpectSeconds = 2;
 
 Look LookNow(const Target& target) {
   const Ref<Object> object = target.Find();
@@ -25,19 +22,14 @@ void NoteLookOf(Player&, const Arguments& arguments) {
   NoteLook(arguments[0], LookNow(Target(arguments[0])));
 }
 
-// It comes to look as it did when noted, within 2 s.
-void ExpectLook(Player& player, const Arguments& arguments) {
+// It looks now as it did when noted: a picture that the stage shows for a while, as that of a
+// loss, is judged while it shows.
+void ExpectLook(Player&, const Arguments& arguments) {
   const Look* then = NotedLook(arguments[0]);
   if (!then) throw Failure(fmt::format("no look of {} was noted", arguments[0]));
-  const Target target(arguments[0]);
-  std::vector<std::string> changes;
-  const auto isAlike = [&] {
-    changes = LookChanges(*then, LookNow(target));
-    return changes.empty();
-  };
-  if (player.WaitUntil(isAlike, kExpectSeconds)) return;
-  throw Failure(fmt::format("it does not look as it did within {} s: {}", kExpectSeconds,
-                            Join(changes, ", ")));
+  const std::vector<std::string> changes = LookChanges(*then, LookNow(Target(arguments[0])));
+  if (!changes.empty())
+    throw Failure(fmt::format("it does not look as it did: {}", Join(changes, ", ")));
 }
 
 const CommandTable kLooks{
