@@ -59,12 +59,7 @@ class Level61Stage3 : public Stage {
       _shirtRemovalRoutine.Stop();
       _shirtRemovalRoutine = StartRoutine(RemoveClothing());
     });
-    On(combDragger->onDragStarted,
-       [this] { Rotate(combDragger, combTargetTransform->Angles(), 0.3f); });
-    // Let go short of the cat, it lies as it lay once it is home.
-    On(combDragger->onDragEnded, [this, home = combDragger->Angles()] {
-      if (!_isCatRelaxed) Rotate(combDragger, home, 0.3f);
-    });
+    TurnWhileHeld(combDragger, combTargetTransform->LocalAngles(), 0.3f);
     On(catTriggerEmitter->onTriggerEnter2D, [this](Ref<Collider> other) {
       if (!other->IsInside(combTriggerDetector) || !combDragger->IsDragging()) return;
       _isCatRelaxed = true;

@@ -30,13 +30,11 @@ class Level74Stage1 : public Level74RisingWaterStage {
   static constexpr int kOverWanda = 6;
 
   bool _hinge1Freed = false, _hinge2Freed = false, _doorMoved = false, _characterMoved = false;
-  bool _treeTriggered = false, _sawRotated = false;
+  bool _treeTriggered = false;
   Tween _hammerAnimationSequence, _sawAnimationSequence;
-  Vec3 _sawHomeAngles;
   SoundHandle _seaWavesSound;
 
   void Prepare() override {
-    _sawHomeAngles = sawDragger->GetObject()->Angles();
     if (hiddenDoorObject) hiddenDoorObject->Hide();
     if (treeObject) treeObject->Show();
     if (cutTreeObject) cutTreeObject->Hide();
@@ -61,17 +59,9 @@ class Level74Stage1 : public Level74RisingWaterStage {
       PlaySawMovement();
       StartTreeRotationWithDelay();
     });
-    On(sawDragger->onDragStarted, [this] {
-      if (_sawRotated) return;
-      _sawRotated = true;
-      PlaySawRotation();
-    });
-    // Let go short of the trunk, it turns back as it slides home, to be turned again when taken.
-    On(sawDragger->onDragEnded, [this] {
-      if (!_sawRotated || _treeTriggered) return;
-      _sawRotated = false;
-      PlaySawRotation();
-    });
+    // Turned about the upright as it is taken, the saw shows its other side, teeth down.
+    TurnWhileHeld(sawDragger, sawDragger->LocalAngles() + Vec3(0, sawRotationAngle, 0),
+                  sawRotationDuration);
     StartWaterRiseSequence();
   }
 
@@ -143,15 +133,6 @@ class Level74Stage1 : public Level74RisingWaterStage {
       characterAnimator->PlayAnimation("WandaLiesDown");
       Complete(0.5f);
     }));
-  }
-
-  // Turned about the upright, the saw shows its other side, teeth down; and back, as it lay.
-  void PlaySawRotation() {
-    _sawAnimationSequence.Kill();
-    const auto saw = sawDragger->GetObject();
-    const Vec3 to = _sawHomeAngles + Vec3(0, _sawRotated ? sawRotationAngle : 0, 0);
-    _sawAnimationSequence = RegisterTween(
-        Rotate(saw, to, sawRotationDuration).OnComplete([this] { _sawAnimationSequence = {}; }));
   }
 
   void PlaySawMovement() {

@@ -31,12 +31,9 @@ class Level94Stage3 : public Stage {
     On(_tree->onTriggerEnter2D, [this](Ref<Collider> other) { OnTree(other); });
     On(_phoneInPocket->onPress, [this] { TakePhoneOut(); });
     On(_owl->onTriggerEnter2D, [this](Ref<Collider> other) { OnOwl(other); });
-    On(_phone->onDragStarted, [this] { LocalRotate(_phone, Vec3{0, 0, 25}, 0.3f); });
-    // Let go on its way back into his hand, it stands there again as it did before it was taken.
-    const Vec3 upright = _phone->LocalAngles();
-    On(_phone->onDragEnded, [this, upright] {
-      if (_phone->IsSlidingHome()) LocalRotate(_phone, upright, 0.3f);
-    });
+    // Tilted to take a picture as it is taken; let go on its way back into his hand, it stands
+    // there again as it did before it was taken.
+    TurnWhileHeld(_phone, Vec3{0, 0, 25}, 0.3f);
     // The owl only blinks at a finger; it wants a picture taken.
     On(_owlToucher->onPress, [this] { Refuse(_owlToucher->GetObject()); });
     for (const auto& dragger : GetObject()->GetAllInChildren<Dragger>(Inactive::Include))

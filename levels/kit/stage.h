@@ -65,10 +65,11 @@ class Stage : public LevelStageBase {
   // also once the attempt is decided, so that a thing let go as it is decided, or taken then,
   // comes home through the picture of the outcome looking as it lay.
   void CarriedLook(const Ref<Dragger>& dragger, std::function<void()> taken,
-                   std::function<void()> home) {
-    OnThroughOutcome(dragger->onDragStarted, std::move(taken));
-    OnThroughOutcome(dragger->onPositionReset, std::move(home));
-  }
+                   std::function<void()> home);
+  // Turns the thing to `held`, in its parent's space, as it is taken, and back to how it lies now
+  // as it is let go to slide home or is sent home, so that it comes home as it lay; taken again on
+  // its way, it turns as held again. What the stage takes where it is, it leaves turned as held.
+  void TurnWhileHeld(const Ref<Dragger>& dragger, Vec3 held, float seconds);
 
   // Tweens and timed routines kept so that leaving the stage stops them: a stage that is left is
   // still shown while the page turns, and hiding stops no tween. Empty ones are not kept.
