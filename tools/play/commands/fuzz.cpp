@@ -74,6 +74,9 @@ constexpr double kHeldOnSeconds = 0.3;
 constexpr float kSlidOffMargin = 0.3f;
 // How far a thing taken where it lies is moved, and back, before it is let go there.
 constexpr float kWobble = 0.08f;
+// How long the stage is left to play out what the try's first lines set off before a thing is
+// taken where it lies.
+constexpr double kLookSettleSeconds = 1;
 // How long after a look a thing is looked at again, to tell what moves on by itself.
 constexpr double kLookAgainSeconds = 0.25;
 bool IsUnderDraggable(const Ref<Object>& object) {
@@ -1679,6 +1682,10 @@ class StageFuzzer : public Owner {
       std::optional<std::string> left;
       try {
         for (const std::string& line : before) Run({line});
+        // As a player who looks before taking it: what the lines set off, as a nail that makes
+        // holes in the can it was let go on, has played out.
+        taken.lines.push_back("wait " + Seconds(kLookSettleSeconds));
+        Run({taken.lines.back()});
         const Ref<LevelStageBase> stage = RunningStage();
         const Ref<Object> thing = Named(path);
         if (!stage || !thing || !IsDraggableNow(thing) || !_outcomes.empty())
