@@ -4,6 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "game/level/tools/dragger.h"
+#include "tools/play/detours.h"
 #include "tools/play/player.h"
 #include "tools/play/script_text.h"
 #include "tools/play/stage_things.h"
@@ -44,7 +45,17 @@ std::string DescribeLookDetour(const Detour& detour, const SolutionGesture& befo
 void PlayLookDetour(const Detour& detour, const SolutionGesture& gesture, DetourHands& hands) {
   const Ref<Object> thing = MoverOf(Named(gesture.thing)), goal = Named(gesture.goal);
   if (!IsDraggableNow(thing)) throw Failure("it cannot be taken");
+  // What stays where it is let go, or falls, has no place to come back to and look as it lay.
+  if (SlideSeconds(thing) <= 0) throw Failure("it does not slide home");
   const auto& play = hands.play;
+  // Taken by what it lay against, as a slice of cake that a hair's move puts into the glass, it
+  // made the gesture, and no detour.
+  const auto untaken = [&] {
+    hands.undecided();
+    if (!thing || !thing->IsActiveInHierarchy() ||
+        (!IsDraggableNow(thing) && !IsSlidingHome(thing)))
+      throw Failure("taken where it lay");
+  };
   if (detour.letter == 't') {
     const RestingPlace rested = RestingPlaceOf(thing);
     play("press " + gesture.thing);
@@ -52,11 +63,10 @@ void PlayLookDetour(const Detour& detour, const SolutionGesture& gesture, Detour
     play(fmt::format("move {} 0.2", At(grip + Vec2(kHair, 0))));
     play(fmt::format("move {} 0.2", At(grip)));
     play("release");
-    hands.undecided();
+    untaken();
     hands.slidBack(thing, rested, "taken where it lay and let go there");
     return;
   }
-  if (SlideSeconds(thing) <= 0) throw Failure("it does not slide home");
   const RestingPlace rested = RestingPlaceOf(thing);
   hands.letGoInVain(gesture.thing, thing, goal, false, "release");
   play("wait " + Seconds(detour.moment * SlideSeconds(thing)));
@@ -66,7 +76,7 @@ void PlayLookDetour(const Detour& detour, const SolutionGesture& gesture, Detour
     throw Failure("it cannot be taken on its way");
   play("press " + gesture.thing);
   play("release");
-  hands.undecided();
+  untaken();
   hands.slidBack(thing, rested, "let go in vain, taken again on its way and let go there");
 }
 

@@ -10,8 +10,8 @@ namespace pondero::play {
 
 // Detours t and w, after which the thing must come to rest where it lay, looking as it did (the
 // fuzzer's look check), and the solution still win:
-//   t  the thing that the gesture carries is taken where it lies, moved a hair and back, and let
-//      go there, as a player who only picks it up;
+//   t  the thing that the gesture carries, one that slides home, is taken where it lies, moved a
+//      hair and back, and let go there, as a player who only picks it up;
 //   w  it is let go in vain and taken again `moment` of the way home, while the stage still
 //      answers the drop, as with a wag, and let go again at once where it was taken.
 void PlanLookDetours(std::vector<Detour>& planned, size_t at, const SolutionGesture& gesture,
