@@ -292,6 +292,9 @@ class StageFuzzer : public Owner {
         throw Failure("the stage does not restart: " + DescribeSituation());
     }
     AwaitInput(_player);
+    // Decided as the wait for it ended, by what the try before set off, the stage has made way for
+    // the next: the player comes back to it.
+    if (IsStagePlayable() && !IsIn(LevelID(_levelNo), _stageNo)) Run({LevelLine()});
     // Out of tokens, the level is lost: the player leaves and begins again.
     if (!IsStagePlayable()) Run({"go home", LevelLine()});
     if (!IsStagePlayable() || IsInputBlocked())
