@@ -27,10 +27,13 @@ class Level28Stage1 : public Level28BedroomStage {
       TakeShoesOff();
       Move(_shoeToucher, _shoeTarget->LocalPosition(), 0.5f);
     });
-    On(_shoes->onDragStarted, [this] {
-      for (const auto& shoe : {_shoe1, _shoe2})
-        for (auto detail : shoe) detail->SetEnabled(true);
-    });
+    // Taken, they show the laces of a pair that is off; let go before they are off his feet, they
+    // are worn again as they were.
+    CarriedLook(
+        _shoes, [this] { ShowLaces(true); },
+        [this] {
+          if (!_removed) ShowLaces(false);
+        });
     On(_feet->onTriggerExit2D, [this](Ref<Collider> other) {
       if (other && other->HasTag(kShoes)) TakeShoesOff();
     });
@@ -48,6 +51,11 @@ class Level28Stage1 : public Level28BedroomStage {
     On(_clock->onClick, [this] { RingAlarm(); });
     // The boots stay where they are put once they are off.
     RefuseDropsInVain(_shoes);
+  }
+
+  void ShowLaces(bool shown) {
+    for (const auto& shoe : {_shoe1, _shoe2})
+      for (const auto& detail : shoe) detail->SetEnabled(shown);
   }
 
   void TakeShoesOff() {
