@@ -91,6 +91,7 @@ void PointerRouter::Offer(const Ref<Object>& object, const IPointerHandler& hand
 // A frame after the offer, once the press has been followed: a thing carried into a slot that
 // makes it a button has been let go by then.
 void PointerRouter::HandOver() {
+  decltype(_offers) covered;
   for (const auto& [object, offered] : std::exchange(_offers, {})) {
     const auto handlers = HandlersOn<IPointerHandler>(object);
     const auto handler = std::ranges::find_if(
@@ -106,6 +107,14 @@ void PointerRouter::HandOver() {
       const bool slidOff =
           press.pressed == object && (*handler)->TakesPressSlidOff() &&
           (press.pointer.position - press.pointer.pressPosition).Length() >= kDragThreshold;
+      // Covered for now by the UI, as by what the stage's report puts up while it plays, the thing
+      // under the finger, or that it slid off, is offered the press again once the UI lets it
+      // through: an apple pressed to call the taster, made ready as he comes and the mistake
+      // shows, comes after the finger once the mistake is over.
+      if (hit.isUi && (slidOff || LiesAt(object, press.pointer.position))) {
+        covered.emplace_back(object, offered);
+        continue;
+      }
       if (ReceiverOf<IPointerHandler>(hit) != object && !slidOff) continue;
       if (press.pressed == object) {
         // Another of its handlers may hold it, as a bag's tap while its drag is not ready yet.
@@ -120,6 +129,7 @@ void PointerRouter::HandOver() {
       press.NoteTaken();
     }
   }
+  _offers.insert(_offers.end(), covered.begin(), covered.end());
 }
 
 void PointerRouter::Press::Begin() {
