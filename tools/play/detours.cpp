@@ -164,7 +164,8 @@ std::string Detour::Describe(const SolutionGesture& before) const {
       return DescribePlayedOn(*this, before);
     case 'z':
       return fmt::format(
-          "detour z: the tap before pressed where {} comes to lie, and pulled on to {}, at {}",
+          "detour z: the tap before pressed where {} comes to lie, held through what it sets off "
+          "and pulled on to {}, at {}",
           before.thing, before.goal, where);
     case 'n':
       return fmt::format(

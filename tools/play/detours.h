@@ -72,9 +72,9 @@ class Player;
 //      still turn or swing there, is taken `moment` into the wait `line`, held a moment or through
 //      the rest of the waits (`isHeldThrough`) and let go where it was taken: once the stage is
 //      done with it, it rests at `restsAt`, where it rests untouched;
-//   z  the tap before, heard at its press, is pressed where the thing that it brings out comes to
-//      lie, and pulled on at once as the carry: where the press switched off or hid what it
-//      pressed, the thing brought out under the finger is in hand;
+//   z  the tap before, heard at its press, is pressed where the thing that it brings out or makes
+//      ready comes to lie, held through what it sets off, and pulled on as the carry: where the
+//      press switched off or hid what it pressed, the thing under the finger is in hand;
 //   W, X  a release over a thing of the stage that takes taps (button_detours.h);
 //   t, w  the thing is only taken where it lies and let go there, or let go in vain and taken
 //      again on its way home and let go at once (detour_looks.h).

@@ -25,8 +25,8 @@ void PlanPulledPresses(std::vector<Detour>& planned, size_t at,
   const SolutionGesture &tap = gestures[at - 1], &carry = gestures[at];
   const std::vector<bool>& freeAtTheTap = survey.points[at - 1].isFree;
   const bool brings = at < freeAtTheTap.size() && !freeAtTheTap[at];
-  if (carry.IsCarry() && carry.after == carry.first && !tap.IsCarry() && !tap.thing.empty() &&
-      tap.first == tap.last && brings && survey.points[at].isThingFree)
+  if (carry.IsCarry() && !tap.IsCarry() && !tap.thing.empty() && tap.first == tap.last && brings &&
+      survey.points[at].isThingFree)
     planned.push_back({.letter = 'z', .gesture = at});
 }
 

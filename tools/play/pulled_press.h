@@ -8,8 +8,9 @@
 namespace pondero::play {
 
 // Detour z: a tap that brings out what the next carry moves, as a cabinet that opens on the
-// scissors peeking out of it, is pressed where that thing comes to lie and pulled on as the carry.
-// Planned where the tap's thing is all that the carry waits for.
+// scissors peeking out of it, or makes it ready, as an apple that calls the taster who will take
+// it, is pressed where that thing comes to lie, held through what it sets off and pulled on as
+// the carry.
 void PlanPulledPresses(std::vector<Detour>& planned, size_t at,
                        const std::vector<SolutionGesture>& gestures, const SolutionSurvey& survey);
 

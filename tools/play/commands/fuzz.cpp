@@ -1397,8 +1397,10 @@ class StageFuzzer : public Owner {
       }
       case 'z': {
         // The tap before, heard at its press, pressed where the thing that it brings out comes
-        // to lie, as the scissors peeking out of a closed cabinet, and pulled on at once as the
-        // carry: once the press has brought it out under the finger, the pull takes it.
+        // to lie, as the scissors peeking out of a closed cabinet or an apple that calls the
+        // taster who will take it, held through what it sets off and pulled on as the carry:
+        // once the press has brought it out under the finger, the pull takes it. Held through
+        // the stage's waits, a wobble aside and back keeps the mouse controls' wheel shut.
         const SolutionGesture tap = _solution.Gestures().at(detour.gesture - 1);
         const Ref<Object> tapped = Named(tap.thing);
         if (!thing || !IsHeardAtThePress(tapped) || IsDraggableNow(thing) ||
@@ -1407,10 +1409,38 @@ class StageFuzzer : public Owner {
         const std::optional<Vec2> place = PressOverWhatComes(tapped, thing);
         if (!place) throw Failure("the tap's press lands elsewhere");
         play("press " + At(*place));
+        if (gesture.after < gesture.first) {
+          play(fmt::format("move {} 0.1", At(*place + Vec2(0.15f, 0))));
+          play(fmt::format("move {} 0.1", At(*place)));
+        }
+        for (size_t at = gesture.after; at < gesture.first; ++at) {
+          const std::vector<std::string>& words = _solution.lines[at].words;
+          if (words.size() < 2 || words[0] != "expect" ||
+              (words[1] != "mistake" && words[1] != "complete")) {
+            play(Text(_solution.lines[at]));
+            continue;
+          }
+          // A report that the solution expects meanwhile, as the mistake that calling the taster
+          // is, is its own: waited for with the finger still down, which an expect would lift,
+          // until the game takes input again.
+          auto& reports = _player.Reports();
+          const int64_t from = _player.FrameCount();
+          if (!_player.WaitUntil([&] { return !reports.empty(); }, kTakenSeconds))
+            throw Failure("no report");
+          reports.pop_front();
+          _player.WaitUntil([] { return !IsInputBlocked(); }, kTakenSeconds);
+          tried.lines.push_back("wait " + Seconds(static_cast<double>(_player.FrameCount() - from) *
+                                                  Time::kFrameStep));
+        }
+        _reportsBefore = _outcomes.size();
         // What stays ready for the next press, as a book that turns a page at each, keeps the
         // press that it holds: the pull is its own.
-        if (tapped->IsActiveInHierarchy() && TakesPresses(tapped))
+        if (tapped != thing && tapped->IsActiveInHierarchy() && TakesPresses(tapped))
           throw Failure("the tap's thing holds its press");
+        // What moves out from under the finger as it comes, as a branch that breaks off and
+        // falls, is not the finger's: a finger held still is on nothing of it.
+        if (!LiesAt(thing, _player.GetHand().Position()))
+          throw Failure("it comes to lie elsewhere");
         for (auto line = gesture.carrying.begin(); line + 1 < gesture.carrying.end(); ++line)
           play(*line);
         if (const Ref<Dragger> dragger = thing->Get<Dragger>(); dragger && dragger->IsDragging()) {
