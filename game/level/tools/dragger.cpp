@@ -304,6 +304,10 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   if (moved && !isStillPlayed) UpdateAutoResetPosition();
   // Come to rest where the stage's tweens took it, it is at home there, as if set down.
   if (!IsSlidingHome() && !PlaceAtTweensEnd(GetObject())) _homeBeforeTweens.reset();
+  // Taken on its way home, where it passed through what it crossed, it is seen among what it lies
+  // over only at the next physics step: until then, as one just moved, it is arriving, and let go
+  // before that step it is let go once the step has told the places under it that it came.
+  const bool wasPassing = IsSlidingHome();
   StopReturn();
   Physics::Hold(GetObject(), true);
   _grabOffset = Position() - OnFreeAxes(pointer);
@@ -325,6 +329,8 @@ void Dragger::StartDrag(Vec2 pointer, int finger) {
   if (isStillPlayed && _isDragging && !_homeIsTweensEnd) {
     TweenTimeLeft(GetObject()) > 0 ? TakeHomeAt(_takenAt) : UpdateAutoResetPosition();
   }
+  if (wasPassing && _isDragging && !_arriving.IsRunning())
+    _arriving = StartRoutine([]() -> Routine { co_await NextFixedStep(); });
   if (playPickUpSound) Audio::Play("SFX_Drag_Object");
 }
 
