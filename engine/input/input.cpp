@@ -186,6 +186,8 @@ void Input::OfferHeldPress(const Ref<Object>& object, const IPointerHandler& han
   Global<PointerRouter>().Offer(object, handler);
 }
 
+bool Input::IsLateClick(Vec2 position) { return Global<PointerRouter>().IsLateClick(position); }
+
 void Input::Update() {
   InputState& state = State();
   state.ReadQueue();

@@ -69,6 +69,9 @@ class Input {
   // lights in her hand under the finger that waits for it. A press that began on `object` and slid
   // off it goes there too if the handler takes such a press (IPointerHandler::TakesPressSlidOff).
   static void OfferHeldPress(const Ref<Object>& object, const IPointerHandler& handler);
+  // Whether a press begun there now would be the second click of a double click on something in
+  // the UI that went away at the first, as a dialog's button that closed it: it lands on nothing.
+  static bool IsLateClick(Vec2 position);
 
   // Once a frame, before the updates: reads the queue and sends the pointer messages.
   static void Update();

@@ -1,6 +1,7 @@
 #include "engine/input/pointer_router.h"
 
 #include "engine/base/log.h"
+#include "engine/base/time.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
 
@@ -9,6 +10,9 @@ namespace {
 
 // How far a finger travels, in screen units, before its press counts as a drag.
 constexpr float kDragThreshold = 16;
+// How soon, and how near, a second click makes a double click with the first.
+constexpr double kDoubleClickSeconds = 0.35;
+constexpr float kDoubleClickReach = 4 * kDragThreshold;
 
 template <class Handler>
 List<Ref<Handler>> HandlersOn(const Ref<Object>& object) {
@@ -66,17 +70,34 @@ void PointerRouter::Follow(const Touch& touch, bool isPointer) {
   if (touch.phase == TouchPhase::Began) {
     press.pointer.fingerId = touch.fingerId;
     press.isPointer = isPointer;
+    if (isPointer && IsLateClick(touch.position)) {
+      // A press on nothing, that nothing takes later.
+      press.pointer.pressPosition = touch.position;
+      press.isSpent = true;
+      return;
+    }
+    press.downAt = Time::Unscaled();
     press.Begin();
     return;
   }
   if (touch.delta != Vec2()) press.Move();
   if (touch.IsOver()) {
-    press.End(touch.phase == TouchPhase::Ended);
+    // A click held down longer than a double click takes is none of one.
+    const bool isQuick = Time::Unscaled() - press.downAt < kDoubleClickSeconds;
+    if (press.End(touch.phase == TouchPhase::Ended) && press.hit.isUi && isQuick)
+      _lastClick = Click{press.pressed, touch.position, Time::Unscaled()};
     _presses.erase(touch.fingerId);
   } else {
     press.Tell(&IPointerHandler::OnPointerHeld);
     press.NoteTaken();
   }
+}
+
+bool PointerRouter::IsLateClick(Vec2 position) const {
+  if (!_lastClick || Time::Unscaled() - _lastClick->at >= kDoubleClickSeconds) return false;
+  if ((position - _lastClick->position).Length() >= kDoubleClickReach) return false;
+  const Ref<Object>& clicked = _lastClick->object;
+  return !clicked || !clicked->IsActiveInHierarchy();
 }
 
 void PointerRouter::Scroll(Vec2 position, Vec2 notches) {
@@ -182,16 +203,18 @@ void PointerRouter::Press::PassOn() {
   NoteTaken();
 }
 
-void PointerRouter::Press::End(bool isReleased) {
+bool PointerRouter::Press::End(bool isReleased) {
   // Listed first, so that a click which hides its object is still followed by the release.
   const List<Ref<IPointerHandler>> handlers = HandlersOn<IPointerHandler>(pressed);
-  if (isReleased && pressed && IsStillOn(pressed)) Tell(&IPointerHandler::OnPointerClick);
+  const bool clicks = isReleased && pressed && IsStillOn(pressed);
+  if (clicks) Tell(&IPointerHandler::OnPointerClick);
   for (const Ref<IPointerHandler>& handler : handlers) {
     if (handler && (isPointer || handler->HearsEveryFinger()))
       Guarded(
           [&] { isReleased ? handler->OnPointerUp(pointer) : handler->OnPointerCancel(pointer); });
   }
   Send<IDragHandler>(dragged, [&](auto& handler) { handler.OnEndDrag(pointer); });
+  return clicks;
 }
 
 bool PointerRouter::Press::IsStillOn(const Ref<Object>& object) const {

@@ -40,13 +40,38 @@ TEST_F(StandInCardTest, ACardThatClosesByItselfKeepsTheLatePressesFromWhatLayBen
   EXPECT_EQ(_clicks, 1);
 }
 
+// A hurried double click on the card, on its backdrop or on a choice such as Buy: the second
+// click is the card's too and must not land on the game that the first uncovered; a click once
+// a double click's time is over is the game's.
 TEST_F(StandInCardTest, ACardClosedByAClickLeavesTheNextToTheGame) {
-  const Ref<StandInCard> card = StandInCard::Open({.title = "Ad", .closesOnAnyClick = true});
-  Advance(0.5);
-  Tap(kMiddle);
-  Tap(kMiddle);
-  EXPECT_FALSE(card);
-  EXPECT_EQ(_clicks, 1);
+  struct Case {
+    const char* what;
+    StandInCard::Content content;
+    bool onChoice;
+  };
+  const Case cases[] = {
+      {"backdrop", {.title = "Ad", .closesOnAnyClick = true}, false},
+      {"choice", {.title = "Store", .choices = {{"buy", "Buy"}}}, true},
+  };
+  for (const auto& [what, content, onChoice] : cases) {
+    SCOPED_TRACE(what);
+    _clicks = 0;
+    const Ref<StandInCard> card = StandInCard::Open(content);
+    Advance(0.5);
+    const Vec2 point = onChoice ? At(card->choices->Find("buy")->Position()) : kMiddle;
+    std::vector<int> results;
+    card->onClosed.Subscribe([&](int result) { results.push_back(result); });
+    Tap(point);
+    Tap(point);
+    Advance(0.15);
+    Tap(point);
+    EXPECT_FALSE(card);
+    EXPECT_EQ(results, std::vector{onChoice ? 0 : StandInCard::kDismissed});
+    EXPECT_EQ(_clicks, 0);
+    Advance(0.4);
+    Tap(point);
+    EXPECT_EQ(_clicks, 1);
+  }
 }
 
 // A name to type: Continue waits for one, and blanks are none.

@@ -1,6 +1,7 @@
 #include "tools/play/target.h"
 
 #include "engine/base/strings.h"
+#include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/input/pointer_handler.h"
 #include "engine/physics/collider.h"
@@ -153,7 +154,7 @@ Vec2 Target::PressPoint() const {
   throw Failure(what + " takes no presses now: its collider or its tool is switched off");
 }
 
-Vec2 Target::AwaitPressPoint(Player& player) const {
+Vec2 Target::AwaitPressPoint(Player& player, bool afterDoubleClick) const {
   // A press on a thing of a stage that is won, or is won while the player waits, is made then, on
   // whatever covers it, as a player's tap while the win plays: waited on further, the name would
   // come to mean the next stage's thing of that name, which the player never touched. After a
@@ -167,7 +168,10 @@ Vec2 Target::AwaitPressPoint(Player& player) const {
   for (int frames = player.FramesIn(kPatienceSeconds); frames > 0 && blockedFrames > 0;) {
     if (const std::optional<Vec2> point = decided()) return *point;
     try {
-      return PressPoint();
+      const Vec2 point = PressPoint();
+      if (!afterDoubleClick || !Input::IsLateClick(point)) return point;
+      --frames;
+      player.Step();
     } catch (const Failure&) {
       --(IsInputBlocked() ? blockedFrames : frames);
       player.Step();

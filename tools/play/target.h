@@ -26,7 +26,9 @@ class Target {
   // These give screen points, and throw a Failure that says what is in the way.
   Vec2 Middle() const;
   // Where a press lands on it. Like a person, the player waits a moment for that to be possible.
-  Vec2 AwaitPressPoint(Player& player) const;
+  // `afterDoubleClick`: also until a press there would be no second click of a double click on
+  // what went away, as a player's first look at what a dialog uncovered takes longer.
+  Vec2 AwaitPressPoint(Player& player, bool afterDoubleClick = true) const;
 
  private:
   Vec2 PressPoint() const;

@@ -1,5 +1,6 @@
 #include "engine/input/picking.h"
 #include "engine/input/pointer_handler.h"
+#include "engine/ui/button.h"
 #include "tests/support/gestures.h"
 
 namespace engine {
@@ -101,6 +102,46 @@ TEST_F(InputTest, AHandlerMayDestroyItsObjectInMidPress) {
       Build("/thing: {BoxCollider: {size: 1}, Ear: {destroysOnPress: true}, Ear 2: }");
   Drag(At({0, 0}), At({1, 0}));
   EXPECT_EQ(scene->ChildCount(), 0);
+}
+
+// A dialog's button that closes it, clicked twice in a hurry: the second click is the dialog's
+// too, and lands on nothing of what it uncovered, as a price beneath a store's Buy. One made once
+// a double click's time is over, or far off, is a click of its own, and so is a second on a
+// button that stays.
+TEST_F(InputTest, TheSecondClickOnAButtonThatWentAwayLandsOnNothingBeneath) {
+  struct Case {
+    const char* what;
+    bool closes;
+    double gap;
+    Vec2 second;
+    int beneathClicks, buttonClicks;
+  };
+  const Vec2 first{540, 960};
+  const Case cases[] = {
+      {"at once", true, 0, first, 0, 1},
+      {"a double click", true, 0.15, first + Vec2(20, 10), 0, 1},
+      {"later", true, 0.4, first, 1, 1},
+      {"far off", true, 0.15, first + Vec2(0, 300), 1, 1},
+      {"on a button that stays", false, 0.15, first, 0, 2},
+  };
+  for (const auto& [what, closes, gap, second, beneathClicks, buttonClicks] : cases) {
+    SCOPED_TRACE(what);
+    const Ref<Object> ui = Build("{Canvas: , /beneath: {Button: }, /dialog: {Button: }}");
+    const Ref<Object> dialog = ui->Find("dialog");
+    int beneath = 0, button = 0;
+    ui->Find("beneath")->Get<Button>()->onClick.Subscribe([&] { ++beneath; });
+    dialog->Get<Button>()->onClick.Subscribe([&, closes] {
+      ++button;
+      if (closes) dialog->Hide();
+    });
+    Tap(first);
+    Advance(gap);
+    Tap(second);
+    EXPECT_EQ(beneath, beneathClicks);
+    EXPECT_EQ(button, buttonClicks);
+    Destroy(ui);
+    Advance(1);
+  }
 }
 
 TEST_F(InputTest, AHeldKeyRepeatsAsKeystrokesButGoesDownOnce) {

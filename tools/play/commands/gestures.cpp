@@ -54,8 +54,10 @@ void Swipe(Player& player, const Arguments& arguments) {
 }
 
 void Tap(Player& player, const Arguments& arguments) {
-  for (int taps = arguments.Integer(1, 1); taps > 0; --taps)
-    player.GetHand().Tap(Target(arguments[0]).AwaitPressPoint(player));
+  // Taps made in a row come as quickly as they do, also on what the first uncovered.
+  const int count = arguments.Integer(1, 1);
+  for (int taps = count; taps > 0; --taps)
+    player.GetHand().Tap(Target(arguments[0]).AwaitPressPoint(player, taps == count));
 }
 
 // The second click does not wait for the target: it lands on whatever has taken its place.
