@@ -30,6 +30,11 @@ Box SweptBounds(const Box& now, Vec2 travel) {
   return now.Including(Box{now.min - travel, now.max - travel});
 }
 
+Convex Shifted(Convex convex, Vec2 by) {
+  for (int i = 0; i < convex.count; ++i) convex.points[i] += by;
+  return convex;
+}
+
 // Reading ahead: a step goes through every collider and object, which are too many to stay near the
 // core from one step to the next.
 constexpr int kCacheLine = 64;
@@ -201,10 +206,18 @@ void PhysicsWorld::Refresh(Collider& collider, size_t index, bool formKept) {
   if (placed && moved.Length() <= kLongestJourney) travel = moved;
 }
 
+std::optional<uint32_t> PhysicsWorld::IndexOf(uint64_t serial) const {
+  const auto at = std::ranges::lower_bound(_marks, serial, {}, &Mark::serial);
+  if (at == _marks.end() || at->serial != serial) return std::nullopt;
+  return static_cast<uint32_t>(at - _marks.begin());
+}
+
 // The pairs that touched go through in order of their keys, the broad phase's candidates beside
 // them, so that each step's events come in that order.
 void PhysicsWorld::FindPairs() {
+  const size_t first = _events.size();
   _broadPhase.FindPairs(_extents, _touches, _candidates);
+  _finding = true;
   const uint64_t version = World::TreeVersion();
   _unheard = std::ranges::none_of(
       _events, [&](const ContactEvent& event) { return event.heard || event.seen != version; });
@@ -231,6 +244,8 @@ void PhysicsWorld::FindPairs() {
     Settle(fresh, true, &_glances[first], &_glances[second]);
   }
   for (; known != _pairs.end(); ++known) Settle(*known, false);
+  _finding = false;
+  OrderByTheWay(first);
   std::swap(_pairs, _settled);
   // While what is left of them is near.
   _settled.clear();
@@ -320,26 +335,83 @@ void PhysicsWorld::Update(Pair& pair, bool touches, Glance* a, Glance* b) {
     ++pair.b->touches;
     pair.began = ++_pairsBegun;
     pair.passing = !pair.collision && Passes(pair);
-    Queue(pair, Phase::Enter, a, b, pair.passing ? Audience::Passers : Audience::All);
+    Queue(pair, Phase::Enter, a, b, pair.passing ? Audience::Passers : Audience::All,
+          _finding ? std::optional(WhenOnTheWay(pair, true)) : std::nullopt);
   } else if (touched) {
     --pair.a->touches;
     --pair.b->touches;
-    Queue(pair, Phase::Exit, a, b, audience);
+    Queue(pair, Phase::Exit, a, b, audience,
+          _finding ? std::optional(WhenOnTheWay(pair, false)) : std::nullopt);
   }
 }
 
 // Each side's event as it receives it, the normal of a collision pointing away from it.
-void PhysicsWorld::Queue(const Pair& pair, Phase phase, Glance* a, Glance* b, Audience audience) {
+void PhysicsWorld::Queue(const Pair& pair, Phase phase, Glance* a, Glance* b, Audience audience,
+                         std::optional<float> when) {
   auto reversed = pair.collision;
   if (reversed) reversed->normal = -reversed->normal;
-  Queue(*pair.a, *pair.b, a, phase, reversed, audience);
-  Queue(*pair.b, *pair.a, b, phase, pair.collision, audience);
+  Queue(*pair.a, *pair.b, a, phase, reversed, audience, when);
+  Queue(*pair.b, *pair.a, b, phase, pair.collision, audience, when);
+}
+
+// A fast mover meets what lies on its way in turn: by when the one, as the other sees it, first
+// touched it on the way from where the step found it, or last touched it on the way to where it
+// leaves it.
+float PhysicsWorld::WhenOnTheWay(const Pair& pair, bool began) const {
+  const auto a = IndexOf(pair.key.first), b = IndexOf(pair.key.second);
+  if (!a || !b) return 0;
+  const Vec2 way = _marks[*a].travel - _marks[*b].travel;
+  if (way.LengthSquared() < kShortestSweep * kShortestSweep) return 0;
+  const auto mover = ShapeAt(*a), obstacle = ShapeAt(*b);
+  if (mover.empty() || obstacle.empty()) return 0;
+  if (began) {
+    // Most shapes are one convex, and this is asked for every enter.
+    Convex one;
+    Shape many;
+    if (mover.size() == 1) {
+      one = Shifted(mover.front(), -way);
+    } else {
+      for (const Convex& convex : mover) many.push_back(Shifted(convex, -way));
+    }
+    const std::span<const Convex> before = many.empty() ? std::span(&one, 1) : many;
+    if (Overlap(before, obstacle)) return 0;
+    const auto impact = Sweep(before, way, obstacle);
+    return impact ? impact->fraction : 1;
+  }
+  const auto impact = Sweep(mover, -way, obstacle);
+  return impact ? 1 - impact->fraction : 0;
+}
+
+// Only the enters and exits of the step change places, each taking the place of another; the rest
+// keep theirs. Those met at once, as two fields with one edge in common are, within what a cast
+// can tell apart, keep the order of their keys.
+void PhysicsWorld::OrderByTheWay(size_t first) {
+  constexpr float kAtOnce = 1e-3f;  // of the step
+  std::vector<size_t> places;
+  for (size_t i = first; i < _events.size(); ++i)
+    if (_events[i].when) places.push_back(i);
+  if (places.size() < 2) return;
+  std::vector<std::pair<float, size_t>> order;  // when, and the place in the queue
+  order.reserve(places.size());
+  for (const size_t place : places) order.emplace_back(*_events[place].when, place);
+  std::ranges::stable_sort(order, {}, &std::pair<float, size_t>::first);
+  for (auto start = order.begin(); start != order.end();) {
+    auto end = std::next(start);
+    while (end != order.end() && end->first - std::prev(end)->first < kAtOnce) ++end;
+    std::ranges::sort(start, end, {}, &std::pair<float, size_t>::second);
+    start = end;
+  }
+  std::vector<ContactEvent> timed;
+  timed.reserve(places.size());
+  for (const auto& [when, place] : order) timed.push_back(_events[place]);
+  for (size_t i = 0; i < places.size(); ++i) _events[places[i]] = timed[i];
 }
 
 // Every event is queued, heard or not, as a listener that hears an earlier one may give a listener
 // to the receiver of a later one; unless nothing before it can.
 void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
-                         const std::optional<Impact>& collision, Audience audience) {
+                         const std::optional<Impact>& collision, Audience audience,
+                         std::optional<float> when) {
   // A glance is taken of a fixture that is there, and is only given in the step that took it.
   if (!glance && receiver.removed) return;
   bool heard = false;
@@ -353,9 +425,13 @@ void PhysicsWorld::Queue(Fixture& receiver, Fixture& other, Glance* glance, Phas
       glance->heard = heard;
     }
   }
-  if (!heard && _unheard) return;
-  _unheard = _unheard && !heard;
-  _events.push_back({phase, heard, audience, World::TreeVersion(), &receiver, &other, collision});
+  // One told later on the way may yet come before one queued after it, which a listener of it may
+  // come to hear.
+  const bool later = when && *when > 0;
+  if (!heard && !later && _unheard) return;
+  _unheard = _unheard && !heard && !later;
+  _events.push_back(
+      {phase, heard, audience, World::TreeVersion(), &receiver, &other, collision, when});
 }
 
 void PhysicsWorld::LetPass(Ref<Object> object, bool passing) {

@@ -94,10 +94,15 @@ class PhysicsWorld {
     uint64_t seen;
     Fixture *receiver, *other;
     std::optional<Impact> collision;
+    std::optional<float> when;  // of an enter or exit of a step, on the way through it
   };
 
   // `formKept` tells whether no shape input has been written since the last step.
   void Refresh(Collider& collider, size_t index, bool formKept);
+  // When on the way through the step the pair began or stopped to touch, from 0 to 1.
+  float WhenOnTheWay(const Pair& pair, bool began) const;
+  // The enters and exits queued from `first` on, in the order in which they came in the step.
+  void OrderByTheWay(size_t first);
   void FindPairs();
   // By the glances at the two, when the pair is among the broad phase's.
   void Settle(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
@@ -113,9 +118,12 @@ class PhysicsWorld {
   // Of the fixture with that index, by its glance.
   std::span<const Convex> ShapeAt(uint32_t index) const;
   void Update(Pair& pair, bool touches, Glance* a = nullptr, Glance* b = nullptr);
-  void Queue(const Pair& pair, Phase phase, Glance* a, Glance* b, Audience audience);
+  void Queue(const Pair& pair, Phase phase, Glance* a, Glance* b, Audience audience,
+             std::optional<float> when = {});
   void Queue(Fixture& receiver, Fixture& other, Glance* glance, Phase phase,
-             const std::optional<Impact>& collision, Audience audience);
+             const std::optional<Impact>& collision, Audience audience, std::optional<float> when);
+  // The index of the fixture with that serial, if it is in the list.
+  std::optional<uint32_t> IndexOf(uint64_t serial) const;
   void Send(const ContactEvent& event);
 
   BroadPhase _broadPhase;
@@ -129,6 +137,7 @@ class PhysicsWorld {
   std::vector<Candidate> _candidates;
   std::vector<Pair> _pairs, _settled;  // by key
   std::vector<ContactEvent> _events;
+  bool _finding = false;  // the pairs of a step are being settled
   std::vector<std::shared_ptr<Fixture>> _retired;
   std::vector<Fixture*> _gone;  // in this step, with their colliders
   std::vector<Ref<Object>> _passers, _holders;

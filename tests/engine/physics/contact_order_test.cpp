@@ -51,9 +51,10 @@ class ContactOrderTest : public EngineTest {};
 
 // A fixed scene of drifting, leaping, hiding and vanishing colliders of every kind, on layers that
 // stop and start touching, with listeners that act on what they hear, and a body that falls and
-// bounces on a floor. Every event of every step, and its order, is as the world gave it before its
-// broad phase was its own, but for the fast movers that only passed within a hair of another, which
-// no longer touch it: the digest and the counts pin the whole log down.
+// bounces on a floor. Every event of every step is as the world gave it before its broad phase was
+// its own, but for the fast movers that only passed within a hair of another, which no longer touch
+// it; and each step's enters and exits come in the order on the way of what moved, not of the
+// colliders' age: the digest and the counts pin the whole log down.
 TEST_F(ContactOrderTest, AFixedSceneHearsWhatItAlwaysHeard) {
   constexpr int kCount = 48, kSteps = 400;
   constexpr float kSide = 6;
@@ -142,7 +143,7 @@ TEST_F(ContactOrderTest, AFixedSceneHearsWhatItAlwaysHeard) {
   };
   EXPECT_EQ(fmt::format("{} enters, {} stays, {} exits, {} collisions, digest {:016x}", count("+"),
                         count("="), count("-"), count("*"), Digest(log)),
-            "2471 enters, 8405 stays, 2296 exits, 258 collisions, digest 86c8a42f7cf54484");
+            "2471 enters, 8405 stays, 2296 exits, 258 collisions, digest cb535ff3abb6d822");
 }
 
 }  // namespace

@@ -175,6 +175,27 @@ TEST_F(PhysicsTest, AFastMoverPassingByAHairTouchesNothing) {
   }
 }
 
+// Of what a step's move meets, the nearer on the way is told first, whichever collider came first:
+// the enters as a box crosses two gates, and the exits as it leaves two fields.
+TEST_F(PhysicsTest, WhatAMoveMeetsIsToldInTheOrderOnItsWay) {
+  scene = Build(R"(
+/later: {at: [0.3, 0], BoxCollider: [0.05, 1]}
+/sooner: {at: [-0.2, 0], BoxCollider: [0.05, 1]}
+/box: {at: [-0.7, 0], BoxCollider: 0.2, Witness: })");
+  Heard();
+  The("box")->SetX(0.5f);
+  EXPECT_THAT(Heard(), ElementsAre("box+sooner", "box+later"));
+
+  DestroyNow(scene);
+  scene = Build(R"(
+/wide: {BoxCollider: [1, 1]}
+/narrow: {at: [-0.2, 0], BoxCollider: [0.6, 1]}
+/box: {at: [-0.3, 0], BoxCollider: 0.2, Witness: })");
+  EXPECT_THAT(Heard(), ElementsAre("box+wide", "box+narrow"));
+  The("box")->SetX(0.9f);
+  EXPECT_THAT(Heard(), ElementsAre("box-narrow", "box-wide"));
+}
+
 // An outline that is not convex is several pieces, and only they are touched, not its bounds.
 // What is let pass meets nothing on its way, and what it met so stays unmet after it has stopped,
 // but for a listener that hears passers; what it touched before it went on its way it leaves.
