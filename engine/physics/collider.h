@@ -105,6 +105,7 @@ class Collider : public Component {
   virtual void AddShape(const Affine& toWorld, Shape& shape) = 0;
 
   std::weak_ptr<Fixture> _fixture;
+  friend class PhysicsWorld;
 };
 
 }  // namespace engine

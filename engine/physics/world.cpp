@@ -23,6 +23,8 @@ constexpr float kShortestSweep = 0.05f;
 // The broad phase is given the swept bounds with this margin, which covers the skin within which
 // Box2D counts two solids as touching.
 constexpr float kMargin = 0.1f;
+// A collider that moved by more than this beside its tween's way was moved by something else too.
+constexpr float kOffTheWay = 0.01f;
 
 using Kind = ColliderForm::Kind;
 
@@ -130,6 +132,7 @@ void PhysicsWorld::Step(float seconds) {
     _links.resize(kept);
   }
   dynamics.Step(seconds, _fixtures, settings);
+  FindTravellers();
 
   for (size_t layer = 0; layer < _touches.size(); ++layer)
     _touches[layer] = static_cast<uint32_t>(~settings.ignores[layer].to_ulong());
@@ -163,6 +166,7 @@ void PhysicsWorld::Step(float seconds) {
     _extents[i] = {SweptBounds(glance.bounds, _marks[i].travel).Grown(kMargin), glance.layer,
                    glance.placed};
   }
+  SweepTravellers();
   // A collider that is gone without having been disabled leaves as if it had been, its exits in the
   // order of the list.
   for (Fixture* fixture : std::views::reverse(_gone)) Remove(*fixture);
@@ -206,10 +210,61 @@ void PhysicsWorld::Refresh(Collider& collider, size_t index, bool formKept) {
   if (placed && moved.Length() <= kLongestJourney) travel = moved;
 }
 
+// A tween's way is a journey however long, where a move of the stage's own that long is a leap; and
+// a collider shown this frame, once a tween took its object on, comes from where the tween found
+// it.
+void PhysicsWorld::FindTravellers() {
+  _travellers.clear();
+  Journeys::Take(_journeys);
+  for (const Journey& journey : _journeys) {
+    const Ref<Object>& object = journey.object;
+    if (!object || journey.leapt || object->LocalPosition() != journey.after) continue;
+    // Most tweens move things that nothing touches.
+    if (!object->GetInChildren<Collider>()) continue;
+    // Of its own move: the parent as it stands now.
+    const Ref<Object> parent = object->Parent();
+    const Vec3 from = parent ? parent->WorldPose().Point(journey.from) : journey.from;
+    const Vec2 way = (object->Position() - from).XY();
+    if (way.LengthSquared() < kShortestSweep * kShortestSweep) continue;
+    for (const auto& collider : object->GetAllInChildren<Collider>()) {
+      const auto fixture = collider->_fixture.lock();
+      if (!fixture || fixture->removed) continue;
+      const auto index = IndexOf(fixture->serial);
+      if (!index) continue;
+      const Glance& glance = _glances[*index];
+      const bool own = collider->GetObject() == object;
+      _travellers.push_back({*index, way, glance.placed, glance.bounds.Center(), own});
+    }
+  }
+  // A collider whose object and whose parent were both moved goes its own object's way.
+  std::ranges::stable_sort(_travellers, [](const Traveller& a, const Traveller& b) {
+    return a.index != b.index ? a.index < b.index : a.own > b.own;
+  });
+  const auto repeated = std::ranges::unique(_travellers, {}, &Traveller::index);
+  _travellers.erase(repeated.begin(), repeated.end());
+}
+
 std::optional<uint32_t> PhysicsWorld::IndexOf(uint64_t serial) const {
   const auto at = std::ranges::lower_bound(_marks, serial, {}, &Mark::serial);
   if (at == _marks.end() || at->serial != serial) return std::nullopt;
   return static_cast<uint32_t>(at - _marks.begin());
+}
+
+void PhysicsWorld::SweepTravellers() {
+  for (const Traveller& traveller : _travellers) {
+    const uint32_t i = traveller.index;
+    const Glance& glance = _glances[i];
+    if (!glance.placed || !_links[i].collider || _fixtures[i]->removed) continue;
+    Vec2& travel = _marks[i].travel;
+    if (traveller.placed) {
+      const Vec2 moved = glance.bounds.Center() - traveller.center;
+      if ((moved - traveller.journey).Length() > kOffTheWay) continue;
+      travel = moved;
+    } else {
+      travel = traveller.journey;
+    }
+    _extents[i] = {SweptBounds(glance.bounds, travel).Grown(kMargin), glance.layer, glance.placed};
+  }
 }
 
 // The pairs that touched go through in order of their keys, the broad phase's candidates beside
@@ -494,7 +549,7 @@ size_t PhysicsWorld::Trim() {
   dynamics.Trim();
   return _broadPhase.Trim() + ShrinkToFit(_fixtures, _extents, _glances, _marks, _links,
                                           _candidates, _pairs, _settled, _events, _retired, _gone,
-                                          _scratch);
+                                          _scratch, _journeys, _travellers);
 }
 
 void PhysicsWorld::SendEvents() {

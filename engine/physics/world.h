@@ -7,6 +7,7 @@
 #include "engine/physics/broad_phase.h"
 #include "engine/physics/dynamics.h"
 #include "engine/physics/fixture.h"
+#include "engine/tween/journeys.h"
 
 namespace engine {
 
@@ -97,8 +98,19 @@ class PhysicsWorld {
     std::optional<float> when;  // of an enter or exit of a step, on the way through it
   };
 
+  // A fixture of an object that a tween took along its way since the last step, as it was then.
+  struct Traveller {
+    uint32_t index;
+    Vec2 journey;
+    bool placed;
+    Vec2 center;
+    bool own;  // the collider is on the object that the tween moved, not beneath it
+  };
+
   // `formKept` tells whether no shape input has been written since the last step.
   void Refresh(Collider& collider, size_t index, bool formKept);
+  void FindTravellers();
+  void SweepTravellers();
   // When on the way through the step the pair began or stopped to touch, from 0 to 1.
   float WhenOnTheWay(const Pair& pair, bool began) const;
   // The enters and exits queued from `first` on, in the order in which they came in the step.
@@ -137,6 +149,8 @@ class PhysicsWorld {
   std::vector<Candidate> _candidates;
   std::vector<Pair> _pairs, _settled;  // by key
   std::vector<ContactEvent> _events;
+  std::vector<Journey> _journeys;
+  std::vector<Traveller> _travellers;
   bool _finding = false;  // the pairs of a step are being settled
   std::vector<std::shared_ptr<Fixture>> _retired;
   std::vector<Fixture*> _gone;  // in this step, with their colliders

@@ -1,5 +1,7 @@
 #include "engine/tween/property_node.h"
 
+#include "engine/tween/journeys.h"
+
 namespace engine {
 namespace {
 
@@ -55,17 +57,40 @@ void PropertyNode::Begin() {
   ReadEnds();
   _written = _from;
   _drift = {};
+  _shown.reset();
 }
 
 void PropertyNode::Show(Moment moment) {
   Channels value = ValueAt(_from, _to, Progress(moment.seconds));
   if (timing.loopType == LoopType::Incremental)
     value = value + (_to - _from) * static_cast<float>(moment.loop);
-  if (!_relative || _endsFixed) return _property.set(value);
-
-  _drift = _drift + (_property.get() - _written);
-  _property.set(value + _drift);
-  if (IsAlive()) _written = _property.get();
+  // What moves a place goes along its way, unless it starts over: a loop that restarts, or a
+  // moment before the last one shown.
+  const Ref<Object>& object = TargetObject();
+  const bool moves = _property.place != TweenProperty::Place::None && object;
+  bool leapt = false;
+  if (moves) {
+    if (_shown && _shown->loop != moment.loop) {
+      leapt = timing.loopType == LoopType::Restart;
+    } else if (_shown) {
+      leapt =
+          moment.returning ? moment.seconds > _shown->seconds : moment.seconds < _shown->seconds;
+    }
+    _shown = moment;
+    if (const uint32_t round = Journeys::Round(); _round != round) {
+      _round = round;
+      _journey = Journeys::Depart(object);
+    }
+  }
+  if (!_relative || _endsFixed) {
+    _property.set(value);
+  } else {
+    _drift = _drift + (_property.get() - _written);
+    _property.set(value + _drift);
+    if (IsAlive()) _written = _property.get();
+  }
+  // A setter may have destroyed it.
+  if (moves && object) Journeys::Arrive(_journey, object, leapt);
 }
 
 void PropertyNode::Undo() { _property.set(_from); }

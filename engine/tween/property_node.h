@@ -46,6 +46,9 @@ class PropertyNode : public TweenNode {
 
   // A relative tween carries along whatever others do to the value between two of its frames.
   Channels _written, _drift;
+  std::optional<Moment> _shown;  // the last, since the start
+  // The journey that it notes its frames in, and in which round of them.
+  uint32_t _round = 0, _journey = 0;
 };
 
 }  // namespace engine

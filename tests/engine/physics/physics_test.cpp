@@ -10,6 +10,7 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/contact_listener.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/tween/tweening.h"
 #include "tests/support/engine_test.h"
 
 namespace engine {
@@ -173,6 +174,62 @@ TEST_F(PhysicsTest, AFastMoverPassingByAHairTouchesNothing) {
     The("box")->SetX(5);
     Heard();
   }
+}
+
+// In its next update it runs its cue, after the frame's physics steps and before its tweens.
+struct Cue : Component {
+  void Update() override {
+    if (cue) std::exchange(cue, {})();
+  }
+  std::function<void()> cue;
+};
+REGISTER_COMPONENT(Cue);
+
+class SweptTweenTest : public PhysicsTest, public TweenMaker {
+ protected:
+  // Frames of a tenth of a second, five steps each, as on a slow machine.
+  Notes Frame() {
+    Step(1, 0.1);
+    return std::exchange(Global<Notes>(), {});
+  }
+
+ private:
+  Ref<Owner> TweenOwner() override { return scene; }
+};
+
+// A tween at a low frame rate meets what it passes as it would at a high one, however far a frame
+// takes it: 3 units at a time past a thin gate; also a dart shown in the frame its flight begins,
+// where its first frame leaves it beyond the gate.
+TEST_F(SweptTweenTest, ATweenMeetsWhatLiesOnItsWayFromWhereItsFirstFrameFoundIt) {
+  scene = Build(R"(
+/gate: {BoxCollider: [0.05, 3], Witness: }
+/box: {at: [-3.5, 0], BoxCollider: 0.5}
+/dart: {at: [-0.6, 1], active: false, CircleCollider: 0.1}
+/thrower: {Cue: })");
+  Frame();
+  MoveX(The("box"), 4.5f, 0.2f).SetEase(Ease::Linear);
+  EXPECT_THAT(Frame(), IsEmpty());
+  EXPECT_THAT(Frame(), ElementsAre("gate+box", "gate-box"));
+
+  The("thrower")->Get<Cue>()->cue = [this] {
+    The("dart")->Show();
+    MoveX(The("dart"), 3.0f, 0.3f).SetEase(Ease::Linear);
+  };
+  EXPECT_THAT(Frame(), IsEmpty());
+  EXPECT_NEAR(The("dart")->Position().x, 0.6f, 1e-4f);
+  EXPECT_THAT(Frame(), ElementsAre("gate+dart", "gate-dart"));
+}
+
+// A loop that starts over puts its thing back at the start rather than taking it there: the box
+// goes up over the gate and down again, and each time leaps back under it unheard.
+TEST_F(SweptTweenTest, ALoopStartingOverLeapsBack) {
+  scene = Build(R"(
+/gate: {at: [1.75, 0], BoxCollider: [0.05, 1], Witness: }
+/box: {at: [0.5, 0], BoxCollider: 0.2})");
+  FollowPath(The("box"), {{0.5f, 0.7f}, {3, 0.7f}, {3, 0}}, 0.4f)
+      .SetEase(Ease::Linear)
+      .SetLoops(kForever);
+  for (int frame = 0; frame < 12; ++frame) EXPECT_THAT(Frame(), IsEmpty()) << frame;
 }
 
 // Of what a step's move meets, the nearer on the way is told first, whichever collider came first:
