@@ -46,7 +46,11 @@ class Level33Stage2 : public Level33DuelStage {
       if (cactusPiece->IsDragging()) PrickOutlaw();
     });
     On(cactusPiece->onDragStarted, [this] { KillTweens(cactusPiece); });
-    On(cactusPiece->onDragEnded, [this] { Move(cactusPiece, cactusPieceStartRef, 0.5f); });
+    // Taken as it flies down, it has lost the turn that lays it on the ground: it gets it back.
+    On(cactusPiece->onDragEnded, [this] {
+      Move(cactusPiece, cactusPieceStartRef, 0.5f);
+      Rotate(cactusPiece, cactusPieceStartRef, 0.5f);
+    });
     StartCountdown([this] { Fire(1); });
   }
 
