@@ -66,10 +66,13 @@ bool IsOnStopPage() {
 }
 
 // Closes popups, cards and a stop's pages as a player would, and lets an open stop end first.
+// What plays out with the game taking no input, as a mistake or the fall of a given-up level's
+// pages, is let end too: no player leaves a level under it, and what it does next would find its
+// level gone.
 void CloseWhatIsOpen(Player& player) {
   const auto allClosed = [&] {
     if (!TopPopup() && !TopCard()) {
-      if (!IsStopOpen()) return true;
+      if (!IsStopOpen() && !IsInputBlocked()) return true;
       if (IsOnStopPage() && !IsInputBlocked()) player.GetHand().Strike(Key::Escape);
       return false;
     }
@@ -87,6 +90,9 @@ void CloseWhatIsOpen(Player& player) {
   constexpr double kSeconds = 30;
   if (player.WaitUntil(allClosed, kSeconds)) return;
   if (TopPopup() || TopCard()) throw Failure("a popup does not close: " + DescribeSituation());
+  if (IsInputBlocked())
+    throw Failure(fmt::format("the game took no input for {} s, and no level starts under that: {}",
+                              kSeconds, DescribeSituation()));
   throw Failure(fmt::format("a stop is still open after {} s, and no level starts under one: {}",
                             kSeconds, DescribeSituation()));
 }
