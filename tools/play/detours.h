@@ -71,7 +71,9 @@ class Player;
 //   T  a thing that the stage's tweens carry away from its home, or have brought somewhere and
 //      still turn or swing there, is taken `moment` into the wait `line`, held a moment or through
 //      the rest of the waits (`isHeldThrough`) and let go where it was taken: once the stage is
-//      done with it, it rests at `restsAt`, where it rests untouched;
+//      done with it, it rests at `restsAt`, where it rests untouched, and turned `restsTurned`
+//      as it is untouched, if the stage turned it; a thing with no home of its own is checked
+//      only where the stage sends it somewhere once it is let go;
 //   z  the tap before, heard at its press, is pressed where the thing that it brings out or makes
 //      ready comes to lie, held through what it sets off, and pulled on as the carry: where the
 //      press switched off or hid what it pressed, the thing under the finger is in hand;
@@ -114,6 +116,7 @@ struct Detour {
   std::optional<size_t> line;
   // Where the thing of detour T rests untouched, once the waits are over, in the world.
   std::optional<Vec2> restsAt;
+  std::optional<float> restsTurned;  // degrees, in the world
   bool isHeldThrough = false;
 
   // As a finding names the try.
@@ -147,8 +150,9 @@ struct SolutionSurvey {
     struct PlayedOn {
       std::string path;
       size_t line = 0;
-      double seconds = 0;  // into it
-      Vec2 restsAt;        // untouched, as the waits end
+      double seconds = 0;           // into it
+      Vec2 restsAt;                 // untouched, as the waits end
+      std::optional<float> turned;  // so too, if the stage turned it and is done turning it
     };
     std::vector<PlayedOn> playedOn;
   };

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "tools/play/detours.h"
@@ -24,9 +26,27 @@ class PlayedOnWatch {
   struct Seen {
     size_t line = 0;
     int64_t first = 0, last = 0;  // frames into the line
+    float angle = 0;              // as first seen
+    bool isTurned = false;        // by the stage since
   };
   std::map<Ref<Object>, Seen> _seen;
 };
+
+// A thing with no home of its own is checked only where the stage sends it on once it is let go,
+// as to its own place, and is done with it; one left where it was let go rests where the player
+// left it. What is noted of it right as it is let go tells.
+struct PlayedOnLetGo {
+  Vec2 at;
+  bool isSentOn = false;  // the stage moves it on
+};
+PlayedOnLetGo NoteLetGo(const Ref<Object>& object);
+bool IsSentOnOnceLetGo(const Ref<Object>& object, const PlayedOnLetGo& letGo);
+// Once it rests, turned otherwise than it rests untouched: the line that expects its turn, and what
+// is amiss.
+struct PlayedOnAmiss {
+  std::string expect, what;
+};
+std::optional<PlayedOnAmiss> TurnAmiss(const Detour& detour, const Ref<Object>& object);
 
 void PlanPlayedOn(std::vector<Detour>& planned, size_t at, const SolutionSurvey::Point& point);
 std::string DescribePlayedOn(const Detour& detour, const SolutionGesture& before);

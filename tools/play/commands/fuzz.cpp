@@ -1374,19 +1374,31 @@ class StageFuzzer : public Owner {
         play(fmt::format("move {} 0.1", At(grip + Vec2(0.15f, 0))));
         play(fmt::format("move {} 0.1", At(grip)));
         const double rest = ParseNumber(wait.words.at(1)).value_or(0) - detour.moment - 0.2;
-        if (!detour.isHeldThrough) play("release");
+        PlayedOnLetGo letGo;
+        const auto release = [&] {
+          play("release");
+          letGo = NoteLetGo(object);
+        };
+        if (!detour.isHeldThrough) release();
         if (rest > 0) play("wait " + Seconds(rest));
         for (size_t at = *detour.line + 1; at < gesture.first; ++at)
           play(Text(_solution.lines[at]));
-        if (detour.isHeldThrough) play("release");
+        if (detour.isHeldThrough) release();
         const int64_t from = _player.FrameCount();
         _player.WaitUntil([&] { return !object || !IsTweening(object); }, kTakenSeconds);
         tried.lines.push_back(
             "wait " + Seconds(static_cast<double>(_player.FrameCount() - from) * Time::kFrameStep));
         play("wait " + Seconds(kAfterSlideSeconds));
-        if (IsDecidedNow() || !object || !object->IsActiveInHierarchy() || !IsResting(object) ||
-            Distance(object->Position().XY(), *detour.restsAt) <= kHomeTolerance)
+        if (IsDecidedNow() || !object || !object->IsActiveInHierarchy() || !IsResting(object))
           return false;
+        if (!IsSentOnOnceLetGo(object, letGo)) return false;
+        if (const std::optional<PlayedOnAmiss> amiss = TurnAmiss(detour, object)) {
+          std::vector<std::string> lines = tried.lines;
+          lines.push_back(amiss->expect);
+          Find(tried, lines, amiss->what);
+          return false;
+        }
+        if (Distance(object->Position().XY(), *detour.restsAt) <= kHomeTolerance) return false;
         std::vector<std::string> lines = tried.lines;
         lines.push_back(fmt::format("expect at {} {}", Quoted(detour.other), At(*detour.restsAt)));
         Find(tried, lines,
