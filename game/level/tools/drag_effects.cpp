@@ -1,5 +1,7 @@
 #include "game/level/tools/drag_effects.h"
 
+#include <cmath>
+
 #include "engine/render/renderer.h"
 
 namespace pondero {
@@ -42,12 +44,23 @@ void ChangeOrderInLayerWhenDragging::Restore() {
 void RotateWhenDragging::OnStart() {
   const auto dragger = Get<Dragger>();
   On(dragger->onDragStarted, [this] { TurnTo(targetRotation); });
-  On(dragger->onDragEnded, [this, initial = Angles()] { TurnTo(initial); });
+  // Back by a turn that adds up with what else turns it meanwhile, as the wag of a refusal as it
+  // slides home: turned back outright, it would end as that wag had it when the turn was done.
+  On(dragger->onDragEnded, [this, initial = Angles()] { TurnTo(initial, true); });
 }
 
-void RotateWhenDragging::TurnTo(Vec3 angles) {
+void RotateWhenDragging::TurnTo(Vec3 angles, bool isRelative) {
   _turn.Kill();
-  _turn = Rotate(this, angles, rotateSpeed).SetEase(rotateEase);
+  if (isRelative) {
+    const Vec3 now = Angles();
+    const auto by = [](float to, float from) { return std::remainder(to - from, 360.f); };
+    _turn = Rotate(this, Vec3(by(angles.x, now.x), by(angles.y, now.y), by(angles.z, now.z)),
+                   rotateSpeed)
+                .SetEase(rotateEase)
+                .SetRelative();
+  } else {
+    _turn = Rotate(this, angles, rotateSpeed).SetEase(rotateEase);
+  }
   if (isSpeedBased) _turn.SetSpeedBased();
 }
 

@@ -46,7 +46,8 @@ class RotateWhenDragging : public DragEffect {
   void OnStart() override;
 
  private:
-  void TurnTo(Vec3 angles);
+  // Outright, or by as much as it takes from where it is.
+  void TurnTo(Vec3 angles, bool isRelative = false);
 
   Tween _turn;
 };
