@@ -86,13 +86,9 @@ class Level102Stage2 : public Level102DoorStage {
     On(glueDragger->onDragStarted, [this] {
       Play(smearStickySFX);
       _gluedThisRun = false;
-      Rotate(glueDragger, Vec3{0, 0, 130}, 0.1f);
       glueTip->Show();
     });
-    On(glueDragger->onDragEnded, [this] {
-      Rotate(glueDragger, Vec3{0, 0, 0}, 0.1f);
-      glueTip->Hide();
-    });
+    On(glueDragger->onDragEnded, [this] { glueTip->Hide(); });
     // Glue run where it takes nothing, or on the crack while the piece is still out, does not
     // stick: the tube wags on its way back.
     RefuseWhenDroppedInVain(*this, glueDragger, [this] { return !_gluedThisRun; });

@@ -33,9 +33,13 @@ Tween Refuse(const Ref<Object>& thing) {
 void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
                              std::function<bool()> when) {
   constexpr float kAtHome = 0.05f;
-  stage.On(dragger->onDragEnded, [&stage, dragger, when] {
+  // Taken again as it wags, it is the player's again: the wag is over, and it is held as it lies,
+  // rather than keeping a jolt of the wag in the turn that the hand or the stage gives it then.
+  const auto wag = std::make_shared<Tween>();
+  stage.On(dragger->onDragStarted, [wag] { wag->Complete(); });
+  stage.On(dragger->onDragEnded, [&stage, dragger, when, wag] {
     // Whatever the drop set off runs within this frame; what it left is judged at its end.
-    stage.WaitAndDoEndOfFrame([&stage, dragger, when] {
+    stage.WaitAndDoEndOfFrame([&stage, dragger, when, wag] {
       if (!stage.IsPlaying() || !dragger->IsActiveInHierarchy() || !dragger->IsActive()) return;
       // A drag that the stage ended took the drop; only the player's release can be in vain.
       // Nor one that the stage keeps from its slide home, as a drop that it holds until it can.
@@ -45,7 +49,7 @@ void RefuseWhenDroppedInVain(Stage& stage, const Ref<Dragger>& dragger,
       const Vec3 at = dragger->autoResetSpace == Dragger::Space::Local ? dragger->LocalPosition()
                                                                        : dragger->Position();
       if (Distance(at.XY(), dragger->InitialPosition().XY()) < kAtHome || (when && !when())) return;
-      Refuse(dragger);
+      *wag = Refuse(dragger);
     });
   });
 }
