@@ -153,8 +153,6 @@ std::string DescribeTargetMoved(const Detour& detour, const SolutionGesture& bef
                  ? fmt::format("{} let go in vain, taken again and brought back where it was",
                                target)
                  : fmt::format("{} carried off and back, and let go where it was", target);
-    if (detour.moment > 1)
-      return fmt::format("{} let go in vain and tapped on its way home", target);
     return detour.moment > 0 ? fmt::format("{} nudged and let go", target)
                              : fmt::format("{} pressed and let go where it lies", target);
   }();
@@ -199,7 +197,7 @@ bool PlayTargetMoved(const Detour& detour, const SolutionGesture& gesture, Detou
   } else if (detour.moment <= 0) {
     play("press " + name);
     play("release");
-  } else if (detour.moment <= 1) {
+  } else {
     play("press " + name);
     const Vec2 grip = HandNow(hands);
     const std::optional<Box> body = BodyOf(mover), from = thing ? BodyOf(thing) : std::nullopt;
@@ -208,14 +206,6 @@ bool PlayTargetMoved(const Detour& detour, const SolutionGesture& gesture, Detou
     play(fmt::format("move {} 0.1", At(grip + away.Normalized() * kNudge)));
     play("release");
     staysMoved = !slides;
-  } else {
-    if (!slides) throw Failure("it does not slide home");
-    hands.letGoInVain(name, mover, thing, false, "release");
-    play("wait " + Seconds(kTakenAgainAt * SlideSeconds(mover)));
-    hands.undecided();
-    if (!IsSlidingHome(mover)) throw Failure("it is home already");
-    play("press " + name);
-    play("release");
   }
   hands.undecided();
   // Back where it rested, and as it looked there, as the player left it.
